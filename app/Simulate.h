@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct SimulateOptions {
+    int rounds = 10;
+    std::optional<uint64_t> seed;
+    std::optional<std::filesystem::path> dataDir;
+    std::filesystem::path assetsDir;
+    bool log = false;
+};
+
+// Reads the words after "simulate"; throws UsageError.
+SimulateOptions parseSimulateOptions(const std::vector<std::string>& args,
+                                     const std::filesystem::path& defaultAssets);
+
+// Plays the real scenes headless with a bot. Returns the exit status.
+int runSimulate(const SimulateOptions& options, std::ostream& out, std::ostream& err);
+
+extern const char* const kSimulateUsage;
+
+}  // namespace app

@@ -1,0 +1,98 @@
+#include "backends/headless/HeadlessBackend.h"
+
+namespace headless {
+
+using platform::PointerEvent;
+
+void CaptureLog::write(platform::LogLevel level, std::string_view message) {
+    lines_.push_back({level, std::string(message)});
+    if (echo) {
+        echo(lines_.back());
+    }
+}
+
+std::vector<std::string> CaptureLog::texts(platform::LogLevel level) const {
+    std::vector<std::string> out;
+    for (const LogLine& l : lines_) {
+        if (l.level == level) {
+            out.push_back(l.text);
+        }
+    }
+    return out;
+}
+
+void ScriptedInput::poll(std::vector<PointerEvent>& events) {
+    if (frames_.empty()) {
+        return;
+    }
+    for (const PointerEvent& e : frames_.front()) {
+        events.push_back(e);
+    }
+    frames_.pop_front();
+}
+
+void ScriptedInput::queue(PointerEvent event, size_t framesAhead) {
+    while (frames_.size() <= framesAhead) {
+        frames_.emplace_back();
+    }
+    frames_[framesAhead].push_back(event);
+}
+
+void ScriptedInput::tap(platform::Vec2 p, int fingerId) {
+    queue({PointerEvent::Kind::Down, fingerId, p, true}, 0);
+    queue({PointerEvent::Kind::Up, fingerId, p, true}, 1);
+}
+
+void ScriptedInput::click(platform::Vec2 p) {
+    constexpr int kMouse = -1;
+    queue({PointerEvent::Kind::Down, kMouse, p, false}, 0);
+    queue({PointerEvent::Kind::Up, kMouse, p, false}, 1);
+}
+
+HeadlessGame::HeadlessGame(HeadlessOptions options) {
+    platform::RuntimeConfig config;
+    config.assetsRoot = std::move(options.assetsRoot);
+    config.dataDir = std::move(options.dataDir);
+    config.logSink = &log_;
+    config.input = &input_;
+    config.device = std::move(options.device);
+    config.random = std::move(options.random);
+    config.registry = std::move(options.registry);
+    config.screenSize = options.screenSize;
+    runtime_ = std::make_unique<platform::Runtime>(std::move(config));
+}
+
+void HeadlessGame::advance(double seconds, double dt) {
+    double end = runtime_->time() + seconds - 1e-9;
+    while (runtime_->time() < end) {
+        step(dt);
+    }
+}
+
+bool HeadlessGame::runUntil(const std::function<bool()>& done, double maxSeconds, double dt) {
+    double end = runtime_->time() + maxSeconds;
+    while (!done()) {
+        if (runtime_->time() >= end) {
+            return false;
+        }
+        step(dt);
+    }
+    return true;
+}
+
+platform::Vec2 HeadlessGame::screenPointOf(const platform::GameObject& object) const {
+    auto [min, max] = object.localRect();
+    platform::Vec2 centre = object.worldMatrix().apply((min + max) * 0.5f);
+    return runtime_->worldToScreen({centre.x, centre.y, 0});
+}
+
+bool HeadlessGame::tapObject(std::string_view path) {
+    platform::GameObject* o = runtime_->findObject(path);
+    if (o == nullptr) {
+        return false;
+    }
+    input_.tap(screenPointOf(*o));
+    return true;
+}
+
+}  // namespace headless

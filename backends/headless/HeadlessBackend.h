@@ -1,0 +1,93 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ComponentRegistry.h"
+#include "platform/Device.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Runtime.h"
+
+namespace headless {
+
+struct LogLine {
+    platform::LogLevel level;
+    std::string text;
+    friend bool operator==(const LogLine&, const LogLine&) = default;
+};
+
+// Keeps every log line with its level; optionally echoes each as it comes.
+class CaptureLog final : public platform::LogSink {
+  public:
+    void write(platform::LogLevel level, std::string_view message) override;
+    const std::vector<LogLine>& lines() const { return lines_; }
+    void clear() { lines_.clear(); }
+    // Lines of one level, in order.
+    std::vector<std::string> texts(platform::LogLevel level) const;
+    std::function<void(const LogLine&)> echo;
+
+  private:
+    std::vector<LogLine> lines_;
+};
+
+// Input that a test or the bot scripts: events are queued for a frame to come.
+class ScriptedInput final : public platform::InputSource {
+  public:
+    void poll(std::vector<platform::PointerEvent>& events) override;
+    // Queues an event for the frame `framesAhead` steps from now (0: the next step).
+    void queue(platform::PointerEvent event, size_t framesAhead = 0);
+    // A finger down in the next step and up, at the same point, in the one after.
+    void tap(platform::Vec2 screenPoint, int fingerId = 0);
+    // The same with the mouse: it presses buttons but is not a touch.
+    void click(platform::Vec2 screenPoint);
+    bool idle() const { return frames_.empty(); }
+
+  private:
+    std::deque<std::vector<platform::PointerEvent>> frames_;
+};
+
+struct HeadlessOptions {
+    std::filesystem::path assetsRoot;
+    std::filesystem::path dataDir;
+    platform::DeviceInfo device;
+    std::unique_ptr<platform::Random> random;  // none: seeded from the operating system
+    std::shared_ptr<const platform::ComponentRegistry> registry;
+    platform::Vec2 screenSize{1080, 1920};
+};
+
+// A runtime with no window: the caller steps the clock, scripts the input and
+// reads the log.
+class HeadlessGame {
+  public:
+    explicit HeadlessGame(HeadlessOptions options);
+
+    platform::Runtime& runtime() { return *runtime_; }
+    CaptureLog& log() { return log_; }
+    ScriptedInput& input() { return input_; }
+
+    static constexpr double kFrame = 1.0 / 60.0;
+    void step(double dt = kFrame) { runtime_->step(dt); }
+    // Steps whole frames until at least `seconds` of game time have passed.
+    void advance(double seconds, double dt = kFrame);
+    // Steps until `done` holds or `maxSeconds` pass; whether it held.
+    bool runUntil(const std::function<bool()>& done, double maxSeconds, double dt = kFrame);
+
+    // Where an object's rectangle centre is on the screen, in pixels.
+    platform::Vec2 screenPointOf(const platform::GameObject& object) const;
+    // Taps the centre of the object at `path` ("/Canvas/Play"); false if there is none.
+    bool tapObject(std::string_view path);
+
+  private:
+    CaptureLog log_;
+    ScriptedInput input_;
+    std::unique_ptr<platform::Runtime> runtime_;
+};
+
+}  // namespace headless

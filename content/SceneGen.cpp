@@ -1,0 +1,222 @@
+// Writes the game's scene files: "Top", "Album", "Clear" and the fifty stages.
+// Usage: wh_scenegen OUTPUT_DIR   (the files go to OUTPUT_DIR/Scenes/NAME.json)
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/stage/CatStageConst.h"
+#include "game/stage/SceneNames.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr float kWidth = 1080;
+constexpr float kHeight = 1920;
+
+Json vec(float x, float y) {
+    return Json::array({x, y});
+}
+
+// A UI element centred at (x, y) of the canvas, w by h units.
+Json element(const std::string& name, float x, float y, float w, float h) {
+    return Json{{"name", name},
+                {"rect", {{"anchoredPosition", vec(x, y)}, {"sizeDelta", vec(w, h)}}}};
+}
+
+Json image(const std::string& sprite, bool raycast = true) {
+    Json j{{"type", "Image"}, {"sprite", sprite}};
+    if (!raycast) {
+        j["raycastTarget"] = false;
+    }
+    return j;
+}
+
+Json text(const std::string& value, float size) {
+    return Json{{"type", "Text"}, {"text", value}, {"fontSize", size}};
+}
+
+// A button that calls `component.method` on itself.
+Json button(const std::string& name, float x, float y, float w, float h,
+            const std::string& component, const std::string& method, const std::string& sprite,
+            const std::string& label) {
+    Json b = element(name, x, y, w, h);
+    std::string path = "/Canvas/" + name;
+    b["components"] = Json::array(
+        {image(sprite),
+         {{"type", "Button"},
+          {"onClick",
+           Json::array({{{"target", path}, {"component", component}, {"method", method}}})}},
+         {{"type", component}}});
+    b["children"] = Json::array({element("Label", 0, 0, w, h)});
+    b["children"][0]["components"] = Json::array({text(label, 56)});
+    return b;
+}
+
+Json camera() {
+    return Json{
+        {"name", "Main Camera"},
+        {"position", Json::array({0, 0, -10})},
+        {"components", Json::array({{{"type", "Camera"}, {"viewSize", vec(kWidth, kHeight)}}})}};
+}
+
+Json canvas(Json children) {
+    Json c = element("Canvas", 0, 0, kWidth, kHeight);
+    c["children"] = std::move(children);
+    return c;
+}
+
+Json background(const std::string& sprite) {
+    Json bg = element("Background", 0, 0, kWidth, kHeight);
+    bg["components"] = Json::array({image(sprite, false)});
+    return bg;
+}
+
+Json sceneFile(Json canvasChildren) {
+    return Json{{"objects", Json::array({camera(), canvas(std::move(canvasChildren))})}};
+}
+
+Json topScene() {
+    Json title = element("Title", 0, 520, 900, 200);
+    title["components"] = Json::array({text("Whisker Hunt", 120)});
+    return sceneFile(Json::array({background("UI/top_background"), title,
+                                  button("PlayButton", 0, -100, 520, 200, "MoveStage",
+                                         "MoveRandomStage", "UI/button_play", "Play"),
+                                  button("AlbumButton", 0, -420, 520, 160, "MoveAlbum",
+                                         "MoveAlbumPage", "UI/button", "Album")}));
+}
+
+Json albumScene() {
+    Json ratio = element("Ratio", 0, 780, 600, 120);
+    ratio["components"] = Json::array({text("0%", 80)});
+    return sceneFile(Json::array({background("UI/album_background"), ratio,
+                                  button("HomeButton", -400, 860, 200, 120, "MoveHome",
+                                         "MoveHomePage", "UI/button_home", "Home")}));
+}
+
+Json clearScene() {
+    Json title = element("ClearText", 0, 400, 900, 240);
+    title["components"] = Json::array({text("Clear!", 160)});
+    return sceneFile(Json::array({background("UI/clear_background"), title,
+                                  button("NextButton", 0, -100, 520, 180, "MoveStage",
+                                         "MoveRandomStage", "UI/button_play", "Next"),
+                                  button("AlbumButton", 0, -360, 520, 160, "MoveAlbum",
+                                         "MoveAlbumPage", "UI/button", "Album"),
+                                  button("HomeButton", 0, -600, 520, 160, "MoveHome",
+                                         "MoveHomePage", "UI/button_home", "Home")}));
+}
+
+// A small deterministic generator, so that the scenes are the same on every build.
+struct Lcg {
+    uint64_t state;
+    uint32_t next() {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<uint32_t>(state >> 33);
+    }
+    float unit() { return static_cast<float>(next() % 10000) / 10000.0f; }
+};
+
+Json stageScene(int32_t stage) {
+    const game::CatStageConst::CatList& list = game::CatStageConst::stageCats().at(stage);
+    std::vector<int32_t> ids;
+    std::set<int32_t> seen;
+    for (int32_t id : list) {
+        if (seen.insert(id).second) {
+            ids.push_back(id);
+        }
+    }
+
+    // Hidden cats on a jittered grid over the picture, below the question bar.
+    constexpr int kCols = 5;
+    constexpr float kCell = 190;
+    const int rows = (static_cast<int>(ids.size()) + kCols - 1) / kCols;
+    std::vector<int> cells(static_cast<size_t>(rows * kCols));
+    for (size_t i = 0; i < cells.size(); ++i) {
+        cells[i] = static_cast<int>(i);
+    }
+    Lcg rng{static_cast<uint64_t>(stage) * 7919u + 17u};
+    for (size_t i = cells.size(); i > 1; --i) {
+        std::swap(cells[i - 1], cells[rng.next() % i]);
+    }
+    Json cats = element("Cats", 0, -120, kWidth, 1500);
+    cats["children"] = Json::array();
+    for (size_t i = 0; i < ids.size(); ++i) {
+        int cell = cells[i];
+        float x = (static_cast<float>(cell % kCols) - (kCols - 1) / 2.0f) * kCell +
+                  (rng.unit() - 0.5f) * 40;
+        float y = (static_cast<float>(rows - 1) / 2.0f - static_cast<float>(cell / kCols)) * kCell +
+                  (rng.unit() - 0.5f) * 40;
+        std::string name = "neko_" + std::to_string(ids[i]);
+        Json cat = element(name, x, y, 140, 140);
+        cat["rotation"] = (rng.unit() - 0.5f) * 50;
+        cat["components"] =
+            Json::array({image("Image/cat/" + std::to_string(ids[i])), {{"type", "Button"}}});
+        cats["children"].push_back(cat);
+    }
+
+    Json question = element("Question", 0, 800, kWidth, 220);
+    question["components"] = Json::array({image("UI/question_bar", false)});
+    question["children"] = Json::array();
+    for (int k = 0; k < 4; ++k) {
+        Json slot =
+            element("q" + std::to_string(k), -330.0f + 220.0f * static_cast<float>(k), 0, 180, 180);
+        slot["components"] =
+            Json::array({{{"type", "Image"}, {"sprite", nullptr}, {"raycastTarget", false}}});
+        question["children"].push_back(slot);
+    }
+
+    Json loader = element("ImageLoader", 0, 0, 0, 0);
+    loader["components"] = Json::array({{{"type", "ImageLoader"}}});
+    Json randomCat = element("RandomCat", 0, 0, 0, 0);
+    randomCat["components"] = Json::array({{{"type", "RandomCat"},
+                                            {"imgLoad", "/Canvas/ImageLoader"},
+                                            {"q0", "/Canvas/Question/q0"},
+                                            {"q1", "/Canvas/Question/q1"},
+                                            {"q2", "/Canvas/Question/q2"},
+                                            {"q3", "/Canvas/Question/q3"}}});
+    return sceneFile(
+        Json::array({background("UI/stage_background_" + std::to_string((stage - 1) % 10)), cats,
+                     question, loader, randomCat,
+                     button("HomeButton", -440, 620, 160, 110, "MoveHome", "MoveHomePage",
+                            "UI/button_home", "Home")}));
+}
+
+bool write(const std::filesystem::path& dir, const std::string& name, const Json& scene) {
+    std::filesystem::path file = dir / (name + ".json");
+    std::ofstream out(file);
+    out << scene.dump(1) << '\n';
+    if (!out) {
+        std::cerr << "wh_scenegen: cannot write " << file.string() << '\n';
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: wh_scenegen OUTPUT_DIR\n";
+        return 2;
+    }
+    std::filesystem::path dir = std::filesystem::path(argv[1]) / "Scenes";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        std::cerr << "wh_scenegen: cannot create " << dir.string() << ": " << ec.message() << '\n';
+        return 1;
+    }
+    bool ok = write(dir, game::kTopScene, topScene()) &&
+              write(dir, game::kAlbumScene, albumScene()) &&
+              write(dir, game::kClearScene, clearScene());
+    for (int32_t stage = 1; ok && stage <= game::kStageCount; ++stage) {
+        ok = write(dir, game::stageSceneName(stage), stageScene(stage));
+    }
+    return ok ? 0 : 1;
+}

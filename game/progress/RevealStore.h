@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "game/progress/CatIdList.h"
+#include "platform/PersistentStore.h"
+
+namespace game {
+
+// The stored text decodes to a null list. Nothing in the game writes one, and there is no list
+// to work on, so the operation that asked for it stops here, as it would on an unreadable text.
+class NullRevealListError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The two steps every user of the saved collection follows. The collection lives only in the
+// store: each read decodes the stored text anew and hands out a list of the caller's own.
+class RevealStore {
+public:
+    RevealStore() = delete;
+
+    // The text of a new, empty list, which stands in for an absent key.
+    static const std::string& defaultText();
+
+    // The text under SaveKey::REVEAL_CAT_ID_LIST, or defaultText() when the key is absent.
+    static std::string storedText(const platform::PersistentStore& store);
+
+    // The found cats in the order of their first find. Throws the errors of
+    // SaveList::SerializeUtils::Deserialize, or NullRevealListError; the store is not changed.
+    static CatIdList read(const platform::PersistentStore& store);
+
+    // Appends `catId` and sets the new text unless the list already holds it. Does not ask the
+    // store to save. Returns whether the text was set; throws as read() does.
+    static bool recordFind(platform::PersistentStore& store, int32_t catId);
+};
+
+}  // namespace game

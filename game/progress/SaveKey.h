@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+namespace game {
+
+// Names of the persistent store's keys that hold the player's progress.
+class SaveKey {
+public:
+    SaveKey() = delete;
+
+    // The saved collection: the Base64 text of the serialized list of found cat ids.
+    static constexpr std::string_view REVEAL_CAT_ID_LIST = "whisker_hunt_reveal_cat_id";
+};
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/Component.h"
+
+namespace game {
+
+// Opens the album of collected cats.
+class MoveAlbum : public platform::Component {
+  public:
+    void MoveAlbumPage();
+};
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#include "game/stage/MoveStage.h"
+
+#include "game/stage/SceneNames.h"
+#include "platform/Runtime.h"
+
+namespace game {
+
+void MoveStage::MoveRandomStage() {
+    int32_t stage = GetRandomStageNumber(kStageCount);
+    runtime().loadScene(stageSceneName(stage));
+}
+
+int32_t MoveStage::GetRandomStageNumber(int32_t maxCount) {
+    platform::Runtime& rt = runtime();
+    int32_t previous = rt.store().getInt(kPreviousStageKey, 0);
+    int32_t number = rt.random().range(1, maxCount + 1);
+    for (int32_t redraws = 0; number == previous && redraws < maxCount; ++redraws) {
+        number = rt.random().range(1, maxCount + 1);
+    }
+    rt.store().setInt(kPreviousStageKey, number);
+    rt.store().save();
+    return number;
+}
+
+}  // namespace game

@@ -1,0 +1,93 @@
+#include "game/stage/RandomCat.h"
+
+#include <array>
+#include <limits>
+#include <string>
+
+#include "game/stage/CatStageConst.h"
+#include "platform/Runtime.h"
+
+namespace game {
+
+platform::Handle<RandomCat> RandomCat::instance;
+
+void RandomCat::onCreate() {
+    if (!instance.alive()) {
+        instance = platform::handleOf(*this);
+    }
+}
+
+void RandomCat::onStart() {
+    instance.require("RandomCat.instance").SetCatQuestion();
+}
+
+std::optional<int32_t> RandomCat::ParseStageNumber(std::string_view name) {
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    size_t at = 0;
+    while (at < name.size() && !isDigit(name[at])) {
+        ++at;
+    }
+    std::string_view rest = name.substr(at);
+    int64_t value = 0;
+    size_t i = 0;
+    while (i < rest.size() && isDigit(rest[i])) {
+        value = value * 10 + (rest[i] - '0');
+        if (value > std::numeric_limits<int32_t>::max()) {
+            return std::nullopt;
+        }
+        ++i;
+    }
+    if (i == 0) {
+        return std::nullopt;
+    }
+    for (; i < rest.size(); ++i) {
+        char c = rest[i];
+        if (c != ' ' && (c < '\t' || c > '\r')) {
+            return std::nullopt;
+        }
+    }
+    return static_cast<int32_t>(value);
+}
+
+CatIdList& RandomCat::GetCatIdsForCurrentStage() {
+    if (auto stage = ParseStageNumber(runtime().activeSceneName())) {
+        if (CatIdList* list = CatStageConst::findStage(*stage)) {
+            return *list;
+        }
+    }
+    // No number, or a number without a catalogue entry: an empty question.
+    noStageList_.clear();
+    return noStageList_;
+}
+
+CatIdList RandomCat::GetRandomCatIds(CatIdList& ids, int32_t num) {
+    CatIdList result;
+    while (static_cast<int32_t>(result.size()) < num && !ids.empty()) {
+        int32_t at = runtime().random().range(0, static_cast<int32_t>(ids.size()));
+        result.push_back(ids[static_cast<size_t>(at)]);
+        ids.erase(ids.begin() + at);
+    }
+    return result;
+}
+
+void RandomCat::SetCatQuestion() {
+    platform::Log& log = runtime().log();
+    allCatIds = &GetCatIdsForCurrentStage();
+    selectedCatIds = std::make_shared<CatIdList>(GetRandomCatIds(*allCatIds, 4));
+
+    std::vector<std::shared_ptr<const platform::Sprite>> pictures;
+    for (int32_t id : *selectedCatIds) {
+        log.info("catId:" + std::to_string(id));
+        auto sprite = imgLoad.require("RandomCat.imgLoad").GetImageById(id);
+        log.info("sprite:" + (sprite ? sprite->describe() : std::string()));
+        pictures.push_back(std::move(sprite));
+    }
+    // A question of fewer than four cats leaves its last slots without a picture.
+    const std::array<const platform::Handle<platform::Image>*, 4> slots{&q0, &q1, &q2, &q3};
+    for (size_t k = 0; k < slots.size(); ++k) {
+        platform::Image& slot = slots[k]->require("RandomCat.q" + std::to_string(k));
+        slot.sprite = k < pictures.size() ? pictures[k] : nullptr;
+    }
+}
+
+}  // namespace game

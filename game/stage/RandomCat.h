@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "game/stage/ImageLoader.h"
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Ui.h"
+
+namespace game {
+
+using CatIdList = std::vector<int32_t>;
+
+// The question of a stage: four cats drawn from the stage's catalogue list,
+// shown in the four question slots. The draw removes them from that list
+// for the rest of the run.
+class RandomCat : public platform::Component {
+  public:
+    // The current stage's question component; absent once its scene is gone.
+    static platform::Handle<RandomCat> instance;
+
+    platform::Handle<ImageLoader> imgLoad;
+    // After setup: the catalogue's own list of the stage (not a copy), holding
+    // the ids not drawn yet in this run.
+    CatIdList* allCatIds = nullptr;
+    // The question, in slot order; shared with whoever wires the answers.
+    std::shared_ptr<CatIdList> selectedCatIds = std::make_shared<CatIdList>();
+    platform::Handle<platform::Image> q0;
+    platform::Handle<platform::Image> q1;
+    platform::Handle<platform::Image> q2;
+    platform::Handle<platform::Image> q3;
+
+    void SetCatQuestion();
+
+    // The stage number in a scene name: everything from the first decimal digit
+    // on must be a 32-bit number, optionally followed by white space.
+    static std::optional<int32_t> ParseStageNumber(std::string_view sceneName);
+
+  protected:
+    void onCreate() override;
+    void onStart() override;
+
+  private:
+    CatIdList& GetCatIdsForCurrentStage();
+    CatIdList GetRandomCatIds(CatIdList& allCatIds, int32_t num);
+
+    // The list handed out for a scene name without a catalogue entry.
+    CatIdList noStageList_;
+};
+
+}  // namespace game

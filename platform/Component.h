@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/Handle.h"
+
+namespace platform {
+
+class GameObject;
+class Runtime;
+
+// Base of every behaviour on a scene object.
+//
+// Lifecycle, driven by the Runtime:
+//   onCreate  - when the component's object is first active in the hierarchy
+//               (at scene build, in scene order, after every field is set; or when
+//               its inactive object is activated later; or at once for a component
+//               added or copied at run time onto an active object);
+//   onStart   - in the next frame's start phase, before the component's first
+//               onUpdate; a component of an inactive object waits for activation;
+//   onUpdate  - once per frame while its object is active in the hierarchy;
+//   onDestroy - when its object is destroyed, if onCreate ran.
+// An error thrown from any of them is logged with the component and object
+// names; the frame goes on.
+class Component {
+  public:
+    Component() = default;
+    Component(const Component&) : Component() {}
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    GameObject& gameObject() const { return *object_; }
+    Runtime& runtime() const;
+
+    template <class T>
+    T* getComponent() const;
+
+    std::shared_ptr<Anchor> anchor() const { return anchor_; }
+
+  protected:
+    virtual void onCreate() {}
+    virtual void onStart() {}
+    virtual void onUpdate() {}
+    virtual void onDestroy() {}
+
+  private:
+    friend class GameObject;
+    friend class Runtime;
+
+    GameObject* object_ = nullptr;
+    std::shared_ptr<Anchor> anchor_ = std::make_shared<Anchor>();
+    bool created_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool destroyed_ = false;
+};
+
+// A typed handle to a component.
+template <class T>
+Handle<T> handleOf(const T& component) {
+    return Handle<T>(component.anchor());
+}
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#include "platform/Input.h"
+
+#include <algorithm>
+
+namespace platform {
+
+void Input::beginFrame(const std::vector<PointerEvent>& events) {
+    // Touches that ended last frame leave the list; the rest stand still until moved.
+    std::erase_if(touches_, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled;
+    });
+    for (Touch& t : touches_) {
+        t.phase = TouchPhase::Stationary;
+    }
+    for (const PointerEvent& e : events) {
+        if (!e.isTouch) {
+            continue;
+        }
+        auto it = std::find_if(touches_.begin(), touches_.end(),
+                               [&](const Touch& t) { return t.fingerId == e.pointerId; });
+        switch (e.kind) {
+            case PointerEvent::Kind::Down:
+                if (it == touches_.end()) {
+                    touches_.push_back({e.pointerId, e.position, TouchPhase::Began});
+                }
+                break;
+            case PointerEvent::Kind::Move:
+                if (it != touches_.end()) {
+                    it->position = e.position;
+                    if (it->phase != TouchPhase::Began) {
+                        it->phase = TouchPhase::Moved;
+                    }
+                }
+                break;
+            case PointerEvent::Kind::Up:
+            case PointerEvent::Kind::Cancel:
+                if (it != touches_.end()) {
+                    it->position = e.position;
+                    it->phase = e.kind == PointerEvent::Kind::Up ? TouchPhase::Ended
+                                                                 : TouchPhase::Cancelled;
+                }
+                break;
+        }
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace platform {
+
+enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Cancelled = 4 };
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position;  // screen pixels, origin at the top left
+    TouchPhase phase = TouchPhase::Began;
+};
+
+// One raw input event from a backend: a finger or the mouse going down,
+// moving or going up at a screen point (pixels, origin top left).
+struct PointerEvent {
+    enum class Kind { Down, Move, Up, Cancel };
+    Kind kind = Kind::Down;
+    int pointerId = 0;
+    Vec2 position;
+    bool isTouch = true;
+};
+
+// The backend's input: every event since the last frame, in the order they happened.
+class InputSource {
+  public:
+    virtual ~InputSource() = default;
+    virtual void poll(std::vector<PointerEvent>& events) = 0;
+};
+
+// The touches of the current frame, in landing order. Mouse events press
+// buttons but are never touches.
+class Input {
+  public:
+    const std::vector<Touch>& touches() const { return touches_; }
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+
+    // Folds one frame's events into the touch list.
+    void beginFrame(const std::vector<PointerEvent>& events);
+
+  private:
+    std::vector<Touch> touches_;
+};
+
+}  // namespace platform

@@ -1,0 +1,407 @@
+#include "platform/PersistentStore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <ctime>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+constexpr std::string_view kFileName = "store.json";
+// Temporaries share this prefix so that an open can recognise those left by a killed save.
+constexpr std::string_view kTempPrefix = "store.json.tmp-";
+constexpr std::string_view kAsidePrefix = "store.json.unreadable-";
+constexpr int kFormat = 1;
+
+std::string osError(int code) {
+    return std::error_code(code, std::generic_category()).message();
+}
+
+std::string quoted(const fs::path& path) {
+    return "\"" + path.string() + "\"";
+}
+
+// Closes on every path out of save(), so an early return cannot leak the descriptor.
+class Fd {
+  public:
+    explicit Fd(int fd) : fd_(fd) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    int get() const { return fd_; }
+    // Reports the close error, which is where some file systems first say the write failed.
+    int close() {
+        int rc = ::close(fd_);
+        fd_ = -1;
+        return rc == 0 ? 0 : errno;
+    }
+
+  private:
+    int fd_;
+};
+
+int writeAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        data.remove_prefix(static_cast<size_t>(n));
+    }
+    return 0;
+}
+
+int syncFd(int fd) {
+#ifdef __APPLE__
+    // Apple's fsync leaves the data in the drive's cache; only F_FULLFSYNC reaches the medium.
+    if (::fcntl(fd, F_FULLFSYNC) == 0) {
+        return 0;
+    }
+#endif
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+// Reads the whole file; returns 0, or the OS error (ENOENT when there is no file).
+int readAll(const fs::path& path, std::string& out) {
+    Fd fd(::open(path.c_str(), O_RDONLY));
+    if (fd.get() < 0) {
+        return errno;
+    }
+    char buffer[16384];
+    for (;;) {
+        ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (n == 0) {
+            return 0;
+        }
+        out.append(buffer, static_cast<size_t>(n));
+    }
+}
+
+std::string timestamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    char text[32] = "00000000-000000";
+    if (::localtime_r(&now, &local) != nullptr) {
+        std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    }
+    return text;
+}
+
+// Checks the document's shape and fills `values`; on a fault returns what is wrong.
+std::string decode(const json& doc,
+                   std::map<std::string, std::variant<int, std::string>, std::less<>>& values) {
+    if (!doc.is_object()) {
+        return std::string("the top level is ") + doc.type_name() + ", expected an object";
+    }
+    auto format = doc.find("format");
+    if (format == doc.end()) {
+        return "\"format\" is missing";
+    }
+    if (!format->is_number_integer() || *format != kFormat) {
+        return "\"format\" is " + format->dump() + ", this version reads only " +
+               std::to_string(kFormat);
+    }
+    auto stored = doc.find("values");
+    if (stored == doc.end()) {
+        return "\"values\" is missing";
+    }
+    if (!stored->is_object()) {
+        return std::string("\"values\" is ") + stored->type_name() + ", expected an object";
+    }
+    for (const auto& [key, value] : stored->items()) {
+        std::string where = "the value of key " + json(key).dump();
+        if (value.is_string()) {
+            values.emplace(key, value.get<std::string>());
+        } else if (value.is_number_unsigned()) {
+            auto number = value.get<std::uint64_t>();
+            if (number > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+                return where + " is " + value.dump() + ", outside the 32-bit integer range";
+            }
+            values.emplace(key, static_cast<int>(number));
+        } else if (value.is_number_integer()) {
+            auto number = value.get<std::int64_t>();
+            if (number < std::numeric_limits<int>::min() ||
+                number > std::numeric_limits<int>::max()) {
+                return where + " is " + value.dump() + ", outside the 32-bit integer range";
+            }
+            values.emplace(key, static_cast<int>(number));
+        } else if (value.is_number_float()) {
+            return where + " is " + value.dump() + ", not a whole number";
+        } else {
+            return where + " is " + value.type_name() + ", expected an integer or a text";
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+PersistentStore::PersistentStore(std::filesystem::path folder, Log& log)
+    : folder_(std::move(folder)), file_(folder_ / kFileName), log_(&log) {
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+    if (ec) {
+        log_->error("cannot create the store folder " + quoted(folder_) + ": " + ec.message() +
+                    "; the store starts empty and saving will fail");
+        return;
+    }
+    removeLeftoverTemporaries();
+    load();
+}
+
+int PersistentStore::getInt(std::string_view key, int defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        return defaultValue;
+    }
+    const int* value = std::get_if<int>(&it->second);
+    return value != nullptr ? *value : defaultValue;
+}
+
+void PersistentStore::setInt(std::string_view key, int value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        values_.emplace(std::string(key), value);
+    } else {
+        it->second = value;
+    }
+}
+
+std::string PersistentStore::getString(std::string_view key, std::string_view defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        return std::string(defaultValue);
+    }
+    const std::string* value = std::get_if<std::string>(&it->second);
+    return value != nullptr ? *value : std::string(defaultValue);
+}
+
+void PersistentStore::setString(std::string_view key, std::string_view value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        values_.emplace(std::string(key), std::string(value));
+    } else {
+        it->second = std::string(value);
+    }
+}
+
+bool PersistentStore::hasKey(std::string_view key) const {
+    return values_.contains(key);
+}
+
+void PersistentStore::removeLeftoverTemporaries() {
+    std::error_code ec;
+    std::vector<fs::path> leftovers;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().filename().string().starts_with(kTempPrefix)) {
+            leftovers.push_back(it->path());
+        }
+    }
+    for (const fs::path& path : leftovers) {
+        // Best effort: a leftover that stays is harmless, it is never read.
+        if (fs::remove(path, ec)) {
+            log_->info("removed " + quoted(path) + ", left by a save that did not finish");
+        }
+    }
+}
+
+void PersistentStore::load() {
+    std::string text;
+    int err = readAll(file_, text);
+    if (err == ENOENT) {
+        return;
+    }
+    std::string problem;
+    if (err != 0) {
+        problem = osError(err);
+    } else {
+        try {
+            problem = decode(json::parse(text), values_);
+        } catch (const json::parse_error& e) {
+            // The parser counts bytes from 1; people and hex editors count offsets from 0.
+            size_t offset = e.byte > 0 ? e.byte - 1 : 0;
+            problem = "not valid JSON at byte offset " + std::to_string(offset) + ": " + e.what();
+        }
+    }
+    if (problem.empty()) {
+        return;
+    }
+    values_.clear();
+    std::string moveError;
+    fs::path aside = moveAside(moveError);
+    if (!aside.empty()) {
+        log_->error("store " + quoted(file_) + " cannot be read: " + problem + "; moved it to " +
+                    quoted(aside) + " and started with an empty store");
+    } else {
+        unreadableInPlace_ = true;
+        log_->error("store " + quoted(file_) + " cannot be read: " + problem +
+                    "; it could not be moved aside (" + moveError +
+                    "), so the store starts empty and will not save over it");
+    }
+}
+
+std::filesystem::path PersistentStore::moveAside(std::string& error) {
+    const std::string base = (folder_ / kAsidePrefix).string() + timestamp();
+    for (int n = 1; n <= 10000; ++n) {
+        fs::path target = n == 1 ? base : base + "-" + std::to_string(n);
+        // link() refuses an existing target, where rename() would silently replace it.
+        if (::link(file_.c_str(), target.c_str()) == 0) {
+            // Should the unlink fail, the bytes are still safe under the new name.
+            ::unlink(file_.c_str());
+            return target;
+        }
+        int err = errno;
+        if (err == EEXIST) {
+            continue;
+        }
+        if (err != EPERM && err != EOPNOTSUPP && err != ENOSYS) {
+            error = target.string() + ": " + osError(err);
+            return {};
+        }
+        // No hard links here (a directory, or a file system without them): check, then rename.
+        std::error_code ec;
+        if (fs::exists(fs::symlink_status(target, ec))) {
+            continue;
+        }
+        if (::rename(file_.c_str(), target.c_str()) != 0) {
+            error = target.string() + ": " + osError(errno);
+            return {};
+        }
+        return target;
+    }
+    error = "every name from " + base + " to " + base + "-10000 is taken";
+    return {};
+}
+
+bool PersistentStore::serialize(std::string& text) {
+    json values = json::object();
+    for (const auto& [key, value] : values_) {
+        if (const int* number = std::get_if<int>(&value)) {
+            values[key] = *number;
+        } else {
+            values[key] = std::get<std::string>(value);
+        }
+    }
+    json doc = {{"format", kFormat}, {"values", std::move(values)}};
+    try {
+        text = doc.dump(2) + "\n";
+        return true;
+    } catch (const json::type_error&) {
+        // JSON holds only UTF-8 text; find the offending key for the message.
+        for (const auto& [key, value] : values_) {
+            const std::string* string = std::get_if<std::string>(&value);
+            std::string subject =
+                "key " + json(key).dump(-1, ' ', false, json::error_handler_t::replace);
+            try {
+                (void)json(key).dump();
+            } catch (const json::type_error& e) {
+                log_->error("cannot save the store to " + quoted(file_) + ": the name of " +
+                            subject + " is not valid UTF-8 (" + e.what() + ")");
+                return false;
+            }
+            try {
+                if (string != nullptr) {
+                    (void)json(*string).dump();
+                }
+            } catch (const json::type_error& e) {
+                log_->error("cannot save the store to " + quoted(file_) + ": the text of " +
+                            subject + " is not valid UTF-8 (" + e.what() + ")");
+                return false;
+            }
+        }
+        log_->error("cannot save the store to " + quoted(file_) + ": a text is not valid UTF-8");
+        return false;
+    }
+}
+
+bool PersistentStore::save() {
+    const std::string failed = "cannot save the store to " + quoted(file_) + ": ";
+    if (unreadableInPlace_) {
+        std::string moveError;
+        fs::path aside = moveAside(moveError);
+        if (aside.empty()) {
+            log_->error(failed + "the unreadable file there could not be moved aside (" +
+                        moveError + ")");
+            return false;
+        }
+        unreadableInPlace_ = false;
+        log_->info("moved the unreadable store " + quoted(file_) + " to " + quoted(aside));
+    }
+
+    std::string text;
+    if (!serialize(text)) {
+        return false;
+    }
+
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+    if (ec) {
+        log_->error(failed + "cannot create the folder " + quoted(folder_) + ": " + ec.message());
+        return false;
+    }
+
+    // A unique name, so that two stores on one folder cannot write into each other's temporary.
+    std::string temp = (folder_ / kTempPrefix).string() + "XXXXXX";
+    Fd fd(::mkstemp(temp.data()));
+    if (fd.get() < 0) {
+        log_->error(failed + "cannot create a temporary file in " + quoted(folder_) + ": " +
+                    osError(errno));
+        return false;
+    }
+    auto fail = [&](std::string_view step, int err) {
+        log_->error(failed + std::string(step) + " \"" + temp + "\" failed: " + osError(err));
+        ::unlink(temp.c_str());
+        return false;
+    };
+    if (int err = writeAll(fd.get(), text)) {
+        return fail("writing", err);
+    }
+    if (int err = syncFd(fd.get())) {
+        return fail("flushing", err);
+    }
+    if (int err = fd.close()) {
+        return fail("closing", err);
+    }
+    if (::rename(temp.c_str(), file_.c_str()) != 0) {
+        return fail("renaming", errno);
+    }
+
+    // The rename is durable only once the folder's entry is on disk.
+    Fd dir(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY));
+    int err = dir.get() < 0 ? errno : syncFd(dir.get());
+    if (err != 0) {
+        log_->error(failed + "the new state is in place, but flushing the folder " +
+                    quoted(folder_) + " failed: " + osError(err));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform

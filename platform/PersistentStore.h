@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/Log.h"
+
+namespace platform {
+
+// Key-value store of integers and texts that survives runs of the game.
+//
+// Values live in memory; save() writes all of them durably and atomically to
+// "store.json" in the store's folder (temporary file, flush, rename), so the
+// file on disk always holds either the old or the new state, never a mix.
+// A file that cannot be read at open is moved aside (never overwritten) and the
+// error is logged; the store then starts empty.
+class PersistentStore {
+  public:
+    PersistentStore(std::filesystem::path folder, Log& log);
+
+    int getInt(std::string_view key, int defaultValue = 0) const;
+    void setInt(std::string_view key, int value);
+    std::string getString(std::string_view key, std::string_view defaultValue = {}) const;
+    void setString(std::string_view key, std::string_view value);
+    bool hasKey(std::string_view key) const;
+
+    // Writes every value to disk. Returns false (and logs why) when it could not.
+    bool save();
+
+    const std::filesystem::path& file() const { return file_; }
+
+  private:
+    using Value = std::variant<int, std::string>;
+
+    void load();
+    void removeLeftoverTemporaries();
+    // Renames the unreadable store file to a fresh name; empty on failure, with `error` set.
+    std::filesystem::path moveAside(std::string& error);
+    bool serialize(std::string& text);
+
+    std::filesystem::path folder_;
+    std::filesystem::path file_;
+    Log* log_;
+    std::map<std::string, Value, std::less<>> values_;
+    // Set while an unreadable store file could not be moved aside: saving would destroy it.
+    bool unreadableInPlace_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,586 @@
+#include "platform/Runtime.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/Ui.h"
+
+namespace platform {
+
+namespace {
+
+std::shared_ptr<const ComponentRegistry> registryOrDefault(
+    std::shared_ptr<const ComponentRegistry> registry) {
+    return registry ? std::move(registry) : std::make_shared<ComponentRegistry>();
+}
+
+LogSink& requireSink(LogSink* sink) {
+    if (sink == nullptr) {
+        throw std::invalid_argument("Runtime needs a log sink");
+    }
+    return *sink;
+}
+
+}  // namespace
+
+Runtime::Runtime(RuntimeConfig config)
+    : config_(std::move(config)),
+      log_(requireSink(config_.logSink)),
+      store_(config_.dataDir, log_),
+      resources_(config_.assetsRoot),
+      random_(config_.random ? std::move(config_.random)
+                             : std::make_unique<SeededRandom>(SeededRandom::osSeed())),
+      registry_(registryOrDefault(config_.registry)),
+      loader_(*this, *registry_, resources_) {}
+
+Runtime::~Runtime() {
+    // Everything goes through the one destroy path, so onDestroy runs for all.
+    std::vector<GameObject*> roots;
+    for (auto& r : roots_) {
+        roots.push_back(r.get());
+    }
+    for (GameObject* r : roots) {
+        destroyTree(*r);
+    }
+    for (RoutineEntry& e : routines_) {
+        if (e.coroutine) {
+            e.coroutine.destroy();
+        }
+    }
+    graveyard_.clear();
+}
+
+// ---- frame ------------------------------------------------------------------
+
+void Runtime::step(double dt) {
+    time_ += dt;
+    ++frame_;
+    events_.clear();
+    if (config_.input != nullptr) {
+        config_.input->poll(events_);
+    }
+    input_.beginFrame(events_);
+    dispatchPointers();
+    runPosted();
+    runStarts();
+    runUpdates();
+    runRoutines();
+    runDestroys();
+    if (pendingScene_) {
+        performSceneLoad();
+    }
+    if (onRender) {
+        onRender();
+    }
+    graveyard_.clear();
+}
+
+void Runtime::runPosted() {
+    {
+        std::lock_guard lock(postedMutex_);
+        postedNow_.swap(posted_);
+    }
+    for (auto& work : postedNow_) {
+        guarded("main-thread work", nullptr, work);
+    }
+    postedNow_.clear();
+}
+
+void Runtime::post(std::function<void()> work) {
+    std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(work));
+}
+
+void Runtime::runStarts() {
+    // Starts queued while this runs wait for the next frame.
+    size_t n = startQueue_.size();
+    for (size_t i = 0; i < n; ++i) {
+        auto* c = static_cast<Component*>(startQueue_[i]->target);
+        if (c == nullptr || c->destroyed_ || c->started_) {
+            continue;
+        }
+        c->startQueued_ = false;
+        if (!c->object_->activeInHierarchy()) {
+            continue;  // queued again when its object is activated
+        }
+        c->started_ = true;
+        guarded("start", c, [&] { c->onStart(); });
+    }
+    startQueue_.erase(startQueue_.begin(), startQueue_.begin() + static_cast<long>(n));
+}
+
+void Runtime::runUpdates() {
+    updateScratch_.clear();
+    forEachObject([&](const GameObject& o) {
+        for (const auto& c : o.components()) {
+            updateScratch_.push_back(c.get());
+        }
+    });
+    // Memory of objects destroyed during this loop stays in the graveyard until
+    // the step ends, so the flags below can still be read.
+    for (Component* c : updateScratch_) {
+        if (c->destroyed_ || !c->started_ || !c->object_->activeInHierarchy()) {
+            continue;
+        }
+        guarded("update", c, [&] { c->onUpdate(); });
+    }
+}
+
+void Runtime::startRoutine(GameObject& owner, Routine routine) {
+    Routine::Handle h = routine.release();
+    if (!h) {
+        return;
+    }
+    RoutineEntry entry{owner.handle().anchor(), h, time_};
+    resume(entry);
+    if (entry.coroutine) {
+        routines_.push_back(entry);
+    }
+}
+
+void Runtime::resume(RoutineEntry& entry) {
+    entry.coroutine.resume();
+    auto& promise = entry.coroutine.promise();
+    if (promise.error) {
+        std::exception_ptr error = std::exchange(promise.error, nullptr);
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            auto* owner = static_cast<GameObject*>(entry.owner->target);
+            logError("routine on " + (owner ? owner->path() : std::string("?")), nullptr, e.what());
+        } catch (...) {
+            logError("routine", nullptr, "unknown error");
+        }
+    }
+    if (entry.coroutine.done()) {
+        entry.coroutine.destroy();
+        entry.coroutine = {};
+        return;
+    }
+    entry.wakeAt = time_ + promise.wait;
+}
+
+size_t Runtime::routineCount() const {
+    return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(), [](const auto& e) {
+        return e.coroutine && e.owner->target != nullptr;
+    }));
+}
+
+void Runtime::runRoutines() {
+    // A tiny tolerance so that waits of 1 s stepped as 10 x 0.1 s end on the tenth step.
+    constexpr double kEpsilon = 1e-9;
+    size_t n = routines_.size();
+    for (size_t i = 0; i < n; ++i) {
+        RoutineEntry& e = routines_[i];
+        if (!e.coroutine) {
+            continue;
+        }
+        if (e.owner->target == nullptr) {
+            e.coroutine.destroy();
+            e.coroutine = {};
+            continue;
+        }
+        if (e.wakeAt > time_ + kEpsilon) {
+            continue;
+        }
+        RoutineEntry copy = e;  // resume may start routines and grow the vector
+        resume(copy);
+        routines_[i] = copy;
+    }
+    std::erase_if(routines_, [](const RoutineEntry& e) { return !e.coroutine; });
+}
+
+// ---- objects ----------------------------------------------------------------
+
+GameObject& Runtime::createObject(std::string name, GameObject* parent) {
+    auto obj = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& ref = *obj;
+    ref.live_ = true;
+    if (parent != nullptr) {
+        ref.parent_ = parent;
+        parent->children_.push_back(std::move(obj));
+    } else {
+        roots_.push_back(std::move(obj));
+    }
+    return ref;
+}
+
+std::unique_ptr<GameObject> Runtime::cloneTree(const GameObject& original, GameObject* parent,
+                                               CloneMap& map) {
+    auto copy = std::make_unique<GameObject>(*this, original.name_);
+    copy->parent_ = parent;
+    copy->active_ = original.active_;
+    copy->position_ = original.position_;
+    copy->rotation_ = original.rotation_;
+    copy->scale_ = original.scale_;
+    copy->rect_ = original.rect_;
+    map.add(&original, copy->anchor_);
+    for (const auto& c : original.components_) {
+        const ComponentType* type = registry_->find(typeid(*c));
+        if (type == nullptr) {
+            throw std::logic_error("cannot copy " + original.path() + ": its component " +
+                                   typeid(*c).name() + " is not registered");
+        }
+        auto cc = type->clone(*c);
+        map.add(static_cast<const Component*>(c.get()), cc->anchor_);
+        copy->attach(std::move(cc));
+    }
+    for (const auto& child : original.children_) {
+        copy->children_.push_back(cloneTree(*child, copy.get(), map));
+    }
+    return copy;
+}
+
+void Runtime::remapTree(GameObject& copy, const CloneMap& map) {
+    for (const auto& c : copy.components_) {
+        const ComponentType* type = registry_->find(typeid(*c));
+        for (const FieldInfo& f : type->fields) {
+            if (f.remap) {
+                f.remap(*c, map);
+            }
+        }
+    }
+    for (const auto& child : copy.children_) {
+        remapTree(*child, map);
+    }
+}
+
+GameObject& Runtime::instantiate(const GameObject& original, GameObject* parent) {
+    CloneMap map;
+    auto copy = cloneTree(original, parent, map);
+    remapTree(*copy, map);
+    GameObject& ref = *copy;
+    if (parent != nullptr) {
+        parent->children_.push_back(std::move(copy));
+    } else {
+        roots_.push_back(std::move(copy));
+    }
+    adopt(ref);
+    if (ref.activeInHierarchy()) {
+        createComponents(ref);
+    }
+    return ref;
+}
+
+GameObject& Runtime::instantiate(const GameObject& original, Vec3 worldPosition,
+                                 float worldRotation, GameObject* parent) {
+    CloneMap map;
+    auto copy = cloneTree(original, parent, map);
+    remapTree(*copy, map);
+    GameObject& ref = *copy;
+    if (parent != nullptr) {
+        parent->children_.push_back(std::move(copy));
+    } else {
+        roots_.push_back(std::move(copy));
+    }
+    ref.setWorldPosition(worldPosition);
+    ref.setWorldRotation(worldRotation);
+    adopt(ref);
+    if (ref.activeInHierarchy()) {
+        createComponents(ref);
+    }
+    return ref;
+}
+
+void Runtime::adopt(GameObject& object) {
+    object.live_ = true;
+    for (const auto& c : object.children_) {
+        adopt(*c);
+    }
+}
+
+void Runtime::activated(GameObject& object) {
+    createComponents(object);
+}
+
+void Runtime::componentAdded(Component& c) {
+    if (c.object_->activeInHierarchy()) {
+        c.created_ = true;
+        guarded("create", &c, [&] { c.onCreate(); });
+        if (!c.destroyed_ && !c.startQueued_) {
+            c.startQueued_ = true;
+            startQueue_.push_back(c.anchor_);
+        }
+    }
+}
+
+void Runtime::createComponents(GameObject& object) {
+    if (object.destroyed_ || !object.activeInHierarchy()) {
+        return;
+    }
+    // Components may destroy or add objects while they are created: walk a snapshot.
+    std::vector<std::shared_ptr<Anchor>> components;
+    for (const auto& c : object.components_) {
+        components.push_back(c->anchor_);
+    }
+    for (const auto& a : components) {
+        auto* c = static_cast<Component*>(a->target);
+        if (c == nullptr || c->destroyed_ || !c->object_->activeInHierarchy()) {
+            continue;
+        }
+        if (!c->created_) {
+            c->created_ = true;
+            guarded("create", c, [&] { c->onCreate(); });
+        }
+        if (!c->started_ && !c->startQueued_ && !c->destroyed_) {
+            c->startQueued_ = true;
+            startQueue_.push_back(c->anchor_);
+        }
+    }
+    std::vector<std::shared_ptr<Anchor>> children;
+    for (const auto& ch : object.children_) {
+        children.push_back(ch->anchor_);
+    }
+    for (const auto& a : children) {
+        if (auto* child = static_cast<GameObject*>(a->target); child != nullptr && child->active_) {
+            createComponents(*child);
+        }
+    }
+}
+
+void Runtime::destroy(GameObject& object, double delaySeconds) {
+    if (object.destroyed_) {
+        return;
+    }
+    delayedDestroys_.push_back({object.handle(), time_ + std::max(0.0, delaySeconds)});
+}
+
+void Runtime::destroyNow(GameObject& object) {
+    destroyTree(object);
+}
+
+void Runtime::runDestroys() {
+    constexpr double kEpsilon = 1e-9;
+    std::vector<DelayedDestroy> due;
+    std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) {
+        if (!d.object.alive()) {
+            return true;
+        }
+        if (d.at <= time_ + kEpsilon) {
+            due.push_back(d);
+            return true;
+        }
+        return false;
+    });
+    for (const DelayedDestroy& d : due) {
+        if (GameObject* o = d.object.get()) {
+            destroyTree(*o);
+        }
+    }
+}
+
+// The one destroy path, for a single object and for a whole scene alike.
+void Runtime::destroyTree(GameObject& object) {
+    if (object.destroyed_) {
+        return;
+    }
+    // Mark the whole subtree first, so that nothing in it counts as active while
+    // onDestroy runs.
+    std::function<void(GameObject&)> mark = [&](GameObject& o) {
+        o.destroyed_ = true;
+        for (auto& c : o.components_) {
+            c->destroyed_ = true;
+        }
+        for (auto& ch : o.children_) {
+            mark(*ch);
+        }
+    };
+    mark(object);
+    std::function<void(GameObject&)> finish = [&](GameObject& o) {
+        for (auto& c : o.components_) {
+            if (c->created_) {
+                guarded("destroy", c.get(), [&] { c->onDestroy(); });
+            }
+        }
+        for (auto& ch : o.children_) {
+            finish(*ch);
+        }
+        for (auto& c : o.components_) {
+            c->anchor_->target = nullptr;
+        }
+        o.anchor_->target = nullptr;
+    };
+    finish(object);
+    detach(object);
+}
+
+void Runtime::detach(GameObject& object) {
+    auto& siblings = object.parent_ != nullptr ? object.parent_->children_ : roots_;
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [&](const auto& p) { return p.get() == &object; });
+    if (it != siblings.end()) {
+        graveyard_.push_back(std::move(*it));
+        siblings.erase(it);
+    }
+}
+
+void Runtime::keepAcrossScenes(GameObject& object) {
+    object.root().keepAcrossScenes_ = true;
+}
+
+GameObject* Runtime::findObject(std::string_view path) const {
+    if (path.empty() || path[0] != '/') {
+        return nullptr;
+    }
+    path.remove_prefix(1);
+    auto slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    for (const auto& r : roots_) {
+        if (r->name() == first) {
+            return slash == std::string_view::npos ? r.get() : r->findPath(path.substr(slash + 1));
+        }
+    }
+    return nullptr;
+}
+
+// ---- scenes -----------------------------------------------------------------
+
+void Runtime::performSceneLoad() {
+    std::string name = std::move(*pendingScene_);
+    pendingScene_.reset();
+    LoadedScene scene;
+    try {
+        scene = loader_.loadFile(name, resources_.sceneFile(name));
+    } catch (const SceneError& e) {
+        log_.error(e.what());
+        return;
+    }
+    std::vector<GameObject*> old;
+    for (auto& r : roots_) {
+        if (!r->keepAcrossScenes_) {
+            old.push_back(r.get());
+        }
+    }
+    for (GameObject* o : old) {
+        destroyTree(*o);
+    }
+    // The old scene's presses die with their buttons; drop them now.
+    presses_.clear();
+    sceneName_ = name;
+    std::vector<GameObject*> added;
+    for (auto& r : scene.roots) {
+        added.push_back(r.get());
+        adopt(*r);
+        roots_.push_back(std::move(r));
+    }
+    for (GameObject* r : added) {
+        if (r->active_) {
+            createComponents(*r);
+        }
+    }
+    if (onSceneLoaded) {
+        onSceneLoaded(sceneName_);
+    }
+}
+
+// ---- camera and input -------------------------------------------------------
+
+Camera* Runtime::mainCamera() const {
+    Camera* found = nullptr;
+    forEachObject([&](const GameObject& o) {
+        if (found == nullptr && o.activeInHierarchy()) {
+            if (auto* cam = o.getComponent<Camera>(); cam != nullptr && cam->main) {
+                found = cam;
+            }
+        }
+    });
+    return found;
+}
+
+Vec3 Runtime::screenToWorld(Vec3 s) const {
+    if (Camera* cam = mainCamera()) {
+        return cam->screenToWorldPoint(s, config_.screenSize);
+    }
+    return {s.x - config_.screenSize.x * 0.5f, config_.screenSize.y * 0.5f - s.y, s.z};
+}
+
+Vec2 Runtime::worldToScreen(Vec3 w) const {
+    if (Camera* cam = mainCamera()) {
+        return cam->worldToScreenPoint(w, config_.screenSize);
+    }
+    return {w.x + config_.screenSize.x * 0.5f, config_.screenSize.y * 0.5f - w.y};
+}
+
+GameObject* Runtime::hitTest(Vec2 screenPoint) const {
+    Vec2 world = screenToWorld({screenPoint.x, screenPoint.y, 0}).xy();
+    // Later objects draw on top of earlier ones, so the last hit wins.
+    GameObject* hit = nullptr;
+    std::function<void(const GameObject&)> visit = [&](const GameObject& o) {
+        if (!o.activeSelf() || o.destroyed_) {
+            return;
+        }
+        if (const Image* img = o.getComponent<Image>();
+            img != nullptr && img->raycastTarget && o.containsWorldPoint(world)) {
+            hit = const_cast<GameObject*>(&o);
+        }
+        for (const auto& c : o.children()) {
+            visit(*c);
+        }
+    };
+    for (const auto& r : roots_) {
+        visit(*r);
+    }
+    return hit;
+}
+
+namespace {
+
+Button* buttonAt(GameObject* hit) {
+    for (GameObject* o = hit; o != nullptr; o = o->parent()) {
+        if (auto* b = o->getComponent<Button>()) {
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void Runtime::dispatchPointers() {
+    for (const PointerEvent& e : events_) {
+        switch (e.kind) {
+            case PointerEvent::Kind::Down: {
+                Button* b = buttonAt(hitTest(e.position));
+                if (b != nullptr && b->interactable) {
+                    presses_[e.pointerId] = {b->gameObject().handle(), e.position};
+                }
+                break;
+            }
+            case PointerEvent::Kind::Move:
+                break;
+            case PointerEvent::Kind::Up: {
+                auto it = presses_.find(e.pointerId);
+                if (it == presses_.end()) {
+                    break;
+                }
+                Handle<GameObject> pressed = it->second.button;
+                presses_.erase(it);
+                // A click is a release over the element that was pressed.
+                GameObject* obj = pressed.get();
+                Button* b = buttonAt(hitTest(e.position));
+                if (obj != nullptr && b != nullptr && &b->gameObject() == obj && b->interactable) {
+                    b->click();
+                }
+                break;
+            }
+            case PointerEvent::Kind::Cancel:
+                presses_.erase(e.pointerId);
+                break;
+        }
+    }
+}
+
+void Runtime::logError(std::string_view what, const Component* where, std::string_view message) {
+    std::string line = "error in " + std::string(what);
+    if (where != nullptr) {
+        const ComponentType* type = registry_->find(typeid(*where));
+        line += " of " + (type != nullptr ? type->name : std::string(typeid(*where).name()));
+        if (where->object_ != nullptr) {
+            line += " on " + where->object_->path();
+        }
+    }
+    line += ": " + std::string(message);
+    log_.error(line);
+}
+
+}  // namespace platform

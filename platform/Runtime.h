@@ -1,0 +1,242 @@
+#pragma once
+
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ComponentRegistry.h"
+#include "platform/Device.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/PersistentStore.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/Routine.h"
+#include "platform/SceneLoader.h"
+
+namespace platform {
+
+class Button;
+class Camera;
+
+struct RuntimeConfig {
+    std::filesystem::path assetsRoot;
+    std::filesystem::path dataDir;  // where the persistent store keeps its file
+    LogSink* logSink = nullptr;     // required
+    InputSource* input = nullptr;   // none: no input at all
+    DeviceInfo device;
+    std::unique_ptr<Random> random;  // none: seeded once from the operating system
+    Vec2 screenSize{1080, 1920};     // pixels
+    std::shared_ptr<const ComponentRegistry> registry;  // none: the runtime's own components only
+};
+
+// The world the game runs in: the scene and its objects, the frame loop, and
+// the facilities that components reach through their runtime().
+//
+// One frame step, in order: input (touches, button presses and clicks),
+// main-thread work posted from other threads, pending starts, updates,
+// routines that are due, frame systems (tweens), destroys that are due,
+// a requested scene load, rendering. Work added during a phase runs in the
+// next frame; work removed during a phase is skipped at once.
+class Runtime {
+  public:
+    explicit Runtime(RuntimeConfig config);
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+    ~Runtime();
+
+    Log& log() { return log_; }
+    PersistentStore& store() { return store_; }
+    Random& random() { return *random_; }
+    Resources& resources() { return resources_; }
+    const DeviceInfo& device() const { return config_.device; }
+    void setDevice(DeviceInfo device) { config_.device = std::move(device); }
+    const Input& input() const { return input_; }
+    const ComponentRegistry& registry() const { return *registry_; }
+    Vec2 screenSize() const { return config_.screenSize; }
+    void setScreenSize(Vec2 size) { config_.screenSize = size; }
+
+    // Game time in seconds since the runtime started; advanced by step().
+    double time() const { return time_; }
+    long frameCount() const { return frame_; }
+    void step(double dt);
+
+    // Scenes. A load is a request carried out at the end of the current frame
+    // step: every object not kept across scenes is destroyed, with its routines
+    // and listeners, and the named scene is built. A scene that cannot be read
+    // is logged as an error and the current scene stays.
+    void loadScene(std::string name) { pendingScene_ = std::move(name); }
+    const std::string& activeSceneName() const { return sceneName_; }
+    const std::optional<std::string>& pendingScene() const { return pendingScene_; }
+    // Called after each scene switch with the new scene's name.
+    std::function<void(const std::string&)> onSceneLoaded;
+    // Called once per frame step after everything else, to draw.
+    std::function<void()> onRender;
+
+    // Objects.
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    // A copy of `original` and everything below it, as the last child of
+    // `parent` (or a new root), keeping its local placement. References inside
+    // the copied tree point into the copy.
+    GameObject& instantiate(const GameObject& original, GameObject* parent);
+    // The same, placed at a world point with a world rotation.
+    GameObject& instantiate(const GameObject& original, Vec3 worldPosition, float worldRotation,
+                            GameObject* parent);
+    // Destroys at the end of this frame step, or once `delaySeconds` of game time have passed.
+    void destroy(GameObject& object, double delaySeconds = 0);
+    void destroyNow(GameObject& object);
+    // The object's root is not unloaded with its scene.
+    void keepAcrossScenes(GameObject& object);
+    // The first object of the path "/Root/child/..." among the loaded roots.
+    GameObject* findObject(std::string_view path) const;
+    // The first component of type T on an active object, in scene order.
+    template <class T>
+    T* findObjectOfType() const;
+    // Calls f(object) for every object in drawing order (parents before children).
+    template <class F>
+    void forEachObject(F&& f) const;
+
+    // Timed routines, owned by an object and ended with it.
+    void startRoutine(GameObject& owner, Routine routine);
+    size_t routineCount() const;
+
+    // Safe to call from any thread: runs `work` on the main thread in the next frame step.
+    void post(std::function<void()> work);
+
+    // The active main camera, or null.
+    Camera* mainCamera() const;
+    Vec3 screenToWorld(Vec3 screenPoint) const;
+    Vec2 worldToScreen(Vec3 worldPoint) const;
+    // The topmost element under a screen point that catches taps, or null.
+    GameObject* hitTest(Vec2 screenPoint) const;
+
+    // Runs f; an error is logged with what was running and on which object, and swallowed.
+    template <class F>
+    bool guarded(std::string_view what, const Component* where, F&& f);
+
+  private:
+    friend class GameObject;
+
+    struct RoutineEntry {
+        std::shared_ptr<Anchor> owner;
+        Routine::Handle coroutine;
+        double wakeAt = 0;
+    };
+    struct DelayedDestroy {
+        Handle<GameObject> object;
+        double at = 0;
+    };
+    struct Press {
+        Handle<GameObject> button;
+        Vec2 downAt;
+    };
+
+    void activated(GameObject& object);
+    void componentAdded(Component& component);
+    void createComponents(GameObject& object);
+    void destroyTree(GameObject& object);
+    void detach(GameObject& object);
+    void adopt(GameObject& object);
+    void runStarts();
+    void runUpdates();
+    void runRoutines();
+    void runDestroys();
+    void runPosted();
+    void dispatchPointers();
+    void performSceneLoad();
+    void resume(RoutineEntry& entry);
+    void logError(std::string_view what, const Component* where, std::string_view message);
+    std::unique_ptr<GameObject> cloneTree(const GameObject& original, GameObject* parent,
+                                          CloneMap& map);
+    void remapTree(GameObject& copy, const CloneMap& map);
+
+    RuntimeConfig config_;
+    Log log_;
+    PersistentStore store_;
+    Resources resources_;
+    std::unique_ptr<Random> random_;
+    std::shared_ptr<const ComponentRegistry> registry_;
+    SceneLoader loader_;
+    Input input_;
+
+    double time_ = 0;
+    long frame_ = 0;
+    std::string sceneName_;
+    std::optional<std::string> pendingScene_;
+
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<std::unique_ptr<GameObject>> graveyard_;
+    std::vector<std::shared_ptr<Anchor>> startQueue_;
+    std::vector<Component*> updateScratch_;
+    std::vector<RoutineEntry> routines_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<PointerEvent> events_;
+    std::map<int, Press> presses_;
+
+    mutable std::mutex postedMutex_;
+    std::vector<std::function<void()>> posted_;
+    std::vector<std::function<void()>> postedNow_;
+};
+
+template <class T>
+T* Runtime::findObjectOfType() const {
+    T* found = nullptr;
+    std::function<bool(const GameObject&)> visit = [&](const GameObject& o) {
+        if (!o.activeInHierarchy()) {
+            return false;
+        }
+        if (T* t = o.getComponent<T>()) {
+            found = t;
+            return true;
+        }
+        for (const auto& c : o.children()) {
+            if (visit(*c)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const auto& r : roots_) {
+        if (visit(*r)) {
+            break;
+        }
+    }
+    return found;
+}
+
+template <class F>
+void Runtime::forEachObject(F&& f) const {
+    std::function<void(const GameObject&)> visit = [&](const GameObject& o) {
+        f(o);
+        for (const auto& c : o.children()) {
+            visit(*c);
+        }
+    };
+    for (const auto& r : roots_) {
+        visit(*r);
+    }
+}
+
+template <class F>
+bool Runtime::guarded(std::string_view what, const Component* where, F&& f) {
+    try {
+        f();
+        return true;
+    } catch (const std::exception& e) {
+        logError(what, where, e.what());
+    } catch (...) {
+        logError(what, where, "unknown error");
+    }
+    return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Resources.h"
+
+namespace platform {
+
+// A picture on a UI element, tinted by its colour. Only elements with an
+// image that is a raycast target catch taps.
+class Image : public Component {
+  public:
+    std::shared_ptr<const Sprite> sprite;
+    Color color{1, 1, 1, 1};
+    bool raycastTarget = true;
+};
+
+// A line of text on a UI element.
+class Text : public Component {
+  public:
+    std::string text;
+    float fontSize = 48;
+    Color color{0, 0, 0, 1};
+};
+
+// A list of no-argument callbacks. Calls made while it runs see the listeners
+// as they stood when it started.
+class Event {
+  public:
+    using Listener = std::function<void()>;
+
+    void addListener(Listener listener) { listeners_.push_back(std::move(listener)); }
+    size_t listenerCount() const { return listeners_.size(); }
+    const std::vector<Listener>& listeners() const { return listeners_; }
+    void invoke() const;
+
+  private:
+    std::vector<Listener> listeners_;
+};
+
+// A tappable element. Its click calls first the calls set in the scene, then
+// the listeners added at run time, in the order they were added.
+class Button : public Component {
+  public:
+    // A call set in the scene: a named operation of a component.
+    struct SceneCall {
+        Handle<Component> target;
+        std::string method;
+        std::function<void(Component&)> invoke;
+    };
+
+    bool interactable = true;
+    std::vector<SceneCall> sceneCalls;
+    Event onClick;
+
+    // What a completed tap does.
+    void click();
+};
+
+// The view onto the world. The main camera fits `viewSize` world units into
+// the screen, keeping their proportions (letterboxing the rest).
+class Camera : public Component {
+  public:
+    Vec2 viewSize{1080, 1920};
+    bool main = true;
+
+    float pixelsPerUnit(Vec2 screen) const;
+    // A screen point (pixels, origin top left) at `depth` units in front of the camera.
+    Vec3 screenToWorldPoint(Vec3 screenPoint, Vec2 screen) const;
+    Vec2 worldToScreenPoint(Vec3 world, Vec2 screen) const;
+};
+
+}  // namespace platform

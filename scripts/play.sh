@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Set-up, build, and play.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake --preset dev >/dev/null
+cmake --build --preset dev -j "$(nproc 2>/dev/null || echo 2)"
+if [ $# -eq 0 ]; then
+    # Until the window lands, the game plays itself in the terminal.
+    set -- simulate --rounds 3 --log
+fi
+exec build/dev/app/whisker-hunt "$@"

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The whole test suite from a fresh checkout: set-up, build, tests, the same
+# tests under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzzers,
+# and the formatting check.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+jobs=$(nproc 2>/dev/null || echo 2)
+step() { printf '\n== %s (%s)\n' "$1" "$(date +%T)"; }
+
+step "set-up"
+bash scripts/setup.sh
+
+step "format"
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+
+step "build and test"
+cmake --preset dev
+cmake --build --preset dev -j "$jobs"
+ctest --preset dev -j "$jobs"
+
+step "build and test with sanitizers"
+cmake --preset asan
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs"
+
+if ls fuzz/*_fuzz.cpp >/dev/null 2>&1; then
+    step "fuzz"
+    cmake --preset fuzz
+    cmake --build --preset fuzz -j "$jobs"
+    for src in fuzz/*_fuzz.cpp; do
+        name=$(basename "$src" .cpp)
+        corpus_seed="fuzz/corpus/${name%_fuzz}"
+        work="build/fuzz/corpus-${name}"
+        mkdir -p "$work"
+        echo "fuzzing $name for 60 s"
+        "build/fuzz/fuzz/$name" -max_total_time=60 -print_final_stats=1 "$work" "$corpus_seed"
+    done
+fi
+
+step "done"

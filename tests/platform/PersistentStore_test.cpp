@@ -1,0 +1,531 @@
+#include "platform/PersistentStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CaptureSink : public LogSink {
+  public:
+    void write(LogLevel level, std::string_view message) override {
+        lines.emplace_back(level, std::string(message));
+    }
+    std::vector<std::string> errors() const {
+        std::vector<std::string> out;
+        for (const auto& [level, message] : lines) {
+            if (level == LogLevel::Error) {
+                out.push_back(message);
+            }
+        }
+        return out;
+    }
+    std::string dump() const {
+        std::string out;
+        for (const auto& [level, message] : lines) {
+            out += std::string(toString(level)) + " " + message + "\n";
+        }
+        return out;
+    }
+
+    std::vector<std::pair<LogLevel, std::string>> lines;
+};
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const fs::path& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(out.good()) << path;
+}
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// "store.json.unreadable-YYYYMMDD-HHMMSS", then "-N" when that name was taken.
+bool isAsideName(std::string_view name) {
+    const std::string_view prefix = "store.json.unreadable-";
+    if (!name.starts_with(prefix)) {
+        return false;
+    }
+    name.remove_prefix(prefix.size());
+    auto digits = [&](size_t count) {
+        size_t n = 0;
+        while (n < name.size() && name[n] >= '0' && name[n] <= '9') {
+            ++n;
+        }
+        bool ok = count == 0 ? n > 0 : n == count;
+        name.remove_prefix(n);
+        return ok;
+    };
+    auto dash = [&] {
+        bool ok = name.starts_with('-');
+        if (ok) {
+            name.remove_prefix(1);
+        }
+        return ok;
+    };
+    if (!digits(8) || !dash() || !digits(6)) {
+        return false;
+    }
+    return name.empty() || (dash() && digits(0) && name.empty());
+}
+
+class PersistentStoreTest : public ::testing::Test {
+  protected:
+    PersistentStoreTest() {
+        root_ = fs::temp_directory_path() /
+                ("wh-store-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+    }
+    ~PersistentStoreTest() override {
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+
+    fs::path root_;
+};
+
+TEST_F(PersistentStoreTest, ValuesRoundTripThroughSaveAndANewStore) {
+    const fs::path folder = root_ / "not" / "yet" / "there";
+    const std::string longText(100000, 'x');
+    const std::vector<std::pair<std::string, int>> ints = {
+        {"zero", 0}, {"negative", -7}, {"min", INT_MIN}, {"max", INT_MAX}, {"", 42}};
+    const std::vector<std::pair<std::string, std::string>> texts = {
+        {"empty", ""},
+        {"escapes", "a \"quoted\"\n\ttab \\ slash \x01"},
+        {"unicode", "\xe7\x8c\xab \xe2\x9c\x93"},
+        {"long", longText},
+        {"PreviousStageNum text", "7"}};
+    {
+        CaptureSink sink;
+        Log log(sink);
+        PersistentStore store(folder, log);
+        EXPECT_TRUE(sink.lines.empty()) << sink.dump();
+        EXPECT_EQ(store.file(), folder / "store.json");
+        for (const auto& [key, value] : ints) {
+            store.setInt(key, value);
+        }
+        for (const auto& [key, value] : texts) {
+            store.setString(key, value);
+        }
+        // One namespace: the last set decides the type.
+        store.setInt("int then text", 3);
+        store.setString("int then text", "three");
+        store.setString("text then int", "four");
+        store.setInt("text then int", 4);
+        ASSERT_TRUE(store.save()) << sink.dump();
+        EXPECT_TRUE(sink.lines.empty()) << sink.dump();
+    }
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"store.json"});
+
+    CaptureSink sink;
+    Log log(sink);
+    PersistentStore store(folder, log);
+    EXPECT_TRUE(sink.lines.empty()) << sink.dump();
+    for (const auto& [key, value] : ints) {
+        EXPECT_TRUE(store.hasKey(key)) << key;
+        EXPECT_EQ(store.getInt(key, 99), value) << key;
+        EXPECT_EQ(store.getString(key, "default"), "default") << key;
+    }
+    for (const auto& [key, value] : texts) {
+        EXPECT_TRUE(store.hasKey(key)) << key;
+        EXPECT_EQ(store.getString(key, "default"), value) << key;
+        EXPECT_EQ(store.getInt(key, 99), 99) << key;
+    }
+    EXPECT_EQ(store.getString("int then text"), "three");
+    EXPECT_EQ(store.getInt("int then text", -1), -1);
+    EXPECT_EQ(store.getInt("text then int", -1), 4);
+    EXPECT_EQ(store.getString("text then int", "none"), "none");
+
+    EXPECT_FALSE(store.hasKey("absent"));
+    EXPECT_EQ(store.getInt("absent"), 0);
+    EXPECT_EQ(store.getInt("absent", -5), -5);
+    EXPECT_EQ(store.getString("absent"), "");
+    EXPECT_EQ(store.getString("absent", "fallback"), "fallback");
+}
+
+TEST_F(PersistentStoreTest, ReadsAHandWrittenFileAtTheLimitsOfInt) {
+    writeFile(root_ / "store.json",
+              R"({"format":1,"extra":[1],"values":{"low":-2147483648,"high":2147483647,)"
+              R"("name":"Tama"}})");
+    CaptureSink sink;
+    Log log(sink);
+    PersistentStore store(root_, log);
+    EXPECT_TRUE(sink.lines.empty()) << sink.dump();
+    EXPECT_EQ(store.getInt("low", 1), INT_MIN);
+    EXPECT_EQ(store.getInt("high"), INT_MAX);
+    EXPECT_EQ(store.getString("name"), "Tama");
+}
+
+TEST_F(PersistentStoreTest, ASetWithoutSaveIsNotOnDisk) {
+    CaptureSink sink;
+    Log log(sink);
+    {
+        PersistentStore store(root_, log);
+        store.setInt("never saved", 1);
+    }
+    EXPECT_FALSE(fs::exists(root_ / "store.json"));
+
+    PersistentStore first(root_, log);
+    first.setInt("a", 1);
+    ASSERT_TRUE(first.save());
+    const std::string saved = readFile(root_ / "store.json");
+    first.setInt("a", 2);
+    first.setString("b", "pending");
+    EXPECT_EQ(readFile(root_ / "store.json"), saved);
+
+    PersistentStore second(root_, log);
+    EXPECT_EQ(second.getInt("a"), 1);
+    EXPECT_FALSE(second.hasKey("b"));
+    EXPECT_FALSE(second.hasKey("never saved"));
+    EXPECT_TRUE(sink.errors().empty()) << sink.dump();
+}
+
+TEST_F(PersistentStoreTest, UnreadableFileIsMovedAsideKeptAndNeverSavedOver) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* problem;  // expected in the error line
+    };
+    const std::vector<Case> cases = {
+        {"empty file", "", "not valid JSON at byte offset 0"},
+        {"cut short", R"({"format":1,"values":{"ok":1)", "not valid JSON at byte offset 28"},
+        {"binary", std::string("\x00\xff\x13zz", 5), "not valid JSON at byte offset 0"},
+        {"bad UTF-8", "{\"format\":1,\"values\":{\"a\":\"\xff\"}}",
+         "not valid JSON at byte offset 27"},
+        {"trailing bytes", R"({"format":1,"values":{}} x)", "not valid JSON at byte offset 25"},
+        {"array", "[1,2]", "the top level is array, expected an object"},
+        {"no format", R"({"values":{"ok":1}})", "\"format\" is missing"},
+        {"newer format", R"({"format":2,"values":{"ok":1}})", "\"format\" is 2"},
+        {"format as text", R"({"format":"1","values":{"ok":1}})", "\"format\" is \"1\""},
+        {"no values", R"({"format":1})", "\"values\" is missing"},
+        {"values as array", R"({"format":1,"values":[1]})", "\"values\" is array"},
+        {"boolean", R"({"format":1,"values":{"ok":1,"flag":true}})",
+         "key \"flag\" is boolean, expected an integer or a text"},
+        {"null", R"({"format":1,"values":{"ok":1,"n":null}})", "key \"n\" is null"},
+        {"object", R"({"format":1,"values":{"ok":1,"o":{}}})", "key \"o\" is object"},
+        {"fraction", R"({"format":1,"values":{"ok":1,"r":1.5}})", "key \"r\" is 1.5, not a whole"},
+        {"above int", R"({"format":1,"values":{"ok":1,"big":2147483648}})",
+         "key \"big\" is 2147483648, outside the 32-bit integer range"},
+        {"below int", R"({"format":1,"values":{"ok":1,"small":-2147483649}})",
+         "key \"small\" is -2147483649, outside"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = root_ / c.name;
+        fs::create_directories(folder);
+        writeFile(folder / "store.json", c.bytes);
+
+        CaptureSink sink;
+        Log log(sink);
+        PersistentStore store(folder, log);
+        EXPECT_FALSE(store.hasKey("ok"));
+        EXPECT_FALSE(fs::exists(folder / "store.json"));
+        const std::vector<std::string> names = namesIn(folder);
+        ASSERT_EQ(names.size(), 1u);
+        const fs::path aside = folder / names[0];
+        EXPECT_TRUE(isAsideName(names[0])) << names[0];
+        EXPECT_EQ(readFile(aside), c.bytes);
+
+        ASSERT_EQ(sink.lines.size(), 1u) << sink.dump();
+        EXPECT_EQ(sink.lines[0].first, LogLevel::Error);
+        const std::string& line = sink.lines[0].second;
+        EXPECT_NE(line.find("\"" + (folder / "store.json").string() + "\""), std::string::npos)
+            << line;
+        EXPECT_NE(line.find(c.problem), std::string::npos) << line;
+        EXPECT_NE(line.find("\"" + aside.string() + "\""), std::string::npos) << line;
+
+        store.setInt("fresh", 1);
+        ASSERT_TRUE(store.save()) << sink.dump();
+        EXPECT_EQ(readFile(aside), c.bytes);
+        EXPECT_EQ(namesIn(folder).size(), 2u);
+        CaptureSink againSink;
+        Log againLog(againSink);
+        PersistentStore again(folder, againLog);
+        EXPECT_EQ(again.getInt("fresh"), 1);
+        EXPECT_TRUE(againSink.lines.empty()) << againSink.dump();
+    }
+}
+
+TEST_F(PersistentStoreTest, EachUnreadableFileGetsANameOfItsOwn) {
+    // Runs within one second as a rule, so the later names need the counter.
+    std::vector<std::string> expected;
+    for (int i = 1; i <= 3; ++i) {
+        expected.push_back("broken " + std::to_string(i));
+        writeFile(root_ / "store.json", expected.back());
+        CaptureSink sink;
+        Log log(sink);
+        PersistentStore store(root_, log);
+        EXPECT_EQ(sink.errors().size(), 1u) << sink.dump();
+    }
+    std::vector<std::string> kept;
+    for (const std::string& name : namesIn(root_)) {
+        EXPECT_TRUE(isAsideName(name)) << name;
+        kept.push_back(readFile(root_ / name));
+    }
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, expected);
+}
+
+TEST_F(PersistentStoreTest, UnreadableFileThatCannotBeMovedIsNotSavedOver) {
+    // A folder path so long that "store.json" and the temporary fit under PATH_MAX but the
+    // moved-aside name does not: the one way to make the move fail that holds for root too.
+    fs::path folder = root_;
+    const size_t length = PATH_MAX - 32;
+    while (folder.string().size() < length) {
+        size_t room = length - folder.string().size() - 1;
+        folder /= std::string(std::min<size_t>(room, 200), 'd');
+    }
+    ASSERT_EQ(folder.string().size(), length);
+    fs::create_directories(folder);
+    const std::string bytes = "{\"format\":1,\"values\":{\"ok\":";
+    writeFile(folder / "store.json", bytes);
+
+    CaptureSink sink;
+    Log log(sink);
+    PersistentStore store(folder, log);
+    ASSERT_EQ(sink.errors().size(), 1u) << sink.dump();
+    EXPECT_NE(sink.errors()[0].find("could not be moved aside"), std::string::npos)
+        << sink.errors()[0];
+    EXPECT_NE(sink.errors()[0].find("File name too long"), std::string::npos) << sink.errors()[0];
+
+    store.setInt("ok", 2);
+    EXPECT_FALSE(store.save());
+    ASSERT_EQ(sink.errors().size(), 2u) << sink.dump();
+    EXPECT_NE(sink.errors()[1].find((folder / "store.json").string()), std::string::npos);
+    EXPECT_EQ(readFile(folder / "store.json"), bytes);
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"store.json"});
+}
+
+TEST_F(PersistentStoreTest, SaveIntoAFolderThatCannotBeMadeFailsAndLogs) {
+    // Under a regular file, so that no permission (root has them all) lets it through.
+    writeFile(root_ / "plain file", "x");
+    const fs::path folder = root_ / "plain file" / "store";
+    CaptureSink sink;
+    Log log(sink);
+    PersistentStore store(folder, log);
+    ASSERT_EQ(sink.errors().size(), 1u) << sink.dump();
+    EXPECT_NE(sink.errors()[0].find("\"" + folder.string() + "\""), std::string::npos);
+
+    store.setInt("a", 5);
+    EXPECT_FALSE(store.save());
+    ASSERT_EQ(sink.errors().size(), 2u) << sink.dump();
+    EXPECT_NE(sink.errors()[1].find((folder / "store.json").string()), std::string::npos);
+    EXPECT_NE(sink.errors()[1].find("Not a directory"), std::string::npos) << sink.errors()[1];
+    EXPECT_EQ(store.getInt("a"), 5);
+}
+
+TEST_F(PersistentStoreTest, FailedRenameLogsAndLeavesNoTemporary) {
+    CaptureSink sink;
+    Log log(sink);
+    PersistentStore store(root_, log);
+    // A directory in the file's place makes the last step, the rename, fail.
+    fs::create_directories(root_ / "store.json" / "inside");
+    store.setInt("a", 1);
+    EXPECT_FALSE(store.save());
+    ASSERT_EQ(sink.errors().size(), 1u) << sink.dump();
+    EXPECT_NE(sink.errors()[0].find("renaming"), std::string::npos) << sink.errors()[0];
+    EXPECT_NE(sink.errors()[0].find((root_ / "store.json").string()), std::string::npos);
+    EXPECT_NE(sink.errors()[0].find("Is a directory"), std::string::npos) << sink.errors()[0];
+    EXPECT_EQ(namesIn(root_), std::vector<std::string>{"store.json"});
+    EXPECT_TRUE(fs::is_directory(root_ / "store.json" / "inside"));
+}
+
+TEST_F(PersistentStoreTest, TextThatIsNotUtf8FailsTheSaveNamingItsKey) {
+    CaptureSink sink;
+    Log log(sink);
+    PersistentStore store(root_, log);
+    store.setInt("a", 1);
+    ASSERT_TRUE(store.save());
+    const std::string saved = readFile(root_ / "store.json");
+    store.setString("bad bytes", "ok\xff");
+    EXPECT_FALSE(store.save());
+    ASSERT_EQ(sink.errors().size(), 1u) << sink.dump();
+    EXPECT_NE(sink.errors()[0].find("key \"bad bytes\""), std::string::npos) << sink.errors()[0];
+    EXPECT_EQ(readFile(root_ / "store.json"), saved);
+    EXPECT_EQ(namesIn(root_), std::vector<std::string>{"store.json"});
+}
+
+TEST_F(PersistentStoreTest, LeftoverTemporariesAreNeverTakenForTheStore) {
+    const std::string newer = R"({"format":1,"values":{"a":2}})";
+    {
+        CaptureSink sink;
+        Log log(sink);
+        PersistentStore store(root_, log);
+        store.setInt("a", 1);
+        ASSERT_TRUE(store.save());
+    }
+    writeFile(root_ / "store.json.tmp-AbC123", newer);
+    writeFile(root_ / "store.json.tmp-zz", "{\"format\":1,\"val");
+    writeFile(root_ / "store.json.unreadable-20200101-000000", "old");
+    writeFile(root_ / "notes.txt", "mine");
+    {
+        CaptureSink sink;
+        Log log(sink);
+        PersistentStore store(root_, log);
+        EXPECT_EQ(store.getInt("a"), 1);
+        EXPECT_TRUE(sink.errors().empty()) << sink.dump();
+    }
+    EXPECT_EQ(namesIn(root_), (std::vector<std::string>{"notes.txt", "store.json",
+                                                        "store.json.unreadable-20200101-000000"}));
+
+    // With only a temporary there, the store is fresh rather than unreadable.
+    fs::remove(root_ / "store.json");
+    writeFile(root_ / "store.json.tmp-AbC123", newer);
+    CaptureSink sink;
+    Log log(sink);
+    PersistentStore store(root_, log);
+    EXPECT_FALSE(store.hasKey("a"));
+    EXPECT_TRUE(sink.errors().empty()) << sink.dump();
+    EXPECT_EQ(namesIn(root_),
+              (std::vector<std::string>{"notes.txt", "store.json.unreadable-20200101-000000"}));
+}
+
+// Differs all along its length from one counter value to the next, so a file that mixed two
+// saves could not pass for either.
+std::string textFor(int counter) {
+    const std::string unit = std::to_string(counter) + ":";
+    std::string text;
+    while (text.size() < 32 * 1024) {
+        text += unit;
+    }
+    return text;
+}
+
+class ErrorFlagSink : public LogSink {
+  public:
+    void write(LogLevel level, std::string_view) override {
+        failed = failed || level == LogLevel::Error;
+    }
+    bool failed = false;
+};
+
+// Exit codes tell the parent what went wrong; a kill is the only expected end.
+[[noreturn]] void saveForever(const fs::path& folder, int reportFd) {
+    ::alarm(30);  // never outlive a parent that died before its kill
+    ErrorFlagSink sink;
+    Log log(sink);
+    PersistentStore store(folder, log);
+    if (sink.failed) {
+        ::_exit(4);
+    }
+    int counter = store.getInt("counter", -1);
+    if (store.getString("text") != textFor(counter)) {
+        ::_exit(5);
+    }
+    // Tells the parent that start-up is over, so that its delays fall among the saves.
+    if (::write(reportFd, &counter, sizeof counter) != sizeof counter) {
+        ::_exit(6);
+    }
+    for (;;) {
+        ++counter;
+        store.setInt("counter", counter);
+        store.setString("text", textFor(counter));
+        if (!store.save()) {
+            ::_exit(3);
+        }
+        // Reported only once save() returned: from here on the state must survive.
+        if (::write(reportFd, &counter, sizeof counter) != sizeof counter) {
+            ::_exit(6);
+        }
+    }
+}
+
+int lastReported(int fd, int fallback) {
+    int value = 0;
+    int last = fallback;
+    while (::read(fd, &value, sizeof value) == sizeof value) {
+        last = value;
+    }
+    return last;
+}
+
+TEST_F(PersistentStoreTest, KilledMidSaveAlwaysReadsBackWholeOldOrNew) {
+    {
+        CaptureSink sink;
+        Log log(sink);
+        PersistentStore store(root_, log);
+        store.setInt("counter", 0);
+        store.setString("text", textFor(0));
+        ASSERT_TRUE(store.save()) << sink.dump();
+    }
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<int> delayMicros(0, 3000);
+    int counter = 0;
+    int killedMidSave = 0;
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        SCOPED_TRACE("kill " + std::to_string(attempt));
+        int report[2];
+        ASSERT_EQ(::pipe(report), 0);
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(report[0]);
+            saveForever(root_, report[1]);
+        }
+        ::close(report[1]);
+        int started = -1;
+        const bool ready = ::read(report[0], &started, sizeof started) == sizeof started;
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        const int saved = lastReported(report[0], counter);
+        ::close(report[0]);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "child ended otherwise, exit code " << WEXITSTATUS(status);
+        ASSERT_TRUE(ready);
+        ASSERT_EQ(started, counter);
+
+        const std::vector<std::string> before = namesIn(root_);
+        killedMidSave += std::any_of(before.begin(), before.end(), [](const std::string& name) {
+            return name.starts_with("store.json.tmp-");
+        });
+
+        CaptureSink sink;
+        Log log(sink);
+        PersistentStore store(root_, log);
+        ASSERT_TRUE(sink.errors().empty()) << sink.dump();
+        const int read = store.getInt("counter", -1);
+        // The kill may land between the rename and the report, never before a reported save.
+        ASSERT_TRUE(read == saved || read == saved + 1) << read << " after reported " << saved;
+        ASSERT_TRUE(store.getString("text") == textFor(read)) << "text does not match " << read;
+        ASSERT_EQ(namesIn(root_), std::vector<std::string>{"store.json"});
+        counter = read;
+    }
+    // Without these the loop would prove nothing: kills did land inside saves, and saves went on.
+    EXPECT_GT(killedMidSave, 0);
+    EXPECT_GT(counter, 0);
+    RecordProperty("kills_inside_a_save", killedMidSave);
+    RecordProperty("saves_completed", counter);
+}
+
+}  // namespace
+}  // namespace platform
