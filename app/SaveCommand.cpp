@@ -119,13 +119,13 @@ int runEncode(const std::vector<std::string>& args, std::ostream& out, std::ostr
 
 // Writes the store's own log lines (an unreadable store file, say) where the user sees them.
 class StreamLogSink : public platform::LogSink {
-public:
+  public:
     explicit StreamLogSink(std::ostream& out) : out_(&out) {}
     void write(platform::LogLevel level, std::string_view message) override {
         *out_ << platform::toString(level) << ' ' << message << '\n';
     }
 
-private:
+  private:
     std::ostream* out_;
 };
 
@@ -159,8 +159,8 @@ int runShow(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (list) {
         const int32_t total = game::CatStageConst::CAT_COUNT();
         const float share = game::FoundShare::share(list->count(), total);
-        out << "found " << list->count() << " of " << total << " ("
-            << game::FoundShare::text(share) << ")\n";
+        out << "found " << list->count() << " of " << total << " (" << game::FoundShare::text(share)
+            << ")\n";
     }
     return 0;
 }

@@ -1,22 +1,29 @@
 #include "app/Simulate.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ostream>
+#include <random>
 #include <system_error>
 
 #include "app/Options.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "game/GameComponents.h"
+#include "game/progress/RevealStore.h"
+#include "game/stage/RandomCat.h"
 
 namespace app {
 
 const char* const kSimulateUsage =
     "usage: whisker-hunt simulate [--rounds N] [--seed S] [--data-dir DIR] [--assets DIR] [--log]\n"
+    "                             [--device MODEL] [--platform android|ios|other]\n"
     "  --rounds N      rounds to play (default 10)\n"
     "  --seed S        seed of the random source, for a repeatable run\n"
     "  --data-dir DIR  folder of the saved progress (default: a fresh temporary folder)\n"
     "  --assets DIR    folder of the game's assets\n"
-    "  --log           print every scene load and game log line as it happens\n";
+    "  --log           print every scene load and game log line as it happens\n"
+    "  --device MODEL  the device model string, e.g. \"iPad13,1\" for a tablet\n"
+    "  --platform P    android, ios or other (default other)\n";
 
 SimulateOptions parseSimulateOptions(const std::vector<std::string>& args,
                                      const std::filesystem::path& defaultAssets) {
@@ -35,6 +42,14 @@ SimulateOptions parseSimulateOptions(const std::vector<std::string>& args,
             o.assetsDir = r.value(a);
         } else if (a == "--log") {
             o.log = true;
+        } else if (a == "--device") {
+            o.deviceModel = r.value(a);
+        } else if (a == "--platform") {
+            o.platform = r.value(a);
+            if (!platform::parsePlatformKind(o.platform)) {
+                throw UsageError("option --platform needs android, ios or other, not '" +
+                                 o.platform + "'");
+            }
         } else {
             throw UsageError("unknown option '" + a + "' for simulate");
         }
@@ -66,24 +81,52 @@ class TempDir {
     std::filesystem::path path_;
 };
 
-// The bot: plays rounds on the real scenes through the same input path as a finger.
+// The bot: plays rounds on the real scenes through the same input path as a
+// finger, at a player's pace.
 class Bot {
   public:
-    Bot(headless::HeadlessGame& game, std::ostream& err) : game_(game), err_(err) {}
+    Bot(headless::HeadlessGame& game, uint64_t seed, std::ostream& err)
+        : game_(game), pace_(seed ^ 0x9e3779b97f4a7c15ull), err_(err) {}
+
+    int rounds = 0;
+    int cleared = 0;
+    int found = 0;
 
     bool playRound(int round) {
         platform::Runtime& rt = game_.runtime();
         if (!waitForScene("Top", round)) {
             return false;
         }
-        game_.advance(0.5);  // a player looks before tapping
+        think(0.4, 1.0);
         if (!tap("/Canvas/PlayButton", round)) {
             return false;
         }
         if (!game_.runUntil([&] { return rt.activeSceneName().starts_with("Stage"); }, 5)) {
             return fail(round, "the play button did not open a stage");
         }
-        game_.advance(1.5);
+        ++rounds;
+        // The hidden cats answer one second after the stage starts.
+        game_.advance(1.2);
+        std::vector<int32_t> question;
+        if (game::RandomCat* q = game::RandomCat::instance.get()) {
+            for (int32_t id : *q->selectedCatIds) {
+                if (std::find(question.begin(), question.end(), id) == question.end()) {
+                    question.push_back(id);
+                }
+            }
+        }
+        for (int32_t id : question) {
+            think(0.5, 2.0);
+            if (!tap("/Canvas/Cats/neko_" + std::to_string(id), round)) {
+                return false;
+            }
+            ++found;
+        }
+        if (!game_.runUntil([&] { return rt.activeSceneName() == "Clear"; }, 10)) {
+            return fail(round, "stage " + rt.activeSceneName() + " never cleared");
+        }
+        ++cleared;
+        think(0.5, 1.5);
         if (!tap("/Canvas/HomeButton", round)) {
             return false;
         }
@@ -91,6 +134,11 @@ class Bot {
     }
 
   private:
+    // A player's pause between taps.
+    void think(double minSeconds, double maxSeconds) {
+        std::uniform_real_distribution<double> d(minSeconds, maxSeconds);
+        game_.advance(d(pace_));
+    }
     bool waitForScene(const std::string& name, int round) {
         platform::Runtime& rt = game_.runtime();
         if (!game_.runUntil([&] { return rt.activeSceneName() == name && !rt.pendingScene(); },
@@ -114,6 +162,7 @@ class Bot {
     }
 
     headless::HeadlessGame& game_;
+    std::mt19937_64 pace_;
     std::ostream& err_;
 };
 
@@ -137,8 +186,10 @@ int runSimulate(const SimulateOptions& options, std::ostream& out, std::ostream&
     ho.assetsRoot = options.assetsDir;
     ho.dataDir = options.dataDir ? *options.dataDir : temp->path();
     ho.registry = registry;
-    ho.random = std::make_unique<platform::SeededRandom>(
-        options.seed ? *options.seed : platform::SeededRandom::osSeed());
+    ho.device.model = options.deviceModel;
+    ho.device.platform = *platform::parsePlatformKind(options.platform);
+    uint64_t seed = options.seed ? *options.seed : platform::SeededRandom::osSeed();
+    ho.random = std::make_unique<platform::SeededRandom>(seed);
     headless::HeadlessGame game(std::move(ho));
 
     int errors = 0;
@@ -158,14 +209,16 @@ int runSimulate(const SimulateOptions& options, std::ostream& out, std::ostream&
     game.runtime().loadScene("Top");
     game.step();
 
-    Bot bot(game, err);
+    Bot bot(game, seed, err);
     for (int round = 1; round <= options.rounds; ++round) {
         if (!bot.playRound(round)) {
             return 1;
         }
     }
     game.runtime().store().save();
-    out << "rounds " << options.rounds << '\n';
+    int collection = game::RevealStore::read(game.runtime().store()).count();
+    out << "rounds " << bot.rounds << " cleared " << bot.cleared << " found " << bot.found
+        << " collection " << collection << '\n';
     return errors == 0 ? 0 : 1;
 }
 

@@ -15,6 +15,8 @@ struct SimulateOptions {
     std::optional<std::filesystem::path> dataDir;
     std::filesystem::path assetsDir;
     bool log = false;
+    std::string deviceModel = "Desktop";
+    std::string platform = "other";
 };
 
 // Reads the words after "simulate"; throws UsageError.

@@ -82,14 +82,33 @@ Json sceneFile(Json canvasChildren) {
     return Json{{"objects", Json::array({camera(), canvas(std::move(canvasChildren))})}};
 }
 
+// The music player; the first scene that opens carries it, and it survives every load.
+Json musicPlayer() {
+    return Json{{"name", "BGMPlayer"},
+                {"components", Json::array({{{"type", "AudioSource"}}, {{"type", "BGMPlayer"}}})}};
+}
+
+Json particles(const std::string& name, float x, float y, const std::string& sprite, int count,
+               bool playOnCreate) {
+    Json p = element(name, x, y, 10, 10);
+    Json effect{{"type", "ParticleEffect"}, {"sprite", sprite}, {"count", count}};
+    if (playOnCreate) {
+        effect["playOnCreate"] = true;
+    }
+    p["components"] = Json::array({effect});
+    return p;
+}
+
 Json topScene() {
     Json title = element("Title", 0, 520, 900, 200);
     title["components"] = Json::array({text("Whisker Hunt", 120)});
-    return sceneFile(Json::array({background("UI/top_background"), title,
-                                  button("PlayButton", 0, -100, 520, 200, "MoveStage",
-                                         "MoveRandomStage", "UI/button_play", "Play"),
-                                  button("AlbumButton", 0, -420, 520, 160, "MoveAlbum",
-                                         "MoveAlbumPage", "UI/button", "Album")}));
+    Json scene = sceneFile(Json::array({background("UI/top_background"), title,
+                                        button("PlayButton", 0, -100, 520, 200, "MoveStage",
+                                               "MoveRandomStage", "UI/button_play", "Play"),
+                                        button("AlbumButton", 0, -420, 520, 160, "MoveAlbum",
+                                               "MoveAlbumPage", "UI/button", "Album")}));
+    scene["objects"].push_back(musicPlayer());
+    return scene;
 }
 
 Json albumScene() {
@@ -168,6 +187,7 @@ Json stageScene(int32_t stage) {
             element("q" + std::to_string(k), -330.0f + 220.0f * static_cast<float>(k), 0, 180, 180);
         slot["components"] =
             Json::array({{{"type", "Image"}, {"sprite", nullptr}, {"raycastTarget", false}}});
+        slot["children"] = Json::array({particles("Effect", 0, 0, "UI/particle_star", 16, false)});
         question["children"].push_back(slot);
     }
 
@@ -180,11 +200,20 @@ Json stageScene(int32_t stage) {
                                             {"q1", "/Canvas/Question/q1"},
                                             {"q2", "/Canvas/Question/q2"},
                                             {"q3", "/Canvas/Question/q3"}}});
-    return sceneFile(
-        Json::array({background("UI/stage_background_" + std::to_string((stage - 1) % 10)), cats,
-                     question, loader, randomCat,
-                     button("HomeButton", -440, 620, 160, 110, "MoveHome", "MoveHomePage",
-                            "UI/button_home", "Home")}));
+    Json answer = element("SetAnswer", 0, 0, 0, 0);
+    Json setAnswer{{"type", "SetAnswer"}, {"parentObject", "/Canvas/Cats"}};
+    for (int k = 0; k < 4; ++k) {
+        std::string q = "/Canvas/Question/q" + std::to_string(k);
+        setAnswer["q" + std::to_string(k)] = q;
+        setAnswer["p" + std::to_string(k)] = q + "/Effect";
+    }
+    setAnswer["clear"] = "/Canvas/ClearEffect";
+    answer["components"] = Json::array({setAnswer});
+    return sceneFile(Json::array(
+        {background("UI/stage_background_" + std::to_string((stage - 1) % 10)), cats, question,
+         loader, randomCat, answer, particles("ClearEffect", 0, 0, "UI/particle_heart", 60, false),
+         button("HomeButton", -440, 620, 160, 110, "MoveHome", "MoveHomePage", "UI/button_home",
+                "Home")}));
 }
 
 bool write(const std::filesystem::path& dir, const std::string& name, const Json& scene) {

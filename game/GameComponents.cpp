@@ -1,10 +1,12 @@
 #include "game/GameComponents.h"
 
+#include "game/audio/BGMPlayer.h"
 #include "game/stage/ImageLoader.h"
 #include "game/stage/MoveAlbum.h"
 #include "game/stage/MoveHome.h"
 #include "game/stage/MoveStage.h"
 #include "game/stage/RandomCat.h"
+#include "game/stage/SetAnswer.h"
 
 namespace game {
 
@@ -20,6 +22,23 @@ void registerGameComponents(platform::ComponentRegistry& registry) {
         .field("q2", &RandomCat::q2)
         .field("q3", &RandomCat::q3)
         .method("SetCatQuestion", &RandomCat::SetCatQuestion);
+    registry.add<SetAnswer>("SetAnswer")
+        .field("audioList", &SetAnswer::audioList)
+        .field("parentObject", &SetAnswer::parentObject)
+        .field("q0", &SetAnswer::q0)
+        .field("q1", &SetAnswer::q1)
+        .field("q2", &SetAnswer::q2)
+        .field("q3", &SetAnswer::q3)
+        .field("p0", &SetAnswer::p0)
+        .field("p1", &SetAnswer::p1)
+        .field("p2", &SetAnswer::p2)
+        .field("p3", &SetAnswer::p3)
+        .field("flashDuration", &SetAnswer::flashDuration)
+        .field("moveDuration", &SetAnswer::moveDuration)
+        .field("clear", &SetAnswer::clear)
+        .method("Set", &SetAnswer::Set)
+        .method("CollectAllCat", &SetAnswer::CollectAllCat);
+    registry.add<BGMPlayer>("BGMPlayer").method("PlayBGM", &BGMPlayer::PlayBGM);
 }
 
 }  // namespace game

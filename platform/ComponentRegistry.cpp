@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "platform/Audio.h"
+#include "platform/Particles.h"
 #include "platform/Ui.h"
 
 namespace platform {
@@ -166,6 +168,21 @@ ComponentRegistry::ComponentRegistry() {
         .field("onClick", &Button::sceneCalls)
         .method("Click", &Button::click);
     add<Camera>("Camera").field("viewSize", &Camera::viewSize).field("main", &Camera::main);
+    add<AudioSource>("AudioSource")
+        .field("clip", &AudioSource::clip)
+        .field("volume", &AudioSource::volume_)
+        .field("loop", &AudioSource::loop)
+        .method("Play", &AudioSource::play)
+        .method("Stop", &AudioSource::stop);
+    add<ParticleEffect>("ParticleEffect")
+        .field("sprite", &ParticleEffect::sprite)
+        .field("color", &ParticleEffect::color)
+        .field("count", &ParticleEffect::count)
+        .field("duration", &ParticleEffect::duration)
+        .field("speed", &ParticleEffect::speed)
+        .field("size", &ParticleEffect::size)
+        .field("playOnCreate", &ParticleEffect::playOnCreate)
+        .method("Play", &ParticleEffect::Play);
 }
 
 const ComponentType* ComponentRegistry::find(std::string_view name) const {

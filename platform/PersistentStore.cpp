@@ -161,6 +161,16 @@ std::string decode(const json& doc,
     return {};
 }
 
+// Empty when `text` is valid UTF-8, else the serializer's description of the bad byte.
+std::string utf8Fault(const std::string& text) {
+    try {
+        (void)json(text).dump();
+        return {};
+    } catch (const json::type_error& e) {
+        return e.what();
+    }
+}
+
 }  // namespace
 
 PersistentStore::PersistentStore(std::filesystem::path folder, Log& log)
@@ -303,42 +313,30 @@ std::filesystem::path PersistentStore::moveAside(std::string& error) {
 bool PersistentStore::serialize(std::string& text) {
     json values = json::object();
     for (const auto& [key, value] : values_) {
-        if (const int* number = std::get_if<int>(&value)) {
-            values[key] = *number;
+        // JSON holds only UTF-8; check each name and text so that the error can say which key.
+        const std::string* string = std::get_if<std::string>(&value);
+        std::string fault = utf8Fault(key);
+        std::string_view what = "name";
+        if (fault.empty() && string != nullptr) {
+            fault = utf8Fault(*string);
+            what = "text";
+        }
+        if (!fault.empty()) {
+            log_->error("cannot save the store to " + quoted(file_) + ": the " + std::string(what) +
+                        " of key " +
+                        json(key).dump(-1, ' ', false, json::error_handler_t::replace) +
+                        " is not valid UTF-8 (" + fault + ")");
+            return false;
+        }
+        if (string != nullptr) {
+            values[key] = *string;
         } else {
-            values[key] = std::get<std::string>(value);
+            values[key] = std::get<int>(value);
         }
     }
     json doc = {{"format", kFormat}, {"values", std::move(values)}};
-    try {
-        text = doc.dump(2) + "\n";
-        return true;
-    } catch (const json::type_error&) {
-        // JSON holds only UTF-8 text; find the offending key for the message.
-        for (const auto& [key, value] : values_) {
-            const std::string* string = std::get_if<std::string>(&value);
-            std::string subject =
-                "key " + json(key).dump(-1, ' ', false, json::error_handler_t::replace);
-            try {
-                (void)json(key).dump();
-            } catch (const json::type_error& e) {
-                log_->error("cannot save the store to " + quoted(file_) + ": the name of " +
-                            subject + " is not valid UTF-8 (" + e.what() + ")");
-                return false;
-            }
-            try {
-                if (string != nullptr) {
-                    (void)json(*string).dump();
-                }
-            } catch (const json::type_error& e) {
-                log_->error("cannot save the store to " + quoted(file_) + ": the text of " +
-                            subject + " is not valid UTF-8 (" + e.what() + ")");
-                return false;
-            }
-        }
-        log_->error("cannot save the store to " + quoted(file_) + ": a text is not valid UTF-8");
-        return false;
-    }
+    text = doc.dump(2) + "\n";
+    return true;
 }
 
 bool PersistentStore::save() {

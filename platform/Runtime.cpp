@@ -31,7 +31,9 @@ Runtime::Runtime(RuntimeConfig config)
       random_(config_.random ? std::move(config_.random)
                              : std::make_unique<SeededRandom>(SeededRandom::osSeed())),
       registry_(registryOrDefault(config_.registry)),
-      loader_(*this, *registry_, resources_) {}
+      loader_(*this, *registry_, resources_),
+      audio_(config_.audio != nullptr ? config_.audio : &silentAudio_),
+      vibrator_(config_.vibrator != nullptr ? config_.vibrator : &noVibration_) {}
 
 Runtime::~Runtime() {
     // Everything goes through the one destroy path, so onDestroy runs for all.
@@ -47,6 +49,7 @@ Runtime::~Runtime() {
             e.coroutine.destroy();
         }
     }
+    tweens_.clear();
     graveyard_.clear();
 }
 
@@ -65,6 +68,9 @@ void Runtime::step(double dt) {
     runStarts();
     runUpdates();
     runRoutines();
+    tweens_.advance(dt, [&](const std::function<void()>& callback) {
+        guarded("tween callback", nullptr, callback);
+    });
     runDestroys();
     if (pendingScene_) {
         performSceneLoad();

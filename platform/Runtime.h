@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Audio.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Device.h"
 #include "platform/GameObject.h"
@@ -21,6 +22,8 @@
 #include "platform/Resources.h"
 #include "platform/Routine.h"
 #include "platform/SceneLoader.h"
+#include "platform/Tween.h"
+#include "platform/Vibration.h"
 
 namespace platform {
 
@@ -32,6 +35,8 @@ struct RuntimeConfig {
     std::filesystem::path dataDir;  // where the persistent store keeps its file
     LogSink* logSink = nullptr;     // required
     InputSource* input = nullptr;   // none: no input at all
+    AudioOutput* audio = nullptr;   // none: silence
+    Vibrator* vibrator = nullptr;   // none: no vibration
     DeviceInfo device;
     std::unique_ptr<Random> random;  // none: seeded once from the operating system
     Vec2 screenSize{1080, 1920};     // pixels
@@ -60,6 +65,9 @@ class Runtime {
     const DeviceInfo& device() const { return config_.device; }
     void setDevice(DeviceInfo device) { config_.device = std::move(device); }
     const Input& input() const { return input_; }
+    AudioOutput& audio() { return *audio_; }
+    Vibrator& vibrator() { return *vibrator_; }
+    TweenEngine& tweens() { return tweens_; }
     const ComponentRegistry& registry() const { return *registry_; }
     Vec2 screenSize() const { return config_.screenSize; }
     void setScreenSize(Vec2 size) { config_.screenSize = size; }
@@ -167,6 +175,11 @@ class Runtime {
     std::shared_ptr<const ComponentRegistry> registry_;
     SceneLoader loader_;
     Input input_;
+    SilentAudio silentAudio_;
+    NoVibration noVibration_;
+    AudioOutput* audio_;
+    Vibrator* vibrator_;
+    TweenEngine tweens_;
 
     double time_ = 0;
     long frame_ = 0;

@@ -1,5 +1,7 @@
 #include "backends/headless/HeadlessBackend.h"
 
+#include <algorithm>
+
 namespace headless {
 
 using platform::PointerEvent;
@@ -49,12 +51,60 @@ void ScriptedInput::click(platform::Vec2 p) {
     queue({PointerEvent::Kind::Up, kMouse, p, false}, 1);
 }
 
+int RecordingAudio::play(const platform::AudioClip& clip, float volume, bool loop) {
+    int voice = next_++;
+    Event e{Event::Kind::Play, voice, clip.logicalPath, volume, loop};
+    events_.push_back(e);
+    if (loop) {
+        live_.emplace_back(voice, e);
+    }
+    return voice;
+}
+
+void RecordingAudio::stop(int voice) {
+    events_.push_back({Event::Kind::Stop, voice, {}, 0, false});
+    std::erase_if(live_, [&](const auto& v) { return v.first == voice; });
+}
+
+void RecordingAudio::setVolume(int voice, float volume) {
+    events_.push_back({Event::Kind::Volume, voice, {}, volume, false});
+    for (auto& v : live_) {
+        if (v.first == voice) {
+            v.second.volume = volume;
+        }
+    }
+}
+
+bool RecordingAudio::playing(int voice) const {
+    return std::any_of(live_.begin(), live_.end(), [&](const auto& v) { return v.first == voice; });
+}
+
+std::vector<std::string> RecordingAudio::played() const {
+    std::vector<std::string> out;
+    for (const Event& e : events_) {
+        if (e.kind == Event::Kind::Play) {
+            out.push_back(e.clip);
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> RecordingAudio::looping() const {
+    std::vector<std::string> out;
+    for (const auto& v : live_) {
+        out.push_back(v.second.clip);
+    }
+    return out;
+}
+
 HeadlessGame::HeadlessGame(HeadlessOptions options) {
     platform::RuntimeConfig config;
     config.assetsRoot = std::move(options.assetsRoot);
     config.dataDir = std::move(options.dataDir);
     config.logSink = &log_;
     config.input = &input_;
+    config.audio = &audio_;
+    config.vibrator = &vibrator_;
     config.device = std::move(options.device);
     config.random = std::move(options.random);
     config.registry = std::move(options.registry);

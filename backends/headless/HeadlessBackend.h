@@ -8,12 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Audio.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Device.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
+#include "platform/Vibration.h"
 
 namespace headless {
 
@@ -53,6 +55,52 @@ class ScriptedInput final : public platform::InputSource {
     std::deque<std::vector<platform::PointerEvent>> frames_;
 };
 
+// Records every sound started and stopped. Looping voices play until stopped;
+// one-shots count as over at once, as the headless backend decodes nothing.
+class RecordingAudio final : public platform::AudioOutput {
+  public:
+    struct Event {
+        enum class Kind { Play, Stop, Volume };
+        Kind kind;
+        int voice;
+        std::string clip;  // logical path, for plays
+        float volume = 0;
+        bool loop = false;
+    };
+
+    int play(const platform::AudioClip& clip, float volume, bool loop) override;
+    void stop(int voice) override;
+    void setVolume(int voice, float volume) override;
+    bool playing(int voice) const override;
+
+    const std::vector<Event>& events() const { return events_; }
+    // Logical paths of every clip started, in order.
+    std::vector<std::string> played() const;
+    // The looping voices still playing.
+    std::vector<std::string> looping() const;
+
+  private:
+    std::vector<Event> events_;
+    std::vector<std::pair<int, Event>> live_;
+    int next_ = 1;
+};
+
+// Records each vibration and haptic impact the game asks for.
+class RecordingVibrator final : public platform::Vibrator {
+  public:
+    struct Call {
+        bool impact = false;
+        int milliseconds = 0;
+        platform::ImpactStrength strength = platform::ImpactStrength::Medium;
+    };
+    void vibrate(int milliseconds) override { calls_.push_back({false, milliseconds, {}}); }
+    void impact(platform::ImpactStrength s) override { calls_.push_back({true, 0, s}); }
+    const std::vector<Call>& calls() const { return calls_; }
+
+  private:
+    std::vector<Call> calls_;
+};
+
 struct HeadlessOptions {
     std::filesystem::path assetsRoot;
     std::filesystem::path dataDir;
@@ -71,6 +119,8 @@ class HeadlessGame {
     platform::Runtime& runtime() { return *runtime_; }
     CaptureLog& log() { return log_; }
     ScriptedInput& input() { return input_; }
+    RecordingAudio& audio() { return audio_; }
+    RecordingVibrator& vibrator() { return vibrator_; }
 
     static constexpr double kFrame = 1.0 / 60.0;
     void step(double dt = kFrame) { runtime_->step(dt); }
@@ -87,6 +137,8 @@ class HeadlessGame {
   private:
     CaptureLog log_;
     ScriptedInput input_;
+    RecordingAudio audio_;
+    RecordingVibrator vibrator_;
     std::unique_ptr<platform::Runtime> runtime_;
 };
 

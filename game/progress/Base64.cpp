@@ -1,7 +1,9 @@
 #include "game/progress/Base64.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "game/progress/DeserializeError.h"
@@ -11,12 +13,24 @@ namespace SaveList {
 namespace {
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-constexpr uint8_t kInvalid = 0xFF;
 
-constexpr std::array<uint8_t, 256> makeDecodeTable() {
+// Two characters for each 12-bit half of a group, so a group takes two lookups.
+constexpr std::array<std::array<char, 2>, 4096> makePairTable() {
+    std::array<std::array<char, 2>, 4096> table{};
+    for (size_t i = 0; i < 4096; ++i) {
+        table[i] = {kAlphabet[i >> 6], kAlphabet[i & 0x3F]};
+    }
+    return table;
+}
+
+constexpr auto kPairs = makePairTable();
+
+constexpr uint8_t kNotInAlphabet = 0xFF;
+
+constexpr std::array<uint8_t, 256> makeSextetTable() {
     std::array<uint8_t, 256> table{};
     for (auto& entry : table) {
-        entry = kInvalid;
+        entry = kNotInAlphabet;
     }
     for (uint8_t i = 0; i < 64; ++i) {
         table[static_cast<unsigned char>(kAlphabet[i])] = i;
@@ -24,7 +38,51 @@ constexpr std::array<uint8_t, 256> makeDecodeTable() {
     return table;
 }
 
-constexpr std::array<uint8_t, 256> kDecode = makeDecodeTable();
+constexpr auto kSextet = makeSextetTable();
+
+// For the character at position k of a group, its sextet already shifted to where its bits
+// land in the group's three bytes, read as a little-endian word: one OR per character.
+constexpr std::array<uint32_t, 256> makePlacedTable(int position) {
+    std::array<uint32_t, 256> table{};
+    for (size_t c = 0; c < 256; ++c) {
+        const uint32_t s = kSextet[c] == kNotInAlphabet ? 0 : kSextet[c];
+        const uint32_t group = s << (18 - 6 * position);  // big-endian 24-bit group
+        table[c] = (group >> 16) | (group & 0xFF00) | ((group & 0xFF) << 16);
+    }
+    return table;
+}
+
+constexpr auto kPlaced0 = makePlacedTable(0);
+constexpr auto kPlaced1 = makePlacedTable(1);
+constexpr auto kPlaced2 = makePlacedTable(2);
+constexpr auto kPlaced3 = makePlacedTable(3);
+
+// Branch-free so that the block loop below vectorises.
+inline uint8_t notInAlphabet(unsigned char c) {
+    const bool letter = static_cast<unsigned char>((c | 0x20) - 'a') < 26;
+    const bool slashOrDigit = static_cast<unsigned char>(c - '/') < 11;
+    return static_cast<uint8_t>(!(letter | slashOrDigit | (c == '+')));
+}
+
+size_t firstNotInAlphabet(const unsigned char* p, size_t n) {
+    constexpr size_t kBlock = 64;
+    size_t i = 0;
+    for (; i + kBlock <= n; i += kBlock) {
+        uint8_t bad = 0;
+        for (size_t j = 0; j < kBlock; ++j) {
+            bad |= notInAlphabet(p[i + j]);
+        }
+        if (bad != 0) {
+            break;
+        }
+    }
+    for (; i < n; ++i) {
+        if (notInAlphabet(p[i]) != 0) {
+            return i;
+        }
+    }
+    return n;
+}
 
 std::string describe(char c) {
     const auto byte = static_cast<unsigned char>(c);
@@ -37,112 +95,110 @@ std::string describe(char c) {
     return text;
 }
 
-[[noreturn]] void throwBadCharacter(std::string_view text, size_t offset) {
-    if (text[offset] == '=') {
-        throw FormatError("padding '=' at offset " + std::to_string(offset) +
-                              " is not in the last two places of the text",
-                          offset);
-    }
-    throw FormatError("character " + describe(text[offset]) + " at offset " +
-                          std::to_string(offset) + " is not in the Base64 alphabet",
-                      offset);
-}
-
-// Reports the first character of the group at `offset` that is not in the alphabet.
-[[noreturn]] void throwBadGroup(std::string_view text, size_t offset) {
-    for (size_t i = offset;; ++i) {
-        if (kDecode[static_cast<unsigned char>(text[i])] == kInvalid) {
-            throwBadCharacter(text, i);
-        }
-    }
+void encodeGroup(const uint8_t* in, char* out) {
+    const uint32_t v = uint32_t{in[0]} << 16 | uint32_t{in[1]} << 8 | in[2];
+    std::memcpy(out, kPairs[v >> 12].data(), 2);
+    std::memcpy(out + 2, kPairs[v & 0xFFF].data(), 2);
 }
 
 }  // namespace
 
 std::string Base64::encode(std::span<const uint8_t> bytes) {
-    const size_t size = bytes.size();
-    std::string text((size + 2) / 3 * 4, '=');
+    return encodeZeroPadded(bytes, bytes.size());
+}
+
+std::string Base64::encodeZeroPadded(std::span<const uint8_t> bytes, size_t size) {
+    size = std::max(size, bytes.size());
+    // Groups of zero bytes are "AAAA", so the fill already holds the padding bytes' text.
+    std::string text((size + 2) / 3 * 4, 'A');
     char* out = text.data();
-    const uint8_t* in = bytes.data();
-    size_t i = 0;
-    for (; i + 3 <= size; i += 3) {
-        const uint32_t v = uint32_t{in[i]} << 16 | uint32_t{in[i + 1]} << 8 | in[i + 2];
-        *out++ = kAlphabet[v >> 18];
-        *out++ = kAlphabet[(v >> 12) & 0x3F];
-        *out++ = kAlphabet[(v >> 6) & 0x3F];
-        *out++ = kAlphabet[v & 0x3F];
+    const size_t groups = bytes.size() / 3;
+    for (size_t g = 0; g < groups; ++g) {
+        encodeGroup(bytes.data() + 3 * g, out + 4 * g);
     }
-    if (const size_t rest = size - i; rest > 0) {
-        uint32_t v = uint32_t{in[i]} << 16;
-        if (rest == 2) {
-            v |= uint32_t{in[i + 1]} << 8;
-        }
-        out[0] = kAlphabet[v >> 18];
-        out[1] = kAlphabet[(v >> 12) & 0x3F];
-        if (rest == 2) {
-            out[2] = kAlphabet[(v >> 6) & 0x3F];
-        }
+    if (const size_t rest = bytes.size() - 3 * groups; rest > 0) {
+        uint8_t last[3] = {};
+        std::memcpy(last, bytes.data() + 3 * groups, rest);
+        encodeGroup(last, out + 4 * groups);
+    }
+    switch (size % 3) {
+        case 1:
+            text[text.size() - 2] = '=';
+            [[fallthrough]];
+        case 2:
+            text[text.size() - 1] = '=';
+            break;
+        default:
+            break;
     }
     return text;
 }
 
 std::vector<uint8_t> Base64::decode(std::string_view text) {
+    Base64Bytes bytes(text);
+    const auto all = bytes.prefix(bytes.size());
+    return {all.begin(), all.end()};
+}
+
+Base64Bytes::Base64Bytes(std::string_view text) : text_(text) {
     const size_t length = text.size();
     if (length % 4 != 0) {
         throw FormatError("text length " + std::to_string(length) + " is not a multiple of 4",
                           length);
     }
-    if (length == 0) {
-        return {};
-    }
     size_t padding = 0;
-    if (text[length - 1] == '=') {
+    if (length > 0 && text[length - 1] == '=') {
         padding = text[length - 2] == '=' ? 2 : 1;
     }
-    std::vector<uint8_t> bytes(length / 4 * 3 - padding);
-    uint8_t* out = bytes.data();
-    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
-
-    // Every group but the last is four alphabet characters.
-    const size_t lastGroup = length - 4;
-    for (size_t i = 0; i < lastGroup; i += 4) {
-        const uint32_t a = kDecode[in[i]];
-        const uint32_t b = kDecode[in[i + 1]];
-        const uint32_t c = kDecode[in[i + 2]];
-        const uint32_t d = kDecode[in[i + 3]];
-        if (((a | b | c | d) & 0x80) != 0) {
-            throwBadGroup(text, i);
+    const auto* chars = reinterpret_cast<const unsigned char*>(text.data());
+    if (const size_t bad = firstNotInAlphabet(chars, length - padding); bad < length - padding) {
+        if (text[bad] == '=') {
+            throw FormatError("padding '=' at offset " + std::to_string(bad) +
+                                  " is not in the last two places of the text",
+                              bad);
         }
-        const uint32_t v = a << 18 | b << 12 | c << 6 | d;
-        *out++ = static_cast<uint8_t>(v >> 16);
-        *out++ = static_cast<uint8_t>(v >> 8);
-        *out++ = static_cast<uint8_t>(v);
+        throw FormatError("character " + describe(text[bad]) + " at offset " +
+                              std::to_string(bad) + " is not in the Base64 alphabet",
+                          bad);
     }
-
-    uint32_t v = 0;
-    for (size_t i = lastGroup; i < length - padding; ++i) {
-        const uint32_t sextet = kDecode[in[i]];
-        if (sextet == kInvalid) {
-            throwBadCharacter(text, i);
+    if (padding > 0) {
+        // A padded group carries 8 or 16 bits in 12 or 18; the bits left over must be zero.
+        const size_t last = length - padding - 1;
+        const uint8_t unused = padding == 1 ? 0x03 : 0x0F;
+        if ((kSextet[chars[last]] & unused) != 0) {
+            throw FormatError("character " + describe(text[last]) + " at offset " +
+                                  std::to_string(last) +
+                                  " sets bits that the padding after it discards",
+                              last);
         }
-        v |= sextet << (6 * (3 - (i - lastGroup)));
     }
-    // A padded group carries 8 or 16 bits in 12 or 18; the bits left over must be zero.
-    if (padding > 0 && (v & (padding == 1 ? 0xFFu : 0xFFFFu)) != 0) {
-        const size_t offset = length - padding - 1;
-        throw FormatError("character " + describe(text[offset]) + " at offset " +
-                              std::to_string(offset) +
-                              " sets bits that the padding after it discards",
-                          offset);
+    size_ = length / 4 * 3 - padding;
+    bytes_ = std::make_unique_for_overwrite<uint8_t[]>(size_);
+}
+
+void Base64Bytes::decodeTo(size_t end) {
+    const auto* in = reinterpret_cast<const unsigned char*>(text_.data());
+    const size_t fullGroups = size_ / 3;
+    const size_t upTo = std::min((end + 2) / 3, fullGroups);
+    uint8_t* out = bytes_.get();
+    for (size_t g = decoded_ / 3; g < upTo; ++g) {
+        const unsigned char* c = in + 4 * g;
+        const uint32_t word = kPlaced0[c[0]] | kPlaced1[c[1]] | kPlaced2[c[2]] | kPlaced3[c[3]];
+        out[3 * g] = static_cast<uint8_t>(word);
+        out[3 * g + 1] = static_cast<uint8_t>(word >> 8);
+        out[3 * g + 2] = static_cast<uint8_t>(word >> 16);
     }
-    *out++ = static_cast<uint8_t>(v >> 16);
-    if (padding < 2) {
-        *out++ = static_cast<uint8_t>(v >> 8);
+    decoded_ = 3 * upTo;
+    if (end > decoded_) {
+        // Only the padded last group is left: one or two bytes.
+        const unsigned char* c = in + 4 * fullGroups;
+        const uint32_t word = kPlaced0[c[0]] | kPlaced1[c[1]] | kPlaced2[c[2]];
+        out[decoded_] = static_cast<uint8_t>(word);
+        if (size_ - decoded_ == 2) {
+            out[decoded_ + 1] = static_cast<uint8_t>(word >> 8);
+        }
+        decoded_ = size_;
     }
-    if (padding < 1) {
-        *out = static_cast<uint8_t>(v);
-    }
-    return bytes;
 }
 
 }  // namespace SaveList

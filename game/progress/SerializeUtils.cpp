@@ -134,20 +134,27 @@ bool equals(std::span<const uint8_t> bytes, std::string_view text) {
 
 std::string at(size_t offset) { return " at byte " + std::to_string(offset); }
 
+void storeInt32(uint8_t* out, int32_t value) {
+    const auto bits = static_cast<uint32_t>(value);
+    out[0] = static_cast<uint8_t>(bits);
+    out[1] = static_cast<uint8_t>(bits >> 8);
+    out[2] = static_cast<uint8_t>(bits >> 16);
+    out[3] = static_cast<uint8_t>(bits >> 24);
+}
+
 // The growable byte buffer that the stored text is made from. Its whole storage, written or
-// not, is encoded, so the growth rule decides the length of the text and must not change.
+// not, is encoded, so its growth rule decides the length of the text and must not change. The
+// storage past the written bytes is all zeros and is never made; only its size is kept.
 class StreamBuffer {
 public:
+    explicit StreamBuffer(size_t expectedSize) { bytes_.reserve(expectedSize); }
+
     void writeByte(uint8_t value) {
         makeRoom(1);
-        storage_[position_++] = value;
+        bytes_.push_back(value);
     }
 
-    void writeInt32(int32_t value) {
-        uint8_t bytes[4];
-        storeInt32(bytes, value);
-        write(bytes);
-    }
+    void writeInt32(int32_t value) { storeInt32(append(4), value); }
 
     void writeString(std::string_view text) {
         // The length goes first, 7 bits a byte, low bits first.
@@ -159,65 +166,56 @@ public:
             length >>= 7;
             prefix[used++] = length != 0 ? static_cast<uint8_t>(low | 0x80) : low;
         } while (length != 0);
-        write({prefix, used});
-        write({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
-    }
-
-    void write(std::span<const uint8_t> bytes) {
-        makeRoom(bytes.size());
-        if (!bytes.empty()) {
-            std::memcpy(storage_.data() + position_, bytes.data(), bytes.size());
+        std::memcpy(append(used), prefix, used);
+        if (!text.empty()) {
+            std::memcpy(append(text.size()), text.data(), text.size());
         }
-        position_ += bytes.size();
     }
 
-    static void storeInt32(uint8_t* out, int32_t value) {
-        const auto bits = static_cast<uint32_t>(value);
-        out[0] = static_cast<uint8_t>(bits);
-        out[1] = static_cast<uint8_t>(bits >> 8);
-        out[2] = static_cast<uint8_t>(bits >> 16);
-        out[3] = static_cast<uint8_t>(bits >> 24);
+    // One write of `count` bytes, which the caller fills in place.
+    uint8_t* append(size_t count) {
+        makeRoom(count);
+        const size_t at = bytes_.size();
+        bytes_.resize(at + count);
+        return bytes_.data() + at;
     }
 
-    std::span<const uint8_t> storage() const { return storage_; }
+    std::span<const uint8_t> written() const { return bytes_; }
+    size_t capacity() const { return capacity_; }
 
 private:
     // Grows to the largest of the size needed, 256 and twice the old capacity, and only when
     // the size needed exceeds the capacity.
     void makeRoom(size_t count) {
-        const size_t needed = position_ + count;
-        if (needed > storage_.size()) {
-            storage_.resize(std::max({needed, size_t{256}, storage_.size() * 2}));
+        const size_t needed = bytes_.size() + count;
+        if (needed > capacity_) {
+            capacity_ = std::max({needed, size_t{256}, capacity_ * 2});
         }
     }
 
-    std::vector<uint8_t> storage_;
-    size_t position_ = 0;
+    std::vector<uint8_t> bytes_;
+    size_t capacity_ = 0;
 };
 
 // Reads the fields of a stream front to back. Every read is checked against the bytes left,
-// so nothing past the end is touched, and a short stream names the field it ends in.
+// so nothing past the end is touched, and a short stream names the field it ends in. Bytes are
+// decoded from the text only when a read reaches them.
 class StreamReader {
 public:
-    explicit StreamReader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+    explicit StreamReader(Base64Bytes& bytes) : bytes_(&bytes), size_(bytes.size()) {}
 
     size_t position() const { return position_; }
-    size_t remaining() const { return bytes_.size() - position_; }
+    size_t remaining() const { return size_ - position_; }
 
-    uint8_t readByte(const char* field) {
-        need(1, field);
-        return bytes_[position_++];
-    }
+    uint8_t readByte(const char* field) { return take(1, field)[0]; }
 
     int32_t readInt32(const char* field) {
-        need(4, field);
-        const uint8_t* p = bytes_.data() + position_;
-        position_ += 4;
+        const uint8_t* p = take(4, field);
         return static_cast<int32_t>(uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 |
                                     uint32_t{p[3]} << 24);
     }
 
-    // A length-prefixed string: its bytes, still in the stream's buffer.
+    // A length-prefixed string: its bytes, in the reader's buffer.
     std::span<const uint8_t> readString(const char* field) {
         const size_t start = position_;
         uint32_t length = 0;
@@ -241,14 +239,12 @@ public:
                                          std::to_string(remaining()) + " bytes follow",
                                      start);
         }
-        const auto text = bytes_.subspan(position_, length);
-        position_ += length;
-        return text;
+        return {take(length, field), length};
     }
 
-    // `count` little-endian 32-bit integers; the caller has checked that they are there.
-    void readInt32s(std::span<int32_t> out) {
-        const uint8_t* p = bytes_.data() + position_;
+    // Little-endian 32-bit integers; the caller has checked that they are there.
+    void readInt32s(std::span<int32_t> out, const char* field) {
+        const uint8_t* p = take(out.size() * 4, field);
         if constexpr (std::endian::native == std::endian::little) {
             if (!out.empty()) {
                 std::memcpy(out.data(), p, out.size() * 4);
@@ -259,19 +255,22 @@ public:
                                               uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24);
             }
         }
-        position_ += out.size() * 4;
     }
 
 private:
-    void need(size_t count, const char* field) const {
+    const uint8_t* take(size_t count, const char* field) {
         if (count > remaining()) {
-            throw SerializationError("stream ends" + at(bytes_.size()) + ", inside " + field +
+            throw SerializationError("stream ends" + at(size_) + ", inside " + field +
                                          " which starts" + at(position_),
-                                     bytes_.size());
+                                     size_);
         }
+        const uint8_t* p = bytes_->prefix(position_ + count).data() + position_;
+        position_ += count;
+        return p;
     }
 
-    std::span<const uint8_t> bytes_;
+    Base64Bytes* bytes_;
+    size_t size_;
     size_t position_ = 0;
 };
 
@@ -286,26 +285,25 @@ void expectMessageEnd(StreamReader& in) {
 }
 
 std::string rootMismatch(size_t offset, const std::string& what) {
-    return "the root object" + at(offset) + " is " + what +
-           ", not a list of 32-bit integers (List`1 of System.Int32)";
+    return "the root object" + at(offset) + " is " + what + ", not the list of 32-bit integers";
 }
 
 // The class record of the list, from its object id on: name, members, their types.
-void readListClass(StreamReader& in, uint8_t type, size_t recordOffset, int32_t rootId,
+void readListClass(StreamReader& in, uint8_t type, int32_t rootId,
                    std::optional<int32_t> libraryId) {
     const size_t idOffset = in.position();
     const int32_t objectId = in.readInt32("the object id of the class record");
     if (objectId != rootId) {
         throw SerializationError("the header names root object " + std::to_string(rootId) +
-                                     ", which does not exist: the class record" +
-                                     at(recordOffset) + " is object " +
-                                     std::to_string(objectId),
+                                     ", which does not exist: the class record's object id" +
+                                     at(idOffset) + " is " + std::to_string(objectId),
                                  idOffset);
     }
     const size_t nameOffset = in.position();
     const auto name = in.readString("the class name");
     if (!equals(name, kListClass)) {
-        throw TypeMismatchError(rootMismatch(recordOffset, "of class " + quote(name)),
+        throw TypeMismatchError("the root object's class name" + at(nameOffset) + " is " +
+                                    quote(name) + ", not the list of 32-bit integers",
                                 nameOffset);
     }
     const size_t countOffset = in.position();
@@ -359,9 +357,9 @@ void readListClass(StreamReader& in, uint8_t type, size_t recordOffset, int32_t 
     }
 }
 
-CatIdList readList(StreamReader& in, uint8_t type, size_t recordOffset, int32_t rootId,
+CatIdList readList(StreamReader& in, uint8_t type, int32_t rootId,
                    std::optional<int32_t> libraryId) {
-    readListClass(in, type, recordOffset, rootId, libraryId);
+    readListClass(in, type, rootId, libraryId);
 
     const size_t itemsOffset = in.position();
     const uint8_t itemsRecord = in.readByte("the value of _items");
@@ -388,8 +386,8 @@ CatIdList readList(StreamReader& in, uint8_t type, size_t recordOffset, int32_t 
     const size_t idOffset = in.position();
     const int32_t arrayId = in.readInt32("the object id of the array");
     if (arrayId == rootId) {
-        throw SerializationError("the array" + at(arrayOffset) + " reuses object id " +
-                                     std::to_string(arrayId) + " of the root",
+        throw SerializationError("the array's object id" + at(idOffset) + " is " +
+                                     std::to_string(arrayId) + ", the id of the root object",
                                  idOffset);
     }
     if (arrayId != itemsId) {
@@ -424,7 +422,7 @@ CatIdList readList(StreamReader& in, uint8_t type, size_t recordOffset, int32_t 
                                  typeOffset);
     }
     std::vector<int32_t> items(static_cast<size_t>(length));
-    in.readInt32s(items);
+    in.readInt32s(items, "the array entries");
     if (count < 0 || count > length) {
         throw SerializationError("_size " + std::to_string(count) + at(countOffset) +
                                      " is outside 0 to the array length " +
@@ -439,7 +437,8 @@ CatIdList readList(StreamReader& in, uint8_t type, size_t recordOffset, int32_t 
 
 template <>
 std::string SerializeUtils::Serialize<CatIdList>(const CatIdList& obj) {
-    StreamBuffer out;
+    const auto entries = obj.backing();
+    StreamBuffer out(205 + 4 * entries.size());
 
     out.writeByte(kSerializedStreamHeader);
     out.writeInt32(kRootId);
@@ -473,23 +472,21 @@ std::string SerializeUtils::Serialize<CatIdList>(const CatIdList& obj) {
     // The entries go in pieces of at most 4,096 bytes; each piece is one write and may grow
     // the buffer on its own, which shapes the size of the text for long arrays.
     constexpr size_t kPieceEntries = 4096 / 4;
-    uint8_t piece[kPieceEntries * 4];
-    const auto entries = obj.backing();
     for (size_t first = 0; first < entries.size(); first += kPieceEntries) {
         const size_t n = std::min(kPieceEntries, entries.size() - first);
+        uint8_t* piece = out.append(4 * n);
         for (size_t i = 0; i < n; ++i) {
-            StreamBuffer::storeInt32(piece + 4 * i, entries[first + i]);
+            storeInt32(piece + 4 * i, entries[first + i]);
         }
-        out.write({piece, 4 * n});
     }
 
     out.writeByte(kMessageEnd);
-    return Base64::encode(out.storage());
+    return Base64::encodeZeroPadded(out.written(), out.capacity());
 }
 
 template <>
 std::optional<CatIdList> SerializeUtils::Deserialize<CatIdList>(std::string_view str) {
-    const std::vector<uint8_t> bytes = Base64::decode(str);
+    Base64Bytes bytes(str);
     StreamReader in(bytes);
 
     const uint8_t first = in.readByte("the stream header");
@@ -523,7 +520,7 @@ std::optional<CatIdList> SerializeUtils::Deserialize<CatIdList>(std::string_view
     switch (type) {
         case kSystemClassWithMembersAndTypes:
         case kClassWithMembersAndTypes:
-            return readList(in, type, offset, rootId, libraryId);
+            return readList(in, type, rootId, libraryId);
         case kObjectNull:
             expectMessageEnd(in);
             return std::nullopt;

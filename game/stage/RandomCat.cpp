@@ -49,9 +49,9 @@ std::optional<int32_t> RandomCat::ParseStageNumber(std::string_view name) {
     return static_cast<int32_t>(value);
 }
 
-CatIdList& RandomCat::GetCatIdsForCurrentStage() {
+RandomCat::CatList& RandomCat::GetCatIdsForCurrentStage() {
     if (auto stage = ParseStageNumber(runtime().activeSceneName())) {
-        if (CatIdList* list = CatStageConst::findStage(*stage)) {
+        if (CatList* list = CatStageConst::findStage(*stage)) {
             return *list;
         }
     }
@@ -60,8 +60,8 @@ CatIdList& RandomCat::GetCatIdsForCurrentStage() {
     return noStageList_;
 }
 
-CatIdList RandomCat::GetRandomCatIds(CatIdList& ids, int32_t num) {
-    CatIdList result;
+RandomCat::CatList RandomCat::GetRandomCatIds(CatList& ids, int32_t num) {
+    CatList result;
     while (static_cast<int32_t>(result.size()) < num && !ids.empty()) {
         int32_t at = runtime().random().range(0, static_cast<int32_t>(ids.size()));
         result.push_back(ids[static_cast<size_t>(at)]);
@@ -73,7 +73,7 @@ CatIdList RandomCat::GetRandomCatIds(CatIdList& ids, int32_t num) {
 void RandomCat::SetCatQuestion() {
     platform::Log& log = runtime().log();
     allCatIds = &GetCatIdsForCurrentStage();
-    selectedCatIds = std::make_shared<CatIdList>(GetRandomCatIds(*allCatIds, 4));
+    selectedCatIds = std::make_shared<CatList>(GetRandomCatIds(*allCatIds, 4));
 
     std::vector<std::shared_ptr<const platform::Sprite>> pictures;
     for (int32_t id : *selectedCatIds) {

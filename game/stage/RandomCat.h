@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/stage/CatStageConst.h"
 #include "game/stage/ImageLoader.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
@@ -13,22 +14,22 @@
 
 namespace game {
 
-using CatIdList = std::vector<int32_t>;
-
 // The question of a stage: four cats drawn from the stage's catalogue list,
 // shown in the four question slots. The draw removes them from that list
 // for the rest of the run.
 class RandomCat : public platform::Component {
   public:
+    using CatList = CatStageConst::CatList;
+
     // The current stage's question component; absent once its scene is gone.
     static platform::Handle<RandomCat> instance;
 
     platform::Handle<ImageLoader> imgLoad;
     // After setup: the catalogue's own list of the stage (not a copy), holding
     // the ids not drawn yet in this run.
-    CatIdList* allCatIds = nullptr;
+    CatList* allCatIds = nullptr;
     // The question, in slot order; shared with whoever wires the answers.
-    std::shared_ptr<CatIdList> selectedCatIds = std::make_shared<CatIdList>();
+    std::shared_ptr<CatList> selectedCatIds = std::make_shared<CatList>();
     platform::Handle<platform::Image> q0;
     platform::Handle<platform::Image> q1;
     platform::Handle<platform::Image> q2;
@@ -45,11 +46,11 @@ class RandomCat : public platform::Component {
     void onStart() override;
 
   private:
-    CatIdList& GetCatIdsForCurrentStage();
-    CatIdList GetRandomCatIds(CatIdList& allCatIds, int32_t num);
+    CatList& GetCatIdsForCurrentStage();
+    CatList GetRandomCatIds(CatList& allCatIds, int32_t num);
 
     // The list handed out for a scene name without a catalogue entry.
-    CatIdList noStageList_;
+    CatList noStageList_;
 };
 
 }  // namespace game

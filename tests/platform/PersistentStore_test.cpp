@@ -358,19 +358,34 @@ TEST_F(PersistentStoreTest, FailedRenameLogsAndLeavesNoTemporary) {
     EXPECT_TRUE(fs::is_directory(root_ / "store.json" / "inside"));
 }
 
-TEST_F(PersistentStoreTest, TextThatIsNotUtf8FailsTheSaveNamingItsKey) {
-    CaptureSink sink;
-    Log log(sink);
-    PersistentStore store(root_, log);
-    store.setInt("a", 1);
-    ASSERT_TRUE(store.save());
-    const std::string saved = readFile(root_ / "store.json");
-    store.setString("bad bytes", "ok\xff");
-    EXPECT_FALSE(store.save());
-    ASSERT_EQ(sink.errors().size(), 1u) << sink.dump();
-    EXPECT_NE(sink.errors()[0].find("key \"bad bytes\""), std::string::npos) << sink.errors()[0];
-    EXPECT_EQ(readFile(root_ / "store.json"), saved);
-    EXPECT_EQ(namesIn(root_), std::vector<std::string>{"store.json"});
+TEST_F(PersistentStoreTest, BytesThatAreNotUtf8FailTheSaveNamingTheKey) {
+    struct Case {
+        const char* name;
+        void (*set)(PersistentStore&);
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"text", [](PersistentStore& s) { s.setString("bad bytes", "ok\xff"); },
+         "the text of key \"bad bytes\""},
+        {"key", [](PersistentStore& s) { s.setInt("cat\xc3", 1); },
+         "the name of key \"cat\xef\xbf\xbd\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = root_ / c.name;
+        CaptureSink sink;
+        Log log(sink);
+        PersistentStore store(folder, log);
+        store.setInt("a", 1);
+        ASSERT_TRUE(store.save());
+        const std::string saved = readFile(folder / "store.json");
+        c.set(store);
+        EXPECT_FALSE(store.save());
+        ASSERT_EQ(sink.errors().size(), 1u) << sink.dump();
+        EXPECT_NE(sink.errors()[0].find(c.expected), std::string::npos) << sink.errors()[0];
+        EXPECT_EQ(readFile(folder / "store.json"), saved);
+        EXPECT_EQ(namesIn(folder), std::vector<std::string>{"store.json"});
+    }
 }
 
 TEST_F(PersistentStoreTest, LeftoverTemporariesAreNeverTakenForTheStore) {

@@ -1,0 +1,48 @@
+#include "game/audio/BGMPlayer.h"
+
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/Runtime.h"
+
+namespace game {
+
+platform::Handle<BGMPlayer> BGMPlayer::instance;
+
+void BGMPlayer::onCreate() {
+    if (BGMPlayer* existing = instance.get(); existing != nullptr && existing != this) {
+        runtime().destroyNow(gameObject());
+        return;
+    }
+    instance = platform::handleOf(*this);
+    runtime().keepAcrossScenes(gameObject());
+    platform::AudioSource* source = getComponent<platform::AudioSource>();
+    if (source == nullptr) {
+        throw platform::MissingObjectError("BGMPlayer on " + gameObject().path() +
+                                           " needs an AudioSource on the same object");
+    }
+    audioSource = platform::handleOf(*source);
+    source->setVolume(0.05f);
+    source->loop = true;
+}
+
+void BGMPlayer::PlayBGM() {
+    platform::Runtime& rt = runtime();
+    int32_t n = rt.random().range(0, kTrackCount);
+    while (n == previousRandomNum) {
+        n = rt.random().range(0, kTrackCount);
+    }
+    previousRandomNum = n;
+    std::string path = "BGM/" + std::to_string(n);
+    auto clip = rt.resources().loadAudioClip(path);
+    if (!clip) {
+        rt.log().warning("BGM AudioClip not found at path: " + path);
+        return;
+    }
+    platform::AudioSource& source = audioSource.require("BGMPlayer.audioSource");
+    source.stop();
+    source.clip = std::move(clip);
+    source.play();
+}
+
+}  // namespace game

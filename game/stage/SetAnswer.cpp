@@ -1,0 +1,174 @@
+#include "game/stage/SetAnswer.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/audio/BGMPlayer.h"
+#include "game/progress/RevealStore.h"
+#include "game/screen/DeviceClass.h"
+#include "game/stage/RandomCat.h"
+#include "game/stage/SceneNames.h"
+#include "platform/Runtime.h"
+#include "platform/Tween.h"
+#include "platform/Ui.h"
+
+namespace game {
+
+using platform::GameObject;
+using platform::Handle;
+
+void SetAnswer::onStart() {
+    runtime().startRoutine(gameObject(), SetCatImages());
+    SetSounds();
+    SetBGM();
+}
+
+void SetAnswer::Set() {
+    runtime().startRoutine(gameObject(), SetCatImages());
+}
+
+platform::Routine SetAnswer::SetCatImages() {
+    co_await platform::WaitSeconds{1};
+    std::shared_ptr<RandomCat::CatList> question =
+        RandomCat::instance.require("RandomCat.instance").selectedCatIds;
+    GameObject& parent = parentObject.require("SetAnswer.parentObject");
+    Handle<SetAnswer> self = platform::handleOf(*this);
+    for (size_t k = 0; k < question->size(); ++k) {
+        GameObject* child = parent.findChild("neko_" + std::to_string((*question)[k]));
+        auto* button = child != nullptr ? child->getComponent<platform::Button>() : nullptr;
+        if (button == nullptr) {
+            continue;
+        }
+        Handle<GameObject> neko = child->handle();
+        button->onClick.addListener([self, neko, question, k] {
+            SetAnswer* answer = self.get();
+            GameObject* cat = neko.get();
+            if (answer != nullptr && cat != nullptr && k < question->size()) {
+                answer->CorrectAnswer(*cat, static_cast<int32_t>(k), (*question)[k]);
+            }
+        });
+    }
+    // A question of fewer than four cats (a stage list used up in a long run,
+    // or a scene without a stage number) must still end: its empty slots count
+    // as found, and a stage with nothing to find moves on by itself.
+    for (size_t k = question->size(); k < isCat.size(); ++k) {
+        SetCatStatus(static_cast<int32_t>(k));
+    }
+    if (question->empty()) {
+        runtime().log().warning("stage " + runtime().activeSceneName() +
+                                " has no cats left to ask for; moving on");
+        if (platform::ParticleEffect* effect = clear.get()) {
+            effect->Play();
+        }
+        runtime().startRoutine(gameObject(), DelayedCollectAllCat());
+    }
+}
+
+void SetAnswer::CorrectAnswer(GameObject& neko, int32_t order, int32_t catId) {
+    SetCatStatus(order);
+    RevealStore::recordFind(runtime().store(), catId);
+    RandomNya();
+    PlayAnimation(neko, order);
+}
+
+void SetAnswer::SetCatStatus(int32_t orderId) {
+    if (orderId >= 0 && orderId < static_cast<int32_t>(isCat.size())) {
+        isCat[static_cast<size_t>(orderId)] = true;
+    }
+}
+
+void SetAnswer::RandomNya() {
+    if (audioList.empty()) {
+        return;
+    }
+    int32_t at = runtime().random().range(0, static_cast<int32_t>(audioList.size()));
+    const auto& clip = audioList[static_cast<size_t>(at)];
+    if (clip) {
+        audioSource.require("SetAnswer.audioSource").playOneShot(clip);
+    }
+}
+
+void SetAnswer::SetSounds() {
+    GameObject& holder = runtime().createObject("Meows");
+    auto& source = holder.addComponent<platform::AudioSource>();
+    audioSource = platform::handleOf(source);
+    source.setVolume(0.2f);
+    for (int32_t i = 0; i < kMeowCount; ++i) {
+        audioList.push_back(runtime().resources().loadAudioClip("Sounds/" + std::to_string(i)));
+    }
+}
+
+void SetAnswer::SetBGM() {
+    BGMPlayer* player = runtime().findObjectOfType<BGMPlayer>();
+    if (player == nullptr) {
+        runtime().log().warning("no music player is loaded; the stage plays without music");
+        return;
+    }
+    player->PlayBGM();
+}
+
+void SetAnswer::Vive() {
+    switch (runtime().device().platform) {
+        case platform::PlatformKind::Android:
+            runtime().vibrator().vibrate(100);
+            break;
+        case platform::PlatformKind::IOS:
+            runtime().vibrator().impact(platform::ImpactStrength::Medium);
+            break;
+        case platform::PlatformKind::Other:
+            break;
+    }
+}
+
+void SetAnswer::CollectAllCat() {
+    runtime().loadScene(kClearScene);
+}
+
+platform::Routine SetAnswer::DelayedCollectAllCat() {
+    co_await platform::WaitSeconds{2};
+    CollectAllCat();
+}
+
+bool SetAnswer::allFound() const {
+    return std::all_of(isCat.begin(), isCat.end(), [](bool b) { return b; });
+}
+
+void SetAnswer::PlayAnimation(GameObject& neko, int32_t order) {
+    Vive();
+    runtime().log().info("order:" + std::to_string(order));
+    const std::array<const Handle<GameObject>*, 4> slots{&q0, &q1, &q2, &q3};
+    const std::array<const Handle<platform::ParticleEffect>*, 4> effects{&p0, &p1, &p2, &p3};
+    if (order < 0 || order >= 4) {
+        return;
+    }
+    auto k = static_cast<size_t>(order);
+    GameObject& slot = slots[k]->require("SetAnswer.q" + std::to_string(k));
+    Handle<platform::ParticleEffect> effect = *effects[k];
+    platform::Vec3 scale =
+        IsTablet(runtime().device()) ? platform::Vec3{1, 1, 1} : platform::Vec3{0.76f, 0.7f, 1};
+
+    platform::Sequence& seq = runtime().tweens().newSequence(neko);
+    platform::Vec3 offset = slot.worldPosition() - neko.worldPosition();
+    seq.append(platform::moveBy(neko, offset, moveDuration, platform::Ease::OutCubic));
+    seq.join(platform::scaleTo(neko, scale, flashDuration, platform::Ease::OutCubic));
+    Handle<SetAnswer> self = platform::handleOf(*this);
+    Handle<GameObject> cat = neko.handle();
+    seq.appendCallback([self, cat, effect, k] {
+        SetAnswer* answer = self.get();
+        GameObject* c = cat.get();
+        if (answer != nullptr && c != nullptr) {
+            answer->Arrive(*c, effect.require("SetAnswer.p" + std::to_string(k)));
+        }
+    });
+}
+
+void SetAnswer::Arrive(GameObject& neko, platform::ParticleEffect& effect) {
+    neko.setWorldRotation(0);
+    effect.Play();
+    if (allFound()) {
+        clear.require("SetAnswer.clear").Play();
+        runtime().startRoutine(gameObject(), DelayedCollectAllCat());
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,216 @@
+#include "app/SaveCommand.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/progress/Base64.h"
+#include "game/progress/CatIdList.h"
+#include "game/progress/RevealStore.h"
+#include "game/progress/SaveKey.h"
+#include "game/progress/SerializeUtils.h"
+#include "platform/Log.h"
+#include "platform/PersistentStore.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+using game::CatIdList;
+using SaveList::SerializeUtils;
+
+struct Result {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Result run(const std::vector<std::string>& args, const std::string& input = "") {
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = runSaveCommand(args, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+std::string textOf(std::initializer_list<int32_t> ids) {
+    CatIdList list;
+    for (int32_t id : ids) {
+        list.add(id);
+    }
+    return SerializeUtils::Serialize(list);
+}
+
+// Header, ObjectNull, MessageEnd.
+std::string nullText() {
+    return SaveList::Base64::encode(std::vector<uint8_t>{0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                         1, 0, 0, 0, 0, 0, 0, 0, 10, 11});
+}
+
+void expectUsageError(const Result& r, std::string_view firstLineStart) {
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(firstLine(r.err).starts_with(firstLineStart)) << r.err;
+    EXPECT_NE(r.err.find("usage: whisker-hunt save decode"), std::string::npos) << r.err;
+}
+
+TEST(SaveCommandTest, DecodePrintsTheFourLines) {
+    const Result empty = run({"decode", textOf({})});
+    EXPECT_EQ(empty.status, 0);
+    EXPECT_EQ(empty.out, "capacity 0\ncount 0\nversion 0\nids\n");
+    EXPECT_EQ(empty.err, "");
+
+    const Result five = run({"decode", textOf({520, 0, 7, 7, 31})});
+    EXPECT_EQ(five.out, "capacity 8\ncount 5\nversion 5\nids 520,0,7,7,31\n");
+
+    EXPECT_EQ(run({"decode", nullText()}).out, "null\n");
+}
+
+TEST(SaveCommandTest, DecodeReadsStandardInputWithDashOrNoText) {
+    const std::string text = textOf({4, 2});
+    const std::string expected = "capacity 4\ncount 2\nversion 2\nids 4,2\n";
+    EXPECT_EQ(run({"decode", "-"}, text + "\n").out, expected);
+    EXPECT_EQ(run({"decode"}, text + "\r\n").out, expected);
+    EXPECT_EQ(run({"decode", "-"}, text).out, expected);
+}
+
+TEST(SaveCommandTest, DecodeReportsBadInputOnOneLineWithStatus2) {
+    const struct {
+        std::string text;
+        const char* prefix;
+    } cases[] = {
+        {"abc", "format error:"},
+        {textOf({1}) + "\n\n", "format error:"},
+        {"", "serialization error:"},
+        {SaveList::Base64::encode(std::vector<uint8_t>(17, 0)), "serialization error:"},
+        // A stream whose root is a string.
+        {SaveList::Base64::encode(std::vector<uint8_t>{0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1,
+                                                       0, 0, 0, 0, 0, 0, 0, 6, 1, 0, 0, 0, 1,
+                                                       'x', 11}),
+         "type mismatch:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Result r = run({"decode", "-"}, c.text);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_TRUE(r.err.starts_with(c.prefix)) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    }
+}
+
+TEST(SaveCommandTest, EncodeAppendsTheIdsInOrder) {
+    const Result r = run({"encode", "12", "-3", "12", "2147483647"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, textOf({12, -3, 12, 2147483647}) + "\n");
+    EXPECT_EQ(run({"decode", "-"}, r.out).out,
+              "capacity 4\ncount 4\nversion 4\nids 12,-3,12,2147483647\n");
+    EXPECT_EQ(run({"encode"}).out, game::RevealStore::defaultText() + "\n");
+}
+
+TEST(SaveCommandTest, BadUsageGivesOneLineAndTheUsage) {
+    for (const char* id : {"x", "", "1.5", "+4", "2147483648", "12abc", "--data-dir"}) {
+        SCOPED_TRACE(id);
+        expectUsageError(run({"encode", "1", id}), std::string("save encode: bad id '") + id);
+    }
+    expectUsageError(run({}), "save: missing subcommand");
+    expectUsageError(run({"dump"}), "save: unknown subcommand 'dump'");
+    expectUsageError(run({"decode", "--text"}), "save decode: unknown option '--text'");
+    expectUsageError(run({"decode", "AAAA", "AAAA"}), "save decode: takes one TEXT");
+    expectUsageError(run({"show", "--verbose"}), "save show: unknown option '--verbose'");
+    expectUsageError(run({"show", "--data-dir"}), "save show: --data-dir needs a folder");
+}
+
+class SaveShowTest : public testing::Test {
+protected:
+    SaveShowTest()
+        : root_(fs::path(testing::TempDir()) /
+                ("save-show-" + std::to_string(::getpid()) + "-" +
+                 testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+    }
+    ~SaveShowTest() override { fs::remove_all(root_); }
+
+    // Writes a store as the game would leave it after a save.
+    void saveStore(const fs::path& dir, const std::optional<std::string>& text) {
+        platform::Log log(sink_);
+        platform::PersistentStore store(dir, log);
+        if (text) {
+            store.setString(game::SaveKey::REVEAL_CAT_ID_LIST, *text);
+        }
+        store.setInt("PreviousStageNum", 7);
+        ASSERT_TRUE(store.save());
+    }
+
+    class QuietSink : public platform::LogSink {
+    public:
+        void write(platform::LogLevel, std::string_view) override {}
+    };
+
+    fs::path root_;
+    QuietSink sink_;
+};
+
+TEST_F(SaveShowTest, PrintsTheCollectionAndTheAlbumsPercentage) {
+    saveStore(root_, textOf({3, 1, 4, 15, 9, 2}));
+    const Result r = run({"show", "--data-dir", root_.string()});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "capacity 8\ncount 6\nversion 6\nids 3,1,4,15,9,2\nfound 6 of 521 (1%)\n");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_F(SaveShowTest, AbsentKeyShowsTheEmptyCollection) {
+    saveStore(root_, std::nullopt);
+    EXPECT_EQ(run({"show", "--data-dir", root_.string()}).out,
+              "capacity 0\ncount 0\nversion 0\nids\nfound 0 of 521 (0%)\n");
+}
+
+TEST_F(SaveShowTest, UsesThePlayersOwnFolderByDefault) {
+    saveStore(root_ / "whisker-hunt", textOf({42}));
+    const char* previous = std::getenv("XDG_DATA_HOME");
+    const std::optional<std::string> saved =
+        previous != nullptr ? std::optional<std::string>(previous) : std::nullopt;
+    ::setenv("XDG_DATA_HOME", root_.c_str(), 1);
+    const Result r = run({"show"});
+    if (saved) {
+        ::setenv("XDG_DATA_HOME", saved->c_str(), 1);
+    } else {
+        ::unsetenv("XDG_DATA_HOME");
+    }
+    EXPECT_EQ(r.out, "capacity 4\ncount 1\nversion 1\nids 42\nfound 1 of 521 (0%)\n");
+}
+
+TEST_F(SaveShowTest, UnreadableOrNullTextIsReportedAndLeftAsItIs) {
+    saveStore(root_, "AA*A");
+    const Result bad = run({"show", "--data-dir", root_.string()});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_TRUE(bad.err.starts_with("format error:")) << bad.err;
+
+    saveStore(root_, nullText());
+    const Result null = run({"show", "--data-dir", root_.string()});
+    EXPECT_EQ(null.status, 0);
+    EXPECT_EQ(null.out, "null\n");
+}
+
+TEST_F(SaveShowTest, MissingFolderIsAnErrorAndIsNotCreated) {
+    const fs::path missing = root_ / "nobody";
+    const Result r = run({"show", "--data-dir", missing.string()});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.starts_with("save show: no data folder at")) << r.err;
+    EXPECT_FALSE(fs::exists(missing));
+}
+
+}  // namespace
+}  // namespace app
