@@ -33,7 +33,8 @@ Runtime::Runtime(RuntimeConfig config)
       registry_(registryOrDefault(config_.registry)),
       loader_(*this, *registry_, resources_),
       audio_(config_.audio != nullptr ? config_.audio : &silentAudio_),
-      vibrator_(config_.vibrator != nullptr ? config_.vibrator : &noVibration_) {}
+      vibrator_(config_.vibrator != nullptr ? config_.vibrator : &noVibration_),
+      ads_(*this, config_.ads) {}
 
 Runtime::~Runtime() {
     // Everything goes through the one destroy path, so onDestroy runs for all.

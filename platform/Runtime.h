@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Ads.h"
 #include "platform/Audio.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Device.h"
@@ -37,6 +38,7 @@ struct RuntimeConfig {
     InputSource* input = nullptr;   // none: no input at all
     AudioOutput* audio = nullptr;   // none: silence
     Vibrator* vibrator = nullptr;   // none: no vibration
+    AdsSdk* ads = nullptr;          // none: no ad is ever filled
     DeviceInfo device;
     std::unique_ptr<Random> random;  // none: seeded once from the operating system
     Vec2 screenSize{1080, 1920};     // pixels
@@ -68,6 +70,7 @@ class Runtime {
     AudioOutput& audio() { return *audio_; }
     Vibrator& vibrator() { return *vibrator_; }
     TweenEngine& tweens() { return tweens_; }
+    Ads& ads() { return ads_; }
     const ComponentRegistry& registry() const { return *registry_; }
     Vec2 screenSize() const { return config_.screenSize; }
     void setScreenSize(Vec2 size) { config_.screenSize = size; }
@@ -180,6 +183,7 @@ class Runtime {
     AudioOutput* audio_;
     Vibrator* vibrator_;
     TweenEngine tweens_;
+    Ads ads_;
 
     double time_ = 0;
     long frame_ = 0;

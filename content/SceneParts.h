@@ -1,0 +1,95 @@
+#pragma once
+
+// Building blocks of scene files: UI elements on the 1080 x 1920 canvas,
+// pictures, texts, buttons and effects.
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace content {
+
+using Json = nlohmann::ordered_json;
+
+inline constexpr float kWidth = 1080;
+inline constexpr float kHeight = 1920;
+
+inline Json vec(float x, float y) {
+    return Json::array({x, y});
+}
+
+// A UI element centred at (x, y) of the canvas, w by h units.
+inline Json element(const std::string& name, float x, float y, float w, float h) {
+    return Json{{"name", name},
+                {"rect", {{"anchoredPosition", vec(x, y)}, {"sizeDelta", vec(w, h)}}}};
+}
+
+inline Json image(const std::string& sprite, bool raycast = true) {
+    Json j{{"type", "Image"}, {"sprite", sprite}};
+    if (!raycast) {
+        j["raycastTarget"] = false;
+    }
+    return j;
+}
+
+inline Json text(const std::string& value, float size) {
+    return Json{{"type", "Text"}, {"text", value}, {"fontSize", size}};
+}
+
+// A button that calls `component.method` on itself.
+inline Json button(const std::string& name, float x, float y, float w, float h,
+                   const std::string& component, const std::string& method,
+                   const std::string& sprite, const std::string& label) {
+    Json b = element(name, x, y, w, h);
+    std::string path = "/Canvas/" + name;  // buttons stand directly on the canvas
+    b["components"] = Json::array(
+        {image(sprite),
+         {{"type", "Button"},
+          {"onClick",
+           Json::array({{{"target", path}, {"component", component}, {"method", method}}})}},
+         {{"type", component}}});
+    b["children"] = Json::array({element("Label", 0, 0, w, h)});
+    b["children"][0]["components"] = Json::array({text(label, 56)});
+    return b;
+}
+
+inline Json camera() {
+    return Json{
+        {"name", "Main Camera"},
+        {"position", Json::array({0, 0, -10})},
+        {"components", Json::array({{{"type", "Camera"}, {"viewSize", vec(kWidth, kHeight)}}})}};
+}
+
+inline Json canvas(Json children) {
+    Json c = element("Canvas", 0, 0, kWidth, kHeight);
+    c["children"] = std::move(children);
+    return c;
+}
+
+inline Json background(const std::string& sprite) {
+    Json bg = element("Background", 0, 0, kWidth, kHeight);
+    bg["components"] = Json::array({image(sprite, false)});
+    return bg;
+}
+
+inline Json sceneFile(Json canvasChildren) {
+    return Json{{"objects", Json::array({camera(), canvas(std::move(canvasChildren))})}};
+}
+
+// The music player; the first scene that opens carries it, and it survives every load.
+inline Json musicPlayer() {
+    return Json{{"name", "BGMPlayer"},
+                {"components", Json::array({{{"type", "AudioSource"}}, {{"type", "BGMPlayer"}}})}};
+}
+
+inline Json particles(const std::string& name, float x, float y, const std::string& sprite,
+                      int count, bool playOnCreate) {
+    Json p = element(name, x, y, 10, 10);
+    Json effect{{"type", "ParticleEffect"}, {"sprite", sprite}, {"count", count}};
+    if (playOnCreate) {
+        effect["playOnCreate"] = true;
+    }
+    p["components"] = Json::array({effect});
+    return p;
+}
+
+}  // namespace content
