@@ -11,17 +11,20 @@
 #include "game/GameComponents.h"
 #include "game/progress/RevealStore.h"
 #include "game/stage/RandomCat.h"
+#include "platform/Ui.h"
 
 namespace app {
 
 const char* const kSimulateUsage =
     "usage: whisker-hunt simulate [--rounds N] [--seed S] [--data-dir DIR] [--assets DIR] [--log]\n"
-    "                             [--device MODEL] [--platform android|ios|other]\n"
+    "                             [--album-every K] [--device MODEL] [--platform "
+    "android|ios|other]\n"
     "  --rounds N      rounds to play (default 10)\n"
     "  --seed S        seed of the random source, for a repeatable run\n"
     "  --data-dir DIR  folder of the saved progress (default: a fresh temporary folder)\n"
     "  --assets DIR    folder of the game's assets\n"
     "  --log           print every scene load and game log line as it happens\n"
+    "  --album-every K open the album after every K rounds and print its share found\n"
     "  --device MODEL  the device model string, e.g. \"iPad13,1\" for a tablet\n"
     "  --platform P    android, ios or other (default other)\n";
 
@@ -42,6 +45,8 @@ SimulateOptions parseSimulateOptions(const std::vector<std::string>& args,
             o.assetsDir = r.value(a);
         } else if (a == "--log") {
             o.log = true;
+        } else if (a == "--album-every") {
+            o.albumEvery = static_cast<int>(parseInteger(a, r.value(a), 1, 1'000'000));
         } else if (a == "--device") {
             o.deviceModel = r.value(a);
         } else if (a == "--platform") {
@@ -133,6 +138,27 @@ class Bot {
         return waitForScene("Top", round);
     }
 
+    // From the home screen: opens the album, prints its label, and goes back.
+    bool visitAlbum(int round, std::ostream& out) {
+        platform::Runtime& rt = game_.runtime();
+        if (!waitForScene("Top", round)) {
+            return false;
+        }
+        think(0.4, 1.0);
+        if (!tap("/Canvas/AlbumButton", round) || !waitForScene("Album", round)) {
+            return false;
+        }
+        game_.step();  // the album builds when it starts
+        auto* label = rt.findObject("/Canvas/Ratio");
+        auto* text = label != nullptr ? label->getComponent<platform::Text>() : nullptr;
+        if (text == nullptr) {
+            return fail(round, "the album has no /Canvas/Ratio label");
+        }
+        out << "album " << text->text << '\n';
+        think(1.0, 2.0);
+        return tap("/Canvas/HomeButton", round) && waitForScene("Top", round);
+    }
+
   private:
     // A player's pause between taps.
     void think(double minSeconds, double maxSeconds) {
@@ -186,6 +212,7 @@ int runSimulate(const SimulateOptions& options, std::ostream& out, std::ostream&
     ho.assetsRoot = options.assetsDir;
     ho.dataDir = options.dataDir ? *options.dataDir : temp->path();
     ho.registry = registry;
+    ho.decodePictures = false;  // the bot never looks at pixels
     ho.device.model = options.deviceModel;
     ho.device.platform = *platform::parsePlatformKind(options.platform);
     uint64_t seed = options.seed ? *options.seed : platform::SeededRandom::osSeed();
@@ -212,6 +239,10 @@ int runSimulate(const SimulateOptions& options, std::ostream& out, std::ostream&
     Bot bot(game, seed, err);
     for (int round = 1; round <= options.rounds; ++round) {
         if (!bot.playRound(round)) {
+            return 1;
+        }
+        if (options.albumEvery > 0 && round % options.albumEvery == 0 &&
+            !bot.visitAlbum(round, out)) {
             return 1;
         }
     }

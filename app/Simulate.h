@@ -17,6 +17,7 @@ struct SimulateOptions {
     bool log = false;
     std::string deviceModel = "Desktop";
     std::string platform = "other";
+    int albumEvery = 0;  // open the album after every this many rounds; 0: never
 };
 
 // Reads the words after "simulate"; throws UsageError.

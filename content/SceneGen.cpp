@@ -30,12 +30,70 @@ Json topScene() {
     return scene;
 }
 
+// The album: a scrolling grid that the album builder fills with one card per
+// cat, the share found, and the enlarged card panel (hidden at start).
 Json albumScene() {
-    Json ratio = element("Ratio", 0, 780, 600, 120);
-    ratio["components"] = Json::array({text("0%", 80)});
+    Json ratio = element("Ratio", 160, 820, 600, 140);
+    ratio["components"] = Json::array({text("0%", 90)});
+
+    Json content{{"name", "Content"},
+                 {"rect",
+                  {{"anchorMin", vec(0, 1)},
+                   {"anchorMax", vec(1, 1)},
+                   {"pivot", vec(0.5f, 1)},
+                   {"sizeDelta", vec(0, 0)}}},
+                 {"components", Json::array({{{"type", "GridLayout"},
+                                              {"cellSize", vec(180, 180)},
+                                              {"spacing", vec(20, 20)},
+                                              {"padding", vec(10, 10)},
+                                              {"columns", 5}}})}};
+    Json scroll = element("Scroll", 0, -110, 1000, 1580);
+    scroll["components"] =
+        Json::array({{{"type", "Image"}, {"sprite", nullptr}, {"color", Json::array({1, 1, 1, 0})}},
+                     {{"type", "RectMask"}},
+                     {{"type", "ScrollView"}, {"content", "/Canvas/Scroll/Content"}}});
+    scroll["children"] = Json::array({content});
+
+    Json img = element("img", 0, 0, 160, 160);
+    img["components"] = Json::array(
+        {{{"type", "Image"}, {"sprite", nullptr}, {"color", Json::array({0.16, 0.15, 0.22, 1})}},
+         {{"type", "Button"},
+          {"onClick", Json::array({call("/Canvas/Templates/Card/img", "Kakudai", "OnClick")})}},
+         {{"type", "Kakudai"},
+          {"kakudai", "/Canvas/Kakudai"},
+          {"img", "/Canvas/Kakudai/LargeImage"}}});
+    Json card = element("Card", 0, 0, 180, 180);
+    card["components"] = Json::array({image("UI/card_frame", false)});
+    card["children"] = Json::array({img});
+    Json templates = element("Templates", 0, 0, 0, 0);
+    templates["active"] = false;
+    templates["children"] = Json::array({card});
+
+    Json loader = element("ImageLoader", 0, 0, 0, 0);
+    loader["components"] = Json::array({{{"type", "ImageLoader"}}});
+    Json reveal = element("CatReveal", 0, 0, 0, 0);
+    reveal["components"] = Json::array({{{"type", "CatReveal"},
+                                         {"imgLoad", "/Canvas/ImageLoader"},
+                                         {"nekoTemplate", "/Canvas/Templates/Card"},
+                                         {"ImageParent", "/Canvas/Scroll/Content"},
+                                         {"ratioText", "/Canvas/Ratio"}}});
+
+    Json large = element("LargeImage", 0, 80, 820, 820);
+    large["components"] =
+        Json::array({{{"type", "Image"}, {"sprite", nullptr}, {"raycastTarget", false}}});
+    Json close = button("CloseButton", 0, -560, 360, 150, "CloseKakudai", "Close", "UI/button",
+                        "Close", "/Canvas/Kakudai");
+    close["components"][2]["kakudai"] = "/Canvas/Kakudai";
+    Json panel = element("Kakudai", 0, 0, kWidth, kHeight);
+    panel["active"] = false;
+    panel["components"] = Json::array(
+        {{{"type", "Image"}, {"sprite", "UI/panel"}, {"color", Json::array({1, 1, 1, 0.96})}}});
+    panel["children"] = Json::array({large, close});
+
     return sceneFile(Json::array({background("UI/album_background"), ratio,
-                                  button("HomeButton", -400, 860, 200, 120, "MoveHome",
-                                         "MoveHomePage", "UI/button_home", "Home")}));
+                                  button("HomeButton", -400, 820, 200, 120, "MoveHome",
+                                         "MoveHomePage", "UI/button_home", "Home"),
+                                  scroll, templates, loader, reveal, panel}));
 }
 
 Json clearScene() {

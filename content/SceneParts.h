@@ -36,11 +36,19 @@ inline Json text(const std::string& value, float size) {
 }
 
 // A button that calls `component.method` on itself.
+// A call of `component.method` on the object at `target`, for a button's onClick.
+inline Json call(const std::string& target, const std::string& component,
+                 const std::string& method) {
+    return Json{{"target", target}, {"component", component}, {"method", method}};
+}
+
+// A button that calls `component.method` on itself; `parentPath` is where it stands.
 inline Json button(const std::string& name, float x, float y, float w, float h,
                    const std::string& component, const std::string& method,
-                   const std::string& sprite, const std::string& label) {
+                   const std::string& sprite, const std::string& label,
+                   const std::string& parentPath = "/Canvas") {
     Json b = element(name, x, y, w, h);
-    std::string path = "/Canvas/" + name;  // buttons stand directly on the canvas
+    std::string path = parentPath + "/" + name;
     b["components"] = Json::array(
         {image(sprite),
          {{"type", "Button"},

@@ -1,5 +1,7 @@
 #include "game/GameComponents.h"
 
+#include "game/album/CatReveal.h"
+#include "game/album/Kakudai.h"
 #include "game/audio/BGMPlayer.h"
 #include "game/stage/ImageLoader.h"
 #include "game/stage/MoveAlbum.h"
@@ -39,6 +41,19 @@ void registerGameComponents(platform::ComponentRegistry& registry) {
         .method("Set", &SetAnswer::Set)
         .method("CollectAllCat", &SetAnswer::CollectAllCat);
     registry.add<BGMPlayer>("BGMPlayer").method("PlayBGM", &BGMPlayer::PlayBGM);
+    registry.add<CatReveal>("CatReveal")
+        .field("imgLoad", &CatReveal::imgLoad)
+        .field("nekoTemplate", &CatReveal::nekoTemplate)
+        .field("ImageParent", &CatReveal::ImageParent)
+        .field("ratioText", &CatReveal::ratioText)
+        .method("SetCatImage", &CatReveal::SetCatImage);
+    registry.add<Kakudai>("Kakudai")
+        .field("kakudai", &Kakudai::kakudai)
+        .field("img", &Kakudai::img)
+        .method("OnClick", &Kakudai::OnClick);
+    registry.add<CloseKakudai>("CloseKakudai")
+        .field("kakudai", &CloseKakudai::kakudai)
+        .method("Close", &CloseKakudai::Close);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/Audio.h"
+#include "platform/Layout.h"
 #include "platform/Particles.h"
 #include "platform/Ui.h"
 
@@ -167,6 +168,15 @@ ComponentRegistry::ComponentRegistry() {
         .field("interactable", &Button::interactable)
         .field("onClick", &Button::sceneCalls)
         .method("Click", &Button::click);
+    add<RectMask>("RectMask");
+    add<ScrollView>("ScrollView")
+        .field("content", &ScrollView::content)
+        .field("decelerationRate", &ScrollView::decelerationRate);
+    add<GridLayout>("GridLayout")
+        .field("cellSize", &GridLayout::cellSize)
+        .field("spacing", &GridLayout::spacing)
+        .field("padding", &GridLayout::padding)
+        .field("columns", &GridLayout::columns);
     add<Camera>("Camera").field("viewSize", &Camera::viewSize).field("main", &Camera::main);
     add<AudioSource>("AudioSource")
         .field("clip", &AudioSource::clip)

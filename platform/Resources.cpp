@@ -1,5 +1,7 @@
 #include "platform/Resources.h"
 
+#include <png.h>
+
 #include <array>
 #include <fstream>
 
@@ -34,6 +36,24 @@ std::pair<int, int> pngSize(const std::filesystem::path& file) {
 
 }  // namespace
 
+bool decodePng(const std::filesystem::path& file, Sprite& sprite) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&image, file.c_str()) == 0) {
+        return false;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) {
+        png_image_free(&image);
+        return false;
+    }
+    sprite.width = static_cast<int>(image.width);
+    sprite.height = static_cast<int>(image.height);
+    sprite.pixels = std::move(pixels);
+    return true;
+}
+
 std::shared_ptr<const Sprite> Resources::loadSprite(std::string_view logicalPath) {
     if (auto it = sprites_.find(logicalPath); it != sprites_.end()) {
         return it->second;
@@ -46,8 +66,14 @@ std::shared_ptr<const Sprite> Resources::loadSprite(std::string_view logicalPath
         s->name = lastSegment(logicalPath);
         s->logicalPath = std::string(logicalPath);
         s->file = file;
-        std::tie(s->width, s->height) = pngSize(file);
-        sprite = std::move(s);
+        if (decode_) {
+            if (decodePng(file, *s)) {
+                sprite = std::move(s);
+            }
+        } else {
+            std::tie(s->width, s->height) = pngSize(file);
+            sprite = std::move(s);
+        }
     }
     sprites_.emplace(std::string(logicalPath), sprite);
     return sprite;

@@ -1,6 +1,7 @@
 #include "platform/Runtime.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/Ui.h"
@@ -27,7 +28,7 @@ Runtime::Runtime(RuntimeConfig config)
     : config_(std::move(config)),
       log_(requireSink(config_.logSink)),
       store_(config_.dataDir, log_),
-      resources_(config_.assetsRoot),
+      resources_(config_.assetsRoot, config_.decodePictures),
       random_(config_.random ? std::move(config_.random)
                              : std::make_unique<SeededRandom>(SeededRandom::osSeed())),
       registry_(registryOrDefault(config_.registry)),
@@ -58,6 +59,7 @@ Runtime::~Runtime() {
 
 void Runtime::step(double dt) {
     time_ += dt;
+    frameDelta_ = dt;
     ++frame_;
     events_.clear();
     if (config_.input != nullptr) {
@@ -516,6 +518,9 @@ GameObject* Runtime::hitTest(Vec2 screenPoint) const {
         if (!o.activeSelf() || o.destroyed_) {
             return;
         }
+        if (o.getComponent<RectMask>() != nullptr && !o.containsWorldPoint(world)) {
+            return;
+        }
         if (const Image* img = o.getComponent<Image>();
             img != nullptr && img->raycastTarget && o.containsWorldPoint(world)) {
             hit = const_cast<GameObject*>(&o);
@@ -541,38 +546,94 @@ Button* buttonAt(GameObject* hit) {
     return nullptr;
 }
 
+Component* dragTargetAt(GameObject* hit) {
+    for (GameObject* o = hit; o != nullptr; o = o->parent()) {
+        for (const auto& c : o->components()) {
+            if (dynamic_cast<DragHandler*>(c.get()) != nullptr) {
+                return c.get();
+            }
+        }
+    }
+    return nullptr;
+}
+
+DragHandler* asDragHandler(const Handle<Component>& h) {
+    return dynamic_cast<DragHandler*>(h.get());
+}
+
 }  // namespace
 
 void Runtime::dispatchPointers() {
+    // A press that moves this far (pixels) is a drag, not a tap.
+    const float threshold = std::max(10.0f, config_.screenSize.y * 0.012f);
     for (const PointerEvent& e : events_) {
         switch (e.kind) {
             case PointerEvent::Kind::Down: {
-                Button* b = buttonAt(hitTest(e.position));
-                if (b != nullptr && b->interactable) {
-                    presses_[e.pointerId] = {b->gameObject().handle(), e.position};
+                GameObject* hit = hitTest(e.position);
+                Button* b = buttonAt(hit);
+                Component* drag = dragTargetAt(hit);
+                if ((b != nullptr && b->interactable) || drag != nullptr) {
+                    Press p;
+                    if (b != nullptr && b->interactable) {
+                        p.button = b->gameObject().handle();
+                    }
+                    if (drag != nullptr) {
+                        p.dragTarget = Handle<Component>(drag->anchor());
+                    }
+                    p.downAt = e.position;
+                    p.last = e.position;
+                    presses_[e.pointerId] = p;
                 }
                 break;
             }
-            case PointerEvent::Kind::Move:
-                break;
-            case PointerEvent::Kind::Up: {
+            case PointerEvent::Kind::Move: {
                 auto it = presses_.find(e.pointerId);
                 if (it == presses_.end()) {
                     break;
                 }
-                Handle<GameObject> pressed = it->second.button;
+                Press& p = it->second;
+                DragHandler* handler = asDragHandler(p.dragTarget);
+                if (!p.dragging && handler != nullptr) {
+                    Vec2 d = e.position - p.downAt;
+                    if (std::sqrt(d.x * d.x + d.y * d.y) >= threshold) {
+                        p.dragging = true;
+                        p.button = nullptr;  // a drag never clicks
+                        guarded("drag", p.dragTarget.get(), [&] { handler->beginDrag(); });
+                        p.last = p.downAt;
+                    }
+                }
+                if (p.dragging && handler != nullptr) {
+                    Vec2 delta = e.position - p.last;
+                    guarded("drag", p.dragTarget.get(), [&] { handler->drag(delta); });
+                }
+                p.last = e.position;
+                break;
+            }
+            case PointerEvent::Kind::Up:
+            case PointerEvent::Kind::Cancel: {
+                auto it = presses_.find(e.pointerId);
+                if (it == presses_.end()) {
+                    break;
+                }
+                Press p = it->second;
                 presses_.erase(it);
+                if (p.dragging) {
+                    if (DragHandler* handler = asDragHandler(p.dragTarget)) {
+                        guarded("drag", p.dragTarget.get(), [&] { handler->endDrag(); });
+                    }
+                    break;
+                }
+                if (e.kind == PointerEvent::Kind::Cancel) {
+                    break;
+                }
                 // A click is a release over the element that was pressed.
-                GameObject* obj = pressed.get();
+                GameObject* obj = p.button.get();
                 Button* b = buttonAt(hitTest(e.position));
                 if (obj != nullptr && b != nullptr && &b->gameObject() == obj && b->interactable) {
                     b->click();
                 }
                 break;
             }
-            case PointerEvent::Kind::Cancel:
-                presses_.erase(e.pointerId);
-                break;
         }
     }
 }

@@ -42,6 +42,7 @@ struct RuntimeConfig {
     DeviceInfo device;
     std::unique_ptr<Random> random;  // none: seeded once from the operating system
     Vec2 screenSize{1080, 1920};     // pixels
+    bool decodePictures = true;      // off: sprites carry their size only
     std::shared_ptr<const ComponentRegistry> registry;  // none: the runtime's own components only
 };
 
@@ -77,6 +78,8 @@ class Runtime {
 
     // Game time in seconds since the runtime started; advanced by step().
     double time() const { return time_; }
+    // The length of the current frame step.
+    double frameDelta() const { return frameDelta_; }
     long frameCount() const { return frame_; }
     void step(double dt);
 
@@ -147,8 +150,11 @@ class Runtime {
         double at = 0;
     };
     struct Press {
-        Handle<GameObject> button;
+        Handle<GameObject> button;  // may be absent: a press on a scroll view's gap
+        Handle<Component> dragTarget;
         Vec2 downAt;
+        Vec2 last;
+        bool dragging = false;
     };
 
     void activated(GameObject& object);
@@ -186,6 +192,7 @@ class Runtime {
     Ads ads_;
 
     double time_ = 0;
+    double frameDelta_ = 0;
     long frame_ = 0;
     std::string sceneName_;
     std::optional<std::string> pendingScene_;

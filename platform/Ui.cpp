@@ -1,6 +1,7 @@
 #include "platform/Ui.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "platform/GameObject.h"
@@ -28,6 +29,72 @@ void Button::click() {
     std::vector<Event::Listener> listeners = onClick.listeners();
     for (const Event::Listener& l : listeners) {
         rt.guarded("click listener of " + gameObject().path(), this, l);
+    }
+}
+
+float ScrollView::worldUnitsPerPixel() const {
+    Runtime& rt = runtime();
+    Camera* cam = rt.mainCamera();
+    return cam != nullptr ? 1.0f / cam->pixelsPerUnit(rt.screenSize()) : 1.0f;
+}
+
+float ScrollView::offset() const {
+    GameObject* c = content.get();
+    return c != nullptr ? c->rect().anchoredPosition.y : 0.0f;
+}
+
+float ScrollView::maxOffset() const {
+    GameObject* c = content.get();
+    if (c == nullptr) {
+        return 0;
+    }
+    return std::max(0.0f, c->rectSize().y - gameObject().rectSize().y);
+}
+
+void ScrollView::setOffset(float value) {
+    if (GameObject* c = content.get()) {
+        c->rect().anchoredPosition.y = std::clamp(value, 0.0f, maxOffset());
+    }
+}
+
+void ScrollView::beginDrag() {
+    dragging_ = true;
+    velocity_ = 0;
+    pending_ = 0;
+}
+
+void ScrollView::drag(Vec2 screenDelta) {
+    // Screen y runs down and world y up: a finger moving up scrolls further.
+    float d = -screenDelta.y * worldUnitsPerPixel();
+    setOffset(offset() + d);
+    pending_ += d;
+}
+
+void ScrollView::endDrag() {
+    dragging_ = false;
+}
+
+void ScrollView::onUpdate() {
+    Runtime& rt = runtime();
+    double dt = rt.frameDelta();
+    if (dt <= 0) {
+        return;
+    }
+    if (dragging_) {
+        float now = pending_ / static_cast<float>(dt);
+        float k = std::min(1.0f, static_cast<float>(dt) * 10.0f);
+        velocity_ += (now - velocity_) * k;
+        pending_ = 0;
+        return;
+    }
+    if (velocity_ == 0) {
+        return;
+    }
+    float before = offset();
+    setOffset(before + velocity_ * static_cast<float>(dt));
+    velocity_ *= std::pow(decelerationRate, static_cast<float>(dt));
+    if (std::abs(velocity_) < 1.0f || offset() == 0.0f || offset() == maxOffset()) {
+        velocity_ = 0;
     }
 }
 

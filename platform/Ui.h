@@ -62,6 +62,49 @@ class Button : public Component {
     void click();
 };
 
+// Clips what stands below it to its own rectangle: nothing outside it is
+// drawn or catches taps.
+class RectMask : public Component {};
+
+// Receives a finger or mouse drag that started on its object or below it.
+// Once a press moves far enough to count as a drag, it no longer clicks.
+class DragHandler {
+  public:
+    virtual ~DragHandler() = default;
+    virtual void beginDrag() = 0;
+    virtual void drag(Vec2 screenDelta) = 0;  // pixels, y down
+    virtual void endDrag() = 0;
+};
+
+// A viewport whose content the player drags up and down, with inertia after
+// release and clamped at both ends. The content hangs from the viewport's top
+// edge; its anchored y is how far it has been scrolled.
+class ScrollView : public Component, public DragHandler {
+  public:
+    Handle<GameObject> content;
+    float decelerationRate = 0.135f;  // share of the speed kept after one second
+
+    float offset() const;
+    float maxOffset() const;
+    void setOffset(float offset);
+    float velocity() const { return velocity_; }
+    bool dragging() const { return dragging_; }
+
+    void beginDrag() override;
+    void drag(Vec2 screenDelta) override;
+    void endDrag() override;
+
+  protected:
+    void onUpdate() override;
+
+  private:
+    float worldUnitsPerPixel() const;
+
+    float velocity_ = 0;
+    float pending_ = 0;  // drag distance since the last frame, world units
+    bool dragging_ = false;
+};
+
 // The view onto the world. The main camera fits `viewSize` world units into
 // the screen, keeping their proportions (letterboxing the rest).
 class Camera : public Component {

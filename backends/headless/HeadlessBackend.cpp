@@ -109,6 +109,7 @@ HeadlessGame::HeadlessGame(HeadlessOptions options) {
     config.random = std::move(options.random);
     config.registry = std::move(options.registry);
     config.screenSize = options.screenSize;
+    config.decodePictures = options.decodePictures;
     runtime_ = std::make_unique<platform::Runtime>(std::move(config));
 }
 

@@ -108,6 +108,7 @@ struct HeadlessOptions {
     std::unique_ptr<platform::Random> random;  // none: seeded from the operating system
     std::shared_ptr<const platform::ComponentRegistry> registry;
     platform::Vec2 screenSize{1080, 1920};
+    bool decodePictures = true;  // off for runs that never look at pixels
 };
 
 // A runtime with no window: the caller steps the clock, scripts the input and

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,18 +15,70 @@ namespace {
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-// Two characters for each 12-bit half of a group, so a group takes two lookups.
-constexpr std::array<std::array<char, 2>, 4096> makePairTable() {
-    std::array<std::array<char, 2>, 4096> table{};
+// Unaligned loads and stores of a fixed byte order; each is a single move on the hosts we
+// build for.
+uint64_t load64be(const uint8_t* p) {
+    uint64_t v;
+    std::memcpy(&v, p, 8);
+    if constexpr (std::endian::native == std::endian::little) {
+        v = __builtin_bswap64(v);
+    }
+    return v;
+}
+
+uint32_t load32le(const unsigned char* p) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    if constexpr (std::endian::native == std::endian::big) {
+        v = __builtin_bswap32(v);
+    }
+    return v;
+}
+
+uint64_t load64le(const unsigned char* p) {
+    uint64_t v;
+    std::memcpy(&v, p, 8);
+    if constexpr (std::endian::native == std::endian::big) {
+        v = __builtin_bswap64(v);
+    }
+    return v;
+}
+
+void store32le(void* out, uint32_t v) {
+    if constexpr (std::endian::native == std::endian::big) {
+        v = __builtin_bswap32(v);
+    }
+    std::memcpy(out, &v, 4);
+}
+
+void store64le(void* out, uint64_t v) {
+    if constexpr (std::endian::native == std::endian::big) {
+        v = __builtin_bswap64(v);
+    }
+    std::memcpy(out, &v, 8);
+}
+
+// The two characters of each 12-bit half of a group, first character in the low byte, so a
+// group takes two lookups.
+constexpr std::array<uint16_t, 4096> makePairTable() {
+    std::array<uint16_t, 4096> table{};
     for (size_t i = 0; i < 4096; ++i) {
-        table[i] = {kAlphabet[i >> 6], kAlphabet[i & 0x3F]};
+        table[i] = static_cast<uint16_t>(static_cast<unsigned char>(kAlphabet[i >> 6]) |
+                                         static_cast<unsigned char>(kAlphabet[i & 0x3F]) << 8);
     }
     return table;
 }
 
 constexpr auto kPairs = makePairTable();
 
+// Four characters for three bytes held in the low 24 bits, most significant byte first.
+uint32_t encodeGroup(uint32_t v) {
+    return kPairs[(v >> 12) & 0xFFF] | uint32_t{kPairs[v & 0xFFF]} << 16;
+}
+
 constexpr uint8_t kNotInAlphabet = 0xFF;
+constexpr size_t kRunGroups = 64;
+constexpr uint32_t kBadFlag = 0x80000000;
 
 constexpr std::array<uint8_t, 256> makeSextetTable() {
     std::array<uint8_t, 256> table{};
@@ -41,12 +94,16 @@ constexpr std::array<uint8_t, 256> makeSextetTable() {
 constexpr auto kSextet = makeSextetTable();
 
 // For the character at position k of a group, its sextet already shifted to where its bits
-// land in the group's three bytes, read as a little-endian word: one OR per character.
+// land in the group's three bytes, read as a little-endian word, so that a group is four
+// lookups and three ORs. A character outside the alphabet sets kBadFlag instead.
 constexpr std::array<uint32_t, 256> makePlacedTable(int position) {
     std::array<uint32_t, 256> table{};
     for (size_t c = 0; c < 256; ++c) {
-        const uint32_t s = kSextet[c] == kNotInAlphabet ? 0 : kSextet[c];
-        const uint32_t group = s << (18 - 6 * position);  // big-endian 24-bit group
+        if (kSextet[c] == kNotInAlphabet) {
+            table[c] = kBadFlag;
+            continue;
+        }
+        const uint32_t group = uint32_t{kSextet[c]} << (18 - 6 * position);
         table[c] = (group >> 16) | (group & 0xFF00) | ((group & 0xFF) << 16);
     }
     return table;
@@ -57,17 +114,31 @@ constexpr auto kPlaced1 = makePlacedTable(1);
 constexpr auto kPlaced2 = makePlacedTable(2);
 constexpr auto kPlaced3 = makePlacedTable(3);
 
-// Branch-free so that the block loop below vectorises.
+uint32_t decodeGroup(uint32_t chars) {
+    return kPlaced0[chars & 0xFF] | kPlaced1[(chars >> 8) & 0xFF] |
+           kPlaced2[(chars >> 16) & 0xFF] | kPlaced3[chars >> 24];
+}
+
+// Branch-free so that the block loops below vectorise.
 inline uint8_t notInAlphabet(unsigned char c) {
     const bool letter = static_cast<unsigned char>((c | 0x20) - 'a') < 26;
     const bool slashOrDigit = static_cast<unsigned char>(c - '/') < 11;
     return static_cast<uint8_t>(!(letter | slashOrDigit | (c == '+')));
 }
 
+// The offset of the first character of p[0..n) outside the alphabet, or n. Runs of "A", the
+// text of zero bytes that fills most of a stored text, take the cheapest test.
 size_t firstNotInAlphabet(const unsigned char* p, size_t n) {
     constexpr size_t kBlock = 64;
     size_t i = 0;
     for (; i + kBlock <= n; i += kBlock) {
+        uint8_t notA = 0;
+        for (size_t j = 0; j < kBlock; ++j) {
+            notA |= static_cast<uint8_t>(p[i + j] ^ 'A');
+        }
+        if (notA == 0) {
+            continue;
+        }
         uint8_t bad = 0;
         for (size_t j = 0; j < kBlock; ++j) {
             bad |= notInAlphabet(p[i + j]);
@@ -95,10 +166,15 @@ std::string describe(char c) {
     return text;
 }
 
-void encodeGroup(const uint8_t* in, char* out) {
-    const uint32_t v = uint32_t{in[0]} << 16 | uint32_t{in[1]} << 8 | in[2];
-    std::memcpy(out, kPairs[v >> 12].data(), 2);
-    std::memcpy(out + 2, kPairs[v & 0xFFF].data(), 2);
+[[noreturn]] void throwNotInAlphabet(std::string_view text, size_t offset) {
+    if (text[offset] == '=') {
+        throw FormatError("padding '=' at offset " + std::to_string(offset) +
+                              " is not in the last two places of the text",
+                          offset);
+    }
+    throw FormatError("character " + describe(text[offset]) + " at offset " +
+                          std::to_string(offset) + " is not in the Base64 alphabet",
+                      offset);
 }
 
 }  // namespace
@@ -109,17 +185,30 @@ std::string Base64::encode(std::span<const uint8_t> bytes) {
 
 std::string Base64::encodeZeroPadded(std::span<const uint8_t> bytes, size_t size) {
     size = std::max(size, bytes.size());
-    // Groups of zero bytes are "AAAA", so the fill already holds the padding bytes' text.
+    // Groups of zero bytes are "AAAA", so the fill already holds the text of the zero bytes.
     std::string text((size + 2) / 3 * 4, 'A');
     char* out = text.data();
+    const uint8_t* in = bytes.data();
     const size_t groups = bytes.size() / 3;
-    for (size_t g = 0; g < groups; ++g) {
-        encodeGroup(bytes.data() + 3 * g, out + 4 * g);
+    size_t g = 0;
+    // Two groups at a time from one 8-byte load, while 8 bytes are there to load.
+    for (; g + 2 <= groups && 3 * g + 8 <= bytes.size(); g += 2) {
+        const uint64_t v = load64be(in + 3 * g) >> 16;
+        // Zeros are common (unused array entries) and their text is already in place.
+        if (v == 0) {
+            continue;
+        }
+        store64le(out + 4 * g, encodeGroup(static_cast<uint32_t>(v >> 24)) |
+                                   uint64_t{encodeGroup(static_cast<uint32_t>(v))} << 32);
+    }
+    for (; g < groups; ++g) {
+        const uint8_t* p = in + 3 * g;
+        store32le(out + 4 * g, encodeGroup(uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2]));
     }
     if (const size_t rest = bytes.size() - 3 * groups; rest > 0) {
-        uint8_t last[3] = {};
-        std::memcpy(last, bytes.data() + 3 * groups, rest);
-        encodeGroup(last, out + 4 * groups);
+        const uint8_t* p = in + 3 * groups;
+        const uint32_t v = uint32_t{p[0]} << 16 | (rest == 2 ? uint32_t{p[1]} << 8 : 0);
+        store32le(out + 4 * groups, encodeGroup(v));
     }
     switch (size % 3) {
         case 1:
@@ -137,6 +226,7 @@ std::string Base64::encodeZeroPadded(std::span<const uint8_t> bytes, size_t size
 std::vector<uint8_t> Base64::decode(std::string_view text) {
     Base64Bytes bytes(text);
     const auto all = bytes.prefix(bytes.size());
+    bytes.checkRest();
     return {all.begin(), all.end()};
 }
 
@@ -146,58 +236,84 @@ Base64Bytes::Base64Bytes(std::string_view text) : text_(text) {
         throw FormatError("text length " + std::to_string(length) + " is not a multiple of 4",
                           length);
     }
-    size_t padding = 0;
     if (length > 0 && text[length - 1] == '=') {
-        padding = text[length - 2] == '=' ? 2 : 1;
+        padding_ = text[length - 2] == '=' ? 2 : 1;
     }
-    const auto* chars = reinterpret_cast<const unsigned char*>(text.data());
-    if (const size_t bad = firstNotInAlphabet(chars, length - padding); bad < length - padding) {
-        if (text[bad] == '=') {
-            throw FormatError("padding '=' at offset " + std::to_string(bad) +
-                                  " is not in the last two places of the text",
-                              bad);
-        }
-        throw FormatError("character " + describe(text[bad]) + " at offset " +
-                              std::to_string(bad) + " is not in the Base64 alphabet",
-                          bad);
-    }
-    if (padding > 0) {
-        // A padded group carries 8 or 16 bits in 12 or 18; the bits left over must be zero.
-        const size_t last = length - padding - 1;
-        const uint8_t unused = padding == 1 ? 0x03 : 0x0F;
-        if ((kSextet[chars[last]] & unused) != 0) {
-            throw FormatError("character " + describe(text[last]) + " at offset " +
-                                  std::to_string(last) +
-                                  " sets bits that the padding after it discards",
-                              last);
-        }
-    }
-    size_ = length / 4 * 3 - padding;
-    bytes_ = std::make_unique_for_overwrite<uint8_t[]>(size_);
+    size_ = length / 4 * 3 - padding_;
+    // Slack for the last 8-byte store of the decoding loop.
+    bytes_ = std::make_unique_for_overwrite<uint8_t[]>(size_ + 8);
 }
 
 void Base64Bytes::decodeTo(size_t end) {
     const auto* in = reinterpret_cast<const unsigned char*>(text_.data());
-    const size_t fullGroups = size_ / 3;
-    const size_t upTo = std::min((end + 2) / 3, fullGroups);
+    // The last group is decoded apart when padded, and its padding is checked in checkRest().
+    const size_t plainGroups = (text_.size() / 4) - (padding_ > 0 ? 1 : 0);
+    const size_t first = decoded_ / 3;
+    // A reader asks for a few bytes at a time; decoding a run of groups at once keeps the
+    // per-call cost off every field. The run may end a little past what is asked for.
+    const size_t upTo = std::min(std::max((end + 2) / 3, first + kRunGroups), plainGroups);
     uint8_t* out = bytes_.get();
-    for (size_t g = decoded_ / 3; g < upTo; ++g) {
-        const unsigned char* c = in + 4 * g;
-        const uint32_t word = kPlaced0[c[0]] | kPlaced1[c[1]] | kPlaced2[c[2]] | kPlaced3[c[3]];
-        out[3 * g] = static_cast<uint8_t>(word);
-        out[3 * g + 1] = static_cast<uint8_t>(word >> 8);
-        out[3 * g + 2] = static_cast<uint8_t>(word >> 16);
+    uint32_t flags = 0;
+    size_t g = first;
+    for (; g + 2 <= upTo; g += 2) {
+        const uint64_t chars = load64le(in + 4 * g);
+        if (chars == 0x4141414141414141) {  // "AAAAAAAA", six zero bytes
+            store64le(out + 3 * g, 0);
+            continue;
+        }
+        const uint32_t a = decodeGroup(static_cast<uint32_t>(chars));
+        const uint32_t b = decodeGroup(static_cast<uint32_t>(chars >> 32));
+        flags |= a | b;
+        store64le(out + 3 * g, a | uint64_t{b} << 24);
+    }
+    for (; g < upTo; ++g) {
+        const uint32_t a = decodeGroup(load32le(in + 4 * g));
+        flags |= a;
+        store64le(out + 3 * g, a);
+    }
+    if ((flags & kBadFlag) != 0) {
+        throwNotInAlphabet(text_, 4 * first + firstNotInAlphabet(in + 4 * first,
+                                                                 4 * (upTo - first)));
     }
     decoded_ = 3 * upTo;
     if (end > decoded_) {
         // Only the padded last group is left: one or two bytes.
-        const unsigned char* c = in + 4 * fullGroups;
-        const uint32_t word = kPlaced0[c[0]] | kPlaced1[c[1]] | kPlaced2[c[2]];
-        out[decoded_] = static_cast<uint8_t>(word);
-        if (size_ - decoded_ == 2) {
-            out[decoded_ + 1] = static_cast<uint8_t>(word >> 8);
+        const unsigned char* c = in + 4 * plainGroups;
+        const size_t count = size_ - decoded_;
+        for (size_t i = 0; i < 4 - padding_; ++i) {
+            if (kSextet[c[i]] == kNotInAlphabet) {
+                throwNotInAlphabet(text_, 4 * plainGroups + i);
+            }
+        }
+        const uint32_t a = kPlaced0[c[0]] | kPlaced1[c[1]] | (count == 2 ? kPlaced2[c[2]] : 0);
+        out[decoded_] = static_cast<uint8_t>(a);
+        if (count == 2) {
+            out[decoded_ + 1] = static_cast<uint8_t>(a >> 8);
         }
         decoded_ = size_;
+    }
+}
+
+void Base64Bytes::checkRest() const {
+    const auto* in = reinterpret_cast<const unsigned char*>(text_.data());
+    const size_t from = decoded_ / 3 * 4;
+    const size_t dataChars = text_.size() - padding_;
+    if (from < dataChars) {
+        if (const size_t bad = from + firstNotInAlphabet(in + from, dataChars - from);
+            bad < dataChars) {
+            throwNotInAlphabet(text_, bad);
+        }
+    }
+    if (padding_ > 0) {
+        // A padded group carries 8 or 16 bits in 12 or 18; the bits left over must be zero.
+        const size_t last = dataChars - 1;
+        const uint8_t unused = padding_ == 1 ? 0x03 : 0x0F;
+        if ((kSextet[in[last]] & unused) != 0) {
+            throw FormatError("character " + describe(text_[last]) + " at offset " +
+                                  std::to_string(last) +
+                                  " sets bits that the padding after it discards",
+                              last);
+        }
     }
 }
 

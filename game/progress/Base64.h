@@ -28,16 +28,18 @@ public:
     static std::vector<uint8_t> decode(std::string_view text);
 };
 
-// A Base64 text, checked whole on construction, whose bytes are decoded only as far as a
-// reader asks for them: a stream reader that stops early leaves the rest undecoded.
+// A Base64 text whose bytes are decoded only as far as a reader asks for them, so that a
+// stream reader that stops early never decodes the rest. The characters decoded are checked
+// as they are decoded; checkRest() checks the others. The first fault in the text is the one
+// reported, provided checkRest() runs before any error of the reader is passed on.
 class Base64Bytes {
 public:
-    // Throws FormatError. The text must outlive this object.
+    // Checks the length; throws FormatError. The text must outlive this object.
     explicit Base64Bytes(std::string_view text);
 
     size_t size() const { return size_; }
 
-    // Bytes 0 to end - 1, decoded; `end` must not exceed size().
+    // Bytes 0 to end - 1, decoded; `end` must not exceed size(). Throws FormatError.
     std::span<const uint8_t> prefix(size_t end) {
         if (end > decoded_) {
             decodeTo(end);
@@ -45,12 +47,16 @@ public:
         return {bytes_.get(), end};
     }
 
+    // Checks every character not decoded yet, and the padding. Throws FormatError.
+    void checkRest() const;
+
 private:
     void decodeTo(size_t end);
 
     std::string_view text_;
+    size_t padding_ = 0;
     size_t size_ = 0;
-    size_t decoded_ = 0;  // always a multiple of 3, or size_
+    size_t decoded_ = 0;  // a multiple of 3, or size_
     std::unique_ptr<uint8_t[]> bytes_;
 };
 

@@ -475,8 +475,12 @@ std::string SerializeUtils::Serialize<CatIdList>(const CatIdList& obj) {
     for (size_t first = 0; first < entries.size(); first += kPieceEntries) {
         const size_t n = std::min(kPieceEntries, entries.size() - first);
         uint8_t* piece = out.append(4 * n);
-        for (size_t i = 0; i < n; ++i) {
-            storeInt32(piece + 4 * i, entries[first + i]);
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(piece, entries.data() + first, 4 * n);
+        } else {
+            for (size_t i = 0; i < n; ++i) {
+                storeInt32(piece + 4 * i, entries[first + i]);
+            }
         }
     }
 
@@ -484,10 +488,9 @@ std::string SerializeUtils::Serialize<CatIdList>(const CatIdList& obj) {
     return Base64::encodeZeroPadded(out.written(), out.capacity());
 }
 
-template <>
-std::optional<CatIdList> SerializeUtils::Deserialize<CatIdList>(std::string_view str) {
-    Base64Bytes bytes(str);
-    StreamReader in(bytes);
+namespace {
+
+std::optional<CatIdList> readStream(StreamReader& in) {
 
     const uint8_t first = in.readByte("the stream header");
     if (first != kSerializedStreamHeader) {
@@ -548,6 +551,27 @@ std::optional<CatIdList> SerializeUtils::Deserialize<CatIdList>(std::string_view
                                          "after one BinaryLibrary (12), or ObjectNull (10)",
                                      offset);
     }
+}
+
+}  // namespace
+
+template <>
+std::optional<CatIdList> SerializeUtils::Deserialize<CatIdList>(std::string_view str) {
+    Base64Bytes bytes(str);
+    StreamReader in(bytes);
+    std::optional<CatIdList> list;
+    try {
+        list = readStream(in);
+    } catch (const SerializationError&) {
+        // Text that is not Base64 at all is the first fault to name, wherever it lies.
+        bytes.checkRest();
+        throw;
+    } catch (const TypeMismatchError&) {
+        bytes.checkRest();
+        throw;
+    }
+    bytes.checkRest();
+    return list;
 }
 
 }  // namespace SaveList

@@ -1,0 +1,76 @@
+#include "game/album/CatReveal.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/progress/FoundShare.h"
+#include "game/progress/RevealStore.h"
+#include "game/stage/CatStageConst.h"
+#include "platform/Runtime.h"
+
+namespace game {
+
+void CatReveal::SetCatImage() {
+    std::vector<int32_t> allCatIds = GetAllCatIds();
+    std::vector<int32_t> publicCatIds = GetPublicCatIds();
+    SetPublicCatRatio(allCatIds, publicCatIds);
+
+    platform::Runtime& rt = runtime();
+    platform::GameObject& parent = ImageParent.require("CatReveal.ImageParent");
+    const platform::GameObject& card = nekoTemplate.require("CatReveal.nekoTemplate");
+    for (int32_t id : allCatIds) {
+        platform::GameObject& copy = rt.instantiate(card, &parent);
+        platform::GameObject* img = copy.findChild("img");
+        if (img == nullptr) {
+            throw platform::MissingObjectError("card " + copy.path() + " of cat " +
+                                               std::to_string(id) + " has no child named img");
+        }
+        SetSprite(*img, imgLoad.require("CatReveal.imgLoad").GetImageById(id));
+        if (std::find(publicCatIds.begin(), publicCatIds.end(), id) != publicCatIds.end()) {
+            SetSpriteColor(*img, {1, 1, 1, 1});
+        }
+    }
+}
+
+std::vector<int32_t> CatReveal::GetAllCatIds() const {
+    std::vector<int32_t> ids(static_cast<size_t>(CatStageConst::CAT_COUNT()));
+    for (size_t i = 0; i < ids.size(); ++i) {
+        ids[i] = static_cast<int32_t>(i);
+    }
+    return ids;
+}
+
+std::vector<int32_t> CatReveal::GetPublicCatIds() {
+    CatIdList list = RevealStore::read(runtime().store());
+    return {list.ids().begin(), list.ids().end()};
+}
+
+void CatReveal::SetSprite(platform::GameObject& obj,
+                          std::shared_ptr<const platform::Sprite> sprite) {
+    if (auto* image = obj.getComponent<platform::Image>()) {
+        image->sprite = std::move(sprite);
+    }
+}
+
+void CatReveal::SetSpriteColor(platform::GameObject& obj, platform::Color color) {
+    if (auto* image = obj.getComponent<platform::Image>()) {
+        image->color = color;
+    }
+}
+
+float CatReveal::CalculatePublicCatRatio(const std::vector<int32_t>& allCatIds,
+                                         const std::vector<int32_t>& publicCatIds) const {
+    if (allCatIds.empty()) {
+        return 0;
+    }
+    return FoundShare::share(static_cast<int32_t>(publicCatIds.size()),
+                             static_cast<int32_t>(allCatIds.size()));
+}
+
+void CatReveal::SetPublicCatRatio(const std::vector<int32_t>& allCatIds,
+                                  const std::vector<int32_t>& publicCatIds) {
+    float share = CalculatePublicCatRatio(allCatIds, publicCatIds);
+    ratioText.require("CatReveal.ratioText").text = FoundShare::text(share);
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "game/stage/ImageLoader.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Handle.h"
+#include "platform/Math.h"
+#include "platform/Resources.h"
+#include "platform/Ui.h"
+
+namespace game {
+
+// The album: one card per cat in id order, found cats in their own colours,
+// and the share of the collection found. Built once when its object starts.
+class CatReveal : public platform::Component {
+  public:
+    platform::Handle<ImageLoader> imgLoad;
+    platform::Handle<platform::GameObject> nekoTemplate;
+    platform::Handle<platform::GameObject> ImageParent;
+    platform::Handle<platform::Text> ratioText;
+
+    void SetCatImage();
+
+  protected:
+    void onStart() override { SetCatImage(); }
+
+  private:
+    std::vector<int32_t> GetAllCatIds() const;
+    std::vector<int32_t> GetPublicCatIds();
+    void SetSprite(platform::GameObject& obj, std::shared_ptr<const platform::Sprite> sprite);
+    void SetSpriteColor(platform::GameObject& obj, platform::Color color);
+    float CalculatePublicCatRatio(const std::vector<int32_t>& allCatIds,
+                                  const std::vector<int32_t>& publicCatIds) const;
+    void SetPublicCatRatio(const std::vector<int32_t>& allCatIds,
+                           const std::vector<int32_t>& publicCatIds);
+};
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#include "game/album/Kakudai.h"
+
+#include "platform/Errors.h"
+#include "platform/Ui.h"
+
+namespace game {
+
+namespace {
+
+platform::Image& imageOf(platform::GameObject& obj, const char* what) {
+    auto* image = obj.getComponent<platform::Image>();
+    if (image == nullptr) {
+        throw platform::MissingObjectError(std::string(what) + " " + obj.path() + " has no image");
+    }
+    return *image;
+}
+
+}  // namespace
+
+void Kakudai::OnClick() {
+    platform::Image& card = imageOf(gameObject(), "card");
+    std::shared_ptr<const platform::Sprite> sprite = card.sprite;
+    platform::Color color = card.color;
+    SetCardImage(sprite);
+    SetSpriteColor(img.require("Kakudai.img"), color);
+    kakudai.require("Kakudai.kakudai").setActive(true);
+}
+
+void Kakudai::SetCardImage(std::shared_ptr<const platform::Sprite> sprite) {
+    imageOf(img.require("Kakudai.img"), "large image").sprite = std::move(sprite);
+}
+
+void Kakudai::SetSpriteColor(platform::GameObject& obj, platform::Color color) {
+    if (auto* image = obj.getComponent<platform::Image>()) {
+        image->color = color;
+    }
+}
+
+void CloseKakudai::Close() {
+    kakudai.require("CloseKakudai.kakudai").setActive(false);
+}
+
+}  // namespace game
