@@ -3,6 +3,10 @@
 #include "game/album/CatReveal.h"
 #include "game/album/Kakudai.h"
 #include "game/audio/BGMPlayer.h"
+#include "game/screen/KeepLeft.h"
+#include "game/screen/ScaleButton.h"
+#include "game/screen/SwitchDevice.h"
+#include "game/screen/TapParticle.h"
 #include "game/stage/ImageLoader.h"
 #include "game/stage/MoveAlbum.h"
 #include "game/stage/MoveHome.h"
@@ -54,6 +58,18 @@ void registerGameComponents(platform::ComponentRegistry& registry) {
     registry.add<CloseKakudai>("CloseKakudai")
         .field("kakudai", &CloseKakudai::kakudai)
         .method("Close", &CloseKakudai::Close);
+    registry.add<SwitchDevice>("SwitchDevice")
+        .field("Phone", &SwitchDevice::Phone)
+        .field("Tablet", &SwitchDevice::Tablet);
+    registry.add<KeepLeft>("KeepLeft").field("targetRect", &KeepLeft::targetRect);
+    registry.add<ScaleButton>("ScaleButton")
+        .field("button", &ScaleButton::button)
+        .field("scaleDuration", &ScaleButton::scaleDuration)
+        .field("scaleFactor", &ScaleButton::scaleFactor);
+    registry.add<TapParticle>("TapParticle")
+        .field("effectTemplate", &TapParticle::effectTemplate)
+        .field("parent", &TapParticle::parent)
+        .field("deleteTime", &TapParticle::deleteTime);
 }
 
 }  // namespace game

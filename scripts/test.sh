@@ -24,6 +24,10 @@ cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
 
+step "soak: the bot plays 500 rounds under the sanitizers"
+# Long enough for stage lists to run low; any error line or sanitizer report fails.
+build/asan/app/whisker-hunt simulate --rounds 500 --seed 1 --album-every 50
+
 if ls fuzz/*_fuzz.cpp >/dev/null 2>&1; then
     step "fuzz"
     cmake --preset fuzz

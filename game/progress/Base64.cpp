@@ -9,6 +9,10 @@
 
 #include "game/progress/DeserializeError.h"
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
+
 namespace SaveList {
 
 namespace {
@@ -177,7 +181,102 @@ std::string describe(char c) {
                       offset);
 }
 
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define WH_BASE64_SSSE3 1
+#endif
+
+#ifdef WH_BASE64_SSSE3
+// Sixteen characters at a time with SSSE3, chosen at run time: the bulk of a stored text goes
+// through these, the scalar loops take the ends. Both give the same bytes; the tests compare.
+
+bool cpuHasSsse3() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("ssse3") != 0;
+    }();
+    return has;
+}
+
+bool gVectorCode = true;
+
+bool vectorCode() { return gVectorCode && cpuHasSsse3(); }
+
+// Groups g to the returned one, four at a time (12 bytes from a 16-byte load).
+__attribute__((target("ssse3"))) size_t encodeSsse3(const uint8_t* in, size_t size,
+                                                    size_t groups, char* out) {
+    // Per 32-bit lane, bytes b1 b0 b2 b1 of the group: each sextet then sits in a 16-bit
+    // half where one multiply moves it to its output byte.
+    const __m128i spread = _mm_setr_epi8(1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10);
+    const __m128i shiftLut = _mm_setr_epi8('a' - 26, '0' - 52, '0' - 52, '0' - 52, '0' - 52,
+                                           '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52,
+                                           '0' - 52, '+' - 62, '/' - 63, 'A', 0, 0);
+    size_t g = 0;
+    for (; g + 4 <= groups && 3 * g + 16 <= size; g += 4) {
+        const __m128i v = _mm_shuffle_epi8(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 3 * g)), spread);
+        const __m128i ac = _mm_mulhi_epu16(_mm_and_si128(v, _mm_set1_epi32(0x0FC0FC00)),
+                                           _mm_set1_epi32(0x04000040));
+        const __m128i bd = _mm_mullo_epi16(_mm_and_si128(v, _mm_set1_epi32(0x003F03F0)),
+                                           _mm_set1_epi32(0x01000010));
+        const __m128i sextets = _mm_or_si128(ac, bd);
+        // 0-25 -> 13, 26-51 -> 0, 52-61 -> 1-10, 62 -> 11, 63 -> 12: the offset to ASCII.
+        __m128i range = _mm_subs_epu8(sextets, _mm_set1_epi8(51));
+        range = _mm_or_si128(range, _mm_and_si128(_mm_cmpgt_epi8(_mm_set1_epi8(26), sextets),
+                                                  _mm_set1_epi8(13)));
+        const __m128i chars = _mm_add_epi8(sextets, _mm_shuffle_epi8(shiftLut, range));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * g), chars);
+    }
+    return g;
+}
+
+// Groups first to the returned one, four at a time, each block stored as 16 bytes of which
+// 12 count. Sets `bad` when a character is outside the alphabet; the bytes are then garbage.
+__attribute__((target("ssse3"))) size_t decodeSsse3(const unsigned char* in, size_t first,
+                                                    size_t upTo, uint8_t* out, bool& bad) {
+    // A character is outside the alphabet when the classes of its low and high nibble meet.
+    const __m128i lowClass = _mm_setr_epi8(0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11,
+                                           0x11, 0x11, 0x13, 0x1A, 0x1B, 0x1B, 0x1B, 0x1A);
+    const __m128i highClass = _mm_setr_epi8(0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08,
+                                            0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10);
+    // What to add to a character to get its sextet, by high nibble; '/' is moved to index 1.
+    const __m128i roll = _mm_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0);
+    const __m128i pack = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+    const __m128i nibble = _mm_set1_epi8(0x0F);
+    __m128i faults = _mm_setzero_si128();
+    size_t g = first;
+    for (; g + 4 <= upTo; g += 4) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 4 * g));
+        const __m128i high = _mm_and_si128(_mm_srli_epi32(chars, 4), nibble);
+        const __m128i low = _mm_and_si128(chars, nibble);
+        faults = _mm_or_si128(faults, _mm_and_si128(_mm_shuffle_epi8(lowClass, low),
+                                                    _mm_shuffle_epi8(highClass, high)));
+        const __m128i isSlash = _mm_cmpeq_epi8(chars, _mm_set1_epi8('/'));
+        const __m128i sextets =
+            _mm_add_epi8(chars, _mm_shuffle_epi8(roll, _mm_add_epi8(isSlash, high)));
+        // Sextet pairs to 12 bits, then pairs of those to the group's 24 bits.
+        const __m128i twelve = _mm_maddubs_epi16(sextets, _mm_set1_epi32(0x01400140));
+        const __m128i groups = _mm_madd_epi16(twelve, _mm_set1_epi32(0x00011000));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 3 * g),
+                         _mm_shuffle_epi8(groups, pack));
+    }
+    bad = _mm_movemask_epi8(_mm_cmpeq_epi8(faults, _mm_setzero_si128())) != 0xFFFF;
+    return g;
+}
+#endif
+
 }  // namespace
+
+bool Base64::useVectorCode(bool enabled) {
+#ifdef WH_BASE64_SSSE3
+    const bool previous = gVectorCode;
+    gVectorCode = enabled;
+    return previous;
+#else
+    (void)enabled;
+    return false;
+#endif
+}
 
 std::string Base64::encode(std::span<const uint8_t> bytes) {
     return encodeZeroPadded(bytes, bytes.size());
@@ -191,6 +290,11 @@ std::string Base64::encodeZeroPadded(std::span<const uint8_t> bytes, size_t size
     const uint8_t* in = bytes.data();
     const size_t groups = bytes.size() / 3;
     size_t g = 0;
+#ifdef WH_BASE64_SSSE3
+    if (vectorCode()) {
+        g = encodeSsse3(in, bytes.size(), groups, out);
+    }
+#endif
     // Two groups at a time from one 8-byte load, while 8 bytes are there to load.
     for (; g + 2 <= groups && 3 * g + 8 <= bytes.size(); g += 2) {
         const uint64_t v = load64be(in + 3 * g) >> 16;
@@ -255,6 +359,13 @@ void Base64Bytes::decodeTo(size_t end) {
     uint8_t* out = bytes_.get();
     uint32_t flags = 0;
     size_t g = first;
+#ifdef WH_BASE64_SSSE3
+    if (vectorCode()) {
+        bool bad = false;
+        g = decodeSsse3(in, first, upTo, out, bad);
+        flags = bad ? kBadFlag : 0;
+    }
+#endif
     for (; g + 2 <= upTo; g += 2) {
         const uint64_t chars = load64le(in + 4 * g);
         if (chars == 0x4141414141414141) {  // "AAAAAAAA", six zero bytes

@@ -26,6 +26,11 @@ public:
     static std::string encodeZeroPadded(std::span<const uint8_t> bytes, size_t size);
 
     static std::vector<uint8_t> decode(std::string_view text);
+
+    // Whether the bulk of a text may go through the processor's vector instructions, where
+    // there are any (on by default). Both ways give the same result; the switch lets tests
+    // compare them. Returns the previous setting.
+    static bool useVectorCode(bool enabled);
 };
 
 // A Base64 text whose bytes are decoded only as far as a reader asks for them, so that a

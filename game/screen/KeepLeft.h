@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Handle.h"
+
+namespace game {
+
+// Pins a UI element to the left edge of its parent, once, when it starts; the
+// element then spans the parent's height. Later size changes are not followed.
+class KeepLeft : public platform::Component {
+  public:
+    // An object with an anchored rectangle.
+    platform::Handle<platform::GameObject> targetRect;
+
+  protected:
+    void onStart() override;
+};
+
+}  // namespace game

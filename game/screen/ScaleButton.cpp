@@ -1,0 +1,27 @@
+#include "game/screen/ScaleButton.h"
+
+#include "platform/GameObject.h"
+#include "platform/Runtime.h"
+#include "platform/Tween.h"
+
+namespace game {
+
+void ScaleButton::onStart() {
+    initialScale = button.require("ScaleButton.button").gameObject().localScale();
+    StartContinuousAnimation();
+}
+
+void ScaleButton::StartContinuousAnimation() {
+    platform::GameObject& target = button.require("ScaleButton.button").gameObject();
+    platform::Vec3 enlarged{initialScale.x * scaleFactor, initialScale.y * scaleFactor,
+                            initialScale.z * scaleFactor};
+    // Owned by the button's object rather than this one: the pulse lives exactly
+    // as long as the button, and nothing here stops it.
+    runtime()
+        .tweens()
+        .newSequence(target)
+        .append(platform::scaleTo(target, enlarged, scaleDuration, platform::Ease::OutBack))
+        .setLoops(-1, platform::LoopType::Yoyo);
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Math.h"
+#include "platform/Ui.h"
+
+namespace game {
+
+// Makes a button pulse for as long as the button exists: it grows to
+// scaleFactor times its starting scale and back, with a springy overshoot at
+// each turn, one leg every scaleDuration seconds.
+class ScaleButton : public platform::Component {
+  public:
+    platform::Handle<platform::Button> button;
+    float scaleDuration = 0.5f;
+    float scaleFactor = 1.2f;
+
+  protected:
+    void onStart() override;
+
+  private:
+    void StartContinuousAnimation();
+
+    platform::Vec3 initialScale{0, 0, 0};
+};
+
+}  // namespace game

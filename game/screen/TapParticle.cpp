@@ -1,0 +1,38 @@
+#include "game/screen/TapParticle.h"
+
+#include "platform/Errors.h"
+#include "platform/Input.h"
+#include "platform/Runtime.h"
+#include "platform/Ui.h"
+
+namespace game {
+
+namespace {
+// How far in front of the camera the copies appear, in world units.
+constexpr float kEffectDepth = 3;
+}  // namespace
+
+void TapParticle::onUpdate() {
+    platform::Runtime& rt = runtime();
+    const platform::Input& input = rt.input();
+    if (input.touchCount() < 1) {
+        return;
+    }
+    const platform::Touch& touch = input.touches().front();
+    if (touch.phase != platform::TouchPhase::Began) {
+        return;
+    }
+    platform::Camera* camera = rt.mainCamera();
+    if (camera == nullptr) {
+        throw platform::MissingObjectError("TapParticle on " + gameObject().path() +
+                                           ": the scene has no active main camera");
+    }
+    platform::Vec3 world = camera->screenToWorldPoint(
+        {touch.position.x, touch.position.y, kEffectDepth}, rt.screenSize());
+    platform::GameObject& copy =
+        rt.instantiate(effectTemplate.require("TapParticle.effectTemplate"), world, 0.0f,
+                       parent.get());
+    rt.destroy(copy, deleteTime);
+}
+
+}  // namespace game

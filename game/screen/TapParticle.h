@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Handle.h"
+
+namespace game {
+
+// Leaves a short-lived copy of an effect wherever a new touch lands: one per
+// frame at most, for the first finger of the frame's touch list, and only in
+// the frame it touched down. Mouse input never counts.
+class TapParticle : public platform::Component {
+  public:
+    // Copied at each new touch; it has to play by itself when it is created.
+    platform::Handle<platform::GameObject> effectTemplate;
+    // Where the copies go; empty: the top level of the scene.
+    platform::Handle<platform::GameObject> parent;
+    float deleteTime = 1.0f;
+
+  protected:
+    void onUpdate() override;
+};
+
+}  // namespace game

@@ -1,0 +1,151 @@
+#include "game/album/CatReveal.h"
+
+#include <gtest/gtest.h>
+
+#include "game/album/Kakudai.h"
+#include "game/progress/RevealStore.h"
+#include "game/progress/SaveKey.h"
+#include "platform/Ui.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Image;
+using testing_support::TestWorld;
+using testing_support::TestWorldOptions;
+
+const Color kUnfound{0.16f, 0.15f, 0.22f, 1};
+const Color kFound{1, 1, 1, 1};
+
+// The real album scene, over a store that already holds `found`.
+struct AlbumWorld {
+    explicit AlbumWorld(const std::vector<int32_t>& found) : world(realAssets()) {
+        for (int32_t id : found) {
+            game::RevealStore::recordFind(world.runtime().store(), id);
+        }
+        world.open("Album");
+        world.game().step();  // the album builds when it starts
+    }
+    static TestWorldOptions realAssets() {
+        TestWorldOptions o;
+        o.assets = WH_TEST_ASSETS_DIR;
+        return o;
+    }
+    GameObject& content() { return *world.runtime().findObject("/Canvas/Scroll/Content"); }
+    Image& cardImage(size_t id) {
+        return *content().children().at(id)->findChild("img")->getComponent<Image>();
+    }
+    std::string label() {
+        return world.runtime().findObject("/Canvas/Ratio")->getComponent<platform::Text>()->text;
+    }
+    TestWorld world;
+};
+
+std::vector<int32_t> firstIds(int n) {
+    std::vector<int32_t> ids;
+    for (int i = 0; i < n; ++i) {
+        ids.push_back(i);
+    }
+    return ids;
+}
+
+TEST(CatRevealTest, LabelShowsTheWholePercentageFound) {
+    struct Case {
+        int found;
+        const char* label;
+    };
+    for (Case c :
+         {Case{0, "0%"}, Case{5, "0%"}, Case{6, "1%"}, Case{520, "99%"}, Case{521, "100%"}}) {
+        AlbumWorld album(firstIds(c.found));
+        EXPECT_EQ(album.label(), c.label) << c.found << " found";
+    }
+}
+
+TEST(CatRevealTest, OneCardPerCatInIdOrderOnlyFoundOnesInColour) {
+    AlbumWorld album({0, 300});
+    ASSERT_EQ(album.content().children().size(), 521u);
+    for (size_t id = 0; id < 521; ++id) {
+        Image& img = album.cardImage(id);
+        EXPECT_EQ(img.color, (id == 0 || id == 300) ? kFound : kUnfound) << "card " << id;
+    }
+    EXPECT_TRUE(album.world.log().texts(platform::LogLevel::Error).empty());
+}
+
+TEST(CatRevealTest, EveryCardInColourWhenAllAreFound) {
+    AlbumWorld album(firstIds(521));
+    for (size_t id = 0; id < 521; ++id) {
+        ASSERT_EQ(album.cardImage(id).color, kFound) << "card " << id;
+    }
+}
+
+TEST(CatRevealTest, TheAlbumReadsTheStoreAnewOnEveryOpening) {
+    AlbumWorld album({});
+    EXPECT_EQ(album.cardImage(42).color, kUnfound);
+    game::RevealStore::recordFind(album.world.runtime().store(), 42);
+    album.world.open("Top");
+    album.world.open("Album");
+    album.world.game().step();
+    EXPECT_EQ(album.cardImage(42).color, kFound);
+}
+
+// A small album: one card template, a parent that already holds a child, a label.
+std::string smallAlbum(bool templateHasImg) {
+    std::string img = templateHasImg ? R"(, "children": [{"name": "img", "rect": {},
+        "components": [{"type": "Image", "color": [0.5, 0.5, 0.5, 1]}]}])"
+                                     : "";
+    return R"({"objects": [{"name": "Canvas", "rect": {"sizeDelta": [1080, 1920]}, "children": [
+        {"name": "Loader", "components": [{"type": "ImageLoader"}]},
+        {"name": "Label", "rect": {}, "components": [{"type": "Text", "text": "before"}]},
+        {"name": "Parent", "rect": {}, "children": [{"name": "Existing", "rect": {}}]},
+        {"name": "Holder", "active": false, "children": [{"name": "Card", "rect": {})" +
+           img + R"(}]},
+        {"name": "Reveal", "components": [{"type": "CatReveal", "imgLoad": "/Canvas/Loader",
+            "nekoTemplate": "/Canvas/Holder/Card", "ImageParent": "/Canvas/Parent",
+            "ratioText": "/Canvas/Label"}]}]}]})";
+}
+
+std::string labelOf(TestWorld& w) {
+    return w.runtime().findObject("/Canvas/Label")->getComponent<platform::Text>()->text;
+}
+
+TEST(CatRevealTest, CardsComeAfterTheParentsExistingChildren) {
+    TestWorld w;
+    w.writeScene("Small", smallAlbum(true));
+    w.open("Small");
+    w.game().step();
+    const auto& children = w.runtime().findObject("/Canvas/Parent")->children();
+    ASSERT_EQ(children.size(), 522u);
+    EXPECT_EQ(children[0]->name(), "Existing");
+    EXPECT_EQ(children[1]->name(), "Card");
+    EXPECT_TRUE(children[1]->activeSelf());
+}
+
+TEST(CatRevealTest, ACardWithoutImgStopsTheBuildAfterTheLabel) {
+    TestWorld w;
+    w.writeScene("Small", smallAlbum(false));
+    w.open("Small");
+    w.game().step();
+    EXPECT_EQ(labelOf(w), "0%");
+    // The first copy is made, then the build stops at it.
+    EXPECT_EQ(w.runtime().findObject("/Canvas/Parent")->children().size(), 2u);
+    auto errors = w.log().texts(platform::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("img"), std::string::npos) << errors[0];
+}
+
+TEST(CatRevealTest, AnUnreadableSaveStopsTheBuildBeforeTheLabel) {
+    TestWorld w;
+    w.runtime().store().setString(game::SaveKey::REVEAL_CAT_ID_LIST, "not base64!");
+    w.writeScene("Small", smallAlbum(true));
+    w.open("Small");
+    w.game().step();
+    EXPECT_EQ(labelOf(w), "before");
+    EXPECT_EQ(w.runtime().findObject("/Canvas/Parent")->children().size(), 1u);
+    EXPECT_EQ(w.log().texts(platform::LogLevel::Error).size(), 1u);
+    // The stored text is left as it was.
+    EXPECT_EQ(w.runtime().store().getString(game::SaveKey::REVEAL_CAT_ID_LIST), "not base64!");
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#include "game/album/Kakudai.h"
+
+#include <gtest/gtest.h>
+
+#include "game/progress/RevealStore.h"
+#include "platform/Ui.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Image;
+using platform::PointerEvent;
+using platform::Vec2;
+using testing_support::TestWorld;
+using testing_support::TestWorldOptions;
+
+class AlbumPanelTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        TestWorldOptions o;
+        o.assets = WH_TEST_ASSETS_DIR;
+        world = std::make_unique<TestWorld>(std::move(o));
+        game::RevealStore::recordFind(world->runtime().store(), 0);
+        world->open("Album");
+        world->game().step();
+    }
+    GameObject& obj(const char* path) { return *world->runtime().findObject(path); }
+    GameObject& card(size_t id) {
+        return *obj("/Canvas/Scroll/Content").children().at(id)->findChild("img");
+    }
+    GameObject& panel() { return obj("/Canvas/Kakudai"); }
+    Image& large() { return *obj("/Canvas/Kakudai/LargeImage").getComponent<Image>(); }
+    void tap(GameObject& o) {
+        world->game().input().tap(world->game().screenPointOf(o));
+        world->game().step();
+        world->game().step();
+    }
+    platform::ScrollView& scroll() {
+        return *obj("/Canvas/Scroll").getComponent<platform::ScrollView>();
+    }
+    // A finger from `from` moving by `by` pixels over `frames` frames, then lifted.
+    void drag(Vec2 from, Vec2 by, int frames) {
+        auto& in = world->game().input();
+        in.queue({PointerEvent::Kind::Down, 1, from, true}, 0);
+        for (int i = 1; i <= frames; ++i) {
+            Vec2 at = from + by * (static_cast<float>(i) / static_cast<float>(frames));
+            in.queue({PointerEvent::Kind::Move, 1, at, true}, static_cast<size_t>(i));
+        }
+        in.queue({PointerEvent::Kind::Up, 1, from + by, true}, static_cast<size_t>(frames + 1));
+        for (int i = 0; i <= frames + 1; ++i) {
+            world->game().step();
+        }
+    }
+    std::unique_ptr<TestWorld> world;
+};
+
+TEST_F(AlbumPanelTest, TappingACardShowsItEnlargedInItsOwnColour) {
+    EXPECT_FALSE(panel().activeSelf());
+    tap(card(0));
+    ASSERT_TRUE(panel().activeSelf());
+    Image& cardImage = *card(0).getComponent<Image>();
+    EXPECT_EQ(large().sprite, cardImage.sprite);
+    EXPECT_EQ(large().color, (platform::Color{1, 1, 1, 1}));
+}
+
+TEST_F(AlbumPanelTest, ASecondCardReplacesPictureAndColourAndClosingHides) {
+    tap(card(0));
+    card(7).getComponent<game::Kakudai>()->OnClick();
+    EXPECT_TRUE(panel().activeSelf());
+    EXPECT_EQ(large().sprite, card(7).getComponent<Image>()->sprite);
+    EXPECT_EQ(large().color, card(7).getComponent<Image>()->color);
+    EXPECT_NE(large().color, (platform::Color{1, 1, 1, 1}));
+
+    tap(obj("/Canvas/Kakudai/CloseButton"));
+    EXPECT_FALSE(panel().activeSelf());
+    obj("/Canvas/Kakudai/CloseButton").getComponent<game::CloseKakudai>()->Close();
+    EXPECT_FALSE(panel().activeSelf());
+    EXPECT_TRUE(world->log().texts(platform::LogLevel::Error).empty());
+}
+
+TEST_F(AlbumPanelTest, ADragScrollsWithoutOpeningACard) {
+    Vec2 start = world->game().screenPointOf(card(12));
+    drag(start, {0, -500}, 10);
+    EXPECT_FALSE(panel().activeSelf());
+    float afterRelease = scroll().offset();
+    EXPECT_GT(afterRelease, 0);
+    // The content keeps going for a while after the finger lifts, then stops.
+    world->game().advance(0.2);
+    EXPECT_GT(scroll().offset(), afterRelease);
+    world->game().advance(5);
+    EXPECT_EQ(scroll().velocity(), 0);
+
+    // Another card stands under the starting point now; a tap there opens it.
+    GameObject* under = world->runtime().hitTest(start);
+    ASSERT_NE(under, nullptr);
+    ASSERT_NE(under, &card(12));
+    ASSERT_NE(under->getComponent<game::Kakudai>(), nullptr);
+    tap(*under);
+    EXPECT_TRUE(panel().activeSelf());
+    EXPECT_EQ(large().sprite, under->getComponent<Image>()->sprite);
+}
+
+TEST_F(AlbumPanelTest, ScrollingStopsAtBothEnds) {
+    Vec2 start = world->game().screenPointOf(card(12));
+    drag(start, {0, 600}, 6);  // down at the top: nothing above
+    EXPECT_EQ(scroll().offset(), 0);
+    scroll().setOffset(1e9f);
+    EXPECT_EQ(scroll().offset(), scroll().maxOffset());
+    EXPECT_GT(scroll().maxOffset(), 15000);  // 105 rows of cards
+    // The last card is reachable: inside the viewport once scrolled to the end.
+    Vec2 last = world->game().screenPointOf(card(520));
+    EXPECT_EQ(world->runtime().hitTest(last), &card(520));
+}
+
+TEST_F(AlbumPanelTest, CardsOutsideTheViewportCatchNoTaps) {
+    // Card 520 sits far below the visible part of the grid.
+    Vec2 p = world->game().screenPointOf(card(520));
+    EXPECT_NE(world->runtime().hitTest(p), &card(520));
+}
+
+}  // namespace
