@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cstdlib>
 
 namespace app {
 
@@ -28,6 +29,20 @@ uint64_t parseSeed(std::string_view option, const std::string& text) {
     if (ec != std::errc() || end != text.data() + text.size() || text.empty()) {
         throw UsageError("option " + std::string(option) + " needs a whole number, not '" + text +
                          "'");
+    }
+    return v;
+}
+
+}  // namespace app
+
+namespace app {
+
+double parseFraction(std::string_view option, const std::string& text) {
+    char* end = nullptr;
+    double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !(v >= 0.0 && v <= 1.0)) {
+        throw UsageError("option " + std::string(option) + " needs a number from 0 to 1, not '" +
+                         text + "'");
     }
     return v;
 }

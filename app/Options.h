@@ -33,5 +33,7 @@ class ArgReader {
 // Whole numbers in [min, max], or a UsageError naming the option and the value.
 int64_t parseInteger(std::string_view option, const std::string& text, int64_t min, int64_t max);
 uint64_t parseSeed(std::string_view option, const std::string& text);
+// A number from 0 to 1.
+double parseFraction(std::string_view option, const std::string& text);
 
 }  // namespace app

@@ -1,13 +1,16 @@
 #include "app/Simulate.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <ostream>
 #include <random>
 #include <system_error>
+#include <thread>
 
 #include "app/Options.h"
 #include "backends/headless/HeadlessBackend.h"
+#include "backends/headless/SimulatedAds.h"
 #include "game/GameComponents.h"
 #include "game/progress/RevealStore.h"
 #include "game/stage/RandomCat.h"
@@ -17,7 +20,8 @@ namespace app {
 
 const char* const kSimulateUsage =
     "usage: whisker-hunt simulate [--rounds N] [--seed S] [--data-dir DIR] [--assets DIR] [--log]\n"
-    "                             [--album-every K] [--device MODEL] [--platform "
+    "                             [--album-every K] [--ads-fill F] [--ads-fail F] [--device MODEL] "
+    "[--platform "
     "android|ios|other]\n"
     "  --rounds N      rounds to play (default 10)\n"
     "  --seed S        seed of the random source, for a repeatable run\n"
@@ -25,6 +29,8 @@ const char* const kSimulateUsage =
     "  --assets DIR    folder of the game's assets\n"
     "  --log           print every scene load and game log line as it happens\n"
     "  --album-every K open the album after every K rounds and print its share found\n"
+    "  --ads-fill F    share of ad loads that are filled, 0 to 1 (default 1)\n"
+    "  --ads-fail F    share of ad loads and shows that fail, 0 to 1 (default 0)\n"
     "  --device MODEL  the device model string, e.g. \"iPad13,1\" for a tablet\n"
     "  --platform P    android, ios or other (default other)\n";
 
@@ -47,6 +53,10 @@ SimulateOptions parseSimulateOptions(const std::vector<std::string>& args,
             o.log = true;
         } else if (a == "--album-every") {
             o.albumEvery = static_cast<int>(parseInteger(a, r.value(a), 1, 1'000'000));
+        } else if (a == "--ads-fill") {
+            o.adsFill = parseFraction(a, r.value(a));
+        } else if (a == "--ads-fail") {
+            o.adsFail = parseFraction(a, r.value(a));
         } else if (a == "--device") {
             o.deviceModel = r.value(a);
         } else if (a == "--platform") {
@@ -63,6 +73,13 @@ SimulateOptions parseSimulateOptions(const std::vector<std::string>& args,
 }
 
 namespace {
+
+// Ad outcomes that the advertising components log as errors by design: with
+// fill below 1 or failures above 0 they are expected, not faults of the game.
+bool isAdOutcome(const std::string& line) {
+    return line.starts_with("interstitial ad failed to load an ad with error : ") ||
+           line.starts_with("Interstitial ad failed to open full screen content with error : ");
+}
 
 // A fresh folder under the system's temporary folder, removed when the run ends.
 class TempDir {
@@ -90,12 +107,13 @@ class TempDir {
 // finger, at a player's pace.
 class Bot {
   public:
-    Bot(headless::HeadlessGame& game, uint64_t seed, std::ostream& err)
-        : game_(game), pace_(seed ^ 0x9e3779b97f4a7c15ull), err_(err) {}
+    Bot(headless::HeadlessGame& game, headless::SimulatedAds& ads, uint64_t seed, std::ostream& err)
+        : game_(game), ads_(ads), pace_(seed ^ 0x9e3779b97f4a7c15ull), err_(err) {}
 
     int rounds = 0;
     int cleared = 0;
     int found = 0;
+    int adsShown = 0;
 
     bool playRound(int round) {
         platform::Runtime& rt = game_.runtime();
@@ -131,6 +149,18 @@ class Bot {
             return fail(round, "stage " + rt.activeSceneName() + " never cleared");
         }
         ++cleared;
+        if (!settleAds(round)) {
+            return false;
+        }
+        if (ads_.onScreen()) {
+            // The interstitial covers the screen until the player closes it.
+            ++adsShown;
+            think(1.0, 3.0);
+            ads_.closeInterstitial();
+            if (!settleAds(round)) {
+                return false;
+            }
+        }
         think(0.5, 1.5);
         if (!tap("/Canvas/HomeButton", round)) {
             return false;
@@ -171,7 +201,7 @@ class Bot {
                             5)) {
             return fail(round, "scene " + name + " did not open");
         }
-        return true;
+        return settleAds(round);
     }
     bool tap(const std::string& path, int round) {
         if (!game_.tapObject(path)) {
@@ -187,7 +217,22 @@ class Bot {
         return false;
     }
 
+    // Steps until the advertising SDK has answered everything asked of it. Its
+    // answers come on its own thread in real time, so this waits a little.
+    bool settleAds(int round) {
+        for (int i = 0; i < 20000; ++i) {
+            bool wasIdle = ads_.idle();
+            game_.step();
+            if (wasIdle && ads_.idle()) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return fail(round, "the advertising SDK never answered");
+    }
+
     headless::HeadlessGame& game_;
+    headless::SimulatedAds& ads_;
     std::mt19937_64 pace_;
     std::ostream& err_;
 };
@@ -208,20 +253,30 @@ int runSimulate(const SimulateOptions& options, std::ostream& out, std::ostream&
     auto registry = std::make_shared<platform::ComponentRegistry>();
     game::registerGameComponents(*registry);
 
+    uint64_t seed = options.seed ? *options.seed : platform::SeededRandom::osSeed();
+    headless::SimulatedAdsOptions ao;
+    ao.delay = std::chrono::milliseconds(1);
+    ao.fillRate = options.adsFill;
+    ao.loadFailureRate = options.adsFail;
+    ao.openFailureRate = options.adsFail;
+    ao.seed = seed;
+    headless::SimulatedAds ads(ao);  // outlives the game, which holds it
+
     headless::HeadlessOptions ho;
+    ho.ads = &ads;
     ho.assetsRoot = options.assetsDir;
     ho.dataDir = options.dataDir ? *options.dataDir : temp->path();
     ho.registry = registry;
     ho.decodePictures = false;  // the bot never looks at pixels
     ho.device.model = options.deviceModel;
     ho.device.platform = *platform::parsePlatformKind(options.platform);
-    uint64_t seed = options.seed ? *options.seed : platform::SeededRandom::osSeed();
     ho.random = std::make_unique<platform::SeededRandom>(seed);
-    headless::HeadlessGame game(std::move(ho));
+    auto owned = std::make_unique<headless::HeadlessGame>(std::move(ho));
+    headless::HeadlessGame& game = *owned;
 
     int errors = 0;
     game.log().echo = [&](const headless::LogLine& line) {
-        if (line.level == platform::LogLevel::Error) {
+        if (line.level == platform::LogLevel::Error && !isAdOutcome(line.text)) {
             ++errors;
         }
         if (options.log) {
@@ -236,7 +291,7 @@ int runSimulate(const SimulateOptions& options, std::ostream& out, std::ostream&
     game.runtime().loadScene("Top");
     game.step();
 
-    Bot bot(game, seed, err);
+    Bot bot(game, ads, seed, err);
     for (int round = 1; round <= options.rounds; ++round) {
         if (!bot.playRound(round)) {
             return 1;
@@ -248,8 +303,9 @@ int runSimulate(const SimulateOptions& options, std::ostream& out, std::ostream&
     }
     game.runtime().store().save();
     int collection = game::RevealStore::read(game.runtime().store()).count();
+    owned.reset();  // the last screen's teardown logs too; the summary comes after it
     out << "rounds " << bot.rounds << " cleared " << bot.cleared << " found " << bot.found
-        << " collection " << collection << '\n';
+        << " collection " << collection << " ads " << bot.adsShown << '\n';
     return errors == 0 ? 0 : 1;
 }
 

@@ -17,7 +17,10 @@ struct SimulateOptions {
     bool log = false;
     std::string deviceModel = "Desktop";
     std::string platform = "other";
-    int albumEvery = 0;  // open the album after every this many rounds; 0: never
+    int albumEvery = 0;
+    double adsFill = 1.0;  // share of ad loads that are filled
+    double adsFail = 0.0;  // share of ad loads, and of shows, that fail  // open the album after
+                           // every this many rounds; 0: never
 };
 
 // Reads the words after "simulate"; throws UsageError.

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/progress/Base64.h"
 #include "game/progress/CatIdList.h"
 #include "game/progress/RevealStore.h"
 #include "game/progress/SaveKey.h"
@@ -36,7 +37,8 @@ void BM_Serialize(benchmark::State& state) {
 BENCHMARK(BM_Serialize)->Arg(1)->Arg(64)->Arg(521);
 
 void BM_Deserialize(benchmark::State& state) {
-    const std::string text = SerializeUtils::Serialize(listOfFirst(static_cast<int32_t>(state.range(0))));
+    const std::string text =
+        SerializeUtils::Serialize(listOfFirst(static_cast<int32_t>(state.range(0))));
     for (auto _ : state) {
         auto list = SerializeUtils::Deserialize<CatIdList>(text);
         benchmark::DoNotOptimize(list);
@@ -55,8 +57,16 @@ void BM_RoundTrip521(benchmark::State& state) {
 }
 BENCHMARK(BM_RoundTrip521);
 
+// The same without the processor's vector instructions, as on hosts that lack them.
+void BM_RoundTrip521Scalar(benchmark::State& state) {
+    const bool previous = SaveList::Base64::useVectorCode(false);
+    BM_RoundTrip521(state);
+    SaveList::Base64::useVectorCode(previous);
+}
+BENCHMARK(BM_RoundTrip521Scalar);
+
 class DiscardSink : public platform::LogSink {
-public:
+  public:
     void write(platform::LogLevel, std::string_view) override {}
 };
 
@@ -65,8 +75,8 @@ public:
 void BM_RecordFind520(benchmark::State& state) {
     DiscardSink sink;
     platform::Log log(sink);
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("wh-bench-store-" + std::to_string(::getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("wh-bench-store-" + std::to_string(::getpid()));
     {
         platform::PersistentStore store(folder, log);
         const std::string start = SerializeUtils::Serialize(listOfFirst(520));

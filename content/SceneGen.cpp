@@ -10,13 +10,22 @@
 #include <string>
 #include <vector>
 
+#include "content/AdsContent.h"
 #include "content/SceneParts.h"
+#include "content/ScreenContent.h"
 #include "game/stage/CatStageConst.h"
 #include "game/stage/SceneNames.h"
 
 namespace {
 
 using namespace content;
+
+// The top and bottom banners, and the interstitial where asked.
+void addAds(Json& scene, bool withInterstitial) {
+    for (Json& o : adObjects(withInterstitial)) {
+        scene["objects"].push_back(std::move(o));
+    }
+}
 
 Json topScene() {
     Json title = element("Title", 0, 520, 900, 200);
@@ -27,6 +36,8 @@ Json topScene() {
                                         button("AlbumButton", 0, -420, 520, 160, "MoveAlbum",
                                                "MoveAlbumPage", "UI/button", "Album")}));
     scene["objects"].push_back(musicPlayer());
+    scene["objects"].push_back(playButtonPulse());
+    addAds(scene, false);
     return scene;
 }
 
@@ -90,22 +101,33 @@ Json albumScene() {
         {{{"type", "Image"}, {"sprite", "UI/panel"}, {"color", Json::array({1, 1, 1, 0.96})}}});
     panel["children"] = Json::array({large, close});
 
-    return sceneFile(Json::array({background("UI/album_background"), ratio,
-                                  button("HomeButton", -400, 820, 200, 120, "MoveHome",
-                                         "MoveHomePage", "UI/button_home", "Home"),
-                                  scroll, templates, loader, reveal, panel}));
+    Json scene = sceneFile(Json::array({background("UI/album_background"), ratio,
+                                        button("HomeButton", -400, 820, 200, 120, "MoveHome",
+                                               "MoveHomePage", "UI/button_home", "Home"),
+                                        scroll, templates, loader, reveal, panel}));
+    addAds(scene, false);
+    return scene;
+}
+
+Json clearTitle(float y, float size) {
+    Json title = element("ClearText", 0, y, 900, 240);
+    title["components"] = Json::array({text("Clear!", size)});
+    return title;
 }
 
 Json clearScene() {
-    Json title = element("ClearText", 0, 400, 900, 240);
-    title["components"] = Json::array({text("Clear!", 160)});
-    return sceneFile(Json::array({background("UI/clear_background"), title,
-                                  button("NextButton", 0, -100, 520, 180, "MoveStage",
-                                         "MoveRandomStage", "UI/button_play", "Next"),
-                                  button("AlbumButton", 0, -360, 520, 160, "MoveAlbum",
-                                         "MoveAlbumPage", "UI/button", "Album"),
-                                  button("HomeButton", 0, -600, 520, 160, "MoveHome",
-                                         "MoveHomePage", "UI/button_home", "Home")}));
+    // Tablets show more of the picture around the title, so it sits higher and smaller.
+    Json title = deviceLayouts("Title", Json::array({clearTitle(400, 160)}),
+                               Json::array({clearTitle(480, 140)}));
+    Json scene = sceneFile(Json::array({background("UI/clear_background"), title,
+                                        button("NextButton", 0, -100, 520, 180, "MoveStage",
+                                               "MoveRandomStage", "UI/button_play", "Next"),
+                                        button("AlbumButton", 0, -360, 520, 160, "MoveAlbum",
+                                               "MoveAlbumPage", "UI/button", "Album"),
+                                        button("HomeButton", 0, -600, 520, 160, "MoveHome",
+                                               "MoveHomePage", "UI/button_home", "Home")}));
+    addAds(scene, true);
+    return scene;
 }
 
 // A small deterministic generator, so that the scenes are the same on every build.
@@ -193,7 +215,8 @@ Json stageScene(int32_t stage) {
                 "Home")}));
 }
 
-bool write(const std::filesystem::path& dir, const std::string& name, const Json& scene) {
+bool write(const std::filesystem::path& dir, const std::string& name, Json scene) {
+    addTapEffect(scene);  // every screen answers a touch
     std::filesystem::path file = dir / (name + ".json");
     std::ofstream out(file);
     out << scene.dump(1) << '\n';

@@ -1,5 +1,8 @@
 #include "game/GameComponents.h"
 
+#include "game/ads/GoogleAdmob.h"
+#include "game/ads/Inter.h"
+#include "game/ads/LargeBanner.h"
 #include "game/album/CatReveal.h"
 #include "game/album/Kakudai.h"
 #include "game/audio/BGMPlayer.h"
@@ -70,6 +73,17 @@ void registerGameComponents(platform::ComponentRegistry& registry) {
         .field("effectTemplate", &TapParticle::effectTemplate)
         .field("parent", &TapParticle::parent)
         .field("deleteTime", &TapParticle::deleteTime);
+    registry.add<LargeBanner>("LargeBanner")
+        .method("CreateBannerView", &LargeBanner::CreateBannerView)
+        .method("LoadAd", &LargeBanner::LoadAd)
+        .method("DestroyAd", &LargeBanner::DestroyAd);
+    registry.add<GoogleAdmob>("GoogleAdmob")
+        .method("CreateBannerView", &GoogleAdmob::CreateBannerView)
+        .method("LoadAd", &GoogleAdmob::LoadAd)
+        .method("DestroyAd", &GoogleAdmob::DestroyAd);
+    registry.add<Inter>("Inter")
+        .method("LoadInterstitialAd", &Inter::LoadInterstitialAd)
+        .method("ShowAd", &Inter::ShowAd);
 }
 
 }  // namespace game

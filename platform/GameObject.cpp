@@ -72,7 +72,8 @@ std::string GameObject::path() const {
 
 Component* GameObject::getComponent(std::type_index type) const {
     for (const auto& c : components_) {
-        if (std::type_index(typeid(*c)) == type) {
+        const Component& component = *c;
+        if (std::type_index(typeid(component)) == type) {
             return c.get();
         }
     }

@@ -12,6 +12,15 @@ void Input::beginFrame(const std::vector<PointerEvent>& events) {
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;
     }
+    for (const PendingEnd& p : pendingEnds_) {
+        for (Touch& t : touches_) {
+            if (t.fingerId == p.fingerId) {
+                t.phase = p.phase;
+                t.position = p.position;
+            }
+        }
+    }
+    pendingEnds_.clear();
     for (const PointerEvent& e : events) {
         if (!e.isTouch) {
             continue;
@@ -35,9 +44,14 @@ void Input::beginFrame(const std::vector<PointerEvent>& events) {
             case PointerEvent::Kind::Up:
             case PointerEvent::Kind::Cancel:
                 if (it != touches_.end()) {
-                    it->position = e.position;
-                    it->phase = e.kind == PointerEvent::Kind::Up ? TouchPhase::Ended
-                                                                 : TouchPhase::Cancelled;
+                    TouchPhase end = e.kind == PointerEvent::Kind::Up ? TouchPhase::Ended
+                                                                      : TouchPhase::Cancelled;
+                    if (it->phase == TouchPhase::Began) {
+                        pendingEnds_.push_back({it->fingerId, end, e.position});
+                    } else {
+                        it->position = e.position;
+                        it->phase = end;
+                    }
                 }
                 break;
         }

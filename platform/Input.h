@@ -42,7 +42,15 @@ class Input {
     void beginFrame(const std::vector<PointerEvent>& events);
 
   private:
+    struct PendingEnd {
+        int fingerId;
+        TouchPhase phase;
+        Vec2 position;
+    };
     std::vector<Touch> touches_;
+    // Touches that landed and lifted within one frame: they show as began in
+    // that frame and end in the next, so that no tap goes unseen.
+    std::vector<PendingEnd> pendingEnds_;
 };
 
 }  // namespace platform

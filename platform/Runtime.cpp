@@ -167,6 +167,7 @@ void Runtime::resume(RoutineEntry& entry) {
         return;
     }
     entry.wakeAt = time_ + promise.wait;
+    entry.suspendedIn = frame_;
 }
 
 size_t Runtime::routineCount() const {
@@ -189,7 +190,8 @@ void Runtime::runRoutines() {
             e.coroutine = {};
             continue;
         }
-        if (e.wakeAt > time_ + kEpsilon) {
+        // A routine never resumes in the step that suspended it, even after a zero wait.
+        if (e.wakeAt > time_ + kEpsilon || e.suspendedIn == frame_) {
             continue;
         }
         RoutineEntry copy = e;  // resume may start routines and grow the vector
@@ -225,10 +227,11 @@ std::unique_ptr<GameObject> Runtime::cloneTree(const GameObject& original, GameO
     copy->rect_ = original.rect_;
     map.add(&original, copy->anchor_);
     for (const auto& c : original.components_) {
-        const ComponentType* type = registry_->find(typeid(*c));
+        const Component& component = *c;
+        const ComponentType* type = registry_->find(typeid(component));
         if (type == nullptr) {
             throw std::logic_error("cannot copy " + original.path() + ": its component " +
-                                   typeid(*c).name() + " is not registered");
+                                   typeid(component).name() + " is not registered");
         }
         auto cc = type->clone(*c);
         map.add(static_cast<const Component*>(c.get()), cc->anchor_);
@@ -242,7 +245,8 @@ std::unique_ptr<GameObject> Runtime::cloneTree(const GameObject& original, GameO
 
 void Runtime::remapTree(GameObject& copy, const CloneMap& map) {
     for (const auto& c : copy.components_) {
-        const ComponentType* type = registry_->find(typeid(*c));
+        const Component& component = *c;
+        const ComponentType* type = registry_->find(typeid(component));
         for (const FieldInfo& f : type->fields) {
             if (f.remap) {
                 f.remap(*c, map);
@@ -641,8 +645,9 @@ void Runtime::dispatchPointers() {
 void Runtime::logError(std::string_view what, const Component* where, std::string_view message) {
     std::string line = "error in " + std::string(what);
     if (where != nullptr) {
-        const ComponentType* type = registry_->find(typeid(*where));
-        line += " of " + (type != nullptr ? type->name : std::string(typeid(*where).name()));
+        const Component& component = *where;
+        const ComponentType* type = registry_->find(typeid(component));
+        line += " of " + (type != nullptr ? type->name : std::string(typeid(component).name()));
         if (where->object_ != nullptr) {
             line += " on " + where->object_->path();
         }

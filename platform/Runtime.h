@@ -144,6 +144,7 @@ class Runtime {
         std::shared_ptr<Anchor> owner;
         Routine::Handle coroutine;
         double wakeAt = 0;
+        long suspendedIn = 0;  // the frame step of the last suspension
     };
     struct DelayedDestroy {
         Handle<GameObject> object;
@@ -211,26 +212,36 @@ class Runtime {
     std::vector<std::function<void()>> postedNow_;
 };
 
+namespace detail {
+
+// Depth first, parents before children; stops when f returns true.
+template <class F>
+bool visitTree(const GameObject& o, F& f) {
+    if (f(o)) {
+        return true;
+    }
+    for (const auto& c : o.children()) {
+        if (visitTree(*c, f)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace detail
+
 template <class T>
 T* Runtime::findObjectOfType() const {
     T* found = nullptr;
-    std::function<bool(const GameObject&)> visit = [&](const GameObject& o) {
-        if (!o.activeInHierarchy()) {
-            return false;
-        }
-        if (T* t = o.getComponent<T>()) {
+    auto visit = [&](const GameObject& o) {
+        if (T* t = o.activeInHierarchy() ? o.getComponent<T>() : nullptr) {
             found = t;
             return true;
-        }
-        for (const auto& c : o.children()) {
-            if (visit(*c)) {
-                return true;
-            }
         }
         return false;
     };
     for (const auto& r : roots_) {
-        if (visit(*r)) {
+        if (detail::visitTree(*r, visit)) {
             break;
         }
     }
@@ -239,14 +250,12 @@ T* Runtime::findObjectOfType() const {
 
 template <class F>
 void Runtime::forEachObject(F&& f) const {
-    std::function<void(const GameObject&)> visit = [&](const GameObject& o) {
+    auto visit = [&](const GameObject& o) {
         f(o);
-        for (const auto& c : o.children()) {
-            visit(*c);
-        }
+        return false;
     };
     for (const auto& r : roots_) {
-        visit(*r);
+        detail::visitTree(*r, visit);
     }
 }
 

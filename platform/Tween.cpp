@@ -110,8 +110,9 @@ void Sequence::advance(double dt, const std::function<void(const std::function<v
         finished_ = true;
         return;
     }
-    // A tiny tolerance, so that 60 steps of 1/60 s end a one-second timeline.
-    constexpr double kEpsilon = 1e-9;
+    // Durations are single precision (0.3f is a little above 0.3), so a timeline
+    // ends within a microsecond of its length: 30 steps of 0.01 s end 0.3f.
+    constexpr double kEpsilon = 1e-6;
     elapsed_ += dt;
     double d = duration_;
     if (d <= 0) {
@@ -149,12 +150,12 @@ Sequence& TweenEngine::newSequence(GameObject& owner) {
 void TweenEngine::advance(double dt,
                           const std::function<void(const std::function<void()>&)>& call) {
     size_t n = sequences_.size() - fresh_;
-    fresh_ = 0;
     for (size_t i = 0; i < n; ++i) {
         // Callbacks may add sequences, which land at the back and wait a frame.
         Sequence* s = sequences_[i].get();
         s->advance(dt, call);
     }
+    fresh_ = 0;
     std::erase_if(sequences_, [](const auto& s) { return s->finished(); });
 }
 

@@ -54,6 +54,12 @@ class Button : public Component {
         std::function<void(Component&)> invoke;
     };
 
+    Button() = default;
+    // A copy keeps the calls set in the scene; listeners added at run time
+    // capture the original and stay with it.
+    Button(const Button& other)
+        : Component(other), interactable(other.interactable), sceneCalls(other.sceneCalls) {}
+
     bool interactable = true;
     std::vector<SceneCall> sceneCalls;
     Event onClick;

@@ -28,12 +28,17 @@ step "soak: the bot plays 500 rounds under the sanitizers"
 # Long enough for stage lists to run low; any error line or sanitizer report fails.
 build/asan/app/whisker-hunt simulate --rounds 500 --seed 1 --album-every 50
 
+step "advertising tests under ThreadSanitizer"
+cmake --preset tsan
+cmake --build --preset tsan -j "$jobs" --target wh_tests
+ctest --preset tsan -j "$jobs" -R '^(AdsTest|SimulatedAdsTest|InterTest|LargeBannerTest|GoogleAdmobTest|AdsContentTest)\.'
+
 if ls fuzz/*_fuzz.cpp >/dev/null 2>&1; then
     step "fuzz"
     cmake --preset fuzz
-    cmake --build --preset fuzz -j "$jobs"
     for src in fuzz/*_fuzz.cpp; do
         name=$(basename "$src" .cpp)
+        cmake --build --preset fuzz -j "$jobs" --target "$name"
         corpus_seed="fuzz/corpus/${name%_fuzz}"
         work="build/fuzz/corpus-${name}"
         mkdir -p "$work"

@@ -110,6 +110,7 @@ HeadlessGame::HeadlessGame(HeadlessOptions options) {
     config.registry = std::move(options.registry);
     config.screenSize = options.screenSize;
     config.decodePictures = options.decodePictures;
+    config.ads = options.ads;
     runtime_ = std::make_unique<platform::Runtime>(std::move(config));
 }
 

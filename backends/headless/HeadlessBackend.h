@@ -109,6 +109,8 @@ struct HeadlessOptions {
     std::shared_ptr<const platform::ComponentRegistry> registry;
     platform::Vec2 screenSize{1080, 1920};
     bool decodePictures = true;  // off for runs that never look at pixels
+    // None: no ad is ever filled. The SDK must outlive the game.
+    platform::AdsSdk* ads = nullptr;
 };
 
 // A runtime with no window: the caller steps the clock, scripts the input and

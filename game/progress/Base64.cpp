@@ -9,7 +9,9 @@
 
 #include "game/progress/DeserializeError.h"
 
+// x86-64 has SSSE3 on nearly every processor in use; elsewhere the scalar loops do it all.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define WH_BASE64_SSSE3 1
 #include <immintrin.h>
 #endif
 
@@ -119,8 +121,8 @@ constexpr auto kPlaced2 = makePlacedTable(2);
 constexpr auto kPlaced3 = makePlacedTable(3);
 
 uint32_t decodeGroup(uint32_t chars) {
-    return kPlaced0[chars & 0xFF] | kPlaced1[(chars >> 8) & 0xFF] |
-           kPlaced2[(chars >> 16) & 0xFF] | kPlaced3[chars >> 24];
+    return kPlaced0[chars & 0xFF] | kPlaced1[(chars >> 8) & 0xFF] | kPlaced2[(chars >> 16) & 0xFF] |
+           kPlaced3[chars >> 24];
 }
 
 // Branch-free so that the block loops below vectorise.
@@ -181,11 +183,6 @@ std::string describe(char c) {
                       offset);
 }
 
-
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define WH_BASE64_SSSE3 1
-#endif
-
 #ifdef WH_BASE64_SSSE3
 // Sixteen characters at a time with SSSE3, chosen at run time: the bulk of a stored text goes
 // through these, the scalar loops take the ends. Both give the same bytes; the tests compare.
@@ -198,23 +195,26 @@ bool cpuHasSsse3() {
     return has;
 }
 
+// Only tests change it, between calls; the game itself runs on one thread.
 bool gVectorCode = true;
 
-bool vectorCode() { return gVectorCode && cpuHasSsse3(); }
+bool vectorCode() {
+    return gVectorCode && cpuHasSsse3();
+}
 
-// Groups g to the returned one, four at a time (12 bytes from a 16-byte load).
-__attribute__((target("ssse3"))) size_t encodeSsse3(const uint8_t* in, size_t size,
-                                                    size_t groups, char* out) {
+// Encodes groups from 0 up to the one returned, four at a time (12 bytes from a 16-byte load).
+__attribute__((target("ssse3"))) size_t encodeSsse3(const uint8_t* in, size_t size, size_t groups,
+                                                    char* out) {
     // Per 32-bit lane, bytes b1 b0 b2 b1 of the group: each sextet then sits in a 16-bit
     // half where one multiply moves it to its output byte.
     const __m128i spread = _mm_setr_epi8(1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10);
-    const __m128i shiftLut = _mm_setr_epi8('a' - 26, '0' - 52, '0' - 52, '0' - 52, '0' - 52,
-                                           '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52,
-                                           '0' - 52, '+' - 62, '/' - 63, 'A', 0, 0);
+    const __m128i shiftLut =
+        _mm_setr_epi8('a' - 26, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52,
+                      '0' - 52, '0' - 52, '0' - 52, '0' - 52, '+' - 62, '/' - 63, 'A', 0, 0);
     size_t g = 0;
     for (; g + 4 <= groups && 3 * g + 16 <= size; g += 4) {
-        const __m128i v = _mm_shuffle_epi8(
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 3 * g)), spread);
+        const __m128i v =
+            _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 3 * g)), spread);
         const __m128i ac = _mm_mulhi_epu16(_mm_and_si128(v, _mm_set1_epi32(0x0FC0FC00)),
                                            _mm_set1_epi32(0x04000040));
         const __m128i bd = _mm_mullo_epi16(_mm_and_si128(v, _mm_set1_epi32(0x003F03F0)),
@@ -222,23 +222,24 @@ __attribute__((target("ssse3"))) size_t encodeSsse3(const uint8_t* in, size_t si
         const __m128i sextets = _mm_or_si128(ac, bd);
         // 0-25 -> 13, 26-51 -> 0, 52-61 -> 1-10, 62 -> 11, 63 -> 12: the offset to ASCII.
         __m128i range = _mm_subs_epu8(sextets, _mm_set1_epi8(51));
-        range = _mm_or_si128(range, _mm_and_si128(_mm_cmpgt_epi8(_mm_set1_epi8(26), sextets),
-                                                  _mm_set1_epi8(13)));
+        range = _mm_or_si128(
+            range, _mm_and_si128(_mm_cmpgt_epi8(_mm_set1_epi8(26), sextets), _mm_set1_epi8(13)));
         const __m128i chars = _mm_add_epi8(sextets, _mm_shuffle_epi8(shiftLut, range));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * g), chars);
     }
     return g;
 }
 
-// Groups first to the returned one, four at a time, each block stored as 16 bytes of which
-// 12 count. Sets `bad` when a character is outside the alphabet; the bytes are then garbage.
+// Decodes groups from `first` up to the one returned, four at a time, each block stored as 16 bytes
+// of which 12 count. Sets `bad` when a character is outside the alphabet; the bytes are then
+// garbage.
 __attribute__((target("ssse3"))) size_t decodeSsse3(const unsigned char* in, size_t first,
                                                     size_t upTo, uint8_t* out, bool& bad) {
     // A character is outside the alphabet when the classes of its low and high nibble meet.
-    const __m128i lowClass = _mm_setr_epi8(0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11,
-                                           0x11, 0x11, 0x13, 0x1A, 0x1B, 0x1B, 0x1B, 0x1A);
-    const __m128i highClass = _mm_setr_epi8(0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08,
-                                            0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10);
+    const __m128i lowClass = _mm_setr_epi8(0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11,
+                                           0x11, 0x13, 0x1A, 0x1B, 0x1B, 0x1B, 0x1A);
+    const __m128i highClass = _mm_setr_epi8(0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10,
+                                            0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10);
     // What to add to a character to get its sextet, by high nibble; '/' is moved to index 1.
     const __m128i roll = _mm_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0);
     const __m128i pack = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
@@ -257,8 +258,7 @@ __attribute__((target("ssse3"))) size_t decodeSsse3(const unsigned char* in, siz
         // Sextet pairs to 12 bits, then pairs of those to the group's 24 bits.
         const __m128i twelve = _mm_maddubs_epi16(sextets, _mm_set1_epi32(0x01400140));
         const __m128i groups = _mm_madd_epi16(twelve, _mm_set1_epi32(0x00011000));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 3 * g),
-                         _mm_shuffle_epi8(groups, pack));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 3 * g), _mm_shuffle_epi8(groups, pack));
     }
     bad = _mm_movemask_epi8(_mm_cmpeq_epi8(faults, _mm_setzero_si128())) != 0xFFFF;
     return g;
@@ -383,8 +383,8 @@ void Base64Bytes::decodeTo(size_t end) {
         store64le(out + 3 * g, a);
     }
     if ((flags & kBadFlag) != 0) {
-        throwNotInAlphabet(text_, 4 * first + firstNotInAlphabet(in + 4 * first,
-                                                                 4 * (upTo - first)));
+        throwNotInAlphabet(text_,
+                           4 * first + firstNotInAlphabet(in + 4 * first, 4 * (upTo - first)));
     }
     decoded_ = 3 * upTo;
     if (end > decoded_) {

@@ -17,7 +17,7 @@ namespace SaveList {
 // be zero, so every byte sequence has exactly one text. A fault throws FormatError with the
 // character offset of the first one.
 class Base64 {
-public:
+  public:
     Base64() = delete;
 
     static std::string encode(std::span<const uint8_t> bytes);
@@ -38,7 +38,7 @@ public:
 // as they are decoded; checkRest() checks the others. The first fault in the text is the one
 // reported, provided checkRest() runs before any error of the reader is passed on.
 class Base64Bytes {
-public:
+  public:
     // Checks the length; throws FormatError. The text must outlive this object.
     explicit Base64Bytes(std::string_view text);
 
@@ -55,7 +55,7 @@ public:
     // Checks every character not decoded yet, and the padding. Throws FormatError.
     void checkRest() const;
 
-private:
+  private:
     void decodeTo(size_t end);
 
     std::string_view text_;

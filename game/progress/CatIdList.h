@@ -10,7 +10,7 @@ namespace game {
 // collection stores alongside the ids: the backing array (whose length is the capacity) and a
 // change counter. The growth rule matters because the capacity is part of the stored bytes.
 class CatIdList {
-public:
+  public:
     CatIdList() = default;
 
     // A list exactly as it was stored: `backing` becomes the backing array, entries past
@@ -37,7 +37,7 @@ public:
 
     bool operator==(const CatIdList&) const = default;
 
-private:
+  private:
     std::vector<int32_t> items_;
     int32_t count_ = 0;
     int32_t version_ = 0;

@@ -24,6 +24,8 @@ int32_t FoundShare::percent(float share) {
     return static_cast<int32_t>(floored);
 }
 
-std::string FoundShare::text(float share) { return std::to_string(percent(share)) + "%"; }
+std::string FoundShare::text(float share) {
+    return std::to_string(percent(share)) + "%";
+}
 
 }  // namespace game

@@ -8,7 +8,7 @@ namespace game {
 // The share of the collection found, as the album shows it. Single precision on purpose: with
 // 521 cats it gives the exact whole percentage for every count, and only 521 finds read 100%.
 class FoundShare {
-public:
+  public:
     FoundShare() = delete;
 
     // found / total in 32-bit float arithmetic, or 0 when total is 0. The counts are taken as

@@ -12,14 +12,14 @@ namespace game {
 // The stored text decodes to a null list. Nothing in the game writes one, and there is no list
 // to work on, so the operation that asked for it stops here, as it would on an unreadable text.
 class NullRevealListError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // The two steps every user of the saved collection follows. The collection lives only in the
 // store: each read decodes the stored text anew and hands out a list of the caller's own.
 class RevealStore {
-public:
+  public:
     RevealStore() = delete;
 
     // The text of a new, empty list, which stands in for an absent key.

@@ -6,7 +6,7 @@ namespace game {
 
 // Names of the persistent store's keys that hold the player's progress.
 class SaveKey {
-public:
+  public:
     SaveKey() = delete;
 
     // The saved collection: the Base64 text of the serialized list of found cat ids.

@@ -99,10 +99,10 @@ std::string describeRecord(uint8_t type) {
 }
 
 const char* primitiveName(uint8_t type) {
-    static constexpr const char* kNames[] = {
-        nullptr, "Boolean", "Byte",   "Char",    nullptr, "Decimal", "Double",
-        "Int16", "Int32",   "Int64",  "SByte",   "Single", "TimeSpan", "DateTime",
-        "UInt16", "UInt32", "UInt64", "Null",    "String"};
+    static constexpr const char* kNames[] = {nullptr,   "Boolean", "Byte",     "Char",     nullptr,
+                                             "Decimal", "Double",  "Int16",    "Int32",    "Int64",
+                                             "SByte",   "Single",  "TimeSpan", "DateTime", "UInt16",
+                                             "UInt32",  "UInt64",  "Null",     "String"};
     return type < std::size(kNames) ? kNames[type] : nullptr;
 }
 
@@ -126,13 +126,14 @@ std::string quote(std::span<const uint8_t> bytes) {
 }
 
 bool equals(std::span<const uint8_t> bytes, std::string_view text) {
-    return bytes.size() == text.size() && std::equal(bytes.begin(), bytes.end(), text.begin(),
-                                                     [](uint8_t b, char c) {
-                                                         return b == static_cast<uint8_t>(c);
-                                                     });
+    return bytes.size() == text.size() &&
+           std::equal(bytes.begin(), bytes.end(), text.begin(),
+                      [](uint8_t b, char c) { return b == static_cast<uint8_t>(c); });
 }
 
-std::string at(size_t offset) { return " at byte " + std::to_string(offset); }
+std::string at(size_t offset) {
+    return " at byte " + std::to_string(offset);
+}
 
 void storeInt32(uint8_t* out, int32_t value) {
     const auto bits = static_cast<uint32_t>(value);
@@ -146,7 +147,7 @@ void storeInt32(uint8_t* out, int32_t value) {
 // not, is encoded, so its growth rule decides the length of the text and must not change. The
 // storage past the written bytes is all zeros and is never made; only its size is kept.
 class StreamBuffer {
-public:
+  public:
     explicit StreamBuffer(size_t expectedSize) { bytes_.reserve(expectedSize); }
 
     void writeByte(uint8_t value) {
@@ -183,7 +184,7 @@ public:
     std::span<const uint8_t> written() const { return bytes_; }
     size_t capacity() const { return capacity_; }
 
-private:
+  private:
     // Grows to the largest of the size needed, 256 and twice the old capacity, and only when
     // the size needed exceeds the capacity.
     void makeRoom(size_t count) {
@@ -201,7 +202,7 @@ private:
 // so nothing past the end is touched, and a short stream names the field it ends in. Bytes are
 // decoded from the text only when a read reaches them.
 class StreamReader {
-public:
+  public:
     explicit StreamReader(Base64Bytes& bytes) : bytes_(&bytes), size_(bytes.size()) {}
 
     size_t position() const { return position_; }
@@ -224,8 +225,9 @@ public:
             // The fifth byte may only carry the top bits of a 31-bit length.
             if (shift == 28 && (byte & 0xF8) != 0) {
                 throw SerializationError(std::string("bad 7-bit encoded length of ") + field +
-                                             at(start) + ": it does not end within 5 bytes "
-                                                         "or exceeds 2147483647",
+                                             at(start) +
+                                             ": it does not end within 5 bytes "
+                                             "or exceeds 2147483647",
                                          start);
             }
             length |= uint32_t{byte & 0x7Fu} << shift;
@@ -257,12 +259,12 @@ public:
         }
     }
 
-private:
+  private:
     const uint8_t* take(size_t count, const char* field) {
         if (count > remaining()) {
-            throw SerializationError("stream ends" + at(size_) + ", inside " + field +
-                                         " which starts" + at(position_),
-                                     size_);
+            throw SerializationError(
+                "stream ends" + at(size_) + ", inside " + field + " which starts" + at(position_),
+                size_);
         }
         const uint8_t* p = bytes_->prefix(position_ + count).data() + position_;
         position_ += count;
@@ -278,9 +280,9 @@ void expectMessageEnd(StreamReader& in) {
     const size_t offset = in.position();
     const uint8_t type = in.readByte("the MessageEnd record");
     if (type != kMessageEnd) {
-        throw SerializationError(describeRecord(type) + at(offset) +
-                                     " where the stream should end with MessageEnd (11)",
-                                 offset);
+        throw SerializationError(
+            describeRecord(type) + at(offset) + " where the stream should end with MessageEnd (11)",
+            offset);
     }
 }
 
@@ -309,16 +311,16 @@ void readListClass(StreamReader& in, uint8_t type, int32_t rootId,
     const size_t countOffset = in.position();
     const int32_t memberCount = in.readInt32("the member count");
     if (memberCount != 3) {
-        throw SerializationError("member count " + std::to_string(memberCount) +
-                                     at(countOffset) + ", expected 3 (_items, _size, _version)",
+        throw SerializationError("member count " + std::to_string(memberCount) + at(countOffset) +
+                                     ", expected 3 (_items, _size, _version)",
                                  countOffset);
     }
     for (std::string_view expected : kMemberNames) {
         const size_t offset = in.position();
         const auto member = in.readString("a member name");
         if (!equals(member, expected)) {
-            throw SerializationError("member name " + quote(member) + at(offset) +
-                                         ", expected \"" + std::string(expected) + "\"",
+            throw SerializationError("member name " + quote(member) + at(offset) + ", expected \"" +
+                                         std::string(expected) + "\"",
                                      offset);
         }
     }
@@ -379,8 +381,9 @@ CatIdList readList(StreamReader& in, uint8_t type, int32_t rootId,
     if (arrayRecord != kArraySinglePrimitive) {
         throw SerializationError("_items refers to object " + std::to_string(itemsId) +
                                      ", which does not exist: " + describeRecord(arrayRecord) +
-                                     at(arrayOffset) + " where ArraySinglePrimitive (15) "
-                                                       "should follow",
+                                     at(arrayOffset) +
+                                     " where ArraySinglePrimitive (15) "
+                                     "should follow",
                                  arrayOffset);
     }
     const size_t idOffset = in.position();
@@ -391,9 +394,9 @@ CatIdList readList(StreamReader& in, uint8_t type, int32_t rootId,
                                  idOffset);
     }
     if (arrayId != itemsId) {
-        throw SerializationError("_items refers to object " + std::to_string(itemsId) + at(refOffset) +
-                                     ", which does not exist: the array" + at(arrayOffset) +
-                                     " is object " + std::to_string(arrayId),
+        throw SerializationError("_items refers to object " + std::to_string(itemsId) +
+                                     at(refOffset) + ", which does not exist: the array" +
+                                     at(arrayOffset) + " is object " + std::to_string(arrayId),
                                  refOffset);
     }
     const size_t lengthOffset = in.position();
@@ -401,9 +404,9 @@ CatIdList readList(StreamReader& in, uint8_t type, int32_t rootId,
     const size_t typeOffset = in.position();
     const uint8_t elementType = in.readByte("the element type of the array");
     if (length < 0) {
-        throw SerializationError("array length " + std::to_string(length) + at(lengthOffset) +
-                                     " is negative",
-                                 lengthOffset);
+        throw SerializationError(
+            "array length " + std::to_string(length) + at(lengthOffset) + " is negative",
+            lengthOffset);
     }
     // Bounds the allocation below by the input's own size.
     if (static_cast<uint64_t>(length) * 4 > in.remaining()) {
@@ -416,8 +419,8 @@ CatIdList readList(StreamReader& in, uint8_t type, int32_t rootId,
     if (elementType != kPrimitiveInt32) {
         const char* name = primitiveName(elementType);
         throw SerializationError("the array's elements are " +
-                                     std::string(name != nullptr ? name : "primitive type") +
-                                     " (" + std::to_string(elementType) + ")" + at(typeOffset) +
+                                     std::string(name != nullptr ? name : "primitive type") + " (" +
+                                     std::to_string(elementType) + ")" + at(typeOffset) +
                                      ", but the class declares _items as Int32 (8)",
                                  typeOffset);
     }
@@ -425,8 +428,7 @@ CatIdList readList(StreamReader& in, uint8_t type, int32_t rootId,
     in.readInt32s(items, "the array entries");
     if (count < 0 || count > length) {
         throw SerializationError("_size " + std::to_string(count) + at(countOffset) +
-                                     " is outside 0 to the array length " +
-                                     std::to_string(length),
+                                     " is outside 0 to the array length " + std::to_string(length),
                                  countOffset);
     }
     expectMessageEnd(in);
@@ -491,7 +493,6 @@ std::string SerializeUtils::Serialize<CatIdList>(const CatIdList& obj) {
 namespace {
 
 std::optional<CatIdList> readStream(StreamReader& in) {
-
     const uint8_t first = in.readByte("the stream header");
     if (first != kSerializedStreamHeader) {
         throw SerializationError("the stream starts with " + describeRecord(first) +

@@ -29,9 +29,8 @@ void TapParticle::onUpdate() {
     }
     platform::Vec3 world = camera->screenToWorldPoint(
         {touch.position.x, touch.position.y, kEffectDepth}, rt.screenSize());
-    platform::GameObject& copy =
-        rt.instantiate(effectTemplate.require("TapParticle.effectTemplate"), world, 0.0f,
-                       parent.get());
+    platform::GameObject& copy = rt.instantiate(
+        effectTemplate.require("TapParticle.effectTemplate"), world, 0.0f, parent.get());
     rt.destroy(copy, deleteTime);
 }
 

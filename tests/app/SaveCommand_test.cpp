@@ -42,7 +42,9 @@ Result run(const std::vector<std::string>& args, const std::string& input = "") 
     return {status, out.str(), err.str()};
 }
 
-std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+std::string firstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
 
 std::string textOf(std::initializer_list<int32_t> ids) {
     CatIdList list;
@@ -54,8 +56,8 @@ std::string textOf(std::initializer_list<int32_t> ids) {
 
 // Header, ObjectNull, MessageEnd.
 std::string nullText() {
-    return SaveList::Base64::encode(std::vector<uint8_t>{0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF,
-                                                         1, 0, 0, 0, 0, 0, 0, 0, 10, 11});
+    return SaveList::Base64::encode(std::vector<uint8_t>{0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1,
+                                                         0, 0, 0, 0, 0, 0, 0, 10, 11});
 }
 
 void expectUsageError(const Result& r, std::string_view firstLineStart) {
@@ -95,9 +97,9 @@ TEST(SaveCommandTest, DecodeReportsBadInputOnOneLineWithStatus2) {
         {"", "serialization error:"},
         {SaveList::Base64::encode(std::vector<uint8_t>(17, 0)), "serialization error:"},
         // A stream whose root is a string.
-        {SaveList::Base64::encode(std::vector<uint8_t>{0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1,
-                                                       0, 0, 0, 0, 0, 0, 0, 6, 1, 0, 0, 0, 1,
-                                                       'x', 11}),
+        {SaveList::Base64::encode(std::vector<uint8_t>{0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                       1, 0, 0, 0, 0, 0,    0,    0,    6,
+                                                       1, 0, 0, 0, 1, 'x',  11}),
          "type mismatch:"},
     };
     for (const auto& c : cases) {
@@ -133,7 +135,7 @@ TEST(SaveCommandTest, BadUsageGivesOneLineAndTheUsage) {
 }
 
 class SaveShowTest : public testing::Test {
-protected:
+  protected:
     SaveShowTest()
         : root_(fs::path(testing::TempDir()) /
                 ("save-show-" + std::to_string(::getpid()) + "-" +
@@ -155,7 +157,7 @@ protected:
     }
 
     class QuietSink : public platform::LogSink {
-    public:
+      public:
         void write(platform::LogLevel, std::string_view) override {}
     };
 

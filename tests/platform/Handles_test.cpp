@@ -19,7 +19,8 @@ using Lines = std::vector<std::string>;
 class HandlesTest : public probe::ProbeTest {
   protected:
     // Parent (p) over Child (c), both live.
-    HandlesTest() : parent(rt().createObject("Parent")), child(rt().createObject("Child", &parent)) {
+    HandlesTest()
+        : parent(rt().createObject("Parent")), child(rt().createObject("Child", &parent)) {
         parent.addComponent<Probe>("p");
         child.addComponent<Probe>("c");
         world.game().step();
@@ -64,16 +65,20 @@ TEST_F(HandlesTest, DestroyWaitsForTheEndOfTheStep) {
     EXPECT_EQ(take(), (Lines{"update p", "update c", "destroy c"}));
 }
 
-TEST_F(HandlesTest, DelayedDestroyHappensOnceItsTimeHasPassed) {
+// Each case starts its own clock at zero, so that the sums of steps are known:
+// ten steps of 0.1 s add up to just under 1 s and must count as 1 s.
+TEST(DelayedDestroyTest, HappensOnceItsTimeHasPassed) {
     struct Case {
-        double dt;
+        double delay, dt;
         int stepsAlive;  // steps after which the object is still there; gone one step later
     };
-    for (Case c : {Case{0.1, 19}, Case{0.25, 7}, Case{0.3, 6}}) {
-        SCOPED_TRACE(c.dt);
-        GameObject& doomed = rt().createObject("Doomed");
+    for (Case c : {Case{2.0, 0.1, 19}, Case{2.0, 0.25, 7}, Case{2.0, 0.3, 6}, Case{1.0, 0.1, 9},
+                   Case{0, 0.1, 0}}) {
+        SCOPED_TRACE(std::to_string(c.delay) + " s in steps of " + std::to_string(c.dt));
+        testing_support::TestWorld world;
+        GameObject& doomed = world.runtime().createObject("Doomed");
         Handle<GameObject> h = doomed.handle();
-        rt().destroy(doomed, 2.0);
+        world.runtime().destroy(doomed, c.delay);
         for (int i = 0; i < c.stepsAlive; ++i) {
             world.game().step(c.dt);
         }

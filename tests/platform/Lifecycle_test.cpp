@@ -130,7 +130,7 @@ TEST_F(LifecycleTest, ComponentAddedDuringAPhaseStartsNextFrame) {
             }
         };
         world.game().step();
-        Lines expected{"start a1", "start a2", "start b", "start c",
+        Lines expected{"start a1",  "start a2",  "start b",  "start c",
                        "update a1", "update a2", "update b", "update c"};
         // Created at once, right after the call that added it.
         expected.insert(std::find(expected.begin(), expected.end(), std::string(phase) + " a1") + 1,

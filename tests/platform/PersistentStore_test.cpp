@@ -495,7 +495,10 @@ TEST_F(PersistentStoreTest, KilledMidSaveAlwaysReadsBackWholeOldOrNew) {
     std::uniform_int_distribution<int> delayMicros(0, 3000);
     int counter = 0;
     int killedMidSave = 0;
-    for (int attempt = 0; attempt < 200; ++attempt) {
+    // 200 kills at least; on a loaded machine the child may rarely be caught inside a save,
+    // so go on (up to a bound) until both a kill inside a save and a completed save were seen.
+    for (int attempt = 0; attempt < 200 || ((killedMidSave == 0 || counter == 0) && attempt < 3000);
+         ++attempt) {
         SCOPED_TRACE("kill " + std::to_string(attempt));
         int report[2];
         ASSERT_EQ(::pipe(report), 0);

@@ -46,16 +46,20 @@ class RoutinesTest : public probe::ProbeTest {
     GameObject& owner;
 };
 
-TEST_F(RoutinesTest, WaitResumesOnTheFirstStepWhereItsTimeHasPassed) {
+// Each case starts its own clock at zero, so that the sums of steps are known:
+// ten steps of 0.1 s add up to just under 1 s and must count as 1 s.
+TEST(RoutineWaitTest, ResumesOnTheFirstStepWhereItsTimeHasPassed) {
     struct Case {
         double dt;
         int stepsBefore;  // steps that leave it waiting; the next one resumes it
     };
-    for (Case c : {Case{0.25, 3}, Case{0.1, 9}, Case{0.3, 3}, Case{1.0, 0}}) {
+    for (Case c : {Case{0.1, 9}, Case{0.25, 3}, Case{0.3, 3}, Case{1.0, 0}}) {
         SCOPED_TRACE(c.dt);
+        testing_support::TestWorld world;
+        GameObject& owner = world.runtime().createObject("Owner");
         int steps = 0;
         bool ended = false;
-        rt().startRoutine(owner, waitOnce(1.0, &steps, &ended));
+        world.runtime().startRoutine(owner, waitOnce(1.0, &steps, &ended));
         EXPECT_EQ(steps, 1);  // ran at once up to its wait
         for (int i = 0; i < c.stepsBefore; ++i) {
             world.game().step(c.dt);
@@ -64,7 +68,7 @@ TEST_F(RoutinesTest, WaitResumesOnTheFirstStepWhereItsTimeHasPassed) {
         world.game().step(c.dt);
         EXPECT_EQ(steps, 2);
         EXPECT_TRUE(ended);
-        EXPECT_EQ(rt().routineCount(), 0u);
+        EXPECT_EQ(world.runtime().routineCount(), 0u);
     }
 }
 
@@ -79,10 +83,7 @@ TEST_F(RoutinesTest, ZeroWaitResumesInTheNextStep) {
 
 // A routine started by an update is work added during a phase: its zero wait
 // must not end in the routine phase of that same step.
-// Disabled until the scheduler is fixed: runRoutines() also resumes routines
-// started earlier in the same step, and a zero wait is due at once
-// (wakeAt == time_), so this one resumes a frame early.
-TEST_F(RoutinesTest, DISABLED_ZeroWaitStartedDuringAnUpdateResumesNextFrame) {
+TEST_F(RoutinesTest, ZeroWaitStartedDuringAnUpdateResumesNextFrame) {
     owner.addComponent<Probe>("starter");
     world.game().step();
     int steps = 0;
@@ -106,8 +107,8 @@ TEST_F(RoutinesTest, RoutineEndsWithItsOwner) {
     };
     const Case cases[] = {
         {"destroy now", [](platform::Runtime& r, GameObject& o) { r.destroyNow(o); }, 3},
-        {"destroy at the end of the step", [](platform::Runtime& r, GameObject& o) { r.destroy(o); },
-         4},
+        {"destroy at the end of the step",
+         [](platform::Runtime& r, GameObject& o) { r.destroy(o); }, 4},
         {"parent destroyed", [](platform::Runtime& r, GameObject& o) { r.destroyNow(*o.parent()); },
          3},
     };
@@ -115,6 +116,7 @@ TEST_F(RoutinesTest, RoutineEndsWithItsOwner) {
         SCOPED_TRACE(c.how);
         GameObject& parent = rt().createObject("Parent");
         GameObject& child = rt().createObject("Child", &parent);
+        platform::Handle<GameObject> parentHandle = parent.handle();
         int ticks = 0;
         bool ended = false;
         rt().startRoutine(child, tickForever(&ticks, &ended));
@@ -127,8 +129,8 @@ TEST_F(RoutinesTest, RoutineEndsWithItsOwner) {
         EXPECT_EQ(ticks, c.ticks);
         EXPECT_TRUE(ended);
         EXPECT_EQ(rt().routineCount(), 0u);
-        if (parent.handle().alive()) {
-            rt().destroyNow(parent);
+        if (GameObject* left = parentHandle.get()) {
+            rt().destroyNow(*left);
         }
     }
 }

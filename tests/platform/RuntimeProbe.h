@@ -81,7 +81,7 @@ inline std::vector<std::string> take() {
 // A world with probes, a clean journal and no hook; the hook is dropped before
 // the world goes, so that no test's captures are called during teardown.
 class ProbeTest : public ::testing::Test {
-  protected:
+  public:
     ProbeTest() : world(probeOptions()) {
         journal().clear();
         hook() = nullptr;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "backends/headless/HeadlessBackend.h"
+#include "backends/headless/SimulatedAds.h"
 #include "game/GameComponents.h"
 #include "platform/ComponentRegistry.h"
 
@@ -44,6 +45,9 @@ struct TestWorldOptions {
     std::function<void(platform::ComponentRegistry&)> registerExtra;
     // A scripted source the test keeps a pointer to; null: a fixed seed.
     std::unique_ptr<platform::Random> random;
+    // A simulated advertising SDK that fills every request at once (true), or
+    // none at all (false: every interstitial load fails as without a network).
+    bool ads = true;
 };
 
 // A headless game over a temporary data folder (and assets folder, unless given).
@@ -63,6 +67,12 @@ class TestWorld {
         ho.registry = registry;
         ho.random = options.random ? std::move(options.random)
                                    : std::make_unique<platform::SeededRandom>(42);
+        if (options.ads) {
+            headless::SimulatedAdsOptions ao;
+            ao.delay = std::chrono::milliseconds(0);
+            ads_ = std::make_unique<headless::SimulatedAds>(ao);
+            ho.ads = ads_.get();
+        }
         game_ = std::make_unique<headless::HeadlessGame>(std::move(ho));
     }
 
@@ -71,6 +81,7 @@ class TestWorld {
     headless::CaptureLog& log() { return game_->log(); }
     const std::filesystem::path& dataDir() const { return data_.path(); }
     const std::filesystem::path& assets() const { return assets_; }
+    headless::SimulatedAds* ads() { return ads_.get(); }
 
     // Writes a scene file into the world's own assets folder.
     void writeScene(const std::string& name, const std::string& json) {
@@ -87,6 +98,7 @@ class TestWorld {
     TempFolder data_;
     TempFolder ownAssets_;
     std::filesystem::path assets_;
+    std::unique_ptr<headless::SimulatedAds> ads_;  // outlives the game that holds it
     std::unique_ptr<headless::HeadlessGame> game_;
 };
 

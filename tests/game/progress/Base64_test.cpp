@@ -13,7 +13,9 @@
 namespace SaveList {
 namespace {
 
-std::vector<uint8_t> bytesOf(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<uint8_t> bytesOf(std::string_view text) {
+    return {text.begin(), text.end()};
+}
 
 // The test vectors of RFC 4648, section 10, plus bytes that use the last two alphabet letters.
 TEST(Base64Test, MatchesTheRfcVectorsBothWays) {
@@ -52,11 +54,11 @@ TEST(Base64Test, RoundTripsEveryByteValueAtEveryPadding) {
 
 // Restores the default on every way out of a test.
 class ScalarOnly {
-public:
+  public:
     ScalarOnly() : previous_(Base64::useVectorCode(false)) {}
     ~ScalarOnly() { Base64::useVectorCode(previous_); }
 
-private:
+  private:
     bool previous_;
 };
 
@@ -97,9 +99,12 @@ TEST(Base64Test, VectorAndScalarCodeAgree) {
         for (char bad : {'#', '=', '\x80', '\0', '-'}) {
             std::string text = clean;
             text[at] = bad;
-            EXPECT_EQ(formatErrorOffset(text), at) << "at " << at;
+            // A final "=" is padding; the fault is then the bits that the character before it
+            // sets.
+            const size_t expected = bad == '=' && at + 1 == clean.size() ? at - 1 : at;
+            EXPECT_EQ(formatErrorOffset(text), expected) << "at " << at;
             ScalarOnly scalar;
-            EXPECT_EQ(formatErrorOffset(text), at) << "scalar, at " << at;
+            EXPECT_EQ(formatErrorOffset(text), expected) << "scalar, at " << at;
         }
     }
 }

@@ -10,7 +10,9 @@
 namespace game {
 namespace {
 
-std::vector<int32_t> toVector(std::span<const int32_t> span) { return {span.begin(), span.end()}; }
+std::vector<int32_t> toVector(std::span<const int32_t> span) {
+    return {span.begin(), span.end()};
+}
 
 TEST(CatIdListTest, GrowsFromZeroToFourThenDoublesAndCountsEveryAppend) {
     CatIdList list;

@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class CaptureSink : public platform::LogSink {
-public:
+  public:
     void write(platform::LogLevel, std::string_view message) override {
         lines.emplace_back(message);
     }
@@ -30,7 +30,7 @@ public:
 };
 
 class RevealStoreTest : public testing::Test {
-protected:
+  protected:
     RevealStoreTest()
         : folder_(fs::path(testing::TempDir()) /
                   ("reveal-store-" + std::to_string(::getpid()) + "-" +

@@ -161,13 +161,13 @@ TEST_P(SerializeSizeTest, BufferSizeFollowsTheGrowthRuleAndReadsBack) {
 INSTANTIATE_TEST_SUITE_P(
     GrowthSteps, SerializeSizeTest,
     testing::Values(SizeCase{0, 0, 256, 344}, SizeCase{1, 4, 256, 344}, SizeCase{4, 4, 256, 344},
-                    SizeCase{5, 8, 256, 344}, SizeCase{8, 8, 256, 344},
-                    SizeCase{9, 16, 512, 684}, SizeCase{32, 32, 512, 684},
-                    SizeCase{33, 64, 512, 684}, SizeCase{64, 64, 512, 684},
-                    SizeCase{65, 128, 1432, 1912}, SizeCase{128, 128, 1432, 1912},
-                    SizeCase{129, 256, 2456, 3276}, SizeCase{256, 256, 2456, 3276},
-                    SizeCase{257, 512, 4504, 6008}, SizeCase{512, 512, 4504, 6008},
-                    SizeCase{513, 1024, 8600, 11468}, SizeCase{521, 1024, 8600, 11468},
+                    SizeCase{5, 8, 256, 344}, SizeCase{8, 8, 256, 344}, SizeCase{9, 16, 512, 684},
+                    SizeCase{32, 32, 512, 684}, SizeCase{33, 64, 512, 684},
+                    SizeCase{64, 64, 512, 684}, SizeCase{65, 128, 1432, 1912},
+                    SizeCase{128, 128, 1432, 1912}, SizeCase{129, 256, 2456, 3276},
+                    SizeCase{256, 256, 2456, 3276}, SizeCase{257, 512, 4504, 6008},
+                    SizeCase{512, 512, 4504, 6008}, SizeCase{513, 1024, 8600, 11468},
+                    SizeCase{521, 1024, 8600, 11468},
                     // Past the collection's size the entries go in two 4,096-byte writes, and
                     // the first of them already grows the buffer: 4,300 then 8,600 bytes. One
                     // write of all 8,192 bytes would end at 16,792.
@@ -220,7 +220,9 @@ TEST(SerializeUtilsTest, BytesAfterMessageEndAreNeverRead) {
 }
 
 // The stream that Serialize writes for the first find, id 7, before its zero padding.
-Bytes firstFindStream() { return expectedStream(4, 1, 1, {7}); }
+Bytes firstFindStream() {
+    return expectedStream(4, 1, 1, {7});
+}
 
 Bytes header() {
     Bytes b(17, 0);
@@ -259,8 +261,11 @@ Bytes withLibraryRecord(int32_t declaredLibrary, int32_t usedLibrary) {
     }
     Bytes libraryRef(4, 0);
     put32(libraryRef, 0, usedLibrary);
-    return concat({Bytes(s.begin(), s.begin() + 17), library, {5},
-                   Bytes(s.begin() + 18, s.begin() + 181), libraryRef,
+    return concat({Bytes(s.begin(), s.begin() + 17),
+                   library,
+                   {5},
+                   Bytes(s.begin() + 18, s.begin() + 181),
+                   libraryRef,
                    Bytes(s.begin() + 181, s.end())});
 }
 
@@ -283,7 +288,9 @@ struct MalformedCase {
     size_t offset;
 };
 
-std::string encoded(const Bytes& b) { return Base64::encode(b); }
+std::string encoded(const Bytes& b) {
+    return Base64::encode(b);
+}
 
 std::vector<MalformedCase> malformedCases() {
     const std::string good = SerializeUtils::Serialize(listOfFirst(1));  // 344 characters
@@ -294,12 +301,17 @@ std::vector<MalformedCase> malformedCases() {
 
     return {
         {"length not a multiple of 4", good.substr(0, 343), Fault::Format, 343},
-        {"character outside the alphabet", std::string(good).replace(100, 1, "#"),
-         Fault::Format, 100},
+        {"character outside the alphabet", std::string(good).replace(100, 1, "#"), Fault::Format,
+         100},
         {"line break inside", std::string(good).replace(76, 1, "\n"), Fault::Format, 76},
         {"URL-safe alphabet", std::string(good).replace(8, 1, "-"), Fault::Format, 8},
         {"padding inside the text", std::string(good).replace(40, 1, "="), Fault::Format, 40},
         {"padding followed by a group", good + "AAAA", Fault::Format, 342},
+        // Past MessageEnd the bytes are never read, but the text must still be Base64.
+        {"bad character in the zero tail", std::string(good).replace(330, 1, "*"), Fault::Format,
+         330},
+        {"bad character after a stream fault", encoded(with(s, 0, {1})).replace(280, 1, "*"),
+         Fault::Format, 280},
         {"three padding characters", "A===", Fault::Format, 1},
         {"padding then data in the last group", "AA=A", Fault::Format, 2},
         {"padding drops set bits", "AB==", Fault::Format, 1},
@@ -309,15 +321,13 @@ std::vector<MalformedCase> malformedCases() {
         {"format version 2.0", encoded(with32(s, 9, 2)), Fault::Serialization, 9},
         {"root id names no object", encoded(with32(s, 1, 5)), Fault::Serialization, 18},
         {"no root object", encoded(concat({header(), {11}})), Fault::Serialization, 17},
-        {"class record without member types", encoded(with(s, 17, {2})), Fault::Serialization,
-         17},
+        {"class record without member types", encoded(with(s, 17, {2})), Fault::Serialization, 17},
         {"undefined record type", encoded(with(s, 17, {99})), Fault::Serialization, 17},
         {"7-bit length runs past 5 bytes", encoded(with(s, 22, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF})),
          Fault::Serialization, 22},
         {"7-bit length above 2^31 - 1", encoded(with(s, 22, {0xFF, 0xFF, 0xFF, 0xFF, 0x08})),
          Fault::Serialization, 22},
-        {"class name longer than the stream", encoded(nameLength31Bits), Fault::Serialization,
-         22},
+        {"class name longer than the stream", encoded(nameLength31Bits), Fault::Serialization, 22},
         {"member count 4", encoded(with32(s, 149, 4)), Fault::Serialization, 149},
         {"member count -1", encoded(with32(s, 149, -1)), Fault::Serialization, 149},
         {"member name differs", encoded(with(s, 159, {'z'})), Fault::Serialization, 153},
@@ -327,15 +337,13 @@ std::vector<MalformedCase> malformedCases() {
         {"library id without a library", encoded(with(s, 17, {5})), Fault::Serialization, 181},
         {"library id differs", encoded(withLibraryRecord(3, 4)), Fault::Serialization, 195},
         {"_items is null", encoded(with(s, 181, {10})), Fault::Serialization, 181},
-        {"reference to a missing object", encoded(with32(s, 182, 3)), Fault::Serialization,
-         182},
+        {"reference to a missing object", encoded(with32(s, 182, 3)), Fault::Serialization, 182},
         {"array reuses the root's id", encoded(with32(with32(s, 182, 1), 195, 1)),
          Fault::Serialization, 195},
         {"another record where the array should be", encoded(with(s, 194, {16})),
          Fault::Serialization, 194},
         {"stream ends where the array should be",
-         encoded(with(Bytes(s.begin(), s.begin() + 195), 194, {11})), Fault::Serialization,
-         194},
+         encoded(with(Bytes(s.begin(), s.begin() + 195), 194, {11})), Fault::Serialization, 194},
         {"count -1", encoded(with32(s, 186, -1)), Fault::Serialization, 186},
         {"count above the array length", encoded(with32(s, 186, 5)), Fault::Serialization, 186},
         {"array length -1", encoded(with32(s, 199, -1)), Fault::Serialization, 199},
@@ -353,9 +361,8 @@ std::vector<MalformedCase> malformedCases() {
         {"root is a string",
          encoded(concat({header(), {6, 1, 0, 0, 0, 5, 'h', 'e', 'l', 'l', 'o', 11}})),
          Fault::TypeMismatch, 17},
-        {"root is an Int32 array",
-         encoded(concat({header(), {15, 1, 0, 0, 0, 0, 0, 0, 0, 8, 11}})), Fault::TypeMismatch,
-         17},
+        {"root is an Int32 array", encoded(concat({header(), {15, 1, 0, 0, 0, 0, 0, 0, 0, 8, 11}})),
+         Fault::TypeMismatch, 17},
     };
 }
 

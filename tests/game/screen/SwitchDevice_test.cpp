@@ -43,14 +43,15 @@ struct World {
 
     // Opens a screen with both layouts in the given states and lets it start.
     void open(bool phoneActive, bool tabletActive) {
-        auto flag = [](bool b) { return b ? "true" : "false"; };
-        world.writeScene("Screen", std::string(R"({"objects": [
-          {"name": "Phone", "active": )") + flag(phoneActive) + R"(,
-           "components": [{"type": "Witness", "tag": "phone", "other": "/Tablet"}]},
-          {"name": "Tablet", "active": )" + flag(tabletActive) + R"(,
-           "components": [{"type": "Witness", "tag": "tablet", "other": "/Phone"}]},
-          {"name": "Switch", "components": [{"type": "SwitchDevice", "Phone": "/Phone",
-                                             "Tablet": "/Tablet"}]}]})");
+        auto root = [](const std::string& name, bool active, const std::string& other) {
+            return R"({"name": ")" + name + R"(", "active": )" + (active ? "true" : "false") +
+                   R"(, "components": [{"type": "Witness", "tag": ")" + name + R"(", "other": "/)" +
+                   other + R"("}]},)";
+        };
+        world.writeScene("Screen", R"({"objects": [)" + root("Phone", phoneActive, "Tablet") +
+                                       root("Tablet", tabletActive, "Phone") +
+                                       R"({"name": "Switch", "components": [{"type": "SwitchDevice",
+                                         "Phone": "/Phone", "Tablet": "/Tablet"}]}]})");
         world.open("Screen");
         sightings().clear();
         world.game().step();
@@ -61,14 +62,18 @@ struct World {
 };
 
 TEST(SwitchDeviceTest, ExactlyTheLayoutOfTheDeviceIsActiveWhateverTheSceneSaid) {
-    for (const char* model : {"iPad8,1", "Android Tablet", "iPhone14,2", "Android tablet"}) {
-        bool tablet = std::string(model) == "iPad8,1" || std::string(model) == "Android Tablet";
+    struct Case {
+        const char* model;
+        bool tablet;
+    };
+    for (Case c : {Case{"iPad8,1", true}, Case{"Android Tablet", true}, Case{"iPhone14,2", false},
+                   Case{"Android tablet", false}}) {
         for (bool before : {true, false}) {
-            SCOPED_TRACE(std::string(model) + (before ? ", both active" : ", both inactive"));
-            World w(model);
+            SCOPED_TRACE(std::string(c.model) + (before ? ", both active" : ", both inactive"));
+            World w(c.model);
             w.open(before, before);
-            EXPECT_EQ(w.object("/Tablet").activeSelf(), tablet);
-            EXPECT_EQ(w.object("/Phone").activeSelf(), !tablet);
+            EXPECT_EQ(w.object("/Tablet").activeSelf(), c.tablet);
+            EXPECT_EQ(w.object("/Phone").activeSelf(), !c.tablet);
             EXPECT_TRUE(w.world.log().texts(platform::LogLevel::Error).empty());
         }
     }
@@ -79,13 +84,13 @@ TEST(SwitchDeviceTest, SetsTheTabletRootBeforeThePhoneRoot) {
         // The tablet layout wakes up while the phone layout is still on.
         World w("iPad");
         w.open(true, false);
-        EXPECT_EQ(sightings(), std::vector<std::string>{"tablet saw on"});
+        EXPECT_EQ(sightings(), std::vector<std::string>{"Tablet saw on"});
     }
     {
         // The phone layout wakes up after the tablet layout went off.
         World w("Pixel 8");
         w.open(false, true);
-        EXPECT_EQ(sightings(), std::vector<std::string>{"phone saw off"});
+        EXPECT_EQ(sightings(), std::vector<std::string>{"Phone saw off"});
     }
 }
 

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/Ads.h"
+
+namespace headless {
+
+struct SimulatedAdsOptions {
+    // Real time from a call to its callback, or from a player's close to the closed event.
+    std::chrono::milliseconds delay{50};
+    double fillRate = 1.0;         // share of the loads that reach the network and get an ad
+    double loadFailureRate = 0.0;  // share of the loads that fail before that, with an error
+    double openFailureRate = 0.0;  // share of the shows that fail to open
+    uint64_t seed = 1;             // outcomes follow from the seed and the order of the calls
+};
+
+// An advertising SDK without a network. Like a real one it answers on a
+// thread of its own, later; unlike one it draws its outcomes from a seeded
+// source, so that a test or a soak run can drive every path and repeat it.
+// It keeps what a window needs to draw its placeholders: the live banners
+// with their positions, and the interstitial covering the screen, which stays
+// until the player closes it.
+//
+// Outcomes are drawn when the call is made; deliveries are in call order for
+// equal delays. Destroying the SDK joins its thread and drops every callback
+// that has not been delivered.
+class SimulatedAds final : public platform::AdsSdk {
+  public:
+    enum class Op {
+        Initialize,
+        BannerSize,
+        CreateBanner,
+        LoadBanner,
+        DestroyBanner,
+        LoadInterstitial,
+        CanShow,
+        Show,
+        DestroyInterstitial,
+        ResponseInfo,
+        Listen,
+        Close,  // the player's close, not a call of the game
+    };
+    struct Call {
+        Op op;
+        uint64_t id = 0;  // the view or ad the call is about
+        std::string adUnitId;
+        std::vector<std::string> keywords;
+        std::optional<platform::AdPosition> position;
+        std::thread::id thread;
+    };
+    struct Banner {
+        uint64_t id = 0;
+        std::string adUnitId;
+        platform::AdSize size;
+        platform::AdPosition position = platform::AdPosition::Top;
+        bool filled = false;  // an ad has arrived: draw it
+    };
+
+    explicit SimulatedAds(SimulatedAdsOptions options = {});
+    SimulatedAds(const SimulatedAds&) = delete;
+    SimulatedAds& operator=(const SimulatedAds&) = delete;
+    ~SimulatedAds() override;
+
+    void initialize(platform::InitializationCallback onComplete) override;
+    platform::AdSize bannerSize(int width, platform::Vec2 screenSize) override;
+    platform::BannerView createBannerView(const std::string& adUnitId, platform::AdSize size,
+                                          platform::AdPosition position) override;
+    void loadBanner(platform::BannerView view, const platform::AdRequest& request) override;
+    void destroyBanner(platform::BannerView view) override;
+    void loadInterstitial(const std::string& adUnitId, const platform::AdRequest& request,
+                          platform::InterstitialLoadCallback onLoaded) override;
+    bool canShow(platform::InterstitialAd ad) override;
+    void show(platform::InterstitialAd ad) override;
+    void destroyInterstitial(platform::InterstitialAd ad) override;
+    std::optional<platform::ResponseInfo> responseInfo(platform::InterstitialAd ad) override;
+    void setFullScreenListener(platform::InterstitialAd ad,
+                               platform::FullScreenListener listener) override;
+
+    // The player dismisses the interstitial on the screen; its closed event
+    // follows after the delay. False when none is showing.
+    bool closeInterstitial();
+
+    std::vector<Call> calls() const;
+    size_t count(Op op) const;
+    // Live banner views, oldest first.
+    std::vector<Banner> banners() const;
+    // Ids of the interstitials loaded and not destroyed.
+    std::vector<uint64_t> liveInterstitials() const;
+    // The interstitial covering the screen.
+    std::optional<uint64_t> onScreen() const;
+    // No callback is waiting or being delivered.
+    bool idle() const;
+    std::thread::id deliveryThread() const { return thread_.get_id(); }
+
+  private:
+    using Clock = std::chrono::steady_clock;
+    struct Task {
+        Clock::time_point due;
+        uint64_t sequence = 0;
+        std::function<void()> run;
+    };
+    struct Ad {
+        std::string adUnitId;
+        platform::ResponseInfo response;
+        bool shown = false;
+        platform::FullScreenListener listener;
+    };
+    enum class Outcome { Fill, NoFill, Failure };
+
+    // All with mutex_ held.
+    void record(Op op, uint64_t id, const std::string& adUnitId = {},
+                const platform::AdRequest* request = nullptr);
+    void schedule(std::function<void()> run);
+    double unit();
+    Outcome drawLoad();
+    void scheduleFailedToOpen(uint64_t ad, platform::AdError error);
+    void scheduleClosed(uint64_t ad);
+
+    void deliverLoop();
+
+    const SimulatedAdsOptions options_;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::vector<Task> queue_;  // a heap, soonest first
+    uint64_t sequence_ = 0;
+    int delivering_ = 0;
+    bool stopping_ = false;
+    std::mt19937_64 engine_;
+    uint64_t lastId_ = 0;
+    std::vector<Call> calls_;
+    std::map<uint64_t, Banner> banners_;
+    std::map<uint64_t, Ad> ads_;
+    std::optional<uint64_t> onScreen_;
+    std::thread thread_;  // last: it starts once everything above exists
+};
+
+}  // namespace headless

@@ -1,0 +1,176 @@
+#include "content/assetgen/Scenery.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace content::assetgen {
+
+void softFill(cairo_t* cr, const Color& c, double edge) {
+    fillPreserve(cr, c);
+    stroke(cr, c.darker(0.14), edge);
+}
+
+void skyGradient(cairo_t* cr, double y0, double y1, const Color& top, const Color& bottom) {
+    cairo_rectangle(cr, 0, y0, kScreenWidth, y1 - y0);
+    fillVertical(cr, y0, y1, top, bottom);
+    cairo_new_path(cr);
+}
+
+void cloud(cairo_t* cr, double x, double y, double s, const Color& c) {
+    pathEllipse(cr, x, y, 1.6 * s, 0.55 * s);
+    pathEllipse(cr, x - 0.6 * s, y - 0.35 * s, 0.6 * s, 0.5 * s);
+    pathEllipse(cr, x + 0.3 * s, y - 0.5 * s, 0.75 * s, 0.65 * s);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    fill(cr, c);
+}
+
+void window(cairo_t* cr, double x, double y, double w, double h, const Color& frame,
+            const Color& skyTop, const Color& skyBottom, bool arched) {
+    auto shape = [&](double inset) {
+        double xi = x + inset, yi = y + inset, wi = w - 2 * inset, hi = h - 2 * inset;
+        if (arched) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, xi + wi / 2, yi + wi / 2, wi / 2, std::numbers::pi, 2 * std::numbers::pi);
+            cairo_line_to(cr, xi + wi, yi + hi);
+            cairo_line_to(cr, xi, yi + hi);
+            cairo_close_path(cr);
+        } else {
+            pathRoundedRect(cr, xi, yi, wi, hi, 14);
+        }
+    };
+    shape(0);
+    softFill(cr, frame);
+    shape(18);
+    fillVertical(cr, y, y + h, skyTop, skyBottom);
+    cairo_new_path(cr);
+    cloud(cr, x + w * 0.35, y + h * 0.4, w * 0.12, {1, 1, 1, 0.7});
+    cairo_move_to(cr, x + w / 2, y + 18);
+    cairo_line_to(cr, x + w / 2, y + h - 18);
+    cairo_move_to(cr, x + 18, y + h * 0.55);
+    cairo_line_to(cr, x + w - 18, y + h * 0.55);
+    stroke(cr, frame, 14);
+    pathRoundedRect(cr, x - 20, y + h - 6, w + 40, 30, 10);
+    softFill(cr, frame.darker(0.06));
+}
+
+void roundTree(cairo_t* cr, double x, double groundY, double h, const Color& trunk,
+               const Color& leaves) {
+    pathRoundedRect(cr, x - h * 0.06, groundY - h * 0.55, h * 0.12, h * 0.55, h * 0.04);
+    softFill(cr, trunk);
+    pathEllipse(cr, x - h * 0.2, groundY - h * 0.62, h * 0.28, h * 0.24);
+    pathEllipse(cr, x + h * 0.2, groundY - h * 0.66, h * 0.27, h * 0.23);
+    pathEllipse(cr, x, groundY - h * 0.8, h * 0.3, h * 0.26);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    fillPreserve(cr, leaves);
+    shadePath(cr, x, groundY - h * 0.7, h * 0.45, 0.6);
+    cairo_new_path(cr);
+}
+
+void pineTree(cairo_t* cr, double x, double groundY, double h, const Color& leaves) {
+    pathRoundedRect(cr, x - h * 0.04, groundY - h * 0.2, h * 0.08, h * 0.2, 4);
+    softFill(cr, hex("#9C7A5E"));
+    for (int i = 0; i < 3; ++i) {
+        double base = groundY - h * (0.15 + 0.25 * i);
+        double half = h * (0.32 - 0.07 * i);
+        Polygon tri = {{x - half, base}, {x, base - h * 0.42}, {x + half, base}};
+        pathPolygon(cr, smooth(tri, 3));
+        softFill(cr, leaves.lighter(0.05 * i));
+    }
+}
+
+void bookshelf(cairo_t* cr, double x, double y, double w, double h, const Color& wood, Rng& rng,
+               double fade) {
+    static constexpr const char* kSpines[] = {"#D98C8C", "#8CB0D9", "#9CCB94", "#E8C77D",
+                                              "#B9A0D6", "#E8A27D", "#7FC4BE"};
+    pathRoundedRect(cr, x, y, w, h, 10);
+    softFill(cr, wood);
+    const int shelves = std::max(2, static_cast<int>(h / 190));
+    const double shelfH = (h - 30) / shelves;
+    for (int s = 0; s < shelves; ++s) {
+        double top = y + 15 + s * shelfH;
+        cairo_rectangle(cr, x + 15, top, w - 30, shelfH - 16);
+        fill(cr, wood.darker(0.3));
+        double bx = x + 22;
+        while (bx < x + w - 50) {
+            double bw = rng.range(18, 34);
+            double bh = rng.range(0.6, 0.92) * (shelfH - 16);
+            Color c = hex(rng.pick(kSpines)).mix(wood, fade);
+            if (rng.chance(0.12)) {
+                // A leaning book.
+                cairo_save(cr);
+                cairo_translate(cr, bx, top + shelfH - 16);
+                cairo_rotate(cr, 0.25);
+                pathRoundedRect(cr, 0, -bh, bw, bh, 3);
+                softFill(cr, c, 2);
+                cairo_restore(cr);
+                bx += bw + 18;
+                continue;
+            }
+            pathRoundedRect(cr, bx, top + shelfH - 16 - bh, bw, bh, 3);
+            softFill(cr, c, 2);
+            cairo_rectangle(cr, bx + 3, top + shelfH - 16 - bh * 0.8, bw - 6, 5);
+            fill(cr, c.lighter(0.35));
+            bx += bw + 2;
+        }
+        cairo_rectangle(cr, x + 8, top + shelfH - 18, w - 16, 14);
+        softFill(cr, wood.lighter(0.08), 2);
+    }
+}
+
+void plankFloor(cairo_t* cr, double y0, double y1, const Color& wood, Rng& rng) {
+    cairo_rectangle(cr, 0, y0, kScreenWidth, y1 - y0);
+    fillVertical(cr, y0, y1, wood.darker(0.08), wood.lighter(0.05));
+    cairo_new_path(cr);
+    double row = 70;
+    for (double y = y0; y < y1; y += row) {
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, kScreenWidth, y);
+        double offset = rng.range(0, 300);
+        for (double x = offset; x < kScreenWidth; x += 300) {
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x, y + row);
+        }
+        row *= 1.08;
+    }
+    stroke(cr, wood.darker(0.16), 3);
+}
+
+void checker(cairo_t* cr, double x0, double y0, double x1, double y1, double size, const Color& a,
+             const Color& b) {
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    fill(cr, a);
+    int row = 0;
+    for (double y = y0; y < y1; y += size, ++row) {
+        int col = 0;
+        for (double x = x0; x < x1; x += size, ++col) {
+            if ((row + col) % 2 == 1) {
+                cairo_rectangle(cr, x, y, std::min(size, x1 - x), std::min(size, y1 - y));
+            }
+        }
+    }
+    fill(cr, b);
+}
+
+void pawPrint(cairo_t* cr, double x, double y, double s, double angle, const Color& c) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    pathEllipse(cr, 0, s * 0.25, s * 0.42, s * 0.34);
+    pathEllipse(cr, -s * 0.42, -s * 0.2, s * 0.15, s * 0.19, -0.3);
+    pathEllipse(cr, -s * 0.15, -s * 0.42, s * 0.15, s * 0.19, -0.1);
+    pathEllipse(cr, s * 0.15, -s * 0.42, s * 0.15, s * 0.19, 0.1);
+    pathEllipse(cr, s * 0.42, -s * 0.2, s * 0.15, s * 0.19, 0.3);
+    fill(cr, c);
+    cairo_restore(cr);
+}
+
+void vignette(cairo_t* cr, double w, double h, double strength) {
+    cairo_pattern_t* g = cairo_pattern_create_radial(w / 2, h / 2, h * 0.3, w / 2, h / 2, h * 0.75);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0.3, 0.2, 0.3, 0);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0.3, 0.2, 0.3, strength);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+}
+
+}  // namespace content::assetgen

@@ -1,0 +1,278 @@
+#include "content/assetgen/UiArt.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "content/assetgen/CatArt.h"
+#include "content/assetgen/PropArt.h"
+#include "content/assetgen/Random.h"
+#include "content/assetgen/Scenery.h"
+#include "content/assetgen/StageArt.h"
+
+namespace content::assetgen {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+const Color kInk = hex("#4A3439");
+
+// A glossy pill: a darker lip underneath, a gradient face and a highlight.
+void pill(cairo_t* cr, double w, double h, const Color& c) {
+    const double m = 8, lip = h * 0.08;
+    const double r = (h - 2 * m - lip) / 2;
+    pathRoundedRect(cr, m, m + lip, w - 2 * m, h - 2 * m - lip, r);
+    fillOutlined(cr, c.darker(0.3), kInk, 6);
+    pathRoundedRect(cr, m, m, w - 2 * m, h - 2 * m - lip, r);
+    fillVertical(cr, m, h - m - lip, c.lighter(0.25), c);
+    stroke(cr, kInk, 6);
+    pathRoundedRect(cr, m + r * 0.5, m + 8, w - 2 * m - r, (h - 2 * m - lip) * 0.32, r * 0.3);
+    fill(cr, {1, 1, 1, 0.35});
+}
+
+void drawButton(cairo_t* cr, double w, double h, const Color& c, bool paws) {
+    pill(cr, w, h, c);
+    if (paws) {
+        double s = h * 0.16;
+        pawPrint(cr, h * 0.42, h * 0.5, s, -0.3, c.lighter(0.45).withAlpha(0.8));
+        pawPrint(cr, w - h * 0.42, h * 0.5, s, 0.3, c.lighter(0.45).withAlpha(0.8));
+    }
+}
+
+void questionBar(cairo_t* cr) {
+    const double w = 1080, h = 220;
+    pathRoundedRect(cr, 12, 14, w - 24, h - 28, 60);
+    fillOutlined(cr, hex("#F3C98F"), kInk, 7);
+    pathRoundedRect(cr, 30, 30, w - 60, h - 60, 46);
+    fillVertical(cr, 30, h - 30, hex("#FFF8EC"), hex("#FBEBD3"));
+    cairo_new_path(cr);
+    Rng rng(3);
+    for (int i = 0; i < 14; ++i) {
+        pawPrint(cr, 60 + i * 74, i % 2 == 0 ? 60 : 160, 18, rng.range(-0.5, 0.5), hex("#F3DDBF"));
+    }
+}
+
+void questionSlot(cairo_t* cr) {
+    const double s = 200;
+    pathRoundedRect(cr, 10, 10, s - 20, s - 20, 40);
+    fillPreserve(cr, {1, 1, 1, 0.75});
+    double dash[] = {18, 12};
+    cairo_set_dash(cr, dash, 2, 0);
+    stroke(cr, hex("#F2A0B4"), 8);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    pawPrint(cr, s / 2, s / 2, 46, 0, hex("#F7D5DE"));
+}
+
+void cardFrame(cairo_t* cr) {
+    const double s = 200;
+    pathRoundedRect(cr, 4, 4, s - 8, s - 8, 28);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, s, s);
+    cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.85, 0.6);
+    cairo_pattern_add_color_stop_rgb(g, 0.5, 0.98, 0.7, 0.72);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.78, 0.7, 0.95);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    stroke(cr, kInk, 5);
+    pathRoundedRect(cr, 14, 14, s - 28, s - 28, 20);
+    fill(cr, hex("#FFF9F0"));
+    for (double x : {22.0, s - 22}) {
+        for (double y : {22.0, s - 22}) {
+            pathHeart(cr, x, y, 6);
+            fill(cr, {1, 1, 1, 0.9});
+        }
+    }
+}
+
+// The enlarged card's panel, at half the screen's size: a dimmed screen and a card
+// around the picture (the picture at 130..950 x 470..1290, the close button below).
+void panel(cairo_t* cr) {
+    cairo_rectangle(cr, 0, 0, 540, 960);
+    fill(cr, hex("#2E2236", 0.55));
+    pathRoundedRect(cr, 30, 170, 480, 650, 40);
+    fillOutlined(cr, hex("#FFF6EA"), kInk, 4);
+    pathRoundedRect(cr, 44, 184, 452, 622, 30);
+    stroke(cr, hex("#F4C6A6"), 5);
+    pathRoundedRect(cr, 62, 232, 416, 416, 26);
+    fillVertical(cr, 232, 648, hex("#FDEEE6"), hex("#F4E4F4"));
+    cairo_new_path(cr);
+    // A ribbon across the top edge.
+    cairo_move_to(cr, 130, 150);
+    cairo_line_to(cr, 410, 150);
+    cairo_line_to(cr, 430, 175);
+    cairo_line_to(cr, 410, 200);
+    cairo_line_to(cr, 130, 200);
+    cairo_line_to(cr, 110, 175);
+    cairo_close_path(cr);
+    fillOutlined(cr, hex("#F28CA0"), kInk, 4);
+    for (int i = 0; i < 3; ++i) {
+        pathStar(cr, 230 + i * 40, 175, 12, 5, 5);
+        fill(cr, hex("#FFF3C4"));
+    }
+}
+
+void sunburst(cairo_t* cr, double cx, double cy, int rays, const Color& c) {
+    for (int i = 0; i < rays; ++i) {
+        double a0 = 2 * kPi * i / rays, a1 = a0 + kPi / rays;
+        cairo_move_to(cr, cx, cy);
+        cairo_arc(cr, cx, cy, 2400, a0, a1);
+        cairo_close_path(cr);
+    }
+    fill(cr, c);
+}
+
+void catAt(cairo_t* cr, int id, double x, double y, double size, double angle = 0) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    cairo_translate(cr, -size / 2, -size / 2);
+    drawCat(cr, catLook(id), size);
+    cairo_restore(cr);
+}
+
+void topBackground(cairo_t* cr) {
+    skyGradient(cr, 0, kScreenHeight, hex("#FBD9D3"), hex("#FDF1DC"));
+    sunburst(cr, 540, 440, 24, {1, 1, 1, 0.22});
+    cloud(cr, 200, 180, 70, {1, 1, 1, 0.8});
+    cloud(cr, 880, 760, 60, {1, 1, 1, 0.7});
+    Rng rng(11);
+    for (int i = 0; i < 26; ++i) {
+        pawPrint(cr, rng.range(40, 1040), rng.range(700, 1500), rng.range(22, 36),
+                 rng.range(-0.6, 0.6), hex("#F6C9C2", 0.55));
+    }
+    // Title banner; the title text sits on it.
+    cairo_move_to(cr, 40, 330);
+    cairo_line_to(cr, 1040, 330);
+    cairo_line_to(cr, 1000, 440);
+    cairo_line_to(cr, 1040, 550);
+    cairo_line_to(cr, 40, 550);
+    cairo_line_to(cr, 80, 440);
+    cairo_close_path(cr);
+    fillOutlined(cr, hex("#F28CA0"), kInk, 8);
+    pathRoundedRect(cr, 110, 345, 860, 190, 60);
+    fillOutlined(cr, hex("#FFF6EA"), kInk, 8);
+    // Cats looking on from the bottom, and one on the banner.
+    cairo_rectangle(cr, 0, 1700, 1080, 220);
+    fillVertical(cr, 1700, 1920, hex("#E9C6A2"), hex("#DDB48E"));
+    cairo_new_path(cr);
+    catAt(cr, 42, 180, 1640, 330);
+    catAt(cr, 14, 540, 1660, 360);
+    catAt(cr, 63, 900, 1640, 330);
+    catAt(cr, 101, 880, 250, 240, 0.1);
+}
+
+void albumBackground(cairo_t* cr) {
+    skyGradient(cr, 0, kScreenHeight, hex("#E5F1F8"), hex("#F1E8F6"));
+    Rng rng(12);
+    for (int i = 0; i < 60; ++i) {
+        pawPrint(cr, rng.range(0, 1080), rng.range(0, 1920), rng.range(20, 34),
+                 rng.range(-kPi, kPi), hex("#D8E0F0", 0.7));
+    }
+    // The header band for the share found and the home button.
+    pathRoundedRect(cr, -20, -40, 1120, 260, 60);
+    fillOutlined(cr, hex("#B7D7EE"), kInk, 6);
+    pathRoundedRect(cr, 280, 70, 520, 140, 70);
+    fillOutlined(cr, hex("#FFF6EA"), kInk, 6);
+}
+
+void clearBackground(cairo_t* cr) {
+    skyGradient(cr, 0, kScreenHeight, hex("#FFE7A8"), hex("#FFD2C2"));
+    sunburst(cr, 540, 560, 28, {1, 1, 1, 0.28});
+    Rng rng(13);
+    static constexpr const char* kConfetti[] = {"#F28CA0", "#7EC3F0", "#9CCB94",
+                                                "#B9A0D6", "#FFFFFF", "#F5D04E"};
+    for (int i = 0; i < 90; ++i) {
+        double x = rng.range(0, 1080), y = rng.range(0, 1920);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, rng.range(0, kPi));
+        if (rng.chance(0.3)) {
+            pathStar(cr, 0, 0, 18, 8, 5);
+        } else {
+            pathRoundedRect(cr, -12, -5, 24, 10, 4);
+        }
+        fill(cr, hex(rng.pick(kConfetti), 0.8));
+        cairo_restore(cr);
+    }
+    // Three cats in party hats.
+    catAt(cr, 0, 200, 230, 300, -0.12);
+    catAt(cr, 11, 540, 200, 320);
+    catAt(cr, 77, 880, 230, 300, 0.12);
+    catAt(cr, 120, 150, 1800, 240, 0.1);
+    catAt(cr, 133, 930, 1800, 240, -0.1);
+}
+
+void particleStar(cairo_t* cr) {
+    cairo_pattern_t* g = cairo_pattern_create_radial(64, 64, 8, 64, 64, 64);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.6, 0.6);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.95, 0.6, 0);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    pathStar(cr, 64, 66, 46, 21, 5);
+    fillOutlined(cr, hex("#FFD54A"), hex("#E8A23A"), 4);
+    pathStar(cr, 58, 58, 16, 8, 5);
+    fill(cr, {1, 1, 1, 0.55});
+}
+
+void particleHeart(cairo_t* cr) {
+    cairo_pattern_t* g = cairo_pattern_create_radial(64, 64, 8, 64, 64, 64);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.7, 0.8, 0.55);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.7, 0.8, 0);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    pathHeart(cr, 64, 64, 40);
+    fillOutlined(cr, hex("#FF7FA0"), hex("#D9577A"), 4);
+    pathEllipse(cr, 48, 48, 9, 6, -0.6);
+    fill(cr, {1, 1, 1, 0.6});
+}
+
+void particleSparkle(cairo_t* cr) {
+    cairo_pattern_t* g = cairo_pattern_create_radial(64, 64, 4, 64, 64, 60);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 0.9, 0.9);
+    cairo_pattern_add_color_stop_rgba(g, 0.4, 1, 0.95, 0.7, 0.3);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.95, 0.7, 0);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    cairo_move_to(cr, 64, 4);
+    cairo_curve_to(cr, 68, 56, 72, 60, 124, 64);
+    cairo_curve_to(cr, 72, 68, 68, 72, 64, 124);
+    cairo_curve_to(cr, 60, 72, 56, 68, 4, 64);
+    cairo_curve_to(cr, 56, 60, 60, 56, 64, 4);
+    cairo_close_path(cr);
+    fill(cr, hex("#FFFBEA"));
+}
+
+}  // namespace
+
+std::vector<ArtPiece> uiArt() {
+    std::vector<ArtPiece> out = {
+        {"UI/button", 520, 170,
+         [](cairo_t* cr) { drawButton(cr, 520, 170, hex("#F6A06A"), false); }},
+        {"UI/button_play", 520, 200,
+         [](cairo_t* cr) { drawButton(cr, 520, 200, hex("#7FCB6E"), true); }},
+        {"UI/button_home", 320, 170,
+         [](cairo_t* cr) { drawButton(cr, 320, 170, hex("#78B8E8"), false); }},
+        {"UI/question_bar", 1080, 220, questionBar},
+        {"UI/question_slot", 200, 200, questionSlot},
+        {"UI/card_frame", 200, 200, cardFrame},
+        {"UI/panel", 540, 960, panel},
+        {"UI/top_background", kScreenWidth, kScreenHeight, topBackground},
+        {"UI/album_background", kScreenWidth, kScreenHeight, albumBackground},
+        {"UI/clear_background", kScreenWidth, kScreenHeight, clearBackground},
+        {"UI/particle_star", 128, 128, particleStar},
+        {"UI/particle_heart", 128, 128, particleHeart},
+        {"UI/particle_sparkle", 128, 128, particleSparkle},
+    };
+    for (int theme = 0; theme < kStageThemeCount; ++theme) {
+        out.push_back({"UI/stage_background_" + std::to_string(theme), kScreenWidth, kScreenHeight,
+                       [theme](cairo_t* cr) { drawStageBackground(cr, theme); }});
+    }
+    for (size_t i = 0; i < kProps.size(); ++i) {
+        out.push_back({std::string("UI/prop_") + kProps[i].name, kProps[i].width, kProps[i].height,
+                       [i](cairo_t* cr) { drawProp(cr, static_cast<int>(i)); }});
+    }
+    return out;
+}
+
+}  // namespace content::assetgen

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/Ads.h"
+#include "platform/Component.h"
+
+namespace game {
+
+// What tells the two banner components apart.
+struct BannerSettings {
+    std::string_view adUnitId;
+    platform::AdPosition position = platform::AdPosition::Top;
+    bool tabletsOnly = false;  // load once the SDK is ready only on a tablet
+};
+
+// An adaptive, full-width banner that the component owns from its creation
+// through the SDK to its destruction. Loads once the SDK has initialised.
+class BannerAd : public platform::Component {
+  public:
+    // Replaces any held banner view by a new, empty one.
+    void CreateBannerView();
+    // Requests an ad into the held view, creating the view first if there is none.
+    void LoadAd();
+    // Destroys the held view, if there is one.
+    void DestroyAd();
+
+  protected:
+    explicit BannerAd(BannerSettings settings) : settings_(settings) {}
+    // A copy owns no view: the original's stays the original's.
+    BannerAd(const BannerAd& other) : platform::Component(other), settings_(other.settings_) {}
+
+    void onStart() override;
+    void onDestroy() override;
+
+  private:
+    BannerSettings settings_;
+    platform::BannerView _bannerView;
+};
+
+}  // namespace game

@@ -1,0 +1,97 @@
+#include "game/ads/Inter.h"
+
+#include <string>
+
+#include "game/ads/GlobalVariables.h"
+#include "platform/Runtime.h"
+
+namespace game {
+
+void Inter::onStart() {
+    runtime().ads().initialize(
+        [self = platform::handleOf(*this)](const platform::InitializationStatus&) {
+            if (Inter* inter = self.get()) {
+                inter->LoadInterstitialAd();
+            }
+        });
+}
+
+void Inter::onDestroy() {
+    if (interstitialAd) {
+        runtime().ads().destroy(interstitialAd);
+    }
+}
+
+void Inter::LoadInterstitialAd() {
+    platform::Ads& ads = runtime().ads();
+    if (interstitialAd) {
+        ads.destroy(interstitialAd);
+        interstitialAd = {};
+    }
+    runtime().log().info("Loading the interstitial ad.");
+    platform::AdRequest request = BuildAdRequest();
+    ads.loadInterstitial(
+        std::string(GlobalVariables::interAdUnitId), request,
+        [self = platform::handleOf(*this), facade = &ads](
+            platform::InterstitialAd ad, const std::optional<platform::LoadAdError>& error) {
+            if (Inter* inter = self.get()) {
+                inter->OnAdLoaded(ad, error);
+            } else if (ad) {
+                facade->destroy(ad);  // nobody is left to hold it
+            }
+        });
+}
+
+void Inter::OnAdLoaded(platform::InterstitialAd ad,
+                       const std::optional<platform::LoadAdError>& error) {
+    platform::Runtime& rt = runtime();
+    if (!ad || error) {
+        rt.log().error("interstitial ad failed to load an ad with error : " +
+                       (error ? platform::toString(*error) : std::string()));
+        if (ad) {
+            rt.ads().destroy(ad);  // came with an error: unused, and nobody else holds it
+        }
+        return;
+    }
+    std::optional<platform::ResponseInfo> response = rt.ads().responseInfo(ad);
+    rt.log().info("Interstitial ad loaded with response : " +
+                  (response ? platform::toString(*response) : std::string()));
+    // Two loads out at once (a bound button) would otherwise leak the first ad.
+    if (interstitialAd && interstitialAd != ad) {
+        rt.ads().destroy(interstitialAd);
+    }
+    interstitialAd = ad;
+    RegisterReloadHandler(ad);
+    if (rt.random().range(0.0f, 1.0f) <= kShowChance) {
+        ShowAd();
+    }
+}
+
+void Inter::ShowAd() {
+    platform::Runtime& rt = runtime();
+    if (!interstitialAd || !rt.ads().canShowAd(interstitialAd)) {
+        rt.log().error("Interstitial ad is not ready yet.");
+        return;
+    }
+    rt.log().info("Showing interstitial ad.");
+    rt.ads().show(interstitialAd);
+}
+
+void Inter::RegisterReloadHandler(platform::InterstitialAd ad) {
+    platform::Ads& ads = runtime().ads();
+    ads.onAdFullScreenContentClosed(
+        ad, [log = &runtime().log()] { log->info("Interstitial Ad full screen content closed."); });
+    ads.onAdFullScreenContentFailed(
+        ad, [self = platform::handleOf(*this)](const std::optional<platform::AdError>& error) {
+            Inter* inter = self.get();
+            if (inter == nullptr) {
+                return;
+            }
+            inter->runtime().log().error(
+                "Interstitial ad failed to open full screen content with error : " +
+                (error ? platform::toString(*error) : std::string()));
+            inter->LoadInterstitialAd();
+        });
+}
+
+}  // namespace game

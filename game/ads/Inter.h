@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/Ads.h"
+#include "platform/Component.h"
+
+namespace game {
+
+// A full-screen interstitial: loaded when the object starts, shown at once
+// on three loads in ten. An ad that fails to open is replaced by a new load;
+// one that was shown and closed is not.
+class Inter : public platform::Component {
+  public:
+    // The draw shows the ad when it is at most this.
+    static constexpr float kShowChance = 0.3f;
+
+    Inter() = default;
+    // A copy holds no ad: the original's stays the original's.
+    Inter(const Inter& other) : platform::Component(other) {}
+
+    // Drops any held ad and requests a new one.
+    void LoadInterstitialAd();
+    // Shows the held ad if the SDK reports it ready, else logs an error.
+    void ShowAd();
+
+  protected:
+    void onStart() override;
+    void onDestroy() override;
+
+  private:
+    void OnAdLoaded(platform::InterstitialAd ad, const std::optional<platform::LoadAdError>& error);
+    void RegisterReloadHandler(platform::InterstitialAd ad);
+
+    platform::InterstitialAd interstitialAd;
+};
+
+}  // namespace game

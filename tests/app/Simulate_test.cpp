@@ -1,0 +1,208 @@
+#include "app/Simulate.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "backends/headless/HeadlessBackend.h"
+#include "platform/PersistentStore.h"
+#include "tests/support/TestWorld.h"
+
+extern char** environ;
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::TempFolder;
+using Lines = std::vector<std::string>;
+
+struct Outcome {
+    int status = -1;  // the exit status; -1 when the process did not exit by itself
+    std::string out;
+    std::string err;
+};
+
+std::string readAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+Lines linesOf(const std::string& text) {
+    Lines lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Runs the built game with `args`, this process's environment with `env` laid over it,
+// and no input.
+Outcome runGame(const std::vector<std::string>& args,
+                const std::map<std::string, std::string>& env = {}) {
+    TempFolder io;
+    const std::string outFile = (io.path() / "out").string();
+    const std::string errFile = (io.path() / "err").string();
+
+    std::vector<std::string> argStore = {WH_APP_BINARY};
+    argStore.insert(argStore.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : argStore) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+
+    std::vector<std::string> envStore;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry = *e;
+        if (!env.contains(entry.substr(0, entry.find('=')))) {
+            envStore.push_back(entry);
+        }
+    }
+    for (const auto& [key, value] : env) {
+        envStore.push_back(key + "=" + value);
+    }
+    std::vector<char*> envp;
+    for (std::string& e : envStore) {
+        envp.push_back(e.data());
+    }
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    Outcome run;
+    if (spawned != 0) {
+        ADD_FAILURE() << "cannot start " << argv[0] << ": error " << spawned;
+        return run;
+    }
+    int wstatus = 0;
+    if (waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus)) {
+        run.status = WEXITSTATUS(wstatus);
+    }
+    run.out = readAll(outFile);
+    run.err = readAll(errFile);
+    return run;
+}
+
+bool isEmptyFolder(const fs::path& folder) {
+    return fs::is_directory(folder) && fs::directory_iterator(folder) == fs::directory_iterator();
+}
+
+// The stage numbers of the "scene StageN" lines, in order.
+std::vector<int> stagesLoaded(const Lines& lines) {
+    std::vector<int> stages;
+    const std::regex stageLine("scene Stage([0-9]+)");
+    std::smatch m;
+    for (const std::string& line : lines) {
+        if (std::regex_match(line, m, stageLine)) {
+            stages.push_back(std::stoi(m[1].str()));
+        }
+    }
+    return stages;
+}
+
+TEST(SimulateTest, LogRunPrintsSceneAndLogLinesInOrderAndRepeatsWithItsSeed) {
+    const std::vector<std::string> args = {"simulate", "--rounds", "2", "--seed", "5", "--log"};
+    const Outcome first = runGame(args);
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.err, "");
+
+    const Lines lines = linesOf(first.out);
+    ASSERT_GE(lines.size(), 3u) << first.out;
+    EXPECT_EQ(lines.front(), "scene Top");
+    EXPECT_TRUE(std::regex_match(lines.back(), std::regex("rounds 2( .*)?"))) << lines.back();
+    const std::regex event("scene [A-Za-z0-9]+|(INFO|WARN|ERROR) .*");
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        EXPECT_TRUE(std::regex_match(lines[i], event)) << "line " << i + 1 << ": " << lines[i];
+        EXPECT_FALSE(lines[i].starts_with("ERROR")) << "line " << i + 1 << ": " << lines[i];
+    }
+    // Two rounds, two stages; each stage's question is logged after its scene line.
+    const std::vector<int> stages = stagesLoaded(lines);
+    ASSERT_EQ(stages.size(), 2u) << first.out;
+    const auto stageLine =
+        std::find(lines.begin(), lines.end(), "scene Stage" + std::to_string(stages.front()));
+    const auto questionLine = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.starts_with("INFO catId:");
+    });
+    EXPECT_LT(stageLine, questionLine);
+    EXPECT_NE(questionLine, lines.end());
+
+    const Outcome second = runGame(args);
+    EXPECT_EQ(second.status, 0);
+    EXPECT_EQ(second.out, first.out);
+}
+
+TEST(SimulateTest, BadCommandLinesGiveOneErrorLineTheUsageAndStatusTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* named;  // what the error line must point at
+    };
+    const Case cases[] = {
+        {{"simulate", "--bogus"}, "--bogus"},
+        {{"simulate", "--rounds", "-1"}, "'-1'"},
+        {{"simulate", "--rounds", "x"}, "'x'"},
+        {{"simulate", "--seed"}, "--seed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const Outcome r = runGame(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        const std::string errorLine = r.err.substr(0, r.err.find('\n'));
+        EXPECT_TRUE(errorLine.starts_with("whisker-hunt: ")) << r.err;
+        EXPECT_NE(errorLine.find(c.named), std::string::npos) << errorLine;
+        EXPECT_EQ(r.err, errorLine + "\n" + kSimulateUsage);
+    }
+}
+
+TEST(SimulateTest, WithoutDataDirThePlayersOwnFoldersStayUntouched) {
+    TempFolder home;
+    TempFolder xdg;
+    const Outcome r =
+        runGame({"simulate", "--rounds", "1", "--seed", "3"},
+                {{"HOME", home.path().string()}, {"XDG_DATA_HOME", xdg.path().string()}});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(isEmptyFolder(home.path()));
+    EXPECT_TRUE(isEmptyFolder(xdg.path()));
+}
+
+TEST(SimulateTest, DataDirKeepsTheStoreWithTheLastStageDrawn) {
+    TempFolder data;
+    const Outcome r = runGame(
+        {"simulate", "--rounds", "2", "--seed", "11", "--log", "--data-dir", data.path().string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<int> stages = stagesLoaded(linesOf(r.out));
+    ASSERT_EQ(stages.size(), 2u) << r.out;
+
+    EXPECT_TRUE(fs::is_regular_file(data.path() / "store.json"));
+    headless::CaptureLog sink;
+    platform::Log log(sink);
+    const platform::PersistentStore store(data.path(), log);
+    EXPECT_TRUE(sink.lines().empty());
+    EXPECT_EQ(store.getInt("PreviousStageNum", 0), stages.back());
+}
+
+}  // namespace
+}  // namespace app

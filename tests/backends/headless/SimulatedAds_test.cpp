@@ -1,0 +1,230 @@
+#include "backends/headless/SimulatedAds.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using headless::SimulatedAds;
+using headless::SimulatedAdsOptions;
+using platform::InterstitialAd;
+using Op = SimulatedAds::Op;
+
+// Waits, bounded, until the SDK has delivered everything.
+bool drained(const SimulatedAds& sdk) {
+    for (int i = 0; i < 5000; ++i) {
+        if (sdk.idle()) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+SimulatedAdsOptions options(double fill, double loadFailure, double openFailure = 0,
+                            uint64_t seed = 1) {
+    SimulatedAdsOptions o;
+    o.delay = std::chrono::milliseconds(1);
+    o.fillRate = fill;
+    o.loadFailureRate = loadFailure;
+    o.openFailureRate = openFailure;
+    o.seed = seed;
+    return o;
+}
+
+// What the SDK answered, written on its thread and read on the test's.
+struct Answers {
+    std::mutex mutex;
+    std::vector<int> codes;  // 0 for an ad
+    std::vector<InterstitialAd> ads;
+    std::vector<std::thread::id> threads;
+
+    platform::InterstitialLoadCallback callback() {
+        return [this](InterstitialAd ad, const std::optional<platform::LoadAdError>& e) {
+            std::lock_guard lock(mutex);
+            codes.push_back(e ? e->code : 0);
+            if (ad) {
+                ads.push_back(ad);
+            }
+            threads.push_back(std::this_thread::get_id());
+        };
+    }
+};
+
+std::vector<int> loadMany(SimulatedAds& sdk, Answers& answers, int n) {
+    for (int i = 0; i < n; ++i) {
+        sdk.loadInterstitial("unit", {{"cats"}}, answers.callback());
+    }
+    EXPECT_TRUE(drained(sdk));
+    std::lock_guard lock(answers.mutex);
+    return answers.codes;
+}
+
+TEST(SimulatedAdsTest, AnswersOnAThreadOfItsOwnAndRecordsTheCaller) {
+    SimulatedAds sdk(options(1, 0));
+    Answers answers;
+    loadMany(sdk, answers, 3);
+    std::lock_guard lock(answers.mutex);
+    ASSERT_EQ(answers.threads.size(), 3u);
+    for (std::thread::id t : answers.threads) {
+        EXPECT_EQ(t, sdk.deliveryThread());
+        EXPECT_NE(t, std::this_thread::get_id());
+    }
+    for (const SimulatedAds::Call& c : sdk.calls()) {
+        EXPECT_EQ(c.op, Op::LoadInterstitial);
+        EXPECT_EQ(c.adUnitId, "unit");
+        EXPECT_EQ(c.keywords, std::vector<std::string>{"cats"});
+        EXPECT_EQ(c.thread, std::this_thread::get_id());
+    }
+}
+
+TEST(SimulatedAdsTest, LoadOutcomesFollowTheRatesAndRepeatWithTheSeed) {
+    Answers a;
+    SimulatedAds sdk(options(0.6, 0.2, 0, 11));
+    std::vector<int> codes = loadMany(sdk, a, 1000);
+    auto count = [&](int code) { return std::count(codes.begin(), codes.end(), code); };
+    // Expected: 200 failures, 480 ads, 320 without fill; the seed fixes the figures.
+    EXPECT_NEAR(count(2), 200, 50);
+    EXPECT_NEAR(count(0), 480, 50);
+    EXPECT_NEAR(count(3), 320, 50);
+
+    Answers same;
+    SimulatedAds again(options(0.6, 0.2, 0, 11));
+    EXPECT_EQ(loadMany(again, same, 1000), codes);
+    Answers other;
+    SimulatedAds reseeded(options(0.6, 0.2, 0, 12));
+    EXPECT_NE(loadMany(reseeded, other, 1000), codes);
+}
+
+TEST(SimulatedAdsTest, ExtremeRatesGiveOneOutcomeOnly) {
+    struct Case {
+        double fill, loadFailure;
+        int code;
+    };
+    for (Case c : {Case{1, 0, 0}, Case{0, 0, 3}, Case{1, 1, 2}}) {
+        SCOPED_TRACE(c.code);
+        Answers a;
+        SimulatedAds sdk(options(c.fill, c.loadFailure));
+        EXPECT_EQ(loadMany(sdk, a, 50), std::vector<int>(50, c.code));
+    }
+}
+
+// The events a shown ad raised, written on the SDK's thread.
+struct Events {
+    std::mutex mutex;
+    int closed = 0;
+    std::vector<int> failed;
+
+    platform::FullScreenListener listener() {
+        return {[this] {
+                    std::lock_guard lock(mutex);
+                    ++closed;
+                },
+                [this](const std::optional<platform::AdError>& e) {
+                    std::lock_guard lock(mutex);
+                    failed.push_back(e ? e->code : -1);
+                }};
+    }
+};
+
+TEST(SimulatedAdsTest, AShownAdCoversTheScreenUntilThePlayerClosesIt) {
+    SimulatedAds sdk(options(1, 0));
+    Answers a;
+    loadMany(sdk, a, 1);
+    InterstitialAd ad = a.ads.at(0);
+    Events events;
+    sdk.setFullScreenListener(ad, events.listener());
+    ASSERT_TRUE(sdk.responseInfo(ad).has_value());
+
+    EXPECT_FALSE(sdk.closeInterstitial()) << "nothing on screen yet";
+    EXPECT_TRUE(sdk.canShow(ad));
+    sdk.show(ad);
+    ASSERT_TRUE(drained(sdk));
+    EXPECT_EQ(sdk.onScreen(), ad.id);
+    EXPECT_FALSE(sdk.canShow(ad)) << "an ad shows once";
+
+    EXPECT_TRUE(sdk.closeInterstitial());
+    EXPECT_FALSE(sdk.onScreen().has_value());
+    EXPECT_FALSE(sdk.closeInterstitial());
+    ASSERT_TRUE(drained(sdk));
+
+    // Shown again: it cannot open.
+    sdk.show(ad);
+    ASSERT_TRUE(drained(sdk));
+    std::lock_guard lock(events.mutex);
+    EXPECT_EQ(events.closed, 1);
+    EXPECT_EQ(events.failed, std::vector<int>{4});
+}
+
+TEST(SimulatedAdsTest, AnAdThatFailsToOpenNeverReachesTheScreen) {
+    SimulatedAds sdk(options(1, 0, 1.0));
+    Answers a;
+    loadMany(sdk, a, 1);
+    Events events;
+    sdk.setFullScreenListener(a.ads.at(0), events.listener());
+    sdk.show(a.ads.at(0));
+    ASSERT_TRUE(drained(sdk));
+    EXPECT_FALSE(sdk.onScreen().has_value());
+    std::lock_guard lock(events.mutex);
+    EXPECT_EQ(events.failed, std::vector<int>{1});
+    EXPECT_EQ(events.closed, 0);
+}
+
+TEST(SimulatedAdsTest, DestroyingTheAdOnScreenTakesItOff) {
+    SimulatedAds sdk(options(1, 0));
+    Answers a;
+    loadMany(sdk, a, 1);
+    sdk.show(a.ads.at(0));
+    ASSERT_TRUE(drained(sdk));
+    ASSERT_TRUE(sdk.onScreen().has_value());
+    sdk.destroyInterstitial(a.ads.at(0));
+    EXPECT_FALSE(sdk.onScreen().has_value());
+    EXPECT_FALSE(sdk.closeInterstitial());
+    EXPECT_TRUE(sdk.liveInterstitials().empty());
+}
+
+TEST(SimulatedAdsTest, KeepsTheBannersAWindowDraws) {
+    for (double fill : {1.0, 0.0}) {
+        SCOPED_TRACE(fill);
+        SimulatedAds sdk(options(fill, 0));
+        platform::AdSize size = sdk.bannerSize(platform::AdSize::kFullWidth, {1080, 1920});
+        platform::BannerView top =
+            sdk.createBannerView("top-unit", size, platform::AdPosition::Top);
+        platform::BannerView bottom =
+            sdk.createBannerView("bottom-unit", size, platform::AdPosition::Bottom);
+        sdk.loadBanner(top, {{"cats"}});
+        ASSERT_TRUE(drained(sdk));
+
+        auto banners = sdk.banners();
+        ASSERT_EQ(banners.size(), 2u);
+        EXPECT_EQ(banners[0].position, platform::AdPosition::Top);
+        EXPECT_EQ(banners[0].size.width, 1080);
+        EXPECT_EQ(banners[0].filled, fill == 1.0);
+        EXPECT_EQ(banners[1].position, platform::AdPosition::Bottom);
+        EXPECT_FALSE(banners[1].filled) << "never loaded";
+
+        sdk.destroyBanner(top);
+        ASSERT_EQ(sdk.banners().size(), 1u);
+        EXPECT_EQ(sdk.banners()[0].id, bottom.id);
+    }
+}
+
+TEST(SimulatedAdsTest, DestructionJoinsAndDropsWhatIsPending) {
+    bool ran = false;  // only the SDK's thread could write it, and it must not
+    {
+        SimulatedAdsOptions o;
+        o.delay = std::chrono::hours(1);
+        SimulatedAds sdk(o);
+        sdk.initialize([&](const platform::InitializationStatus&) { ran = true; });
+        EXPECT_FALSE(sdk.idle());
+    }
+    EXPECT_FALSE(ran);
+}
+
+}  // namespace

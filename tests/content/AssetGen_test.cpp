@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "content/assetgen/AssetJobs.h"
+#include "content/assetgen/CatArt.h"
+#include "content/assetgen/Props.h"
+#include "content/assetgen/Synth.h"
+#include "platform/Resources.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace content::assetgen;
+
+const fs::path kAssets = WH_TEST_ASSETS_DIR;
+
+std::vector<uint8_t> readBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("cannot read " + file.string());
+    }
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+uint64_t fnv1a(const std::vector<uint8_t>& bytes) {
+    uint64_t h = 1469598103934665603ull;
+    for (uint8_t b : bytes) {
+        h = (h ^ b) * 1099511628211ull;
+    }
+    return h;
+}
+
+// What an Ogg Vorbis file says about itself: its identification header and the
+// granule position of its last page, which is the number of frames it decodes to.
+struct OggFacts {
+    int channels = 0;
+    int rate = 0;
+    uint64_t frames = 0;
+    double seconds() const { return rate > 0 ? static_cast<double>(frames) / rate : 0; }
+};
+
+OggFacts readOgg(const fs::path& file) {
+    std::vector<uint8_t> b = readBytes(file);
+    auto le = [&](size_t at, int n) {
+        uint64_t v = 0;
+        for (int i = n - 1; i >= 0; --i) {
+            v = (v << 8) | b.at(at + static_cast<size_t>(i));
+        }
+        return v;
+    };
+    OggFacts facts;
+    size_t at = 0;
+    while (at < b.size()) {
+        if (b.size() < at + 27 || b[at] != 'O' || b[at + 1] != 'g' || b[at + 2] != 'g' ||
+            b[at + 3] != 'S') {
+            throw std::runtime_error(file.string() + ": no Ogg page at byte " + std::to_string(at));
+        }
+        const size_t segments = b[at + 26];
+        size_t body = 0;
+        for (size_t s = 0; s < segments; ++s) {
+            body += b.at(at + 27 + s);
+        }
+        const size_t start = at + 27 + segments;
+        if (at == 0) {
+            // Vorbis identification header: type 1, "vorbis", version, channels, rate.
+            if (b.at(start) != 1 ||
+                std::string(b.begin() + static_cast<long>(start) + 1,
+                            b.begin() + static_cast<long>(start) + 7) != "vorbis") {
+                throw std::runtime_error(file.string() + ": the first packet is not Vorbis");
+            }
+            facts.channels = b.at(start + 11);
+            facts.rate = static_cast<int>(le(start + 12, 4));
+        }
+        uint64_t granule = le(at + 6, 8);
+        if (granule != ~0ull) {
+            facts.frames = granule;
+        }
+        at = start + body;
+    }
+    return facts;
+}
+
+TEST(AssetGenTest, CatPicturesAreSquareTransparentAtTheCornersAndAllDifferent) {
+    std::map<uint64_t, int> seen;
+    for (int id = 0; id < kCatCount; ++id) {
+        SCOPED_TRACE("cat " + std::to_string(id));
+        platform::Sprite s;
+        const fs::path file = kAssets / "Image/cat" / (std::to_string(id) + ".png");
+        ASSERT_TRUE(platform::decodePng(file, s)) << file;
+        EXPECT_GE(s.width, 256);
+        EXPECT_EQ(s.width, s.height);
+        for (int y : {0, s.height - 1}) {
+            for (int x : {0, s.width - 1}) {
+                EXPECT_EQ(s.pixels[(static_cast<size_t>(y) * s.width + x) * 4 + 3], 0)
+                    << "corner " << x << "," << y;
+            }
+        }
+        // Something is drawn: a good part of the square is opaque.
+        size_t opaque = 0;
+        for (size_t i = 3; i < s.pixels.size(); i += 4) {
+            opaque += s.pixels[i] == 255 ? 1 : 0;
+        }
+        EXPECT_GT(opaque, s.pixels.size() / 4 / 6);
+        auto [it, fresh] = seen.emplace(fnv1a(s.pixels), id);
+        EXPECT_TRUE(fresh) << "same pixels as cat " << it->second;
+    }
+}
+
+TEST(AssetGenTest, EveryCatHasItsOwnPoseCoatAndAccessory) {
+    std::set<std::tuple<Pose, Pattern, Accessory>> looks;
+    std::set<Pose> poses;
+    std::set<Pattern> patterns;
+    std::set<Accessory> accessories;
+    for (int id = 0; id < kCatCount; ++id) {
+        CatLook l = catLook(id);
+        looks.insert({l.pose, l.pattern, l.accessory});
+        poses.insert(l.pose);
+        patterns.insert(l.pattern);
+        accessories.insert(l.accessory);
+    }
+    EXPECT_EQ(looks.size(), static_cast<size_t>(kCatCount));
+    EXPECT_EQ(poses.size(), static_cast<size_t>(kPoseCount));
+    EXPECT_EQ(patterns.size(), static_cast<size_t>(kPatternCount));
+    EXPECT_EQ(accessories.size(), static_cast<size_t>(kAccessoryCount));
+}
+
+TEST(AssetGenTest, MeowsAreShortAndEachDifferent) {
+    std::map<uint64_t, int> seen;
+    for (int i = 0; i < kMeowCount; ++i) {
+        SCOPED_TRACE("meow " + std::to_string(i));
+        const fs::path file = kAssets / "Sounds" / (std::to_string(i) + ".ogg");
+        OggFacts ogg = readOgg(file);
+        EXPECT_EQ(ogg.channels, 1);
+        EXPECT_GT(ogg.seconds(), 0.2);
+        EXPECT_LT(ogg.seconds(), 1.0);
+        auto [it, fresh] = seen.emplace(fnv1a(readBytes(file)), i);
+        EXPECT_TRUE(fresh) << "same file as meow " << it->second;
+    }
+}
+
+TEST(AssetGenTest, MusicLoopsLastAWholeLoopEachInItsOwnTempoAndKey) {
+    std::set<double> tempos;
+    std::set<int> keys;
+    for (int track = 0; track < kMusicCount; ++track) {
+        SCOPED_TRACE("track " + std::to_string(track));
+        OggFacts ogg = readOgg(kAssets / "BGM" / (std::to_string(track) + ".ogg"));
+        EXPECT_EQ(ogg.channels, 2);
+        EXPECT_GE(ogg.seconds(), 30.0);
+        // The file decodes to exactly the loop: no padding that would leave a gap.
+        const TrackInfo& info = trackInfo(track);
+        double loop = info.bars * info.beatsPerBar * 60.0 / info.bpm;
+        EXPECT_NEAR(static_cast<double>(ogg.frames), loop * ogg.rate, 1.0);
+        tempos.insert(info.bpm);
+        keys.insert(info.root);
+    }
+    EXPECT_EQ(tempos.size(), static_cast<size_t>(kMusicCount));
+    EXPECT_EQ(keys.size(), static_cast<size_t>(kMusicCount));
+}
+
+TEST(AssetGenTest, MusicLoopEndsRunOnIntoTheirStarts) {
+    for (int track = 0; track < kMusicCount; ++track) {
+        SCOPED_TRACE("track " + std::to_string(track));
+        Pcm pcm = synthMusic(track);
+        ASSERT_EQ(pcm.channels, 2);
+        const size_t n = pcm.frames();
+        auto at = [&](size_t frame, int c) {
+            return pcm.samples[(frame % n) * 2 + static_cast<size_t>(c)];
+        };
+        for (int c = 0; c < 2; ++c) {
+            // The step across the seam is no bigger than the steps around it (10 ms).
+            double around = 0;
+            for (size_t i = n - 441; i < n + 441; ++i) {
+                if (i != n - 1) {
+                    around =
+                        std::max(around, static_cast<double>(std::abs(at(i + 1, c) - at(i, c))));
+                }
+            }
+            EXPECT_LE(std::abs(at(0, c) - at(n - 1, c)), around * 1.5 + 1e-4) << "channel " << c;
+        }
+    }
+}
+
+TEST(AssetGenTest, EveryUiPictureExists) {
+    std::vector<std::string> paths = {
+        "UI/button",           "UI/button_play",      "UI/button_home",   "UI/question_bar",
+        "UI/question_slot",    "UI/card_frame",       "UI/panel",         "UI/top_background",
+        "UI/album_background", "UI/clear_background", "UI/particle_star", "UI/particle_heart",
+        "UI/particle_sparkle"};
+    for (int i = 0; i < 10; ++i) {
+        paths.push_back("UI/stage_background_" + std::to_string(i));
+    }
+    for (const PropInfo& prop : kProps) {
+        paths.push_back(std::string("UI/prop_") + prop.name);
+    }
+    for (const std::string& path : paths) {
+        platform::Sprite s;
+        EXPECT_TRUE(platform::decodePng(kAssets / (path + ".png"), s)) << path;
+        if (path.starts_with("UI/stage_background_")) {
+            EXPECT_EQ(s.width, 1080) << path;
+            EXPECT_EQ(s.height, 1920) << path;
+        }
+    }
+}
+
+// The files are the same whether one thread writes them or several.
+TEST(AssetGenTest, JobsWriteTheSameBytesOnOneThreadAsOnFour) {
+    std::vector<AssetJob> some;
+    for (const AssetJob& job : assetJobs()) {
+        if (job.file.starts_with("Image/cat/1") || job.file.starts_with("Sounds/") ||
+            job.file == "UI/prop_sofa.png") {
+            some.push_back(job);
+        }
+    }
+    ASSERT_GT(some.size(), 100u);
+    const fs::path base =
+        fs::temp_directory_path() / ("wh_assetgen_threads_" + std::to_string(getpid()));
+    fs::remove_all(base);
+    runJobs(some, base / "one", 1);
+    runJobs(some, base / "four", 4);
+    for (const AssetJob& job : some) {
+        EXPECT_EQ(readBytes(base / "one" / job.file), readBytes(base / "four" / job.file))
+            << job.file;
+    }
+    fs::remove_all(base);
+}
+
+TEST(AssetGenTest, AFailedJobNamesItsFileAndTheOthersStillRun) {
+    const fs::path base =
+        fs::temp_directory_path() / ("wh_assetgen_fail_" + std::to_string(getpid()));
+    fs::remove_all(base);
+    fs::create_directories(base);
+    // A plain file where a folder should be.
+    std::ofstream(base / "Image").put('x');
+    std::vector<AssetJob> jobs = {
+        {"Image/cat/3.png",
+         [](const fs::path& out) { content::assetgen::writePng(renderCat(3), out); }},
+        {"Sounds/0.ogg", [](const fs::path& out) { std::ofstream(out).put('y'); }},
+    };
+    fs::create_directories(base / "Sounds");
+    try {
+        runJobs(jobs, base, 2);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        std::string message = e.what();
+        EXPECT_NE(message.find("Image/cat/3.png"), std::string::npos) << message;
+        EXPECT_NE(message.find((base / "Image").string()), std::string::npos) << message;
+    }
+    EXPECT_TRUE(fs::exists(base / "Sounds/0.ogg"));
+    fs::remove_all(base);
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/stage/CatStageConst.h"
+#include "game/stage/MoveAlbum.h"
+#include "game/stage/MoveHome.h"
+#include "game/stage/MoveStage.h"
+#include "game/stage/RandomCat.h"
+#include "game/stage/SetAnswer.h"
+#include "platform/Ui.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game::CatStageConst;
+using platform::Button;
+using platform::GameObject;
+using testing_support::TestWorld;
+using testing_support::TestWorldOptions;
+using Lines = std::vector<std::string>;
+
+// Puts the catalogue back as it was, since every stage start shortens a list for the whole
+// process.
+class CatalogueGuard {
+  public:
+    CatalogueGuard() : saved_(CatStageConst::stageCats()) {}
+    ~CatalogueGuard() { CatStageConst::stageCats() = saved_; }
+    CatalogueGuard(const CatalogueGuard&) = delete;
+    CatalogueGuard& operator=(const CatalogueGuard&) = delete;
+
+  private:
+    CatStageConst::StageCatalogue saved_;
+};
+
+TestWorldOptions generatedAssets() {
+    TestWorldOptions options;
+    options.assets = WH_TEST_ASSETS_DIR;
+    return options;
+}
+
+std::vector<std::string> allSceneNames() {
+    std::vector<std::string> names = {"Top", "Album", "Clear"};
+    for (int stage = 1; stage <= 50; ++stage) {
+        names.push_back("Stage" + std::to_string(stage));
+    }
+    return names;
+}
+
+// Every object of the loaded scene with a component of type T.
+template <class T>
+std::vector<const GameObject*> objectsWith(const platform::Runtime& rt) {
+    std::vector<const GameObject*> found;
+    rt.forEachObject([&](const GameObject& o) {
+        if (o.getComponent<T>() != nullptr) {
+            found.push_back(&o);
+        }
+    });
+    return found;
+}
+
+// The buttons whose scene calls include `method` on a live component of type T.
+template <class T>
+std::vector<const GameObject*> buttonsCalling(const platform::Runtime& rt,
+                                              const std::string& method) {
+    std::vector<const GameObject*> found;
+    for (const GameObject* o : objectsWith<Button>(rt)) {
+        for (const Button::SceneCall& call : o->getComponent<Button>()->sceneCalls) {
+            if (call.method == method && dynamic_cast<T*>(call.target.get()) != nullptr) {
+                found.push_back(o);
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+// Whether a tap at the object's centre would reach it.
+bool tappable(TestWorld& world, const GameObject& o) {
+    return world.runtime().hitTest(world.game().screenPointOf(o)) == &o;
+}
+
+TEST(ScenesTest, AllFiftyThreeSceneFilesLoadAndRunWithoutErrors) {
+    const std::vector<std::string> names = allSceneNames();
+    std::set<std::string> files;
+    for (const auto& entry : fs::directory_iterator(fs::path(WH_TEST_ASSETS_DIR) / "Scenes")) {
+        if (entry.path().extension() == ".json") {
+            files.insert(entry.path().stem().string());
+        }
+    }
+    EXPECT_EQ(files, std::set<std::string>(names.begin(), names.end()));
+
+    CatalogueGuard guard;
+    TestWorld world(generatedAssets());
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        world.log().clear();
+        world.open(name);
+        // Past the starts and the stages' delayed wiring of their hidden cats.
+        world.game().advance(1.5);
+        EXPECT_EQ(world.runtime().activeSceneName(), name);
+        EXPECT_EQ(world.log().texts(platform::LogLevel::Error), Lines{});
+    }
+}
+
+TEST(ScenesTest, TopPlayAndAlbumButtonsOpenTheirScenes) {
+    CatalogueGuard guard;
+    TestWorld world(generatedAssets());
+    world.open("Top");
+    world.game().step();
+    const platform::Runtime& rt = world.runtime();
+
+    const auto play = buttonsCalling<game::MoveStage>(rt, "MoveRandomStage");
+    ASSERT_EQ(play.size(), 1u);
+    const auto album = buttonsCalling<game::MoveAlbum>(rt, "MoveAlbumPage");
+    ASSERT_EQ(album.size(), 1u);
+    const std::string albumPath = album.front()->path();
+
+    ASSERT_TRUE(world.game().tapObject(play.front()->path()));
+    ASSERT_TRUE(world.game().runUntil(
+        [&] { return rt.activeSceneName() != "Top" && !rt.pendingScene(); }, 2));
+    const auto stage = game::RandomCat::ParseStageNumber(rt.activeSceneName());
+    ASSERT_TRUE(stage.has_value()) << rt.activeSceneName();
+    EXPECT_EQ(rt.activeSceneName(), "Stage" + std::to_string(*stage));
+    EXPECT_GE(*stage, 1);
+    EXPECT_LE(*stage, 50);
+    EXPECT_EQ(world.runtime().store().getInt("PreviousStageNum"), *stage);
+
+    world.open("Top");
+    world.game().step();
+    ASSERT_TRUE(world.game().tapObject(albumPath));
+    EXPECT_TRUE(world.game().runUntil([&] { return rt.activeSceneName() == "Album"; }, 2));
+}
+
+TEST(ScenesTest, EveryStageHasItsQuestionHomeButtonAndATappableCatPerListId) {
+    // A stage's start shortens its list, so the lists are read before any stage opens.
+    const CatStageConst::StageCatalogue catalogue = CatStageConst::stageCats();
+    CatalogueGuard guard;
+    TestWorld world(generatedAssets());
+    const platform::Runtime& rt = world.runtime();
+    for (int32_t stage = 1; stage <= 50; ++stage) {
+        const std::string name = "Stage" + std::to_string(stage);
+        SCOPED_TRACE(name);
+        world.open(name);
+        ASSERT_EQ(rt.activeSceneName(), name);
+
+        const auto questions = objectsWith<game::RandomCat>(rt);
+        ASSERT_EQ(questions.size(), 1u);
+        const auto& q = *questions.front()->getComponent<game::RandomCat>();
+        EXPECT_TRUE(q.imgLoad.alive());
+        EXPECT_TRUE(q.q0.alive() && q.q1.alive() && q.q2.alive() && q.q3.alive());
+
+        const auto home = buttonsCalling<game::MoveHome>(rt, "MoveHomePage");
+        ASSERT_EQ(home.size(), 1u);
+        EXPECT_TRUE(tappable(world, *home.front()));
+
+        const auto answers = objectsWith<game::SetAnswer>(rt);
+        ASSERT_EQ(answers.size(), 1u);
+        const GameObject* cats =
+            answers.front()->getComponent<game::SetAnswer>()->parentObject.get();
+        ASSERT_NE(cats, nullptr);
+        for (int32_t id : catalogue.at(stage)) {
+            const std::string neko = "neko_" + std::to_string(id);
+            int named = 0;
+            for (const auto& child : cats->children()) {
+                named += child->name() == neko ? 1 : 0;
+            }
+            EXPECT_EQ(named, 1) << neko;
+            const GameObject* o = cats->findChild(neko);
+            if (o != nullptr) {
+                EXPECT_NE(o->getComponent<Button>(), nullptr) << neko;
+                EXPECT_TRUE(tappable(world, *o)) << neko;
+            }
+        }
+    }
+}
+
+}  // namespace

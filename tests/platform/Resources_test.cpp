@@ -1,0 +1,117 @@
+#include "platform/Resources.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Resources;
+
+// The signature and header chunk of a PNG of the given size, and nothing after.
+void writePngHeader(const fs::path& file, uint32_t width, uint32_t height) {
+    fs::create_directories(file.parent_path());
+    std::array<unsigned char, 33> bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                        0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    for (int i = 0; i < 4; ++i) {
+        bytes[16 + i] = static_cast<unsigned char>(width >> (24 - 8 * i));
+        bytes[20 + i] = static_cast<unsigned char>(height >> (24 - 8 * i));
+    }
+    bytes[24] = 8;  // bit depth
+    bytes[25] = 6;  // RGBA
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+}
+
+// A 2 x 1 picture: an opaque red pixel, then a half transparent blue one.
+constexpr std::array<unsigned char, 71> kTinyPng{
+    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
+    0x52, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0xf4,
+    0x22, 0x7f, 0x8a, 0x00, 0x00, 0x00, 0x0e, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8,
+    0xcf, 0xc0, 0x00, 0x42, 0x0d, 0x00, 0x0f, 0x7a, 0x03, 0x7e, 0x77, 0xe9, 0x7f, 0x97, 0x00,
+    0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+
+void writeBytes(const fs::path& file, const unsigned char* data, size_t size) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+TEST(ResourcesTest, SpriteByLogicalPathIsDecodedAndCached) {
+    testing_support::TempFolder assets;
+    writeBytes(assets.path() / "Image" / "cat" / "12.png", kTinyPng.data(), kTinyPng.size());
+    Resources resources(assets.path());
+
+    auto sprite = resources.loadSprite("Image/cat/12");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->describe(), "12 (Sprite)");
+    EXPECT_EQ(sprite->name, "12");
+    EXPECT_EQ(sprite->logicalPath, "Image/cat/12");
+    EXPECT_EQ(sprite->file, assets.path() / "Image" / "cat" / "12.png");
+    EXPECT_EQ(sprite->width, 2);
+    EXPECT_EQ(sprite->height, 1);
+    EXPECT_EQ(sprite->pixels, (std::vector<uint8_t>{255, 0, 0, 255, 0, 0, 255, 128}));
+    EXPECT_EQ(resources.loadSprite("Image/cat/12"), sprite);
+}
+
+// Runs that draw nothing read only the size from the header.
+TEST(ResourcesTest, WithoutDecodingASpriteCarriesItsSizeOnly) {
+    testing_support::TempFolder assets;
+    writePngHeader(assets.path() / "Image" / "cat" / "12.png", 300, 0x10203);
+    Resources resources(assets.path(), false);
+
+    auto sprite = resources.loadSprite("Image/cat/12");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->describe(), "12 (Sprite)");
+    EXPECT_EQ(sprite->width, 300);
+    EXPECT_EQ(sprite->height, 0x10203);
+    EXPECT_TRUE(sprite->pixels.empty());
+    EXPECT_EQ(resources.loadSprite("Image/cat/12"), sprite);
+
+    // The same file cannot be decoded: no picture.
+    EXPECT_EQ(Resources(assets.path()).loadSprite("Image/cat/12"), nullptr);
+}
+
+TEST(ResourcesTest, MissingIsAnEmptyAnswerAndIsCachedToo) {
+    testing_support::TempFolder assets;
+    Resources resources(assets.path());
+
+    EXPECT_EQ(resources.loadSprite("Image/cat/9"), nullptr);
+    EXPECT_EQ(resources.loadAudioClip("Sounds/9"), nullptr);
+    // A folder of that name is no picture.
+    fs::create_directories(assets.path() / "Image" / "dir.png");
+    EXPECT_EQ(resources.loadSprite("Image/dir"), nullptr);
+
+    writeBytes(assets.path() / "Image" / "cat" / "9.png", kTinyPng.data(), kTinyPng.size());
+    EXPECT_EQ(resources.loadSprite("Image/cat/9"), nullptr);
+    EXPECT_NE(Resources(assets.path()).loadSprite("Image/cat/9"), nullptr);
+}
+
+TEST(ResourcesTest, SoundsAreOggOrWav) {
+    testing_support::TempFolder assets;
+    fs::create_directories(assets.path() / "Sounds");
+    std::ofstream(assets.path() / "Sounds" / "1.ogg") << "x";
+    std::ofstream(assets.path() / "Sounds" / "2.wav") << "x";
+    std::ofstream(assets.path() / "Sounds" / "3.mp3") << "x";
+    Resources resources(assets.path());
+
+    auto ogg = resources.loadAudioClip("Sounds/1");
+    ASSERT_NE(ogg, nullptr);
+    EXPECT_EQ(ogg->name, "1");
+    EXPECT_EQ(ogg->file, assets.path() / "Sounds" / "1.ogg");
+    auto wav = resources.loadAudioClip("Sounds/2");
+    ASSERT_NE(wav, nullptr);
+    EXPECT_EQ(wav->file, assets.path() / "Sounds" / "2.wav");
+    EXPECT_EQ(resources.loadAudioClip("Sounds/3"), nullptr);
+    EXPECT_EQ(resources.loadAudioClip("Sounds/1"), ogg);
+    EXPECT_EQ(resources.sceneFile("Stage7"), assets.path() / "Scenes" / "Stage7.json");
+}
+
+}  // namespace
