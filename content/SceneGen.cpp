@@ -1,6 +1,7 @@
 // Writes the game's scene files: "Top", "Album", "Clear" and the fifty stages.
 // Usage: wh_scenegen OUTPUT_DIR   (the files go to OUTPUT_DIR/Scenes/NAME.json)
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "content/AdsContent.h"
 #include "content/SceneParts.h"
 #include "content/ScreenContent.h"
+#include "content/assetgen/Props.h"
 #include "game/stage/CatStageConst.h"
 #include "game/stage/SceneNames.h"
 
@@ -130,6 +132,19 @@ Json clearScene() {
     return scene;
 }
 
+constexpr int kStageThemes = 10;  // room, garden, kitchen, ... in the order of the backgrounds
+
+// A rectangle centred at (x, y), in the frame of the stage's cats.
+struct Box {
+    float x, y, w, h;
+};
+
+float overlapArea(const Box& a, const Box& b) {
+    float w = std::min(a.x + a.w / 2, b.x + b.w / 2) - std::max(a.x - a.w / 2, b.x - b.w / 2);
+    float h = std::min(a.y + a.h / 2, b.y + b.h / 2) - std::max(a.y - a.h / 2, b.y - b.h / 2);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
 // A small deterministic generator, so that the scenes are the same on every build.
 struct Lcg {
     uint64_t state;
@@ -139,6 +154,54 @@ struct Lcg {
     }
     float unit() { return static_cast<float>(next() % 10000) / 10000.0f; }
 };
+
+// Props of the stage's theme in front of the cats. Each one hides part of at
+// least one cat, but never more than a bit under half of any cat, so every cat
+// stays in sight; props catch no taps, so every cat stays tappable.
+Json props(int32_t stage, int theme, const std::vector<Box>& cats) {
+    using content::assetgen::kProps;
+    constexpr float kScale = 0.5f;
+    constexpr float kMostHidden = 0.45f;
+    constexpr float kLeastHidden = 0.12f;
+    std::vector<const content::assetgen::PropInfo*> choice;
+    for (const auto& p : kProps) {
+        if ((p.themes & (1u << theme)) != 0) {
+            choice.push_back(&p);
+        }
+    }
+    Lcg rng{static_cast<uint64_t>(stage) * 104729u + 3u};
+    std::vector<float> hidden(cats.size(), 0);
+    Json layer = element("Props", 0, -120, kWidth, 1500);
+    layer["children"] = Json::array();
+    for (int n = 0; n < 7 && !choice.empty(); ++n) {
+        const auto& info = *choice[rng.next() % choice.size()];
+        float w = static_cast<float>(info.width) * kScale;
+        float h = static_cast<float>(info.height) * kScale;
+        for (int attempt = 0; attempt < 60; ++attempt) {
+            Box box{-480 + w / 2 + rng.unit() * (960 - w), -720 + h / 2 + rng.unit() * (1380 - h),
+                    w, h};
+            std::vector<float> after = hidden;
+            bool hidesSome = false;
+            bool hidesTooMuch = false;
+            for (size_t c = 0; c < cats.size(); ++c) {
+                float share = overlapArea(box, cats[c]) / (cats[c].w * cats[c].h);
+                after[c] += share;
+                hidesSome = hidesSome || share >= kLeastHidden;
+                hidesTooMuch = hidesTooMuch || after[c] > kMostHidden;
+            }
+            if (hidesSome && !hidesTooMuch) {
+                hidden = std::move(after);
+                Json prop =
+                    element("prop_" + std::to_string(n) + "_" + info.name, box.x, box.y, w, h);
+                prop["components"] =
+                    Json::array({image(std::string("UI/prop_") + info.name, false)});
+                layer["children"].push_back(prop);
+                break;
+            }
+        }
+    }
+    return layer;
+}
 
 Json stageScene(int32_t stage) {
     const game::CatStageConst::CatList& list = game::CatStageConst::stageCats().at(stage);
@@ -164,6 +227,7 @@ Json stageScene(int32_t stage) {
     }
     Json cats = element("Cats", 0, -120, kWidth, 1500);
     cats["children"] = Json::array();
+    std::vector<Box> catBoxes;
     for (size_t i = 0; i < ids.size(); ++i) {
         int cell = cells[i];
         float x = (static_cast<float>(cell % kCols) - (kCols - 1) / 2.0f) * kCell +
@@ -172,6 +236,7 @@ Json stageScene(int32_t stage) {
                   (rng.unit() - 0.5f) * 40;
         std::string name = "neko_" + std::to_string(ids[i]);
         Json cat = element(name, x, y, 140, 140);
+        catBoxes.push_back({x, y, 140, 140});
         cat["rotation"] = (rng.unit() - 0.5f) * 50;
         cat["components"] =
             Json::array({image("Image/cat/" + std::to_string(ids[i])), {{"type", "Button"}}});
@@ -180,6 +245,7 @@ Json stageScene(int32_t stage) {
 
     Json question = element("Question", 0, 800, kWidth, 220);
     question["components"] = Json::array({image("UI/question_bar", false)});
+    const int theme = (stage - 1) % kStageThemes;
     question["children"] = Json::array();
     for (int k = 0; k < 4; ++k) {
         Json slot =
@@ -208,11 +274,12 @@ Json stageScene(int32_t stage) {
     }
     setAnswer["clear"] = "/Canvas/ClearEffect";
     answer["components"] = Json::array({setAnswer});
-    return sceneFile(Json::array(
-        {background("UI/stage_background_" + std::to_string((stage - 1) % 10)), cats, question,
-         loader, randomCat, answer, particles("ClearEffect", 0, 0, "UI/particle_heart", 60, false),
-         button("HomeButton", -440, 620, 160, 110, "MoveHome", "MoveHomePage", "UI/button_home",
-                "Home")}));
+    return sceneFile(
+        Json::array({background("UI/stage_background_" + std::to_string(theme)), cats,
+                     props(stage, theme, catBoxes), question, loader, randomCat, answer,
+                     particles("ClearEffect", 0, 0, "UI/particle_heart", 60, false),
+                     button("HomeButton", -440, 620, 160, 110, "MoveHome", "MoveHomePage",
+                            "UI/button_home", "Home")}));
 }
 
 bool write(const std::filesystem::path& dir, const std::string& name, Json scene) {

@@ -3,6 +3,7 @@
 // Building blocks of scene files: UI elements on the 1080 x 1920 canvas,
 // pictures, texts, buttons and effects.
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -56,7 +57,9 @@ inline Json button(const std::string& name, float x, float y, float w, float h,
            Json::array({{{"target", path}, {"component", component}, {"method", method}}})}},
          {{"type", component}}});
     b["children"] = Json::array({element("Label", 0, 0, w, h)});
-    b["children"][0]["components"] = Json::array({text(label, 56)});
+    // The label fits its button: at most half its height, and its width with a margin.
+    float fit = w * 0.8f / (0.6f * static_cast<float>(std::max<size_t>(label.size(), 1)));
+    b["children"][0]["components"] = Json::array({text(label, std::min({56.0f, h * 0.5f, fit}))});
     return b;
 }
 
