@@ -4,14 +4,16 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "app/Play.h"
 #include "app/SaveCommand.h"
 #include "app/Simulate.h"
 
 namespace {
 
 const char* const kUsage =
-    "usage: whisker-hunt [simulate|save] ...\n"
-    "  whisker-hunt simulate [--rounds N] [--seed S] [--data-dir DIR] [--log]\n"
+    "usage: whisker-hunt [--device MODEL] [--platform P] [--touch-mouse] [--data-dir DIR] ...\n"
+    "  whisker-hunt screenshot --scene NAME --out FILE.png [--device MODEL] [--after SECONDS]\n"
+    "  whisker-hunt simulate [--rounds N] [--seed S] [--data-dir DIR] [--log] ...\n"
     "  whisker-hunt save decode [TEXT|-] | encode [ID ...] | show [--data-dir DIR]\n";
 
 }  // namespace
@@ -37,11 +39,11 @@ int main(int argc, char** argv) {
             std::cout << kUsage;
             return 0;
         }
-        if (command.empty()) {
-            std::cerr << "whisker-hunt: this build has no window yet; try 'whisker-hunt simulate "
-                         "--log'\n"
-                      << kUsage;
-            return 2;
+        if (command.empty() || command.starts_with("--")) {
+            return app::runPlay(args, std::cerr);
+        }
+        if (command == "screenshot") {
+            return app::runScreenshot(rest, std::cerr);
         }
         std::cerr << "whisker-hunt: unknown command '" << command << "'\n" << kUsage;
         return 2;

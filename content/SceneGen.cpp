@@ -31,7 +31,7 @@ void addAds(Json& scene, bool withInterstitial) {
 
 Json topScene() {
     Json title = element("Title", 0, 520, 900, 200);
-    title["components"] = Json::array({text("Whisker Hunt", 120)});
+    title["components"] = Json::array({text("Whisker Hunt", 96)});
     Json scene = sceneFile(Json::array({background("UI/top_background"), title,
                                         button("PlayButton", 0, -100, 520, 200, "MoveStage",
                                                "MoveRandomStage", "UI/button_play", "Play"),

@@ -5,8 +5,4 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake --preset dev >/dev/null
 cmake --build --preset dev -j "$(nproc 2>/dev/null || echo 2)"
-if [ $# -eq 0 ]; then
-    # Until the window lands, the game plays itself in the terminal.
-    set -- simulate --rounds 3 --log
-fi
 exec build/dev/app/whisker-hunt "$@"

@@ -7,6 +7,8 @@ packages=(
     nlohmann-json3-dev libcairo2-dev libvorbis-dev libogg-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev clang-format
+    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-dejavu-core
+    xvfb xdotool python3
 )
 
 missing=()

@@ -19,6 +19,9 @@ cmake --preset dev
 cmake --build --preset dev -j "$jobs"
 ctest --preset dev -j "$jobs"
 
+step "end to end: the real game in a window under Xvfb, driven by X input"
+bash tests/e2e/window_e2e.sh build/dev
+
 step "build and test with sanitizers"
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"

@@ -1,0 +1,321 @@
+#include "app/Play.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <ostream>
+#include <system_error>
+
+#include "app/Options.h"
+#include "game/GameComponents.h"
+#include "game/screen/DeviceClass.h"
+#include "game/stage/SceneNames.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/Device.h"
+
+#ifdef WH_WITH_SDL
+#include "backends/sdl/SdlBackend.h"
+#endif
+
+namespace app {
+
+const char* const kPlayUsage =
+    "usage: whisker-hunt [--device MODEL] [--platform android|ios|other] [--touch-mouse]\n"
+    "                    [--data-dir DIR] [--assets DIR] [--layout-dump FILE] [--shot-dir DIR]\n"
+    "                    [--frame-stats]\n"
+    "  --device MODEL     the device model string, e.g. \"iPad13,1\" for a tablet window\n"
+    "  --platform P       android, ios or other (default: this system)\n"
+    "  --touch-mouse      the mouse acts as a finger\n"
+    "  --data-dir DIR     folder of the saved progress (default: SDL's per-user folder)\n"
+    "  --assets DIR       folder of the game's assets\n"
+    "  --layout-dump FILE keeps FILE up to date with what is on screen, for test drivers\n"
+    "  --shot-dir DIR     where F12 saves screenshots (default: screenshots in the data folder)\n"
+    "  --frame-stats      logs how long frames took, for each scene shown\n";
+
+const char* const kScreenshotUsage =
+    "usage: whisker-hunt screenshot --scene NAME --out FILE.png [--device MODEL] [--after "
+    "SECONDS]\n"
+    "                               [--platform P] [--data-dir DIR] [--assets DIR] [--seed S]\n"
+    "                               [--layout-dump FILE]\n"
+    "  --scene NAME       the scene to show, e.g. Top, Album, Clear, Stage3\n"
+    "  --out FILE.png     where the picture goes\n"
+    "  --after SECONDS    game time the scene runs before the picture (default 1.5)\n"
+    "  --data-dir DIR     saved progress to show (default: none, a fresh folder)\n";
+
+namespace {
+
+std::string checkedPlatform(const std::string& text) {
+    if (!platform::parsePlatformKind(text)) {
+        throw UsageError("option --platform needs android, ios or other, not '" + text + "'");
+    }
+    return text;
+}
+
+double parseSeconds(std::string_view option, const std::string& text) {
+    double v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || !(v >= 0 && v <= 3600)) {
+        throw UsageError("option " + std::string(option) +
+                         " needs a number of seconds from 0 to 3600, not '" + text + "'");
+    }
+    return v;
+}
+
+bool tallIPhone(std::string_view model) {
+    constexpr std::string_view kPrefix = "iPhone";
+    if (!model.starts_with(kPrefix)) {
+        return false;
+    }
+    model.remove_prefix(kPrefix.size());
+    int major = 0;
+    int minor = 0;
+    auto [comma, ec] = std::from_chars(model.data(), model.data() + model.size(), major);
+    if (ec != std::errc() || comma == model.data() + model.size() || *comma != ',') {
+        return false;
+    }
+    if (std::from_chars(comma + 1, model.data() + model.size(), minor).ec != std::errc()) {
+        return false;
+    }
+    // The X (10,3 and 10,6) and everything after it, save the two later SEs.
+    if (major == 10) {
+        return minor == 3 || minor == 6;
+    }
+    return major > 10 && !(major == 12 && minor == 8) && !(major == 14 && minor == 6);
+}
+
+}  // namespace
+
+PlayOptions parsePlayOptions(const std::vector<std::string>& args,
+                             const std::filesystem::path& defaultAssets) {
+    PlayOptions o;
+    o.assetsDir = defaultAssets;
+    ArgReader r(args);
+    while (!r.done()) {
+        const std::string& a = r.next();
+        if (a == "--device") {
+            o.deviceModel = r.value(a);
+        } else if (a == "--platform") {
+            o.platform = checkedPlatform(r.value(a));
+        } else if (a == "--touch-mouse") {
+            o.touchMouse = true;
+        } else if (a == "--data-dir") {
+            o.dataDir = r.value(a);
+        } else if (a == "--assets") {
+            o.assetsDir = r.value(a);
+        } else if (a == "--layout-dump") {
+            o.layoutDump = r.value(a);
+        } else if (a == "--shot-dir") {
+            o.shotDir = r.value(a);
+        } else if (a == "--frame-stats") {
+            o.frameStats = true;
+        } else {
+            throw UsageError("unknown option '" + a + "'");
+        }
+    }
+    return o;
+}
+
+ScreenshotOptions parseScreenshotOptions(const std::vector<std::string>& args,
+                                         const std::filesystem::path& defaultAssets) {
+    ScreenshotOptions o;
+    o.assetsDir = defaultAssets;
+    ArgReader r(args);
+    while (!r.done()) {
+        const std::string& a = r.next();
+        if (a == "--scene") {
+            o.scene = r.value(a);
+        } else if (a == "--out") {
+            o.out = r.value(a);
+        } else if (a == "--device") {
+            o.deviceModel = r.value(a);
+        } else if (a == "--platform") {
+            o.platform = checkedPlatform(r.value(a));
+        } else if (a == "--after") {
+            o.after = parseSeconds(a, r.value(a));
+        } else if (a == "--data-dir") {
+            o.dataDir = r.value(a);
+        } else if (a == "--assets") {
+            o.assetsDir = r.value(a);
+        } else if (a == "--layout-dump") {
+            o.layoutDump = r.value(a);
+        } else if (a == "--seed") {
+            o.seed = parseSeed(a, r.value(a));
+        } else {
+            throw UsageError("unknown option '" + a + "' for screenshot");
+        }
+    }
+    if (o.scene.empty()) {
+        throw UsageError("screenshot needs --scene NAME");
+    }
+    if (o.out.empty()) {
+        throw UsageError("screenshot needs --out FILE.png");
+    }
+    return o;
+}
+
+float windowAspect(std::string_view deviceModel) {
+    if (game::IsTablet(deviceModel)) {
+        return 3.0f / 4.0f;
+    }
+    return tallIPhone(deviceModel) ? 9.0f / 19.5f : 9.0f / 16.0f;
+}
+
+#ifdef WH_WITH_SDL
+
+namespace {
+
+constexpr float kShotHeight = 1920;
+
+// Whether the assets folder holds the scenes; otherwise says so and how to fix it.
+bool haveScene(const std::filesystem::path& assets, const std::string& scene, std::ostream& err) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(
+            assets / "Scenes" / (std::string(game::kTopScene) + ".json"), ec)) {
+        err << "whisker-hunt: no game assets in '" << assets.string()
+            << "'; build the project or pass --assets DIR\n";
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(assets / "Scenes" / (scene + ".json"), ec)) {
+        err << "whisker-hunt: no scene '" << scene << "' in '" << (assets / "Scenes").string()
+            << "'; scenes are Top, Album, Clear and Stage1 to Stage50\n";
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<const platform::ComponentRegistry> gameRegistry() {
+    auto registry = std::make_shared<platform::ComponentRegistry>();
+    game::registerGameComponents(*registry);
+    return registry;
+}
+
+// A fresh folder under the system's temporary folder, removed when it goes.
+class ScratchFolder {
+  public:
+    ScratchFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "whisker-hunt-shot-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw std::system_error(errno, std::generic_category(),
+                                    "cannot create a temporary data folder");
+        }
+        path_ = pattern;
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+}  // namespace
+
+int runPlay(const std::vector<std::string>& args, std::ostream& err) {
+    PlayOptions o;
+    try {
+        o = parsePlayOptions(args, WH_DEFAULT_ASSETS_DIR);
+    } catch (const UsageError& e) {
+        err << "whisker-hunt: " << e.what() << '\n' << kPlayUsage;
+        return 2;
+    }
+    if (!haveScene(o.assetsDir, game::kTopScene, err)) {
+        return 2;
+    }
+    sdl::GameSetup setup;
+    setup.assetsRoot = o.assetsDir;
+    setup.dataDir = o.dataDir.value_or(std::filesystem::path());
+    setup.device = sdl::systemDevice();
+    if (o.deviceModel) {
+        setup.device.model = *o.deviceModel;
+    }
+    if (o.platform) {
+        setup.device.platform = *platform::parsePlatformKind(*o.platform);
+    }
+    setup.registry = gameRegistry();
+    setup.firstScene = game::kTopScene;
+
+    sdl::WindowOptions window;
+    window.aspect = windowAspect(setup.device.model);
+    window.touchMouse = o.touchMouse;
+    window.layoutDump = o.layoutDump;
+    window.shotDir = o.shotDir;
+    window.frameStats = o.frameStats;
+    try {
+        sdl::play(setup, window);
+    } catch (const sdl::StartError& e) {
+        err << "whisker-hunt: " << e.what() << '\n';
+        return 2;
+    }
+    return 0;
+}
+
+int runScreenshot(const std::vector<std::string>& args, std::ostream& err) {
+    ScreenshotOptions o;
+    try {
+        o = parseScreenshotOptions(args, WH_DEFAULT_ASSETS_DIR);
+    } catch (const UsageError& e) {
+        err << "whisker-hunt: " << e.what() << '\n' << kScreenshotUsage;
+        return 2;
+    }
+    if (!haveScene(o.assetsDir, o.scene, err)) {
+        return 2;
+    }
+    std::optional<ScratchFolder> scratch;
+    if (!o.dataDir) {
+        scratch.emplace();
+    }
+    sdl::GameSetup setup;
+    setup.assetsRoot = o.assetsDir;
+    setup.dataDir = o.dataDir ? *o.dataDir : scratch->path();
+    setup.device.model = o.deviceModel;
+    setup.device.platform = *platform::parsePlatformKind(o.platform);
+    setup.registry = gameRegistry();
+    setup.firstScene = o.scene;
+    setup.seed = o.seed;
+
+    sdl::ShotOptions shot;
+    shot.size = {std::round(kShotHeight * windowAspect(o.deviceModel)), kShotHeight};
+    shot.after = o.after;
+    shot.out = o.out;
+    shot.layoutDump = o.layoutDump;
+    try {
+        sdl::screenshot(setup, shot);
+    } catch (const sdl::StartError& e) {
+        err << "whisker-hunt: " << e.what() << '\n';
+        return 2;
+    } catch (const std::exception& e) {
+        err << "whisker-hunt: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+#else
+
+namespace {
+
+const char* const kNoWindow =
+    "whisker-hunt: this build has no window; configure with -DWH_WITH_SDL=ON, which needs the "
+    "Debian packages libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev\n";
+
+}  // namespace
+
+int runPlay(const std::vector<std::string>&, std::ostream& err) {
+    err << kNoWindow;
+    return 2;
+}
+
+int runScreenshot(const std::vector<std::string>&, std::ostream& err) {
+    err << kNoWindow;
+    return 2;
+}
+
+#endif
+
+}  // namespace app

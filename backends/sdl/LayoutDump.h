@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Math.h"
+#include "platform/Runtime.h"
+
+namespace sdl {
+
+// What is on the screen, for tools and tests that drive the window from
+// outside: a line "scene NAME", a line "window WIDTH HEIGHT" (in the window's
+// points, as input tools count them), then one tab-separated line for each UI
+// element that shows at least in part, in drawing order:
+//
+//   path  x  y  width  height  clicks  sprite  text
+//
+// The box is the one around the element, in window points from the top left.
+// In the path, an object with same-named siblings carries its place among
+// them, e.g. "/Canvas/Scroll/Content/Card[12]/img". `clicks` counts a button's
+// scene calls and listeners ("-": no button); `sprite` is the image's logical
+// path ("none": an image without a picture; "-": no image); `text` is the
+// label's text with tabs and line breaks as spaces ("-": none).
+std::string layoutDump(const platform::Runtime& rt, platform::Vec2 windowPoints);
+
+}  // namespace sdl

@@ -1,0 +1,256 @@
+#include "backends/sdl/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace sdl {
+
+using platform::Affine;
+using platform::Color;
+using platform::Vec2;
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+float length(Vec2 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
+
+Uint8 channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color tinted(Color base, Color tint) {
+    return {channel(base.r * tint.r), channel(base.g * tint.g), channel(base.b * tint.b),
+            channel(base.a * tint.a)};
+}
+
+// How a texture is placed for SDL_RenderCopyEx: its centre, its size, its
+// clockwise turn on the screen and whether the object is mirrored.
+struct Pose {
+    SDL_FRect dst;
+    double degrees;
+    SDL_RendererFlip flip;
+};
+
+Pose poseOf(const Affine& m, Vec2 min, Vec2 max) {
+    Vec2 across = m.applyVector({max.x - min.x, 0});
+    Vec2 up = m.applyVector({0, max.y - min.y});
+    Vec2 centre = m.apply((min + max) * 0.5f);
+    float w = length(across);
+    float h = length(up);
+    // The screen's y runs down, so an object that is not mirrored has a negative determinant.
+    bool mirrored = m.a * m.d - m.b * m.c > 0;
+    return {{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h},
+            std::atan2(across.y, across.x) * 180.0 / kPi,
+            mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE};
+}
+
+void setTint(SDL_Texture* t, Color c) {
+    SDL_SetTextureColorMod(t, channel(c.r), channel(c.g), channel(c.b));
+    SDL_SetTextureAlphaMod(t, channel(c.a));
+}
+
+// Four well-mixed numbers in [0, 1) for particle `index` of play `play`.
+struct ParticleDice {
+    float u[4];
+};
+
+ParticleDice diceFor(int index, int play) {
+    uint32_t x =
+        static_cast<uint32_t>(index) * 0x9E3779B9u ^ static_cast<uint32_t>(play) * 0x85EBCA6Bu;
+    ParticleDice d{};
+    for (float& u : d.u) {
+        x += 0x6D2B79F5u;
+        uint32_t z = x;
+        z = (z ^ (z >> 15)) * (z | 1u);
+        z ^= z + (z ^ (z >> 7)) * (z | 61u);
+        z ^= z >> 14;
+        u = static_cast<float>(z >> 8) / 16777216.0f;
+    }
+    return d;
+}
+
+// Font sizes on a ladder of about 8% steps: a pulsing label reuses a few
+// renderings, scaled a little when drawn, instead of a new one every frame.
+int ladderSize(float pixels) {
+    constexpr float kStep = 1.08f;
+    float rung = std::round(std::log(pixels) / std::log(kStep));
+    return std::max(1, static_cast<int>(std::lround(std::pow(kStep, rung))));
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path font)
+    : renderer_(renderer), textures_(renderer), texts_(renderer, std::move(font)) {}
+
+void SceneRenderer::clipTo(const ScreenRect& clip) {
+    if (clip.x0 == clip_.x0 && clip.y0 == clip_.y0 && clip.x1 == clip_.x1 && clip.y1 == clip_.y1) {
+        return;
+    }
+    clip_ = clip;
+    int x0 = static_cast<int>(std::floor(clip.x0));
+    int y0 = static_cast<int>(std::floor(clip.y0));
+    SDL_Rect r{x0, y0, static_cast<int>(std::ceil(clip.x1)) - x0,
+               static_cast<int>(std::ceil(clip.y1)) - y0};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+DrawStats SceneRenderer::draw(const platform::Runtime& rt) {
+    DrawStats stats;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
+    SDL_RenderClear(renderer_);
+
+    ScreenView view = ScreenView::of(rt);
+    if (view.viewport.empty()) {
+        return stats;
+    }
+    clip_ = {};
+    clipTo(view.viewport);
+    SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
+    SDL_FRect backdrop{view.viewport.x0, view.viewport.y0, view.viewport.x1 - view.viewport.x0,
+                       view.viewport.y1 - view.viewport.y0};
+    SDL_RenderFillRectF(renderer_, &backdrop);
+
+    walkScene(rt, view, [&](const Placement& p) {
+        const platform::GameObject& o = p.object;
+        clipTo(p.clip);
+        if (const auto* image = o.getComponent<platform::Image>();
+            image != nullptr && o.hasRect()) {
+            drawImage(p, *image, stats);
+        }
+        if (const auto* text = o.getComponent<platform::Text>()) {
+            drawText(p, *text, stats);
+        }
+        if (const auto* effect = o.getComponent<platform::ParticleEffect>()) {
+            drawParticles(p, *effect, stats);
+        }
+    });
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    textures_.endFrame();
+    texts_.endFrame();
+    return stats;
+}
+
+void SceneRenderer::drawTexture(SDL_Texture* texture, const Affine& toScreen, Vec2 min, Vec2 max,
+                                Color color) {
+    Pose pose = poseOf(toScreen, min, max);
+    if (pose.dst.w < 0.01f || pose.dst.h < 0.01f) {
+        return;
+    }
+    setTint(texture, color);
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &pose.dst, pose.degrees, nullptr, pose.flip);
+}
+
+void SceneRenderer::drawQuad(const Affine& toScreen, Vec2 min, Vec2 max, SDL_Color color) {
+    Vec2 corners[4] = {toScreen.apply(min), toScreen.apply({max.x, min.y}), toScreen.apply(max),
+                       toScreen.apply({min.x, max.y})};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        v[i] = SDL_Vertex{{corners[i].x, corners[i].y}, color, {0, 0}};
+    }
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+}
+
+void SceneRenderer::drawImage(const Placement& p, const platform::Image& image, DrawStats& stats) {
+    if (image.color.a <= 0) {
+        return;
+    }
+    auto [min, max] = p.object.localRect();
+    if (!boundsOf(p.toScreen, min, max).overlaps(p.clip)) {
+        ++stats.culled;
+        return;
+    }
+    if (SDL_Texture* t = textures_.get(image.sprite)) {
+        drawTexture(t, p.toScreen, min, max, image.color);
+        ++stats.sprites;
+        return;
+    }
+    if (p.object.getComponent<platform::Button>() == nullptr) {
+        return;
+    }
+    // A panel with a darker rim, in the image's tint.
+    float rim = std::min(max.x - min.x, max.y - min.y) * 0.06f;
+    drawQuad(p.toScreen, min, max, tinted({0.33f, 0.38f, 0.52f, 1}, image.color));
+    drawQuad(p.toScreen, min + Vec2{rim, rim}, max - Vec2{rim, rim},
+             tinted({0.80f, 0.86f, 0.97f, 1}, image.color));
+    ++stats.placeholders;
+}
+
+void SceneRenderer::drawText(const Placement& p, const platform::Text& text, DrawStats& stats) {
+    if (text.text.empty() || text.color.a <= 0 || text.fontSize <= 0) {
+        return;
+    }
+    const platform::GameObject& o = p.object;
+    Vec2 min{}, max{};
+    if (o.hasRect()) {
+        std::tie(min, max) = o.localRect();
+    }
+    float unitX = length(p.toScreen.applyVector({1, 0}));
+    float unitY = length(p.toScreen.applyVector({0, 1}));
+    float pixels = text.fontSize * unitY;
+    if (pixels < 1 || unitX <= 0) {
+        return;
+    }
+    int size = ladderSize(std::min(pixels, 1024.0f));
+    // The wrapping width in the rendering's own pixels, so it stays put while the label scales.
+    int wrap =
+        static_cast<int>(std::lround((max.x - min.x) * static_cast<float>(size) / text.fontSize));
+    const TextCache::Entry* e = texts_.get(text.text, size, wrap);
+    if (e == nullptr) {
+        return;
+    }
+    // The rendering's size in the object's own units, centred on its rectangle.
+    float toLocal = text.fontSize / static_cast<float>(size);
+    Vec2 centre = (min + max) * 0.5f;
+    Vec2 half{static_cast<float>(e->width) * toLocal * 0.5f,
+              static_cast<float>(e->height) * toLocal * 0.5f};
+    if (!boundsOf(p.toScreen, centre - half, centre + half).overlaps(p.clip)) {
+        ++stats.culled;
+        return;
+    }
+    drawTexture(e->texture.get(), p.toScreen, centre - half, centre + half, text.color);
+    ++stats.texts;
+}
+
+void SceneRenderer::drawParticles(const Placement& p, const platform::ParticleEffect& effect,
+                                  DrawStats& stats) {
+    if (!effect.isPlaying() || effect.duration <= 0 || effect.count <= 0) {
+        return;
+    }
+    float age = static_cast<float>(effect.age());
+    float t = age / effect.duration;
+    SDL_Texture* texture = textures_.get(effect.sprite);
+    Color color = effect.color;
+    color.a *= 1 - t;  // fades out over its life
+    for (int i = 0; i < effect.count; ++i) {
+        ParticleDice d = diceFor(i, effect.playCount());
+        float angle =
+            2 * kPi * (static_cast<float>(i) + d.u[0] * 0.8f) / static_cast<float>(effect.count);
+        // Fast at first, slowing towards the end.
+        float distance = effect.speed * (0.5f + 0.5f * d.u[1]) * age * (1 - 0.5f * t);
+        Vec2 at{std::cos(angle) * distance, std::sin(angle) * distance};
+        float half = effect.size * (0.6f + 0.4f * d.u[2]) * (1 - 0.5f * t) * 0.5f;
+        float spin = (d.u[3] - 0.5f) * 720 * age;
+        Affine local = p.toScreen * Affine::trs(at, spin, {1, 1});
+        Vec2 min{-half, -half};
+        Vec2 max{half, half};
+        if (!boundsOf(local, min, max).overlaps(p.clip)) {
+            ++stats.culled;
+            continue;
+        }
+        if (texture != nullptr) {
+            drawTexture(texture, local, min, max, color);
+        } else {
+            drawQuad(local, min, max, tinted({1, 1, 1, 1}, color));
+        }
+        ++stats.particles;
+    }
+}
+
+}  // namespace sdl

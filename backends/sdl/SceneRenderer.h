@@ -1,0 +1,66 @@
+#pragma once
+
+#include <filesystem>
+
+#include "backends/sdl/Fonts.h"
+#include "backends/sdl/SceneView.h"
+#include "backends/sdl/SdlHandles.h"
+#include "backends/sdl/TextureCache.h"
+#include "platform/Particles.h"
+#include "platform/Runtime.h"
+#include "platform/Ui.h"
+
+namespace sdl {
+
+// What one frame drew, and what it left out for lying off screen.
+struct DrawStats {
+    int sprites = 0;
+    int placeholders = 0;
+    int texts = 0;
+    int particles = 0;
+    int culled = 0;
+};
+
+// Draws a runtime's scene with an SDL renderer: images with their tint and
+// alpha, placed, turned and scaled as their objects are; texts; particle
+// bursts. Whatever lies wholly off screen or outside its masks is skipped
+// before it costs a draw call.
+//
+// A button whose picture is missing gets a plain panel instead, so that a
+// screen without its pictures can still be played; any other image without a
+// picture draws nothing.
+class SceneRenderer {
+  public:
+    SceneRenderer(SDL_Renderer* renderer, std::filesystem::path font);
+
+    // Clears the output and draws the scene over it. The runtime's screen size
+    // must be the renderer's output size in pixels.
+    DrawStats draw(const platform::Runtime& rt);
+
+    TextureCache& textures() { return textures_; }
+    TextCache& texts() { return texts_; }
+
+    // The letterbox, and the camera's view where nothing covers it.
+    static constexpr SDL_Color kLetterbox{0, 0, 0, 255};
+    static constexpr SDL_Color kBackdrop{238, 232, 221, 255};
+
+  private:
+    void drawImage(const Placement& p, const platform::Image& image, DrawStats& stats);
+    void drawText(const Placement& p, const platform::Text& text, DrawStats& stats);
+    void drawParticles(const Placement& p, const platform::ParticleEffect& effect,
+                       DrawStats& stats);
+    // A texture filling the local rectangle [min, max] of an object.
+    void drawTexture(SDL_Texture* texture, const platform::Affine& toScreen, platform::Vec2 min,
+                     platform::Vec2 max, platform::Color color);
+    // A flat quad over the local rectangle [min, max].
+    void drawQuad(const platform::Affine& toScreen, platform::Vec2 min, platform::Vec2 max,
+                  SDL_Color color);
+    void clipTo(const ScreenRect& clip);
+
+    SDL_Renderer* renderer_;
+    TextureCache textures_;
+    TextCache texts_;
+    ScreenRect clip_;
+};
+
+}  // namespace sdl

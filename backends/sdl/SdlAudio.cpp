@@ -1,0 +1,136 @@
+#include "backends/sdl/SdlAudio.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sdl {
+
+namespace {
+
+constexpr int kChannels = 16;
+constexpr int kMaxChannels = 256;
+
+}  // namespace
+
+SdlAudio::SdlAudio(platform::LogSink& log) : log_(log) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log_.warning(std::string("no sound: ") + SDL_GetError());
+        return;
+    }
+    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
+        log_.warning(std::string("no Ogg Vorbis decoder in SDL2_mixer: ") + Mix_GetError());
+    }
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        log_.warning(std::string("no sound: cannot open the audio device: ") + Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    opened_ = true;
+    channelVoice_.assign(static_cast<size_t>(Mix_AllocateChannels(kChannels)), 0);
+}
+
+SdlAudio::~SdlAudio() {
+    if (!opened_) {
+        return;
+    }
+    Mix_HaltChannel(-1);
+    chunks_.clear();  // chunks go before the device they play on
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int SdlAudio::mixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+Mix_Chunk* SdlAudio::chunk(const platform::AudioClip& clip) {
+    std::string key = clip.file.string();
+    if (auto it = chunks_.find(key); it != chunks_.end()) {
+        return it->second.get();
+    }
+    // The file is closed here rather than by the mixer, which leaks it on a
+    // file it does not recognise.
+    SdlPtr<Mix_Chunk> c;
+    if (SDL_RWops* file = SDL_RWFromFile(key.c_str(), "rb")) {
+        c.reset(Mix_LoadWAV_RW(file, 0));
+        SDL_RWclose(file);
+    }
+    if (!c) {
+        log_.warning("cannot decode sound " + key + " (" + clip.logicalPath +
+                     "): " + Mix_GetError());
+    }
+    return chunks_.emplace(key, std::move(c)).first->second.get();
+}
+
+int SdlAudio::play(const platform::AudioClip& clip, float volume, bool loop) {
+    if (!opened_) {
+        return 0;
+    }
+    Mix_Chunk* c = chunk(clip);
+    if (c == nullptr) {
+        return 0;
+    }
+    int channel = Mix_GroupAvailable(-1);
+    if (channel < 0 && static_cast<int>(channelVoice_.size()) < kMaxChannels) {
+        // Every channel busy: make room rather than drop the sound.
+        int more = std::min(kMaxChannels, static_cast<int>(channelVoice_.size()) * 2);
+        channelVoice_.resize(static_cast<size_t>(Mix_AllocateChannels(more)), 0);
+        channel = Mix_GroupAvailable(-1);
+    }
+    // A channel keeps the volume of whatever played on it last: set it first.
+    if (channel >= 0) {
+        Mix_Volume(channel, mixerVolume(volume));
+        channel = Mix_PlayChannel(channel, c, loop ? -1 : 0);
+    }
+    if (channel < 0) {
+        log_.warning("cannot play " + clip.logicalPath + ": " + Mix_GetError());
+        return 0;
+    }
+    int voice = nextVoice_++;
+    auto slot = static_cast<size_t>(channel);
+    voiceChannel_.erase(channelVoice_[slot]);
+    channelVoice_[slot] = voice;
+    voiceChannel_[voice] = channel;
+    return voice;
+}
+
+int SdlAudio::channelOf(int voice) const {
+    auto it = voiceChannel_.find(voice);
+    return it != voiceChannel_.end() ? it->second : -1;
+}
+
+void SdlAudio::stop(int voice) {
+    int channel = channelOf(voice);
+    if (channel >= 0) {
+        Mix_HaltChannel(channel);
+        voiceChannel_.erase(voice);
+        channelVoice_[static_cast<size_t>(channel)] = 0;
+    }
+}
+
+void SdlAudio::setVolume(int voice, float volume) {
+    if (int channel = channelOf(voice); channel >= 0) {
+        Mix_Volume(channel, mixerVolume(volume));
+    }
+}
+
+bool SdlAudio::playing(int voice) const {
+    int channel = channelOf(voice);
+    return channel >= 0 && Mix_Playing(channel) != 0;
+}
+
+void SdlAudio::pauseAll() {
+    if (opened_) {
+        Mix_Pause(-1);
+    }
+}
+
+void SdlAudio::resumeAll() {
+    if (opened_) {
+        Mix_Resume(-1);
+    }
+}
+
+}  // namespace sdl

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "backends/sdl/SdlHandles.h"
+#include "platform/Audio.h"
+#include "platform/Log.h"
+
+namespace sdl {
+
+// Sound through SDL2_mixer. Every clip is decoded whole into a chunk on first
+// use and plays on a mixer channel of its own, so one-shots overlap and each
+// voice keeps its own volume; a looping voice is the music. Without an audio
+// device it stays silent and says so once in the log.
+class SdlAudio final : public platform::AudioOutput {
+  public:
+    explicit SdlAudio(platform::LogSink& log);
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+    ~SdlAudio() override;
+
+    bool opened() const { return opened_; }
+
+    int play(const platform::AudioClip& clip, float volume, bool loop) override;
+    void stop(int voice) override;
+    void setVolume(int voice, float volume) override;
+    bool playing(int voice) const override;
+
+    // Holds and resumes everything, for when the app leaves and regains the screen.
+    void pauseAll();
+    void resumeAll();
+
+    // The mixer channel a voice plays on, or -1 once it has none.
+    int channelOf(int voice) const;
+    // The mixer's volume for a volume on the 0 to 1 scale.
+    static int mixerVolume(float volume);
+
+  private:
+    Mix_Chunk* chunk(const platform::AudioClip& clip);
+
+    platform::Log log_;
+    bool opened_ = false;
+    std::map<std::string, SdlPtr<Mix_Chunk>> chunks_;  // null: the file would not decode
+    std::vector<int> channelVoice_;                    // the last voice started on each channel
+    std::map<int, int> voiceChannel_;
+    int nextVoice_ = 1;
+};
+
+}  // namespace sdl

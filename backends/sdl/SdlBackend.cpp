@@ -1,0 +1,526 @@
+#include "backends/sdl/SdlBackend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "backends/sdl/Fonts.h"
+#include "backends/sdl/LayoutDump.h"
+#include "backends/sdl/SceneRenderer.h"
+#include "backends/sdl/SdlAudio.h"
+#include "backends/sdl/SdlHandles.h"
+#include "backends/sdl/SdlInput.h"
+#include "backends/sdl/SdlLog.h"
+#include "backends/sdl/SdlVibrator.h"
+#include "platform/Runtime.h"
+
+namespace sdl {
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// A frame step never covers more game time than this, however long the wait.
+constexpr double kLongestStep = 0.1;
+// While hidden, the game wakes this often (milliseconds) instead of spinning.
+constexpr int kHiddenWaitMs = 100;
+constexpr long kDumpEveryFrames = 10;
+
+StartError noDisplay(const std::string& why) {
+    return StartError("cannot open a window (" + why +
+                      "); run it on a desktop with a display, or under xvfb-run from the Debian "
+                      "package xvfb");
+}
+
+// The subsystems of a window, once it is clear there may be a display to open it on.
+Uint32 windowSubsystems() {
+    // Checked before SDL looks, as its probing prints lines of its own on a bare machine.
+    auto unset = [](const char* name) {
+        const char* v = SDL_getenv(name);
+        return v == nullptr || *v == '\0';
+    };
+    if (std::string(SDL_GetPlatform()) == "Linux" && unset("SDL_VIDEODRIVER") && unset("DISPLAY") &&
+        unset("WAYLAND_DISPLAY")) {
+        throw noDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    }
+    return SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
+}
+
+// SDL and its image and font libraries, for as long as it lives.
+class SdlSession {
+  public:
+    explicit SdlSession(Uint32 subsystems) {
+        if (SDL_Init(subsystems) != 0) {
+            throw noDisplay(SDL_GetError());
+        }
+        if (TTF_Init() != 0) {
+            std::string why = TTF_GetError();
+            SDL_Quit();
+            throw StartError("cannot start SDL2_ttf: " + why);
+        }
+        IMG_Init(IMG_INIT_PNG);
+    }
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+    ~SdlSession() {
+        IMG_Quit();
+        TTF_Quit();
+        SDL_Quit();
+    }
+};
+
+double secondsSince(Uint64 start) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+bool onPhoneOrTablet() {
+    std::string p = SDL_GetPlatform();
+    return p == "Android" || p == "iOS";
+}
+
+platform::RuntimeConfig runtimeConfig(const GameSetup& game, platform::LogSink& log) {
+    platform::RuntimeConfig config;
+    config.assetsRoot = game.assetsRoot;
+    config.dataDir = game.dataDir.empty() ? preferenceFolder() : game.dataDir;
+    config.logSink = &log;
+    config.device = game.device;
+    config.registry = game.registry;
+    // The texture cache reads a picture when it first shows: the album's 521
+    // cats would otherwise all be decoded, some 200 MB, the moment it opens.
+    config.decodePictures = false;
+    if (game.seed) {
+        config.random = std::make_unique<platform::SeededRandom>(*game.seed);
+    }
+    return config;
+}
+
+bool savePng(SDL_Renderer* renderer, int width, int height, const std::filesystem::path& file,
+             std::string& error) {
+    SdlPtr<SDL_Surface> s(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!s ||
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    // Written beside and renamed over, so a reader never sees half a picture.
+    std::filesystem::path temp = file;
+    temp += ".part";
+    if (IMG_SavePNG(s.get(), temp.c_str()) != 0) {
+        error = IMG_GetError();
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, file, ec);
+    if (ec) {
+        error = ec.message();
+        return false;
+    }
+    return true;
+}
+
+// Written beside and renamed over, so a reader never sees half a file.
+bool writeAtomically(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::path temp = file;
+    temp += ".part";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out) {
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, file, ec);
+    return !ec;
+}
+
+// Frame times of one scene: the work of each frame, without the wait for the next.
+class FrameStats {
+  public:
+    void add(double logic, double drawing, double present) {
+        logic_ += logic;
+        drawing_ += drawing;
+        present_ += present;
+        frames_.push_back(logic + drawing + present);
+    }
+    void report(platform::Log& log, const std::string& scene) {
+        if (frames_.empty()) {
+            return;
+        }
+        double n = static_cast<double>(frames_.size());
+        std::vector<double> sorted = frames_;
+        std::sort(sorted.begin(), sorted.end());
+        double p95 = sorted[static_cast<size_t>(std::floor(0.95 * (n - 1)))];
+        char line[256];
+        std::snprintf(line, sizeof line,
+                      "frames of %s: %zu, mean %.2f ms (logic %.2f, drawing %.2f, present %.2f), "
+                      "95%% within %.2f ms, slowest %.2f ms",
+                      scene.c_str(), frames_.size(), 1000 * (logic_ + drawing_ + present_) / n,
+                      1000 * logic_ / n, 1000 * drawing_ / n, 1000 * present_ / n, 1000 * p95,
+                      1000 * sorted.back());
+        log.info(line);
+        *this = FrameStats();
+    }
+
+  private:
+    std::vector<double> frames_;
+    double logic_ = 0;
+    double drawing_ = 0;
+    double present_ = 0;
+};
+
+class WindowGame {
+  public:
+    WindowGame(const GameSetup& game, const WindowOptions& options)
+        : options_(options),
+          font_(requireFont()),
+          session_(windowSubsystems()),
+          input_(options.touchMouse) {
+        // Mouse and touch each speak for themselves; no made-up touches from the mouse.
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        openWindow();
+        audio_ = std::make_unique<SdlAudio>(log_);
+        vibrator_ = std::make_unique<SdlVibrator>();
+
+        platform::RuntimeConfig config = runtimeConfig(game, log_);
+        config.input = &input_;
+        config.audio = audio_->opened() ? audio_.get() : nullptr;
+        config.vibrator = vibrator_.get();
+        syncSizes();
+        config.screenSize = drawable_;
+        runtime_ = std::make_unique<platform::Runtime>(std::move(config));
+        scene_ = std::make_unique<SceneRenderer>(renderer_.get(), font_);
+        shotDir_ = options.shotDir.empty() ? runtime_->store().file().parent_path() / "screenshots"
+                                           : options.shotDir;
+        runtime_->onRender = [this] { render(); };
+        runtime_->onSceneLoaded = [this](const std::string& name) {
+            if (options_.frameStats) {
+                stats_.report(runtime_->log(), statsScene_);
+            }
+            statsScene_ = name;
+        };
+        runtime_->loadScene(game.firstScene);
+    }
+
+    ~WindowGame() {
+        // The runtime goes first: its audio sources stop their voices as they go.
+        scene_.reset();
+        runtime_.reset();
+        audio_.reset();
+    }
+
+    void run() {
+        Uint64 last = SDL_GetPerformanceCounter();
+        while (running_) {
+            Uint64 frameStart = SDL_GetPerformanceCounter();
+            SDL_Event e;
+            if (!visible()) {
+                if (SDL_WaitEventTimeout(&e, kHiddenWaitMs) != 0) {
+                    handle(e);
+                }
+                frameStart = SDL_GetPerformanceCounter();
+            }
+            while (SDL_PollEvent(&e) != 0) {
+                handle(e);
+            }
+            if (!running_) {
+                break;
+            }
+            syncSizes();
+            Uint64 now = SDL_GetPerformanceCounter();
+            double dt = std::min(secondsSince(last), kLongestStep);
+            last = now;
+            drawSeconds_ = 0;
+            presentSeconds_ = 0;
+            Uint64 stepStart = SDL_GetPerformanceCounter();
+            runtime_->step(dt);
+            double step = secondsSince(stepStart);
+            if (options_.frameStats && visible()) {
+                stats_.add(step - drawSeconds_ - presentSeconds_, drawSeconds_, presentSeconds_);
+            }
+            writeLayoutDump();
+            // Vsync paces the frames where it works; this caps them where it does not.
+            double left = kFrameSeconds - secondsSince(frameStart);
+            if (visible() && left > 0.001) {
+                SDL_Delay(static_cast<Uint32>(left * 1000));
+            }
+        }
+        if (options_.frameStats) {
+            stats_.report(runtime_->log(), statsScene_);
+        }
+        runtime_->store().save();
+    }
+
+  private:
+    void openWindow() {
+        // Without a display SDL falls back to drivers that show nothing, and the
+        // game would play on unseen; unless one of them is asked for by name.
+        std::string driver =
+            SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") &&
+            (asked == nullptr || driver != asked)) {
+            throw noDisplay("no display found");
+        }
+        SDL_Rect usable{0, 0, 1280, 800};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        float aspect = std::clamp(options_.aspect, 0.2f, 5.0f);
+        float h = static_cast<float>(usable.h) * 0.9f;
+        float w = h * aspect;
+        if (w > static_cast<float>(usable.w) * 0.9f) {
+            w = static_cast<float>(usable.w) * 0.9f;
+            h = w / aspect;
+        }
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (onPhoneOrTablet()) {
+            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        }
+        window_.reset(SDL_CreateWindow("Whisker Hunt", SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED, static_cast<int>(std::lround(w)),
+                                       static_cast<int>(std::lround(h)), flags));
+        if (!window_) {
+            throw noDisplay(SDL_GetError());
+        }
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
+                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        if (!renderer_) {
+            log_.write(platform::LogLevel::Warning, std::string("no accelerated renderer (") +
+                                                        SDL_GetError() + "); drawing in software");
+            renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+        }
+        if (!renderer_) {
+            throw StartError(std::string("cannot draw in the window: ") + SDL_GetError());
+        }
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer_.get(), &info);
+        log_.write(platform::LogLevel::Info,
+                   std::string("drawing with the ") + info.name + " renderer" +
+                       ((info.flags & SDL_RENDERER_ACCELERATED) != 0 ? ", accelerated" : "") +
+                       ((info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 ? ", vsync" : ""));
+    }
+
+    void syncSizes() {
+        int ww = 0, wh = 0, dw = 0, dh = 0;
+        SDL_GetWindowSize(window_.get(), &ww, &wh);
+        SDL_GetRendererOutputSize(renderer_.get(), &dw, &dh);
+        if (ww > 0 && wh > 0 && dw > 0 && dh > 0) {
+            windowPoints_ = {static_cast<float>(ww), static_cast<float>(wh)};
+            drawable_ = {static_cast<float>(dw), static_cast<float>(dh)};
+        }
+        input_.setSizes(windowPoints_, drawable_);
+        if (runtime_) {
+            runtime_->setScreenSize(drawable_);
+        }
+    }
+
+    bool visible() const { return !minimised_ && !background_; }
+
+    void handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT:
+                running_ = false;
+                break;
+            case SDL_APP_TERMINATING:
+                runtime_->store().save();
+                running_ = false;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                input_.cancelAll();
+                audio_->pauseAll();
+                background_ = true;
+                runtime_->store().save();
+                break;
+            case SDL_APP_DIDENTERBACKGROUND:
+                background_ = true;
+                runtime_->store().save();
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                background_ = false;
+                audio_->resumeAll();
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        minimised_ = true;
+                        input_.cancelAll();
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        minimised_ = false;
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_F12) {
+                    shotWanted_ = true;
+                } else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+                    running_ = false;
+                }
+                break;
+            default:
+                input_.handle(e);
+                break;
+        }
+    }
+
+    void render() {
+        if (!visible()) {
+            return;
+        }
+        Uint64 start = SDL_GetPerformanceCounter();
+        scene_->draw(*runtime_);
+        drawSeconds_ = secondsSince(start);
+        if (shotWanted_) {
+            shotWanted_ = false;
+            saveShot();
+        }
+        start = SDL_GetPerformanceCounter();
+        SDL_RenderPresent(renderer_.get());
+        presentSeconds_ = secondsSince(start);
+    }
+
+    void saveShot() {
+        std::error_code ec;
+        std::filesystem::create_directories(shotDir_, ec);
+        char name[32];
+        std::snprintf(name, sizeof name, "-%02d.png", ++shots_);
+        std::filesystem::path file = shotDir_ / (runtime_->activeSceneName() + name);
+        std::string error;
+        if (savePng(renderer_.get(), static_cast<int>(drawable_.x), static_cast<int>(drawable_.y),
+                    file, error)) {
+            runtime_->log().info("screenshot " + file.string());
+        } else {
+            runtime_->log().error("cannot save the screenshot " + file.string() + ": " + error);
+        }
+    }
+
+    void writeLayoutDump() {
+        if (options_.layoutDump.empty() || runtime_->frameCount() % kDumpEveryFrames != 0) {
+            return;
+        }
+        std::string dump = layoutDump(*runtime_, windowPoints_);
+        if (dump == lastDump_) {
+            return;
+        }
+        if (!writeAtomically(options_.layoutDump, dump) && !dumpFailed_) {
+            dumpFailed_ = true;  // said once, not ten times a second
+            runtime_->log().error("cannot write the layout dump " + options_.layoutDump.string());
+        }
+        lastDump_ = std::move(dump);
+    }
+
+    WindowOptions options_;
+    std::filesystem::path font_;
+    SdlSession session_;
+    SdlLog log_;
+    SdlPtr<SDL_Window> window_;
+    SdlPtr<SDL_Renderer> renderer_;
+    SdlInput input_;
+    std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<SdlVibrator> vibrator_;
+    std::unique_ptr<platform::Runtime> runtime_;
+    std::unique_ptr<SceneRenderer> scene_;
+    platform::Vec2 windowPoints_{1, 1};
+    platform::Vec2 drawable_{1, 1};
+    std::filesystem::path shotDir_;
+    bool running_ = true;
+    bool minimised_ = false;
+    bool background_ = false;
+    bool shotWanted_ = false;
+    int shots_ = 0;
+    double drawSeconds_ = 0;
+    double presentSeconds_ = 0;
+    FrameStats stats_;
+    std::string statsScene_;
+    std::string lastDump_;
+    bool dumpFailed_ = false;
+};
+
+}  // namespace
+
+std::filesystem::path requireFont() {
+    std::optional<std::filesystem::path> font = findFont(kSystemFontRoot);
+    if (!font) {
+        throw StartError(std::string("no font under ") + kSystemFontRoot +
+                         ": install the Debian package " + kFontPackage);
+    }
+    return *font;
+}
+
+std::filesystem::path preferenceFolder() {
+    char* path = SDL_GetPrefPath("", "whisker-hunt");
+    if (path == nullptr) {
+        throw StartError(std::string("no folder for the saved game (") + SDL_GetError() +
+                         "); pass --data-dir DIR");
+    }
+    std::filesystem::path folder(path);
+    SDL_free(path);
+    return folder;
+}
+
+platform::DeviceInfo systemDevice() {
+    platform::DeviceInfo d;
+    std::string p = SDL_GetPlatform();
+    // SDL does not tell the model; on phones and tablets it tells which of the two.
+    if (p == "Android") {
+        d.platform = platform::PlatformKind::Android;
+        d.model = SDL_IsTablet() ? "Android Tablet" : "Android";
+    } else if (p == "iOS") {
+        d.platform = platform::PlatformKind::IOS;
+        d.model = SDL_IsTablet() ? "iPad" : "iPhone";
+    }
+    return d;
+}
+
+void play(const GameSetup& game, const WindowOptions& window) {
+    WindowGame(game, window).run();
+}
+
+void screenshot(const GameSetup& game, const ShotOptions& shot) {
+    std::filesystem::path font = requireFont();
+    // A software renderer on a surface needs no display.
+    SdlSession session(0);
+    int w = std::max(1, static_cast<int>(std::lround(shot.size.x)));
+    int h = std::max(1, static_cast<int>(std::lround(shot.size.y)));
+    SdlPtr<SDL_Surface> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    SdlPtr<SDL_Renderer> renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr);
+    if (!renderer) {
+        throw std::runtime_error(std::string("cannot make a picture of ") + std::to_string(w) +
+                                 " x " + std::to_string(h) + " pixels: " + SDL_GetError());
+    }
+    SdlLog log;
+    platform::RuntimeConfig config = runtimeConfig(game, log);
+    config.screenSize = {static_cast<float>(w), static_cast<float>(h)};
+    platform::Runtime rt(std::move(config));
+    rt.loadScene(game.firstScene);
+    rt.step(0);
+    if (rt.activeSceneName() != game.firstScene) {
+        throw std::runtime_error("the scene " + game.firstScene +
+                                 " could not be opened (the log above says why)");
+    }
+    int steps = static_cast<int>(std::lround(std::max(0.0, shot.after) / kFrameSeconds));
+    for (int i = 0; i < steps; ++i) {
+        rt.step(shot.after / steps);
+    }
+    SceneRenderer scene(renderer.get(), font);
+    scene.draw(rt);
+    SDL_RenderFlush(renderer.get());
+    if (IMG_SavePNG(surface.get(), shot.out.c_str()) != 0) {
+        throw std::runtime_error("cannot write " + shot.out.string() + ": " + IMG_GetError());
+    }
+    if (!shot.layoutDump.empty() && !writeAtomically(shot.layoutDump, layoutDump(rt, shot.size))) {
+        throw std::runtime_error("cannot write " + shot.layoutDump.string());
+    }
+}
+
+}  // namespace sdl

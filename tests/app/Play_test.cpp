@@ -1,0 +1,142 @@
+#include "app/Play.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "backends/sdl/SdlHandles.h"
+#include "tests/support/TestWorld.h"
+
+namespace app {
+namespace {
+
+struct Result {
+    int status;
+    std::string err;
+};
+
+Result play(const std::vector<std::string>& args) {
+    std::ostringstream err;
+    int status = runPlay(args, err);
+    return {status, err.str()};
+}
+
+Result screenshot(const std::vector<std::string>& args) {
+    std::ostringstream err;
+    int status = runScreenshot(args, err);
+    return {status, err.str()};
+}
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+TEST(WindowAspect, TabletsAreThreeByFourNotchedIPhonesTallAndOtherPhonesNineBySixteen) {
+    struct Case {
+        const char* model;
+        float aspect;
+    };
+    for (Case c :
+         {Case{"iPad13,1", 3.0f / 4}, Case{"Android Tablet SM-X200", 3.0f / 4},
+          Case{"iPhone10,3", 9 / 19.5f}, Case{"iPhone15,2", 9 / 19.5f},
+          Case{"iPhone10,1", 9.0f / 16}, Case{"iPhone12,8", 9.0f / 16},
+          Case{"iPhone14,6", 9.0f / 16}, Case{"iPhone", 9.0f / 16}, Case{"ipad", 9.0f / 16},
+          Case{"Android tablet", 9.0f / 16}, Case{"Desktop", 9.0f / 16}, Case{"", 9.0f / 16}}) {
+        EXPECT_FLOAT_EQ(windowAspect(c.model), c.aspect) << c.model;
+    }
+}
+
+TEST(PlayCommand, BadOptionsGiveOneLineAndTheUsage) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{{"--fullscreen"}, "whisker-hunt: unknown option '--fullscreen'\n"},
+          Case{{"--platform", "windows"},
+               "whisker-hunt: option --platform needs android, ios or other, not 'windows'\n"},
+          Case{{"--device"}, "whisker-hunt: option --device needs a value\n"}}) {
+        Result r = play(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1), c.message);
+        EXPECT_TRUE(contains(r.err, "usage: whisker-hunt [--device MODEL]"));
+    }
+}
+
+TEST(PlayCommand, AMissingAssetFolderOrDisplayIsOneLineThatSaysWhatToDo) {
+    Result noAssets = play({"--assets", "no/such/folder"});
+    EXPECT_EQ(noAssets.status, 2);
+    EXPECT_EQ(noAssets.err,
+              "whisker-hunt: no game assets in 'no/such/folder'; build the project or pass "
+              "--assets DIR\n");
+
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    testing_support::TempFolder data;
+    Result noDisplay = play({"--assets", WH_TEST_ASSETS_DIR, "--data-dir", data.path().string()});
+    EXPECT_EQ(noDisplay.status, 2);
+    EXPECT_EQ(std::count(noDisplay.err.begin(), noDisplay.err.end(), '\n'), 1) << noDisplay.err;
+    EXPECT_TRUE(contains(noDisplay.err, "cannot open a window")) << noDisplay.err;
+    EXPECT_TRUE(contains(noDisplay.err, "xvfb")) << noDisplay.err;
+}
+
+TEST(ScreenshotCommand, WritesOneFrameShapedByTheDeviceAndWhatShowed) {
+    testing_support::TempFolder out;
+    struct Case {
+        const char* device;
+        int width;
+    };
+    for (Case c : {Case{"iPad13,1", 1440}, Case{"iPhone15,2", 886}, Case{"Desktop", 1080}}) {
+        std::filesystem::path png = out.path() / (std::string(c.device) + ".png");
+        std::filesystem::path dump = out.path() / (std::string(c.device) + ".txt");
+        Result r = screenshot({"--scene", "Top", "--out", png.string(), "--device", c.device,
+                               "--after", "0.5", "--layout-dump", dump.string()});
+        ASSERT_EQ(r.status, 0) << r.err;
+        sdl::SdlPtr<SDL_Surface> picture(IMG_Load(png.c_str()));
+        ASSERT_TRUE(picture) << IMG_GetError();
+        EXPECT_EQ(picture->w, c.width) << c.device;
+        EXPECT_EQ(picture->h, 1920);
+        std::ifstream in(dump);
+        std::string first;
+        std::getline(in, first);
+        EXPECT_EQ(first, "scene Top");
+        std::stringstream rest;
+        rest << in.rdbuf();
+        EXPECT_TRUE(contains(rest.str(), "\n/Canvas/PlayButton\t")) << rest.str();
+    }
+}
+
+TEST(ScreenshotCommand, WhatCannotBeShownOrWrittenIsSaidInOneLine) {
+    testing_support::TempFolder out;
+    std::string png = (out.path() / "x.png").string();
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* starts;
+    };
+    for (const Case& c : {
+             Case{{"--out", png}, 2, "whisker-hunt: screenshot needs --scene NAME\n"},
+             Case{{"--scene", "Top"}, 2, "whisker-hunt: screenshot needs --out FILE.png\n"},
+             Case{{"--scene", "Top", "--out", png, "--after", "soon"},
+                  2,
+                  "whisker-hunt: option --after needs a number of seconds from 0 to 3600, not "
+                  "'soon'\n"},
+             Case{{"--scene", "Stage99", "--out", png}, 2, "whisker-hunt: no scene 'Stage99' in '"},
+             Case{{"--scene", "Top", "--out", (out.path() / "no" / "x.png").string()},
+                  1,
+                  "whisker-hunt: cannot write "},
+         }) {
+        Result r = screenshot(c.args);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_EQ(r.err.rfind(c.starts, 0), 0u) << r.err;
+    }
+}
+
+}  // namespace
+}  // namespace app

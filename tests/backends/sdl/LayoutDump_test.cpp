@@ -1,0 +1,44 @@
+#include "backends/sdl/LayoutDump.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/backends/sdl/SdlTestScene.h"
+
+namespace {
+
+TEST(LayoutDump, ListsWhatShowsWithItsBoxInWindowPointsAndTellsSameNamedSiblingsApart) {
+    // 400 x 400 pixels in a window of 200 x 200 points, looking at 100 x 100 units.
+    sdl_test::DrawScene scene(400, 400);
+    scene.runtime().loadScene("Nowhere");  // cannot be read: the scene keeps no name
+    scene.camera({100, 100});
+    platform::GameObject& canvas = scene.element("Canvas", 0, 0, 100, 100);
+    platform::GameObject& card0 = scene.element("Card", -25, 25, 20, 10, &canvas);
+    scene.image(card0, sdl_test::sprite(sdl_test::kRed));
+    auto& button = card0.addComponent<platform::Button>();
+    button.onClick.addListener([] {});
+    button.onClick.addListener([] {});
+    platform::GameObject& card1 = scene.element("Card", 25, 25, 20, 10, &canvas);
+    scene.image(card1, nullptr);
+    card1.addComponent<platform::Button>();
+    auto& label = scene.element("Label", 0, 0, 20, 10, &card1).addComponent<platform::Text>();
+    label.text = "two\twords\n";
+    scene.element("Hidden", 0, 0, 10, 10, &canvas).setActive(false);
+    platform::GameObject& mask = scene.element("Mask", 0, -25, 20, 20, &canvas);
+    mask.addComponent<platform::RectMask>();
+    scene.element("Inside", 0, 0, 10, 10, &mask);
+    scene.element("CutOff", 0, 30, 10, 10, &mask);
+    scene.element("Beyond", 200, 0, 10, 10, &canvas);
+    scene.runtime().createObject("NoRect", &canvas);
+
+    EXPECT_EQ(sdl::layoutDump(scene.runtime(), {200, 200}),
+              "scene \n"
+              "window 200 200\n"
+              "/Canvas\t0\t0\t200\t200\t-\t-\t-\n"
+              "/Canvas/Card[0]\t30\t40\t40\t20\t2\tImage/test\t-\n"
+              "/Canvas/Card[1]\t130\t40\t40\t20\t0\tnone\t-\n"
+              "/Canvas/Card[1]/Label\t130\t40\t40\t20\t-\t-\ttwo words \n"
+              "/Canvas/Mask\t80\t130\t40\t40\t-\t-\t-\n"
+              "/Canvas/Mask/Inside\t90\t140\t20\t20\t-\t-\t-\n");
+}
+
+}  // namespace

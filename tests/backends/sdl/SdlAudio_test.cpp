@@ -1,0 +1,173 @@
+#include "backends/sdl/SdlAudio.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <vector>
+
+#include "backends/headless/HeadlessBackend.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using sdl::SdlAudio;
+
+// A mono 16-bit sine tone of `seconds`, as a WAV file.
+void writeTone(const std::filesystem::path& file, double seconds) {
+    constexpr int kRate = 22050;
+    auto frames = static_cast<uint32_t>(seconds * kRate);
+    std::vector<int16_t> samples(frames);
+    for (uint32_t i = 0; i < frames; ++i) {
+        samples[i] = static_cast<int16_t>(8000 * std::sin(i * 2 * 3.14159265 * 440 / kRate));
+    }
+    auto u32 = [](std::ofstream& o, uint32_t v) { o.write(reinterpret_cast<char*>(&v), 4); };
+    auto u16 = [](std::ofstream& o, uint16_t v) { o.write(reinterpret_cast<char*>(&v), 2); };
+    std::ofstream o(file, std::ios::binary);
+    uint32_t bytes = frames * 2;
+    o.write("RIFF", 4);
+    u32(o, 36 + bytes);
+    o.write("WAVEfmt ", 8);
+    u32(o, 16);
+    u16(o, 1);  // PCM
+    u16(o, 1);  // mono
+    u32(o, kRate);
+    u32(o, kRate * 2);
+    u16(o, 2);
+    u16(o, 16);
+    o.write("data", 4);
+    u32(o, bytes);
+    o.write(reinterpret_cast<const char*>(samples.data()), bytes);
+}
+
+// Waits, up to two seconds, for the mixer's own thread to get somewhere.
+bool within2s(const std::function<bool()>& done) {
+    for (int i = 0; i < 200; ++i) {
+        if (done()) {
+            return true;
+        }
+        SDL_Delay(10);
+    }
+    return done();
+}
+
+// Sound through SDL's dummy audio driver, which mixes in real time and plays nowhere.
+class SdlAudioTest : public ::testing::Test {
+  protected:
+    SdlAudioTest() {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        writeTone(folder.path() / "short.wav", 0.05);
+        writeTone(folder.path() / "long.wav", 5);
+        shortClip = clip("Sounds/short", "short.wav");
+        longClip = clip("Sounds/long", "long.wav");
+        audio = std::make_unique<SdlAudio>(log);
+    }
+
+    platform::AudioClip clip(const char* logical, const char* file) {
+        return {logical, logical, folder.path() / file};
+    }
+
+    testing_support::TempFolder folder;
+    headless::CaptureLog log;
+    platform::AudioClip shortClip;
+    platform::AudioClip longClip;
+    std::unique_ptr<SdlAudio> audio;
+};
+
+TEST_F(SdlAudioTest, OneShotsOverlapOnChannelsOfTheirOwnEachAtItsOwnVolume) {
+    ASSERT_TRUE(audio->opened()) << SDL_GetError();
+    int meow = audio->play(longClip, 0.2f, false);
+    int music = audio->play(longClip, 0.05f, true);
+    ASSERT_NE(meow, 0);
+    ASSERT_NE(music, 0);
+    EXPECT_NE(meow, music);
+    int meowChannel = audio->channelOf(meow);
+    int musicChannel = audio->channelOf(music);
+    EXPECT_NE(meowChannel, musicChannel);
+    EXPECT_TRUE(audio->playing(meow));
+    EXPECT_TRUE(audio->playing(music));
+    EXPECT_EQ(Mix_Volume(meowChannel, -1), 26);
+    EXPECT_EQ(Mix_Volume(musicChannel, -1), 6);
+
+    audio->setVolume(music, 1);
+    EXPECT_EQ(Mix_Volume(musicChannel, -1), MIX_MAX_VOLUME);
+    EXPECT_EQ(Mix_Volume(meowChannel, -1), 26);
+    audio->stop(meow);
+    EXPECT_FALSE(audio->playing(meow));
+    EXPECT_TRUE(audio->playing(music));
+}
+
+TEST_F(SdlAudioTest, AOneShotEndsByItselfWhileALoopGoesOn) {
+    ASSERT_TRUE(audio->opened());
+    int once = audio->play(shortClip, 1, false);
+    int loop = audio->play(shortClip, 1, true);
+    ASSERT_TRUE(within2s([&] { return !audio->playing(once); }));
+    SDL_Delay(150);  // three times the clip's length
+    EXPECT_TRUE(audio->playing(loop));
+}
+
+TEST_F(SdlAudioTest, AVoiceWhoseChannelWentToALaterSoundNoLongerReachesIt) {
+    ASSERT_TRUE(audio->opened());
+    int first = audio->play(shortClip, 1, false);
+    int channel = audio->channelOf(first);
+    ASSERT_TRUE(within2s([&] { return !audio->playing(first); }));
+    int later = audio->play(longClip, 0.5f, false);
+    ASSERT_EQ(audio->channelOf(later), channel) << "the freed channel is used again";
+    EXPECT_EQ(audio->channelOf(first), -1);
+    audio->stop(first);
+    audio->setVolume(first, 0);
+    EXPECT_TRUE(audio->playing(later));
+    EXPECT_EQ(Mix_Volume(channel, -1), 64);
+}
+
+TEST_F(SdlAudioTest, MoreSoundsThanChannelsStillAllPlay) {
+    ASSERT_TRUE(audio->opened());
+    std::vector<int> voices;
+    for (int i = 0; i < 40; ++i) {
+        voices.push_back(audio->play(longClip, 0.2f, false));
+    }
+    for (int v : voices) {
+        EXPECT_TRUE(audio->playing(v)) << "voice " << v;
+    }
+}
+
+TEST_F(SdlAudioTest, AClipThatDoesNotDecodePlaysNothingAndIsReportedOnce) {
+    ASSERT_TRUE(audio->opened());
+    std::ofstream(folder.path() / "broken.ogg") << "not a sound";
+    platform::AudioClip broken = clip("Sounds/broken", "broken.ogg");
+    EXPECT_EQ(audio->play(broken, 1, false), 0);
+    EXPECT_EQ(audio->play(broken, 1, false), 0);
+    auto warnings = log.texts(platform::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find((folder.path() / "broken.ogg").string()), std::string::npos)
+        << warnings[0];
+    EXPECT_NE(warnings[0].find("Sounds/broken"), std::string::npos);
+}
+
+TEST(SdlAudioWithoutDevice, StaysSilentAndSaysSo) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    testing_support::TempFolder folder;
+    writeTone(folder.path() / "t.wav", 0.05);
+    headless::CaptureLog log;
+    SdlAudio audio(log);
+    EXPECT_FALSE(audio.opened());
+    EXPECT_EQ(audio.play({"t", "Sounds/t", folder.path() / "t.wav"}, 1, false), 0);
+    ASSERT_EQ(log.texts(platform::LogLevel::Warning).size(), 1u);
+    EXPECT_EQ(log.texts(platform::LogLevel::Warning)[0].rfind("no sound: ", 0), 0u);
+}
+
+TEST(SdlAudioVolume, TheZeroToOneScaleMapsOntoTheMixersAndIsClamped) {
+    struct Case {
+        float volume;
+        int mixer;
+    };
+    for (Case c : {Case{0, 0}, Case{0.05f, 6}, Case{0.2f, 26}, Case{0.5f, 64}, Case{1, 128},
+                   Case{-0.5f, 0}, Case{3, 128}}) {
+        EXPECT_EQ(SdlAudio::mixerVolume(c.volume), c.mixer) << c.volume;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,368 @@
+#!/usr/bin/env bash
+# The real game in a real window under Xvfb, driven by real X input events:
+# it presses the play button, finds the stage's question cats (where they are
+# comes from the game's layout dump) and taps them, checks the clear screen,
+# then opens the album, scrolls it by dragging and checks that a found card
+# shows in colour and an unfound one does not, and that a tap enlarges it.
+#
+# usage: bash tests/e2e/window_e2e.sh BUILD_DIR
+# Needs the Debian packages xvfb, xdotool and python3. Screenshots, the log
+# and the last layout dump stay in BUILD_DIR/e2e.
+set -euo pipefail
+
+if [ $# -ne 1 ]; then
+    echo "usage: bash tests/e2e/window_e2e.sh BUILD_DIR" >&2
+    exit 2
+fi
+build=$(cd "$1" && pwd)
+bin="$build/app/whisker-hunt"
+out="$build/e2e"
+for tool in Xvfb:xvfb xdotool:xdotool python3:python3; do
+    if ! command -v "${tool%%:*}" >/dev/null; then
+        echo "window_e2e: ${tool%%:*} is missing: install the Debian package ${tool##*:}" >&2
+        exit 2
+    fi
+done
+if [ ! -x "$bin" ]; then
+    echo "window_e2e: no game at $bin: build it first" >&2
+    exit 2
+fi
+rm -rf "$out"
+mkdir -p "$out/shots"
+layout="$out/layout.txt"
+
+xvfb_pid=""
+game_pid=""
+cleanup() {
+    if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; fi
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+}
+trap cleanup EXIT
+
+fail() {
+    echo "window_e2e: FAIL: $*" >&2
+    if [ -f "$out/game.log" ]; then
+        echo "--- game log (last lines)" >&2
+        tail -n 20 "$out/game.log" >&2
+    fi
+    if [ -f "$layout" ]; then
+        echo "--- layout (first lines)" >&2
+        head -n 30 "$layout" >&2
+    fi
+    exit 1
+}
+step() { echo "window_e2e: $*"; }
+
+# ---- the display and the game ------------------------------------------------
+
+# Xvfb picks a free display itself and writes its number to the descriptor.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$out/display" ] && break
+    sleep 0.1
+done
+[ -s "$out/display" ] || fail "Xvfb did not start (see $out/xvfb.log)"
+DISPLAY=":$(head -n1 "$out/display")"
+export DISPLAY
+step "Xvfb on $DISPLAY"
+
+SDL_AUDIODRIVER=dummy "$bin" --data-dir "$out/data" --layout-dump "$layout" \
+    --shot-dir "$out/shots" --frame-stats >"$out/game.log" 2>&1 &
+game_pid=$!
+
+wid=$(timeout 20 xdotool search --sync --name '^Whisker Hunt$' | head -n1) ||
+    fail "no window named Whisker Hunt within 20 s"
+[ -n "$wid" ] || fail "no window named Whisker Hunt"
+xdotool windowfocus --sync "$wid" >/dev/null 2>&1 || true
+step "window $wid"
+
+# ---- reading the layout dump -------------------------------------------------
+
+alive() { kill -0 "$game_pid" 2>/dev/null || fail "the game exited"; }
+
+scene() { head -n1 "$layout" 2>/dev/null | sed -n 's/^scene //p'; }
+
+# Waits until the scene's name matches the pattern, for at most $2 seconds.
+wait_scene() {
+    local pattern=$1 limit=${2:-15} i
+    for i in $(seq $((limit * 10))); do
+        alive
+        # shellcheck disable=SC2053
+        if [[ "$(scene)" == $pattern ]]; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "scene $pattern did not open within $limit s (now: '$(scene)')"
+}
+
+# Elements are named by the end of their path ("PlayButton", "Card[3]/img"),
+# so that the test does not depend on the layouts they stand in.
+path_of() { awk -F'\t' -v s="/$1" 'NR > 2 && substr($1, length($1) - length(s) + 1) == s { print $1; exit }' "$layout"; }
+
+# "x y width height" of an element, or nothing.
+rect_of() {
+    awk -F'\t' -v s="/$1" 'NR > 2 && substr($1, length($1) - length(s) + 1) == s {
+        print $2, $3, $4, $5; exit }' "$layout"
+}
+
+# Waits until the element shows, for at most $2 seconds.
+wait_element() {
+    local name=$1 limit=${2:-10} i
+    for i in $(seq $((limit * 10))); do
+        alive
+        [ -n "$(rect_of "$name")" ] && return 0
+        sleep 0.1
+    done
+    fail "$name did not show within $limit s"
+}
+
+click() {
+    local name=$1 x y w h
+    read -r x y w h <<<"$(rect_of "$name")" || true
+    [ -n "${h:-}" ] || fail "no $name on screen to click"
+    xdotool mousemove --window "$wid" $((x + w / 2)) $((y + h / 2)) click 1
+}
+
+# Drags inside an element by dy window points (negative: upwards), held still
+# before the release so that the scroll view keeps no speed.
+drag() {
+    local name=$1 dy=$2 x y w h cx sy i
+    read -r x y w h <<<"$(rect_of "$name")" || true
+    [ -n "${h:-}" ] || fail "no $name on screen to drag"
+    cx=$((x + w / 2))
+    sy=$((y + h / 2 - dy / 2))
+    xdotool mousemove --window "$wid" "$cx" "$sy" mousedown 1
+    for i in $(seq 1 12); do
+        xdotool mousemove --window "$wid" "$cx" $((sy + dy * i / 12))
+        sleep 0.03
+    done
+    sleep 0.6
+    xdotool mouseup 1
+    sleep 0.3
+}
+
+# Saves the window's picture (F12) as $out/NAME.png.
+shot() {
+    local name=$1 before after i
+    before=$(find "$out/shots" -name '*.png' | wc -l)
+    xdotool key --window "$wid" F12
+    for i in $(seq 50); do
+        after=$(find "$out/shots" -name '*.png' | wc -l)
+        [ "$after" -gt "$before" ] && break
+        sleep 0.1
+    done
+    [ "$after" -gt "$before" ] || fail "F12 saved no screenshot"
+    # shellcheck disable=SC2012
+    cp "$(ls -t "$out/shots"/*.png | head -n1)" "$out/$name.png"
+    step "screenshot $out/$name.png"
+}
+
+# Colour figures of a window-point box in a screenshot: mean brightness
+# (0-255), mean chroma (the spread between the strongest and the weakest of
+# red, green and blue), contrast (the brightness from the darkest tenth of
+# the pixels to the brightest tenth) and the share of dark pixels in percent.
+colour_of() {
+    local png=$1
+    shift
+    read -r _ ww _ <<<"$(sed -n 2p "$layout")"
+    python3 - "$png" "$ww" "$@" <<'PY'
+import struct, sys, zlib
+
+def read_png(path):
+    data = open(path, "rb").read()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
+    pos, idat = 8, b""
+    while pos < len(data):
+        n, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + n]
+        if kind == b"IHDR":
+            w, h, depth, ctype, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            assert depth == 8 and ctype in (2, 6) and interlace == 0, "unexpected PNG kind"
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + n
+    bpp = 4 if ctype == 6 else 3
+    raw, stride = zlib.decompress(idat), w * bpp
+    rows, prev, at = [], bytearray(stride), 0
+    for _ in range(h):
+        f, line = raw[at], bytearray(raw[at + 1:at + 1 + stride])
+        at += 1 + stride
+        for i in range(stride):
+            a = line[i - bpp] if i >= bpp else 0
+            b, c = prev[i], prev[i - bpp] if i >= bpp else 0
+            if f == 1: line[i] = (line[i] + a) & 255
+            elif f == 2: line[i] = (line[i] + b) & 255
+            elif f == 3: line[i] = (line[i] + (a + b) // 2) & 255
+            elif f == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(line)
+        prev = line
+    return w, h, bpp, rows
+
+png, window_w = sys.argv[1], int(sys.argv[2])
+x, y, w, h = (int(v) for v in sys.argv[3:7])
+width, height, bpp, rows = read_png(png)
+k = width / window_w  # drawable pixels per window point
+# The middle of the box, clear of frames and rims.
+x0, y0 = int((x + w * 0.2) * k), int((y + h * 0.2) * k)
+x1, y1 = int((x + w * 0.8) * k), int((y + h * 0.8) * k)
+values, chroma = [], 0
+for row in rows[max(0, y0):min(height, y1)]:
+    for px in range(max(0, x0), min(width, x1)):
+        r, g, b = row[px * bpp:px * bpp + 3]
+        values.append(max(r, g, b))
+        chroma += max(r, g, b) - min(r, g, b)
+n = len(values)
+values.sort()
+if n:
+    contrast = values[n * 9 // 10] - values[n // 10]
+    dark = sum(1 for v in values if v < 80)
+    print(f"{sum(values) / n:.0f} {chroma / n:.0f} {contrast} {100 * dark // n}")
+else:
+    print("0 0 0 0")
+PY
+}
+
+# ---- home and stage ----------------------------------------------------------
+
+wait_scene Top 20
+wait_element PlayButton
+step "home screen; pressing play"
+click PlayButton
+wait_scene 'Stage*'
+stage=$(scene)
+step "$stage opened"
+
+# The question's cats answer a second after the stage opens: their buttons get listeners.
+armed() {
+    awk -F'\t' '$1 ~ /\/neko_[0-9]+$/ && $6 != "-" && $6 > 0 { sub(/.*\//, "", $1); print $1 }' \
+        "$layout" | sort -u
+}
+cats=""
+for _ in $(seq 50); do
+    alive
+    cats=$(armed)
+    [ -n "$cats" ] && break
+    sleep 0.1
+done
+[ -n "$cats" ] || fail "no question cat in $stage answers taps"
+found_ids=()
+for cat in $cats; do
+    step "tapping $cat"
+    click "$cat"
+    found_ids+=("${cat##*neko_}")
+    sleep 0.4
+done
+
+wait_scene Clear 15
+wait_element ClearText
+sleep 0.5
+shot clear
+# shellcheck disable=SC2046
+read -r _ _ contrast _ <<<"$(colour_of "$out/clear.png" $(rect_of ClearText))"
+step "clear text: contrast $contrast"
+[ "$contrast" -ge 80 ] ||
+    fail "the clear screen shows no text where $(path_of ClearText) stands (contrast $contrast)"
+
+# ---- album -------------------------------------------------------------------
+
+step "opening the album"
+click AlbumButton
+wait_scene Album
+wait_element 'Card[0]/img'
+
+card() { echo "Card[$1]/img"; }
+# Whether the card shows whole inside the scroll view.
+inside() {
+    local cy ch sy sh
+    read -r _ cy _ ch <<<"$(rect_of "$(card "$1")")" || true
+    read -r _ sy _ sh <<<"$(rect_of Scroll)" || true
+    [ -n "${ch:-}" ] && [ -n "${sh:-}" ] &&
+        [ "$cy" -ge "$sy" ] && [ $((cy + ch)) -le $((sy + sh)) ]
+}
+
+# Brings a card whole into view by dragging the album upwards.
+scroll_to() {
+    local scroll_h i
+    read -r _ _ _ scroll_h <<<"$(rect_of Scroll)"
+    for i in $(seq 40); do
+        inside "$1" && return 0
+        drag Scroll $((-scroll_h * 6 / 10))
+    done
+    fail "dragging never brought the card of cat $1 into view"
+}
+
+# The found cats in album order; a cat that is black in its own colours
+# cannot show the difference, so the next one found is looked at instead.
+step "found cats: ${found_ids[*]}"
+target=""
+shots=0
+for id in $(printf '%s
+' "${found_ids[@]}" | sort -n); do
+    scroll_to "$id"
+    # Every drag began on a card, and a drag that scrolls presses nothing.
+    [ -z "$(rect_of Kakudai)" ] || fail "a drag opened the enlarged card"
+    # An unfound card in the same view: a neighbour that was not found.
+    unfound=""
+    for d in 1 -1 2 -2 3 -3 4 -4 5 -5 6 -6; do
+        n=$((id + d))
+        if [ "$n" -ge 0 ] && ! printf '%s\n' "${found_ids[@]}" | grep -qx "$n" && inside "$n"; then
+            unfound=$n
+            break
+        fi
+    done
+    [ -n "$unfound" ] || fail "no unfound card next to the card of cat $id"
+    sleep 0.3
+    shots=$((shots + 1))
+    shot "album-$shots"
+    # shellcheck disable=SC2046
+    read -r fv fc _ fd <<<"$(colour_of "$out/album-$shots.png" $(rect_of "$(card "$id")"))"
+    # shellcheck disable=SC2046
+    read -r uv uc _ ud <<<"$(colour_of "$out/album-$shots.png" $(rect_of "$(card "$unfound")"))"
+    step "found card $id: brightness $fv, chroma $fc, dark $fd%;" \
+        "unfound card $unfound: brightness $uv, chroma $uc, dark $ud%"
+    if [ "$fd" -le 35 ]; then
+        target=$id
+        cp "$out/album-$shots.png" "$out/album.png"
+        break
+    fi
+done
+[ -n "$target" ] || fail "every found card looks dark"
+# Found: in its own colours; unfound: in the card's dark look, whatever the
+# cat's own colours (a white cat is no more colourful than a grey one).
+[ "$ud" -ge $((2 * fd + 20)) ] ||
+    fail "the unfound card of cat $unfound is not clearly darker than the found card of $target"
+[ $((fv * 10)) -ge $((uv * 125 / 10)) ] ||
+    fail "the found card of cat $target is not clearly brighter than the unfound card of $unfound"
+
+# A tap on the found card shows it enlarged, in its colours too.
+click "$(card "$target")"
+wait_element LargeImage 5
+sleep 0.3
+shot enlarged
+large_sprite=$(awk -F'\t' '$1 ~ /\/LargeImage$/ { print $7; exit }' "$layout")
+if [ "$large_sprite" = none ]; then
+    step "enlarged card: the cat has no picture in this build's assets, so no colour to check"
+else
+    # shellcheck disable=SC2046
+    read -r _ _ _ ld <<<"$(colour_of "$out/enlarged.png" $(rect_of LargeImage))"
+    step "enlarged card ($large_sprite): dark $ld%"
+    [ "$ld" -le 35 ] || fail "the enlarged card of cat $target is dark ($ld% dark pixels)"
+fi
+
+# ---- the end -----------------------------------------------------------------
+
+kill "$game_pid"
+wait "$game_pid" || true
+game_pid=""
+grep -q "frames of Album" "$out/game.log" && grep "frames of" "$out/game.log" | sed 's/^/window_e2e: /'
+# A component that threw, or a backend step that failed (an ad without an SDK is no fault).
+if grep -E '^ERROR: (error in |cannot )' "$out/game.log" >&2; then
+    fail "the game logged errors"
+fi
+[ -s "$out/data/store.json" ] || fail "the store was not saved on the way out"
+step "passed"
