@@ -492,13 +492,17 @@ TEST_F(PersistentStoreTest, KilledMidSaveAlwaysReadsBackWholeOldOrNew) {
         ASSERT_TRUE(store.save()) << sink.dump();
     }
     std::mt19937 random(20240611);
-    std::uniform_int_distribution<int> delayMicros(0, 3000);
+    // The kill comes after 1 to 3 completed saves and a random part of the next
+    // one, timed by how long saves take here, so that it lands anywhere in a
+    // save on a fast machine and under a sanitizer alike.
+    std::uniform_int_distribution<int> savesFirst(1, 3);
+    std::uniform_real_distribution<double> partOfASave(0.0, 1.2);
+    double saveSeconds = 0.001;
     int counter = 0;
     int killedMidSave = 0;
-    // 200 kills at least; on a loaded machine the child may rarely be caught inside a save,
-    // so go on (up to a bound) until both a kill inside a save and a completed save were seen.
-    for (int attempt = 0; attempt < 200 || ((killedMidSave == 0 || counter == 0) && attempt < 3000);
-         ++attempt) {
+    // 200 kills at least, and more (up to a bound) until one has landed inside a save:
+    // under a sanitizer most of a save's time goes to building its text.
+    for (int attempt = 0; attempt < 200 || (killedMidSave == 0 && attempt < 600); ++attempt) {
         SCOPED_TRACE("kill " + std::to_string(attempt));
         int report[2];
         ASSERT_EQ(::pipe(report), 0);
@@ -511,11 +515,25 @@ TEST_F(PersistentStoreTest, KilledMidSaveAlwaysReadsBackWholeOldOrNew) {
         ::close(report[1]);
         int started = -1;
         const bool ready = ::read(report[0], &started, sizeof started) == sizeof started;
-        std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
+        int saved = counter;
+        const int need = savesFirst(random);
+        const auto t0 = std::chrono::steady_clock::now();
+        int done = 0;
+        for (int value = 0;
+             ready && done < need && ::read(report[0], &value, sizeof value) == sizeof value;
+             ++done) {
+            saved = value;
+        }
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - t0;
+        if (done > 0) {
+            saveSeconds = 0.7 * saveSeconds + 0.3 * took.count() / done;
+        }
+        std::this_thread::sleep_for(
+            std::chrono::duration<double>(partOfASave(random) * saveSeconds));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
-        const int saved = lastReported(report[0], counter);
+        saved = lastReported(report[0], saved);
         ::close(report[0]);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "child ended otherwise, exit code " << WEXITSTATUS(status);
