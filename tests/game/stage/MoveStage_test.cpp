@@ -14,6 +14,7 @@
 #include "game/stage/MoveHome.h"
 #include "platform/PersistentStore.h"
 #include "platform/Random.h"
+#include "tests/support/RecordingRandom.h"
 #include "tests/support/TestWorld.h"
 
 namespace game {
@@ -23,23 +24,7 @@ using testing_support::TestWorld;
 using testing_support::TestWorldOptions;
 using Bounds = std::pair<int32_t, int32_t>;
 
-// Plays back a script of whole numbers and records the range of every request.
-class RecordingRandom final : public platform::Random {
-  public:
-    explicit RecordingRandom(std::vector<int32_t> script) : script_(std::move(script)) {}
-
-    std::vector<Bounds> calls;
-
-    int32_t range(int32_t minInclusive, int32_t maxExclusive) override {
-        calls.emplace_back(minInclusive, maxExclusive);
-        return next_ < script_.size() ? script_[next_++] : minInclusive;
-    }
-    float range(float min, float) override { return min; }
-
-  private:
-    std::vector<int32_t> script_;
-    size_t next_ = 0;
-};
+using testing_support::RecordingRandom;
 
 constexpr const char* kNavScene = R"({"objects": [
   {"name": "Nav", "components": [{"type": "MoveStage"}, {"type": "MoveHome"}, {"type": "MoveAlbum"}]}

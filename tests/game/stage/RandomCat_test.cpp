@@ -17,6 +17,7 @@
 #include "game/stage/CatStageConst.h"
 #include "platform/Random.h"
 #include "platform/Ui.h"
+#include "tests/support/RecordingRandom.h"
 #include "tests/support/TestWorld.h"
 
 namespace game {
@@ -29,23 +30,7 @@ using CatList = CatStageConst::CatList;
 using Bounds = std::pair<int32_t, int32_t>;
 using Lines = std::vector<std::string>;
 
-// Plays back a script of whole numbers and records the range of every request.
-class RecordingRandom final : public platform::Random {
-  public:
-    explicit RecordingRandom(std::vector<int32_t> script) : script_(std::move(script)) {}
-
-    std::vector<Bounds> calls;
-
-    int32_t range(int32_t minInclusive, int32_t maxExclusive) override {
-        calls.emplace_back(minInclusive, maxExclusive);
-        return next_ < script_.size() ? script_[next_++] : minInclusive;
-    }
-    float range(float min, float) override { return min; }
-
-  private:
-    std::vector<int32_t> script_;
-    size_t next_ = 0;
-};
+using testing_support::RecordingRandom;
 
 // A complete 1 x 1 RGBA PNG, so that it loads whether or not pictures are decoded.
 constexpr std::array<unsigned char, 70> kPng = {

@@ -18,6 +18,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
+#include "tests/support/RecordingRandom.h"
 #include "tests/support/TestWorld.h"
 
 namespace game {
@@ -74,22 +75,7 @@ class StageAssets {
     TempFolder folder_;
 };
 
-// Plays back whole numbers and records the range of every request; past the
-// script it gives the minimum.
-class RecordingRandom final : public platform::Random {
-  public:
-    explicit RecordingRandom(std::vector<int32_t> script) : script_(std::move(script)) {}
-    std::vector<Bounds> calls;
-    int32_t range(int32_t minInclusive, int32_t maxExclusive) override {
-        calls.emplace_back(minInclusive, maxExclusive);
-        return next_ < script_.size() ? script_[next_++] : minInclusive;
-    }
-    float range(float min, float) override { return min; }
-
-  private:
-    std::vector<int32_t> script_;
-    size_t next_ = 0;
-};
+using testing_support::RecordingRandom;
 
 struct StageSetup {
     CatList list = kQuestion;           // the stage's catalogue list, drawn in order
