@@ -1,6 +1,7 @@
 #include "app/Play.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <system_error>
 
 #include "app/Options.h"
+#include "backends/headless/SimulatedAds.h"
 #include "game/GameComponents.h"
 #include "game/screen/DeviceClass.h"
 #include "game/stage/SceneNames.h"
@@ -23,7 +25,7 @@ namespace app {
 const char* const kPlayUsage =
     "usage: whisker-hunt [--device MODEL] [--platform android|ios|other] [--touch-mouse]\n"
     "                    [--data-dir DIR] [--assets DIR] [--layout-dump FILE] [--shot-dir DIR]\n"
-    "                    [--frame-stats]\n"
+    "                    [--frame-stats] [--ads-fill F]\n"
     "  --device MODEL     the device model string, e.g. \"iPad13,1\" for a tablet window\n"
     "  --platform P       android, ios or other (default: this system)\n"
     "  --touch-mouse      the mouse acts as a finger\n"
@@ -31,7 +33,8 @@ const char* const kPlayUsage =
     "  --assets DIR       folder of the game's assets\n"
     "  --layout-dump FILE keeps FILE up to date with what is on screen, for test drivers\n"
     "  --shot-dir DIR     where F12 saves screenshots (default: screenshots in the data folder)\n"
-    "  --frame-stats      logs how long frames took, for each scene shown\n";
+    "  --frame-stats      logs how long frames took, for each scene shown\n"
+    "  --ads-fill F       share of ad loads the simulated ad network fills, 0 to 1 (default 1)\n";
 
 const char* const kScreenshotUsage =
     "usage: whisker-hunt screenshot --scene NAME --out FILE.png [--device MODEL] [--after "
@@ -99,6 +102,8 @@ PlayOptions parsePlayOptions(const std::vector<std::string>& args,
             o.platform = checkedPlatform(r.value(a));
         } else if (a == "--touch-mouse") {
             o.touchMouse = true;
+        } else if (a == "--ads-fill") {
+            o.adsFill = parseFraction(a, r.value(a));
         } else if (a == "--data-dir") {
             o.dataDir = r.value(a);
         } else if (a == "--assets") {
@@ -239,6 +244,13 @@ int runPlay(const std::vector<std::string>& args, std::ostream& err) {
     }
     setup.registry = gameRegistry();
     setup.firstScene = game::kTopScene;
+    // No ad network here: a simulated one answers after a moment, as a real one would.
+    headless::SimulatedAdsOptions ao;
+    ao.delay = std::chrono::milliseconds(300);
+    ao.fillRate = o.adsFill;
+    headless::SimulatedAds ads(ao);
+    setup.ads = &ads;
+    setup.adsDisplay = &ads;
 
     sdl::WindowOptions window;
     window.aspect = windowAspect(setup.device.model);

@@ -22,6 +22,7 @@ struct PlayOptions {
     std::filesystem::path layoutDump;  // empty: none
     std::filesystem::path shotDir;     // empty: "screenshots" in the data folder
     bool frameStats = false;
+    double adsFill = 1.0;  // share of ad loads the simulated SDK fills
 };
 
 // Reads the options of the plain command; throws UsageError.

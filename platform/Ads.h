@@ -91,6 +91,21 @@ struct FullScreenListener {
 
 // ---- the seam ---------------------------------------------------------------
 
+// What a simulated SDK shows, for a window that draws it in its place: the
+// filled banners and the interstitial covering the screen, which the player
+// closes. A real SDK draws itself and has no need of this.
+class AdsDisplay {
+  public:
+    struct Placement {
+        AdPosition position = AdPosition::Top;
+        AdSize size;
+    };
+    virtual ~AdsDisplay() = default;
+    virtual std::vector<Placement> shownBanners() const = 0;
+    virtual bool interstitialShowing() const = 0;
+    virtual void playerClosesInterstitial() = 0;
+};
+
 // The advertising SDK as a backend provides it. It is called on the main
 // thread; its callbacks may arrive on any thread, at any later time, and
 // even for objects that have been destroyed meanwhile.

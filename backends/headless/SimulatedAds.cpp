@@ -305,4 +305,14 @@ bool SimulatedAds::idle() const {
     return queue_.empty() && delivering_ == 0;
 }
 
+std::vector<platform::AdsDisplay::Placement> SimulatedAds::shownBanners() const {
+    std::vector<Placement> out;
+    for (const Banner& b : banners()) {
+        if (b.filled) {
+            out.push_back({b.position, b.size});
+        }
+    }
+    return out;
+}
+
 }  // namespace headless

@@ -34,7 +34,7 @@ struct SimulatedAdsOptions {
 // Outcomes are drawn when the call is made; deliveries are in call order for
 // equal delays. Destroying the SDK joins its thread and drops every callback
 // that has not been delivered.
-class SimulatedAds final : public platform::AdsSdk {
+class SimulatedAds final : public platform::AdsSdk, public platform::AdsDisplay {
   public:
     enum class Op {
         Initialize,
@@ -89,6 +89,10 @@ class SimulatedAds final : public platform::AdsSdk {
     // The player dismisses the interstitial on the screen; its closed event
     // follows after the delay. False when none is showing.
     bool closeInterstitial();
+
+    std::vector<Placement> shownBanners() const override;
+    bool interstitialShowing() const override { return onScreen().has_value(); }
+    void playerClosesInterstitial() override { closeInterstitial(); }
 
     std::vector<Call> calls() const;
     size_t count(Op op) const;

@@ -87,6 +87,7 @@ platform::RuntimeConfig runtimeConfig(const GameSetup& game, platform::LogSink& 
     config.logSink = &log;
     config.device = game.device;
     config.registry = game.registry;
+    config.ads = game.ads;
     // The texture cache reads a picture when it first shows: the album's 521
     // cats would otherwise all be decoded, some 200 MB, the moment it opens.
     config.decodePictures = false;
@@ -176,6 +177,7 @@ class WindowGame {
   public:
     WindowGame(const GameSetup& game, const WindowOptions& options)
         : options_(options),
+          adsDisplay_(game.adsDisplay),
           font_(requireFont()),
           session_(windowSubsystems()),
           input_(options.touchMouse) {
@@ -367,8 +369,55 @@ class WindowGame {
                 }
                 break;
             default:
+                if (adsDisplay_ != nullptr && adsDisplay_->interstitialShowing() &&
+                    isPointer(e.type)) {
+                    // The interstitial covers the game: a tap or click closes it.
+                    if (e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP) {
+                        adsDisplay_->playerClosesInterstitial();
+                    }
+                    break;
+                }
                 input_.handle(e);
                 break;
+        }
+    }
+
+    static bool isPointer(Uint32 type) {
+        return type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP ||
+               type == SDL_MOUSEMOTION || type == SDL_FINGERDOWN || type == SDL_FINGERUP ||
+               type == SDL_FINGERMOTION;
+    }
+
+    // Placeholders where a real SDK would show its ads.
+    void drawAds() {
+        if (adsDisplay_ == nullptr) {
+            return;
+        }
+        SDL_Renderer* r = renderer_.get();
+        int w = static_cast<int>(drawable_.x);
+        int h = static_cast<int>(drawable_.y);
+        for (const auto& b : adsDisplay_->shownBanners()) {
+            float perUnit = b.size.width > 0 ? drawable_.x / static_cast<float>(b.size.width) : 1;
+            int bh = std::max(1, static_cast<int>(std::lround(b.size.height * perUnit)));
+            SDL_Rect rect{0, b.position == platform::AdPosition::Top ? 0 : h - bh, w, bh};
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(r, 60, 64, 72, 255);
+            SDL_RenderFillRect(r, &rect);
+            SDL_Rect inner{rect.x + bh / 8, rect.y + bh / 8, rect.w - bh / 4, rect.h - bh / 4};
+            SDL_SetRenderDrawColor(r, 235, 238, 242, 255);
+            SDL_RenderFillRect(r, &inner);
+        }
+        if (adsDisplay_->interstitialShowing()) {
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(r, 20, 22, 28, 235);
+            SDL_Rect all{0, 0, w, h};
+            SDL_RenderFillRect(r, &all);
+            SDL_Rect card{w / 10, h / 5, w * 8 / 10, h * 3 / 5};
+            SDL_SetRenderDrawColor(r, 245, 246, 248, 255);
+            SDL_RenderFillRect(r, &card);
+            SDL_Rect close{w * 8 / 10 - w / 12, h / 5 + w / 40, w / 14, w / 14};
+            SDL_SetRenderDrawColor(r, 90, 96, 110, 255);
+            SDL_RenderFillRect(r, &close);
         }
     }
 
@@ -378,6 +427,7 @@ class WindowGame {
         }
         Uint64 start = SDL_GetPerformanceCounter();
         scene_->draw(*runtime_);
+        drawAds();
         drawSeconds_ = secondsSince(start);
         if (shotWanted_) {
             shotWanted_ = false;
@@ -419,6 +469,7 @@ class WindowGame {
     }
 
     WindowOptions options_;
+    platform::AdsDisplay* adsDisplay_;
     std::filesystem::path font_;
     SdlSession session_;
     SdlLog log_;

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/Ads.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Device.h"
 #include "platform/Math.h"
@@ -29,7 +30,9 @@ struct GameSetup {
     platform::DeviceInfo device;
     std::shared_ptr<const platform::ComponentRegistry> registry;
     std::string firstScene;
-    std::optional<uint64_t> seed;  // none: seeded from the operating system
+    std::optional<uint64_t> seed;                // none: seeded from the operating system
+    platform::AdsSdk* ads = nullptr;             // none: no ad is ever filled
+    platform::AdsDisplay* adsDisplay = nullptr;  // an SDK that the window draws for
 };
 
 struct WindowOptions {

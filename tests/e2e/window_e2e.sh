@@ -67,7 +67,8 @@ DISPLAY=":$(head -n1 "$out/display")"
 export DISPLAY
 step "Xvfb on $DISPLAY"
 
-SDL_AUDIODRIVER=dummy "$bin" --data-dir "$out/data" --layout-dump "$layout" \
+# No ads: a shown interstitial would take the clicks meant for the clear screen.
+SDL_AUDIODRIVER=dummy "$bin" --ads-fill 0 --data-dir "$out/data" --layout-dump "$layout" \
     --shot-dir "$out/shots" --frame-stats >"$out/game.log" 2>&1 &
 game_pid=$!
 
