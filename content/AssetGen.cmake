@@ -19,10 +19,17 @@ target_compile_options(wh_assetgen_lib PRIVATE -O2)
 add_executable(wh_assetgen ${CMAKE_CURRENT_LIST_DIR}/assetgen/Main.cpp)
 target_link_libraries(wh_assetgen PRIVATE wh_assetgen_lib)
 
+# cairo is not built for ThreadSanitizer, which then takes cairo's own locking
+# for races: those builds draw on one thread.
+set(WH_ASSETGEN_ARGS)
+if(WH_SANITIZE MATCHES "thread")
+    set(WH_ASSETGEN_ARGS --threads 1)
+endif()
+
 set(WH_ART_STAMP ${WH_ASSETS_DIR}/.art_generated)
 add_custom_command(
     OUTPUT ${WH_ART_STAMP}
-    COMMAND wh_assetgen ${WH_ASSETS_DIR}
+    COMMAND wh_assetgen ${WH_ASSETS_DIR} ${WH_ASSETGEN_ARGS}
     COMMAND ${CMAKE_COMMAND} -E touch ${WH_ART_STAMP}
     DEPENDS wh_assetgen
     COMMENT "Drawing the cats and the UI, synthesising meows and music")
