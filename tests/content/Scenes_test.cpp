@@ -14,6 +14,7 @@
 #include "game/stage/RandomCat.h"
 #include "game/stage/SetAnswer.h"
 #include "platform/Ui.h"
+#include "tests/support/CatalogueGuard.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -26,18 +27,7 @@ using testing_support::TestWorld;
 using testing_support::TestWorldOptions;
 using Lines = std::vector<std::string>;
 
-// Puts the catalogue back as it was, since every stage start shortens a list for the whole
-// process.
-class CatalogueGuard {
-  public:
-    CatalogueGuard() : saved_(CatStageConst::stageCats()) {}
-    ~CatalogueGuard() { CatStageConst::stageCats() = saved_; }
-    CatalogueGuard(const CatalogueGuard&) = delete;
-    CatalogueGuard& operator=(const CatalogueGuard&) = delete;
-
-  private:
-    CatStageConst::StageCatalogue saved_;
-};
+using testing_support::CatalogueGuard;
 
 TestWorldOptions generatedAssets() {
     TestWorldOptions options;

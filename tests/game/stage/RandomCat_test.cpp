@@ -17,6 +17,7 @@
 #include "game/stage/CatStageConst.h"
 #include "platform/Random.h"
 #include "platform/Ui.h"
+#include "tests/support/CatalogueGuard.h"
 #include "tests/support/RecordingRandom.h"
 #include "tests/support/TestWorld.h"
 
@@ -72,17 +73,7 @@ std::string questionScene(const std::string& extraObjects = "") {
            questionObjects("Question", "q") + extraObjects + "]}";
 }
 
-// Puts the catalogue back as it was, since the draw shortens its lists for the whole process.
-class CatalogueGuard {
-  public:
-    CatalogueGuard() : saved_(CatStageConst::stageCats()) {}
-    ~CatalogueGuard() { CatStageConst::stageCats() = saved_; }
-    CatalogueGuard(const CatalogueGuard&) = delete;
-    CatalogueGuard& operator=(const CatalogueGuard&) = delete;
-
-  private:
-    CatStageConst::StageCatalogue saved_;
-};
+using testing_support::CatalogueGuard;
 
 class RandomCatTest : public ::testing::Test {
   protected:
