@@ -27,6 +27,18 @@ class ParticleEffect : public Component {
     double age() const;
     bool isPlaying() const { return plays_ > 0 && age() < duration; }
 
+    // Where particle `index` of the current play stands at the effect's age, in
+    // the object's own space: a square of half-side `half` turned by `spin`
+    // degrees around `at`, in the effect's colour faded by its age. Every
+    // renderer draws the same burst from this; nothing is kept per particle.
+    struct Particle {
+        Vec2 at;
+        float half = 0;
+        float spin = 0;
+        Color color;
+    };
+    Particle particle(int index) const;
+
   protected:
     void onCreate() override;
 

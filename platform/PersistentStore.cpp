@@ -399,6 +399,9 @@ bool PersistentStore::save() {
                     quoted(folder_) + " failed: " + osError(err));
         return false;
     }
+    if (onSaved) {
+        onSaved(text);
+    }
     return true;
 }
 

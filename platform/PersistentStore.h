@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ class PersistentStore {
 
     // Writes every value to disk. Returns false (and logs why) when it could not.
     bool save();
+    // Called after each save that reached the disk, with the text written: for
+    // a backend whose disk does not outlive the process (a web page's) to keep it.
+    std::function<void(const std::string& text)> onSaved;
 
     const std::filesystem::path& file() const { return file_; }
 

@@ -1,9 +1,14 @@
 #include "platform/Resources.h"
 
+#ifdef WH_WITH_PNG
 #include <png.h>
+#endif
+
+#include <nlohmann/json.hpp>
 
 #include <array>
 #include <fstream>
+#include <stdexcept>
 
 namespace platform {
 namespace {
@@ -36,6 +41,42 @@ std::pair<int, int> pngSize(const std::filesystem::path& file) {
 
 }  // namespace
 
+AssetIndex AssetIndex::parse(std::string_view text, std::string_view source) {
+    auto fail = [&](const std::string& why) {
+        return std::runtime_error("asset index " + std::string(source) + ": " + why);
+    };
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded()) {
+        throw fail("not valid JSON");
+    }
+    if (!doc.is_object() || !doc.contains("files") || !doc["files"].is_object()) {
+        throw fail("no object \"files\" at the top");
+    }
+    AssetIndex index;
+    for (const auto& [path, size] : doc["files"].items()) {
+        Entry e;
+        if (size.is_array() && size.size() == 2 && size[0].is_number_integer() &&
+            size[1].is_number_integer() && size[0].get<int>() >= 0 && size[1].get<int>() >= 0) {
+            e = {size[0].get<int>(), size[1].get<int>()};
+        } else if (!size.is_array() || !size.empty()) {
+            throw fail("files.\"" + path + "\" is " + size.dump() +
+                       ", not [] or [width, height] of whole numbers from 0");
+        }
+        index.add(path, e);
+    }
+    return index;
+}
+
+void AssetIndex::add(std::string relativePath, Entry entry) {
+    files_.insert_or_assign(std::move(relativePath), entry);
+}
+
+const AssetIndex::Entry* AssetIndex::find(std::string_view relativePath) const {
+    auto it = files_.find(relativePath);
+    return it == files_.end() ? nullptr : &it->second;
+}
+
+#ifdef WH_WITH_PNG
 bool decodePng(const std::filesystem::path& file, Sprite& sprite) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
@@ -53,13 +94,32 @@ bool decodePng(const std::filesystem::path& file, Sprite& sprite) {
     sprite.pixels = std::move(pixels);
     return true;
 }
+#else
+bool decodePng(const std::filesystem::path&, Sprite&) {
+    return false;
+}
+#endif
 
 std::shared_ptr<const Sprite> Resources::loadSprite(std::string_view logicalPath) {
     if (auto it = sprites_.find(logicalPath); it != sprites_.end()) {
         return it->second;
     }
     std::shared_ptr<const Sprite> sprite;
-    std::filesystem::path file = root_ / (std::string(logicalPath) + ".png");
+    std::string relative = std::string(logicalPath) + ".png";
+    std::filesystem::path file = root_ / relative;
+    if (index_ != nullptr) {
+        if (const AssetIndex::Entry* e = index_->find(relative)) {
+            auto s = std::make_shared<Sprite>();
+            s->name = lastSegment(logicalPath);
+            s->logicalPath = std::string(logicalPath);
+            s->file = file;
+            s->width = e->width;
+            s->height = e->height;
+            sprite = std::move(s);
+        }
+        sprites_.emplace(std::string(logicalPath), sprite);
+        return sprite;
+    }
     std::error_code ec;
     if (std::filesystem::is_regular_file(file, ec)) {
         auto s = std::make_shared<Sprite>();
@@ -85,9 +145,11 @@ std::shared_ptr<const AudioClip> Resources::loadAudioClip(std::string_view logic
     }
     std::shared_ptr<const AudioClip> clip;
     for (const char* ext : {".ogg", ".wav"}) {
-        std::filesystem::path file = root_ / (std::string(logicalPath) + ext);
+        std::string relative = std::string(logicalPath) + ext;
+        std::filesystem::path file = root_ / relative;
         std::error_code ec;
-        if (std::filesystem::is_regular_file(file, ec)) {
+        if (index_ != nullptr ? index_->find(relative) != nullptr
+                              : std::filesystem::is_regular_file(file, ec)) {
             auto c = std::make_shared<AudioClip>();
             c->name = lastSegment(logicalPath);
             c->logicalPath = std::string(logicalPath);

@@ -23,7 +23,8 @@ struct Sprite {
     std::string describe() const { return name + " (Sprite)"; }
 };
 
-// Decodes a PNG file into `sprite` (size and pixels); false if it cannot.
+// Decodes a PNG file into `sprite` (size and pixels); false if it cannot, or
+// where the build has no PNG decoder.
 bool decodePng(const std::filesystem::path& file, Sprite& sprite);
 
 struct AudioClip {
@@ -32,17 +33,44 @@ struct AudioClip {
     std::filesystem::path file;
 };
 
+// The files under an assets root that cannot be looked at one by one, such as
+// one served over the web: each file by its path from the root
+// ("Image/cat/12.png"), with the size of those that are pictures.
+class AssetIndex {
+  public:
+    struct Entry {
+        int width = 0;
+        int height = 0;
+    };
+
+    // From the text {"files": {"Image/cat/12.png": [320, 320], "Sounds/3.ogg": []}}.
+    // Throws std::runtime_error naming `source` and what is wrong with it.
+    static AssetIndex parse(std::string_view text, std::string_view source);
+
+    void add(std::string relativePath, Entry entry);
+    const Entry* find(std::string_view relativePath) const;
+    size_t size() const { return files_.size(); }
+
+  private:
+    std::map<std::string, Entry, std::less<>> files_;
+};
+
 // Resources by logical path ("Image/cat/12", "Sounds/3", "Scenes/Top").
 // A path maps to a file under the assets root by kind: pictures are .png,
 // sounds .ogg or .wav, scenes .json. A missing file is an empty answer, not an
 // error; so is a picture that cannot be decoded. What has been looked up is
 // cached, absent answers included.
+//
+// With an index, what exists and how large a picture is comes from the index
+// instead of the files, and pictures are never decoded: the backend fetches
+// and draws them itself. Scene files are read from the root either way.
 class Resources {
   public:
     // With `decodePictures` off, sprites carry their size but no pixels (for runs
-    // that draw nothing).
-    explicit Resources(std::filesystem::path root, bool decodePictures = true)
-        : root_(std::move(root)), decode_(decodePictures) {}
+    // that draw nothing, or backends that read pictures themselves).
+    explicit Resources(std::filesystem::path root, bool decodePictures = true,
+                       std::shared_ptr<const AssetIndex> index = nullptr)
+        : root_(std::move(root)), decode_(decodePictures), index_(std::move(index)) {}
 
     const std::filesystem::path& root() const { return root_; }
     std::shared_ptr<const Sprite> loadSprite(std::string_view logicalPath);
@@ -52,6 +80,7 @@ class Resources {
   private:
     std::filesystem::path root_;
     bool decode_;
+    std::shared_ptr<const AssetIndex> index_;
     std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> sprites_;
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips_;
 };

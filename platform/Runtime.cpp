@@ -28,7 +28,7 @@ Runtime::Runtime(RuntimeConfig config)
     : config_(std::move(config)),
       log_(requireSink(config_.logSink)),
       store_(config_.dataDir, log_),
-      resources_(config_.assetsRoot, config_.decodePictures),
+      resources_(config_.assetsRoot, config_.decodePictures, config_.assetIndex),
       random_(config_.random ? std::move(config_.random)
                              : std::make_unique<SeededRandom>(SeededRandom::osSeed())),
       registry_(registryOrDefault(config_.registry)),

@@ -43,6 +43,8 @@ struct RuntimeConfig {
     std::unique_ptr<Random> random;  // none: seeded once from the operating system
     Vec2 screenSize{1080, 1920};     // pixels
     bool decodePictures = true;      // off: sprites carry their size only
+    // What the assets root holds, where its files cannot be looked at one by one.
+    std::shared_ptr<const AssetIndex> assetIndex;
     std::shared_ptr<const ComponentRegistry> registry;  // none: the runtime's own components only
 };
 

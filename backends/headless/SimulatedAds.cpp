@@ -20,7 +20,9 @@ bool later(const auto& a, const auto& b) {
 }  // namespace
 
 SimulatedAds::SimulatedAds(SimulatedAdsOptions options) : options_(options), engine_(options.seed) {
-    thread_ = std::thread([this] { deliverLoop(); });
+    if (options_.ownThread) {
+        thread_ = std::thread([this] { deliverLoop(); });
+    }
 }
 
 SimulatedAds::~SimulatedAds() {
@@ -29,7 +31,9 @@ SimulatedAds::~SimulatedAds() {
         stopping_ = true;
     }
     wake_.notify_all();
-    thread_.join();
+    if (thread_.joinable()) {
+        thread_.join();
+    }
 }
 
 void SimulatedAds::deliverLoop() {
@@ -45,16 +49,30 @@ void SimulatedAds::deliverLoop() {
             wake_.wait_until(lock, due);
             continue;
         }
-        std::pop_heap(queue_.begin(), queue_.end(), [](auto& a, auto& b) { return later(a, b); });
-        Task task = std::move(queue_.back());
-        queue_.pop_back();
-        ++delivering_;
-        // Callbacks run unlocked: they may call back into the SDK.
-        lock.unlock();
-        task.run();
-        task.run = nullptr;
-        lock.lock();
-        --delivering_;
+        runOneDue(lock);
+    }
+}
+
+bool SimulatedAds::runOneDue(std::unique_lock<std::mutex>& lock) {
+    if (queue_.empty() || Clock::now() < queue_.front().due) {
+        return false;
+    }
+    std::pop_heap(queue_.begin(), queue_.end(), [](auto& a, auto& b) { return later(a, b); });
+    Task task = std::move(queue_.back());
+    queue_.pop_back();
+    ++delivering_;
+    // Callbacks run unlocked: they may call back into the SDK.
+    lock.unlock();
+    task.run();
+    task.run = nullptr;
+    lock.lock();
+    --delivering_;
+    return true;
+}
+
+void SimulatedAds::deliverDue() {
+    std::unique_lock lock(mutex_);
+    while (!stopping_ && runOneDue(lock)) {
     }
 }
 

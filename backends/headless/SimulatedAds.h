@@ -22,6 +22,9 @@ struct SimulatedAdsOptions {
     double loadFailureRate = 0.0;  // share of the loads that fail before that, with an error
     double openFailureRate = 0.0;  // share of the shows that fail to open
     uint64_t seed = 1;             // outcomes follow from the seed and the order of the calls
+    // Off: no thread of its own, for hosts that have only one (a web page); the
+    // host calls deliverDue() every frame, and callbacks arrive on its thread.
+    bool ownThread = true;
 };
 
 // An advertising SDK without a network. Like a real one it answers on a
@@ -86,6 +89,9 @@ class SimulatedAds final : public platform::AdsSdk, public platform::AdsDisplay 
     void setFullScreenListener(platform::InterstitialAd ad,
                                platform::FullScreenListener listener) override;
 
+    // Delivers the callbacks that are due, on the calling thread (see ownThread).
+    void deliverDue();
+
     // The player dismisses the interstitial on the screen; its closed event
     // follows after the delay. False when none is showing.
     bool closeInterstitial();
@@ -131,6 +137,8 @@ class SimulatedAds final : public platform::AdsSdk, public platform::AdsDisplay 
     void scheduleClosed(uint64_t ad);
 
     void deliverLoop();
+    // With mutex_ held by `lock`: runs the soonest task unlocked if it is due.
+    bool runOneDue(std::unique_lock<std::mutex>& lock);
 
     const SimulatedAdsOptions options_;
     mutable std::mutex mutex_;

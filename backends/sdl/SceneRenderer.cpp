@@ -12,7 +12,7 @@ using platform::Vec2;
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
+constexpr double kPi = 3.14159265358979;
 
 float length(Vec2 v) {
     return std::sqrt(v.x * v.x + v.y * v.y);
@@ -51,26 +51,6 @@ Pose poseOf(const Affine& m, Vec2 min, Vec2 max) {
 void setTint(SDL_Texture* t, Color c) {
     SDL_SetTextureColorMod(t, channel(c.r), channel(c.g), channel(c.b));
     SDL_SetTextureAlphaMod(t, channel(c.a));
-}
-
-// Four well-mixed numbers in [0, 1) for particle `index` of play `play`.
-struct ParticleDice {
-    float u[4];
-};
-
-ParticleDice diceFor(int index, int play) {
-    uint32_t x =
-        static_cast<uint32_t>(index) * 0x9E3779B9u ^ static_cast<uint32_t>(play) * 0x85EBCA6Bu;
-    ParticleDice d{};
-    for (float& u : d.u) {
-        x += 0x6D2B79F5u;
-        uint32_t z = x;
-        z = (z ^ (z >> 15)) * (z | 1u);
-        z ^= z + (z ^ (z >> 7)) * (z | 61u);
-        z ^= z >> 14;
-        u = static_cast<float>(z >> 8) / 16777216.0f;
-    }
-    return d;
 }
 
 // Font sizes on a ladder of about 8% steps: a pulsing label reuses a few
@@ -223,21 +203,12 @@ void SceneRenderer::drawParticles(const Placement& p, const platform::ParticleEf
     if (!effect.isPlaying() || effect.duration <= 0 || effect.count <= 0) {
         return;
     }
-    float age = static_cast<float>(effect.age());
-    float t = age / effect.duration;
     SDL_Texture* texture = textures_.get(effect.sprite);
-    Color color = effect.color;
-    color.a *= 1 - t;  // fades out over its life
     for (int i = 0; i < effect.count; ++i) {
-        ParticleDice d = diceFor(i, effect.playCount());
-        float angle =
-            2 * kPi * (static_cast<float>(i) + d.u[0] * 0.8f) / static_cast<float>(effect.count);
-        // Fast at first, slowing towards the end.
-        float distance = effect.speed * (0.5f + 0.5f * d.u[1]) * age * (1 - 0.5f * t);
-        Vec2 at{std::cos(angle) * distance, std::sin(angle) * distance};
-        float half = effect.size * (0.6f + 0.4f * d.u[2]) * (1 - 0.5f * t) * 0.5f;
-        float spin = (d.u[3] - 0.5f) * 720 * age;
-        Affine local = p.toScreen * Affine::trs(at, spin, {1, 1});
+        platform::ParticleEffect::Particle particle = effect.particle(i);
+        float half = particle.half;
+        Color color = particle.color;
+        Affine local = p.toScreen * Affine::trs(particle.at, particle.spin, {1, 1});
         Vec2 min{-half, -half};
         Vec2 max{half, half};
         if (!boundsOf(local, min, max).overlaps(p.clip)) {

@@ -3,14 +3,20 @@
 #include <filesystem>
 
 #include "backends/sdl/Fonts.h"
-#include "backends/sdl/SceneView.h"
 #include "backends/sdl/SdlHandles.h"
 #include "backends/sdl/TextureCache.h"
 #include "platform/Particles.h"
 #include "platform/Runtime.h"
+#include "platform/SceneView.h"
 #include "platform/Ui.h"
 
 namespace sdl {
+
+using platform::boundsOf;
+using platform::Placement;
+using platform::ScreenRect;
+using platform::ScreenView;
+using platform::walkScene;
 
 // What one frame drew, and what it left out for lying off screen.
 struct DrawStats {

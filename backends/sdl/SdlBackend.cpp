@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "backends/sdl/Fonts.h"
-#include "backends/sdl/LayoutDump.h"
 #include "backends/sdl/SceneRenderer.h"
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlHandles.h"
 #include "backends/sdl/SdlInput.h"
 #include "backends/sdl/SdlLog.h"
 #include "backends/sdl/SdlVibrator.h"
+#include "platform/LayoutDump.h"
 #include "platform/Runtime.h"
 
 namespace sdl {
@@ -457,7 +457,7 @@ class WindowGame {
         if (options_.layoutDump.empty() || runtime_->frameCount() % kDumpEveryFrames != 0) {
             return;
         }
-        std::string dump = layoutDump(*runtime_, windowPoints_);
+        std::string dump = platform::layoutDump(*runtime_, windowPoints_);
         if (dump == lastDump_) {
             return;
         }
@@ -569,7 +569,8 @@ void screenshot(const GameSetup& game, const ShotOptions& shot) {
     if (IMG_SavePNG(surface.get(), shot.out.c_str()) != 0) {
         throw std::runtime_error("cannot write " + shot.out.string() + ": " + IMG_GetError());
     }
-    if (!shot.layoutDump.empty() && !writeAtomically(shot.layoutDump, layoutDump(rt, shot.size))) {
+    if (!shot.layoutDump.empty() &&
+        !writeAtomically(shot.layoutDump, platform::layoutDump(rt, shot.size))) {
         throw std::runtime_error("cannot write " + shot.layoutDump.string());
     }
 }

@@ -358,6 +358,26 @@ TEST_F(PersistentStoreTest, FailedRenameLogsAndLeavesNoTemporary) {
     EXPECT_TRUE(fs::is_directory(root_ / "store.json" / "inside"));
 }
 
+// A backend that keeps the store elsewhere as well hears of saves that reached
+// the disk, with the very text on it, and of no other.
+TEST_F(PersistentStoreTest, OnSavedHearsOfEachSaveThatReachedTheDiskWithItsText) {
+    CaptureSink sink;
+    Log log(sink);
+    PersistentStore store(root_, log);
+    std::vector<std::string> heard;
+    store.onSaved = [&](const std::string& text) { heard.push_back(text); };
+    store.setInt("a", 1);
+    ASSERT_TRUE(store.save());
+    ASSERT_EQ(heard.size(), 1u);
+    std::ifstream in(root_ / "store.json", std::ios::binary);
+    EXPECT_EQ(heard[0], std::string(std::istreambuf_iterator<char>(in), {}));
+
+    fs::remove(root_ / "store.json");
+    fs::create_directories(root_ / "store.json" / "inside");  // the rename fails
+    EXPECT_FALSE(store.save());
+    EXPECT_EQ(heard.size(), 1u);
+}
+
 TEST_F(PersistentStoreTest, BytesThatAreNotUtf8FailTheSaveNamingTheKey) {
     struct Case {
         const char* name;

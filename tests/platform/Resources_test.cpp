@@ -1,10 +1,13 @@
 #include "platform/Resources.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -115,3 +118,50 @@ TEST(ResourcesTest, SoundsAreOggOrWav) {
 }
 
 }  // namespace
+
+// Served assets cannot be listed: the index says what exists and how large a picture is.
+TEST(ResourcesTest, WithAnIndexTheIndexAloneSaysWhatExists) {
+    testing_support::TempFolder assets;
+    // On disk but not in the index: not there. In the index only: there.
+    writeBytes(assets.path() / "Image" / "cat" / "9.png", kTinyPng.data(), kTinyPng.size());
+    auto index = std::make_shared<platform::AssetIndex>(platform::AssetIndex::parse(
+        R"({"files": {"Image/cat/12.png": [320, 300], "Sounds/3.wav": [], "BGM/1.ogg": []}})",
+        "index.json"));
+    Resources resources(assets.path(), true, index);
+
+    auto sprite = resources.loadSprite("Image/cat/12");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->width, 320);
+    EXPECT_EQ(sprite->height, 300);
+    EXPECT_TRUE(sprite->pixels.empty());
+    EXPECT_EQ(sprite->file, assets.path() / "Image" / "cat" / "12.png");
+    EXPECT_EQ(resources.loadSprite("Image/cat/9"), nullptr);
+
+    ASSERT_NE(resources.loadAudioClip("Sounds/3"), nullptr);
+    EXPECT_EQ(resources.loadAudioClip("Sounds/3")->file, assets.path() / "Sounds" / "3.wav");
+    EXPECT_NE(resources.loadAudioClip("BGM/1"), nullptr);
+    EXPECT_EQ(resources.loadAudioClip("Sounds/4"), nullptr);
+}
+
+TEST(ResourcesTest, ABadIndexNamesItsSourceAndTheEntry) {
+    struct Case {
+        const char* text;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"{", "index.json: not valid JSON"},
+        {"[]", "no object \"files\""},
+        {R"({"files": []})", "no object \"files\""},
+        {R"({"files": {"Image/a.png": [1]}})", "files.\"Image/a.png\" is [1]"},
+        {R"({"files": {"Image/a.png": [-1, 2]}})", "files.\"Image/a.png\" is [-1,2]"},
+        {R"({"files": {"Image/a.png": "big"}})", "files.\"Image/a.png\" is \"big\""},
+    };
+    for (const Case& c : cases) {
+        try {
+            platform::AssetIndex::parse(c.text, "index.json");
+            ADD_FAILURE() << c.text << " was accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_THAT(e.what(), testing::HasSubstr(c.says)) << c.text;
+        }
+    }
+}

@@ -84,6 +84,33 @@ TEST(SimulatedAdsTest, AnswersOnAThreadOfItsOwnAndRecordsTheCaller) {
     }
 }
 
+// A page has one thread: the host hands the SDK its turn, and answers arrive on it.
+TEST(SimulatedAdsTest, WithoutAThreadOfItsOwnItAnswersOnlyWhenTheHostDelivers) {
+    SimulatedAdsOptions o = options(1, 0);
+    o.ownThread = false;
+    SimulatedAds sdk(o);
+    Answers answers;
+    sdk.loadInterstitial("unit", {{"cats"}}, answers.callback());
+    sdk.loadInterstitial("unit", {{"cats"}}, answers.callback());
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(answers.codes.empty());  // overdue, but nobody delivered
+    EXPECT_FALSE(sdk.idle());
+
+    sdk.deliverDue();
+    EXPECT_TRUE(sdk.idle());
+    ASSERT_EQ(answers.threads.size(), 2u);
+    EXPECT_EQ(answers.threads[0], std::this_thread::get_id());
+    EXPECT_EQ(answers.codes, (std::vector<int>{0, 0}));
+
+    // Not yet due: stays queued.
+    o.delay = std::chrono::hours(1);
+    SimulatedAds slow(o);
+    slow.loadInterstitial("unit", {{"cats"}}, answers.callback());
+    slow.deliverDue();
+    EXPECT_EQ(answers.codes.size(), 2u);
+    EXPECT_FALSE(slow.idle());
+}
+
 TEST(SimulatedAdsTest, LoadOutcomesFollowTheRatesAndRepeatWithTheSeed) {
     Answers a;
     SimulatedAds sdk(options(0.6, 0.2, 0, 11));

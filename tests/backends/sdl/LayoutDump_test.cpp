@@ -1,4 +1,4 @@
-#include "backends/sdl/LayoutDump.h"
+#include "platform/LayoutDump.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ TEST(LayoutDump, ListsWhatShowsWithItsBoxInWindowPointsAndTellsSameNamedSiblings
     scene.element("Beyond", 200, 0, 10, 10, &canvas);
     scene.runtime().createObject("NoRect", &canvas);
 
-    EXPECT_EQ(sdl::layoutDump(scene.runtime(), {200, 200}),
+    EXPECT_EQ(platform::layoutDump(scene.runtime(), {200, 200}),
               "scene \n"
               "window 200 200\n"
               "/Canvas\t0\t0\t200\t200\t-\t-\t-\n"

@@ -1,22 +1,22 @@
-#include "backends/sdl/LayoutDump.h"
+#include "platform/LayoutDump.h"
 
 #include <cmath>
 #include <map>
 #include <sstream>
 #include <vector>
 
-#include "backends/sdl/SceneView.h"
+#include "platform/SceneView.h"
 #include "platform/Ui.h"
 
-namespace sdl {
+namespace platform {
 
 namespace {
 
 // The path segment of each object: its name, with its place among same-named siblings.
 class PathNamer {
   public:
-    const std::string& segment(const platform::GameObject& o) {
-        const platform::GameObject* parent = o.parent();
+    const std::string& segment(const GameObject& o) {
+        const GameObject* parent = o.parent();
         auto& segments = parents_[parent];
         if (segments.empty()) {
             const auto& siblings = parent != nullptr ? parent->children() : o.runtime().roots();
@@ -36,8 +36,7 @@ class PathNamer {
     }
 
   private:
-    std::map<const platform::GameObject*, std::map<const platform::GameObject*, std::string>>
-        parents_;
+    std::map<const GameObject*, std::map<const GameObject*, std::string>> parents_;
 };
 
 std::string oneLine(std::string s) {
@@ -51,8 +50,8 @@ std::string oneLine(std::string s) {
 
 }  // namespace
 
-std::string layoutDump(const platform::Runtime& rt, platform::Vec2 windowPoints) {
-    platform::Vec2 screen = rt.screenSize();
+std::string layoutDump(const Runtime& rt, Vec2 windowPoints) {
+    Vec2 screen = rt.screenSize();
     float toPointsX = windowPoints.x > 0 ? windowPoints.x / screen.x : 1;
     float toPointsY = windowPoints.y > 0 ? windowPoints.y / screen.y : 1;
     std::ostringstream out;
@@ -62,7 +61,7 @@ std::string layoutDump(const platform::Runtime& rt, platform::Vec2 windowPoints)
     PathNamer namer;
     std::vector<std::string> path;
     walkScene(rt, ScreenView::of(rt), [&](const Placement& p) {
-        const platform::GameObject& o = p.object;
+        const GameObject& o = p.object;
         path.resize(static_cast<size_t>(p.depth));
         path.push_back(namer.segment(o));
         if (!o.hasRect()) {
@@ -79,22 +78,22 @@ std::string layoutDump(const platform::Runtime& rt, platform::Vec2 windowPoints)
         out << '\t' << std::lround(box.x0 * toPointsX) << '\t' << std::lround(box.y0 * toPointsY)
             << '\t' << std::lround((box.x1 - box.x0) * toPointsX) << '\t'
             << std::lround((box.y1 - box.y0) * toPointsY) << '\t';
-        if (const auto* b = o.getComponent<platform::Button>()) {
+        if (const auto* b = o.getComponent<Button>()) {
             out << b->sceneCalls.size() + b->onClick.listenerCount();
         } else {
             out << '-';
         }
         out << '\t';
-        if (const auto* image = o.getComponent<platform::Image>()) {
+        if (const auto* image = o.getComponent<Image>()) {
             out << (image->sprite ? oneLine(image->sprite->logicalPath) : "none");
         } else {
             out << '-';
         }
         out << '\t';
-        const auto* text = o.getComponent<platform::Text>();
+        const auto* text = o.getComponent<Text>();
         out << (text != nullptr ? oneLine(text->text) : "-") << '\n';
     });
     return out.str();
 }
 
-}  // namespace sdl
+}  // namespace platform

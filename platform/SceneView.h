@@ -7,7 +7,7 @@
 #include "platform/Runtime.h"
 #include "platform/Ui.h"
 
-namespace sdl {
+namespace platform {
 
 // An axis-aligned box in screen pixels.
 struct ScreenRect {
@@ -24,36 +24,35 @@ struct ScreenRect {
 };
 
 // The box around the rectangle [min, max] once `m` has moved it.
-ScreenRect boundsOf(const platform::Affine& m, platform::Vec2 min, platform::Vec2 max);
+ScreenRect boundsOf(const Affine& m, Vec2 min, Vec2 max);
 
 // How the world lands on the screen in one frame: through the main camera, or
 // the runtime's own mapping when there is none.
 struct ScreenView {
-    platform::Affine worldToScreen;
+    Affine worldToScreen;
     // Where the camera's view lands; the rest of the screen is letterbox.
     ScreenRect viewport;
 
-    static ScreenView of(const platform::Runtime& rt);
+    static ScreenView of(const Runtime& rt);
 };
 
 // One object as it stands on the screen this frame.
 struct Placement {
-    const platform::GameObject& object;
-    platform::Affine toScreen;  // the object's own space to screen pixels
-    ScreenRect clip;            // what it may cover: the viewport and each mask above it
+    const GameObject& object;
+    Affine toScreen;  // the object's own space to screen pixels
+    ScreenRect clip;  // what it may cover: the viewport and each mask above it
     int depth = 0;
 };
 
 namespace detail {
 
 template <class Visit>
-void walk(const platform::GameObject& o, const ScreenView& view, ScreenRect clip, int depth,
-          Visit& visit) {
+void walk(const GameObject& o, const ScreenView& view, ScreenRect clip, int depth, Visit& visit) {
     if (!o.activeSelf()) {
         return;  // an inactive object hides everything below it
     }
-    platform::Affine toScreen = view.worldToScreen * o.worldMatrix();
-    if (o.hasRect() && o.getComponent<platform::RectMask>() != nullptr) {
+    Affine toScreen = view.worldToScreen * o.worldMatrix();
+    if (o.hasRect() && o.getComponent<RectMask>() != nullptr) {
         auto [min, max] = o.localRect();
         clip = clip.intersect(boundsOf(toScreen, min, max));
         if (clip.empty()) {
@@ -72,10 +71,10 @@ void walk(const platform::GameObject& o, const ScreenView& view, ScreenRect clip
 // children): inactive objects and what lies below them are left out, and so is
 // whatever a mask cuts off entirely. Masks clip to the box around them.
 template <class Visit>
-void walkScene(const platform::Runtime& rt, const ScreenView& view, Visit&& visit) {
+void walkScene(const Runtime& rt, const ScreenView& view, Visit&& visit) {
     for (const auto& root : rt.roots()) {
         detail::walk(*root, view, view.viewport, 0, visit);
     }
 }
 
-}  // namespace sdl
+}  // namespace platform

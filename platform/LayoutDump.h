@@ -5,7 +5,7 @@
 #include "platform/Math.h"
 #include "platform/Runtime.h"
 
-namespace sdl {
+namespace platform {
 
 // What is on the screen, for tools and tests that drive the window from
 // outside: a line "scene NAME", a line "window WIDTH HEIGHT" (in the window's
@@ -20,6 +20,6 @@ namespace sdl {
 // scene calls and listeners ("-": no button); `sprite` is the image's logical
 // path ("none": an image without a picture; "-": no image); `text` is the
 // label's text with tabs and line breaks as spaces ("-": none).
-std::string layoutDump(const platform::Runtime& rt, platform::Vec2 windowPoints);
+std::string layoutDump(const Runtime& rt, Vec2 windowPoints);
 
-}  // namespace sdl
+}  // namespace platform

@@ -1,12 +1,10 @@
-#include "backends/sdl/SceneView.h"
+#include "platform/SceneView.h"
 
 #include <cmath>
 
-namespace sdl {
+namespace platform {
 
-using platform::Vec2;
-
-ScreenRect boundsOf(const platform::Affine& m, Vec2 min, Vec2 max) {
+ScreenRect boundsOf(const Affine& m, Vec2 min, Vec2 max) {
     Vec2 corners[4] = {m.apply(min), m.apply({max.x, min.y}), m.apply(max),
                        m.apply({min.x, max.y})};
     ScreenRect r{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
@@ -19,7 +17,7 @@ ScreenRect boundsOf(const platform::Affine& m, Vec2 min, Vec2 max) {
     return r;
 }
 
-ScreenView ScreenView::of(const platform::Runtime& rt) {
+ScreenView ScreenView::of(const Runtime& rt) {
     // Read through the runtime's own conversion, so drawing and tapping agree.
     Vec2 o = rt.worldToScreen({0, 0, 0});
     Vec2 ex = rt.worldToScreen({1, 0, 0}) - o;
@@ -28,7 +26,7 @@ ScreenView ScreenView::of(const platform::Runtime& rt) {
     v.worldToScreen = {ex.x, ex.y, ey.x, ey.y, o.x, o.y};
     Vec2 screen = rt.screenSize();
     v.viewport = {0, 0, screen.x, screen.y};
-    if (const platform::Camera* cam = rt.mainCamera()) {
+    if (const Camera* cam = rt.mainCamera()) {
         Vec2 centre = cam->gameObject().worldPosition().xy();
         Vec2 half = cam->viewSize * 0.5f;
         v.viewport = v.viewport.intersect(boundsOf(v.worldToScreen, centre - half, centre + half));
@@ -36,4 +34,4 @@ ScreenView ScreenView::of(const platform::Runtime& rt) {
     return v;
 }
 
-}  // namespace sdl
+}  // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+
+// The page's side of the backend (glue.js). Strings the page hands over are
+// malloc'ed; the caller frees them (see takeString).
+
+#include <optional>
+#include <string>
+
+extern "C" {
+void wh_canvas_sync(int* pixels, float* css);
+void wh_begin_frame(float r, float g, float b);
+void wh_clip(float x0, float y0, float x1, float y1);
+void wh_fill_screen(float x, float y, float w, float h, float r, float g, float b, float a);
+int wh_picture(const char* url);
+int wh_picture_state(int id);  // 1 ready, 0 loading, -1 failed
+void wh_draw_picture(int id, float a, float b, float c, float d, float e, float f, float w, float h,
+                     float r, float g, float bl, float al);
+void wh_draw_quad(float a, float b, float c, float d, float e, float f, float w, float h, float r,
+                  float g, float bl, float al);
+void wh_draw_text(const char* text, float a, float b, float c, float d, float e, float f,
+                  float size, float wrap, float r, float g, float bl, float al);
+int wh_audio_play(const char* url, float volume, int loop);
+void wh_audio_stop(int voice);
+void wh_audio_volume(int voice, float volume);
+int wh_audio_playing(int voice);
+void wh_audio_pause(int paused);
+void wh_log(int level, const char* message);
+void wh_vibrate(int ms);
+char* wh_store_load();
+int wh_store_keep(const char* text);
+char* wh_store_set_aside();
+char* wh_query_param(const char* name);
+char* wh_user_agent();
+double wh_screen_short_side();
+int wh_max_touch_points();
+void wh_page_start();
+void wh_page_interactive();
+}
+
+namespace web {
+
+// A string from the page, freed; nothing when the page had none.
+std::optional<std::string> takeString(char* text);
+
+}  // namespace web

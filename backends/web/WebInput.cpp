@@ -1,0 +1,163 @@
+#include "backends/web/WebInput.h"
+
+#include <emscripten/html5.h>
+
+#include <algorithm>
+
+namespace web {
+
+using platform::PointerEvent;
+using platform::Vec2;
+
+namespace {
+
+PointerEvent::Kind touchKind(int eventType) {
+    switch (eventType) {
+        case EMSCRIPTEN_EVENT_TOUCHSTART:
+            return PointerEvent::Kind::Down;
+        case EMSCRIPTEN_EVENT_TOUCHMOVE:
+            return PointerEvent::Kind::Move;
+        case EMSCRIPTEN_EVENT_TOUCHEND:
+            return PointerEvent::Kind::Up;
+        default:
+            return PointerEvent::Kind::Cancel;
+    }
+}
+
+EM_BOOL onTouch(int eventType, const EmscriptenTouchEvent* e, void* user) {
+    auto* input = static_cast<WebInput*>(user);
+    PointerEvent::Kind kind = touchKind(eventType);
+    for (int i = 0; i < e->numTouches; ++i) {
+        const EmscriptenTouchPoint& t = e->touches[i];
+        if (t.isChanged) {
+            input->touch(kind, t.identifier,
+                         {static_cast<float>(t.targetX), static_cast<float>(t.targetY)});
+        }
+    }
+    return EM_TRUE;  // no scrolling, zooming or mouse events made up from the touch
+}
+
+EM_BOOL onMouse(int eventType, const EmscriptenMouseEvent* e, void* user) {
+    if (e->button != 0) {
+        return EM_FALSE;
+    }
+    auto* input = static_cast<WebInput*>(user);
+    PointerEvent::Kind kind = eventType == EMSCRIPTEN_EVENT_MOUSEDOWN ? PointerEvent::Kind::Down
+                              : eventType == EMSCRIPTEN_EVENT_MOUSEUP ? PointerEvent::Kind::Up
+                                                                      : PointerEvent::Kind::Move;
+    // The canvas fills the page from its top left, so page and canvas points agree;
+    // moves and releases are heard on the window, so a drag may leave the canvas.
+    input->mouse(kind, {static_cast<float>(e->clientX), static_cast<float>(e->clientY)});
+    return kind == PointerEvent::Kind::Down ? EM_TRUE : EM_FALSE;
+}
+
+}  // namespace
+
+WebInput::WebInput(const char* target) : target_(target) {
+    emscripten_set_touchstart_callback(target_, this, EM_TRUE, onTouch);
+    emscripten_set_touchmove_callback(target_, this, EM_TRUE, onTouch);
+    emscripten_set_touchend_callback(target_, this, EM_TRUE, onTouch);
+    emscripten_set_touchcancel_callback(target_, this, EM_TRUE, onTouch);
+    emscripten_set_mousedown_callback(target_, this, EM_TRUE, onMouse);
+    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onMouse);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onMouse);
+}
+
+WebInput::~WebInput() {
+    for (const char* t : {target_, EMSCRIPTEN_EVENT_TARGET_WINDOW}) {
+        emscripten_set_touchstart_callback(t, nullptr, EM_TRUE, nullptr);
+        emscripten_set_touchmove_callback(t, nullptr, EM_TRUE, nullptr);
+        emscripten_set_touchend_callback(t, nullptr, EM_TRUE, nullptr);
+        emscripten_set_touchcancel_callback(t, nullptr, EM_TRUE, nullptr);
+        emscripten_set_mousedown_callback(t, nullptr, EM_TRUE, nullptr);
+        emscripten_set_mousemove_callback(t, nullptr, EM_TRUE, nullptr);
+        emscripten_set_mouseup_callback(t, nullptr, EM_TRUE, nullptr);
+    }
+}
+
+bool WebInput::swallowed(PointerEvent::Kind kind) {
+    if (!swallow || !swallow()) {
+        return false;
+    }
+    if (kind == PointerEvent::Kind::Up && onSwallowedRelease) {
+        onSwallowedRelease();
+    }
+    return true;
+}
+
+void WebInput::touch(PointerEvent::Kind kind, long identifier, Vec2 css) {
+    Vec2 at = css * scale_;
+    auto it = std::find_if(fingers_.begin(), fingers_.end(),
+                           [&](const Finger& f) { return f.identifier == identifier; });
+    if (kind == PointerEvent::Kind::Down) {
+        if (it != fingers_.end() || swallowed(kind)) {
+            return;
+        }
+        int id = 0;
+        while (std::any_of(fingers_.begin(), fingers_.end(),
+                           [&](const Finger& f) { return f.id == id; })) {
+            ++id;
+        }
+        fingers_.push_back({identifier, id, at});
+        push(kind, id, at, true);
+        return;
+    }
+    if (it == fingers_.end()) {
+        swallowed(kind);  // a release over an ad that covered the game after the press
+        return;
+    }
+    it->at = at;
+    int id = it->id;
+    if (kind != PointerEvent::Kind::Move) {
+        fingers_.erase(it);
+    }
+    push(kind, id, at, true);
+}
+
+void WebInput::mouse(PointerEvent::Kind kind, Vec2 css) {
+    Vec2 at = css * scale_;
+    switch (kind) {
+        case PointerEvent::Kind::Down:
+            if (mouseDown_ || swallowed(kind)) {
+                return;
+            }
+            mouseDown_ = true;
+            break;
+        case PointerEvent::Kind::Move:
+            if (!mouseDown_) {
+                return;
+            }
+            break;
+        default:
+            if (!mouseDown_) {
+                swallowed(kind);
+                return;
+            }
+            mouseDown_ = false;
+            break;
+    }
+    mouseAt_ = at;
+    push(kind, kMousePointer, at, false);
+}
+
+void WebInput::cancelAll() {
+    for (const Finger& f : fingers_) {
+        push(PointerEvent::Kind::Cancel, f.id, f.at, true);
+    }
+    fingers_.clear();
+    if (mouseDown_) {
+        mouseDown_ = false;
+        push(PointerEvent::Kind::Cancel, kMousePointer, mouseAt_, false);
+    }
+}
+
+void WebInput::push(PointerEvent::Kind kind, int id, Vec2 at, bool isTouch) {
+    queued_.push_back({kind, id, at, isTouch});
+}
+
+void WebInput::poll(std::vector<PointerEvent>& events) {
+    events.insert(events.end(), queued_.begin(), queued_.end());
+    queued_.clear();
+}
+
+}  // namespace web

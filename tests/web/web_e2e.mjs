@@ -1,0 +1,801 @@
+// The web build in a real Chromium, driven by real touch input: a phone plays
+// stages out, reloads, and checks in the album that the finds were kept (the
+// share found, a found card in colour next to an unfound one, a tap that
+// enlarges it); a tablet, known by its user agent alone, plays a stage and
+// gets the tablet layout of the clear screen. Any console error (ad outcomes
+// aside), page error or failed request fails the run.
+//
+// usage: node web_e2e.mjs SITE_DIR OUT_DIR   (CHROMIUM names the browser)
+
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { chromium } from 'playwright-core';
+
+const [siteArg, outArg] = process.argv.slice(2);
+if (!siteArg || !outArg || !process.env.CHROMIUM) {
+    console.error('usage: CHROMIUM=BROWSER node web_e2e.mjs SITE_DIR OUT_DIR');
+    process.exit(2);
+}
+const site = fs.realpathSync(siteArg);
+const out = path.resolve(outArg);
+fs.rmSync(out, { recursive: true, force: true });
+fs.mkdirSync(out, { recursive: true });
+
+// Generous for two slow cores, but every wait ends.
+const SECOND = 1000;
+const LOAD_LIMIT = 180 * SECOND;
+const SCENE_LIMIT = 30 * SECOND;
+const WHOLE_RUN_LIMIT = 20 * 60 * SECOND;
+const BUNDLE_LIMIT = 2_000_000;
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const step = (text) => console.log(`web_e2e: ${text}`);
+const summary = [];
+const figure = (text) => {
+    summary.push(text);
+    step(text);
+};
+
+class Failure extends Error {}
+const fail = (text) => {
+    throw new Failure(text);
+};
+
+// ---- the static server ------------------------------------------------------
+
+const MIME = {
+    '.html': 'text/html; charset=utf-8',
+    '.js': 'text/javascript; charset=utf-8',
+    '.mjs': 'text/javascript; charset=utf-8',
+    '.wasm': 'application/wasm',
+    '.json': 'application/json',
+    '.png': 'image/png',
+    '.ogg': 'audio/ogg',
+    '.data': 'application/octet-stream',
+    '.css': 'text/css; charset=utf-8',
+    '.svg': 'image/svg+xml',
+    '.ico': 'image/x-icon',
+    '.txt': 'text/plain; charset=utf-8',
+};
+
+function serve(request, response) {
+    // No caching anywhere, so that every run and every reload loads cold.
+    response.setHeader('Cache-Control', 'no-store');
+    const send = (status, text) => {
+        response.writeHead(status, { 'Content-Type': 'text/plain; charset=utf-8' });
+        response.end(request.method === 'HEAD' ? undefined : text);
+    };
+    if (request.method !== 'GET' && request.method !== 'HEAD') {
+        return send(405, 'only GET and HEAD');
+    }
+    let name;
+    try {
+        name = decodeURIComponent(new URL(request.url, 'http://site').pathname);
+    } catch {
+        return send(400, 'bad path');
+    }
+    if (name.includes('\0')) {
+        return send(400, 'bad path');
+    }
+    if (name.endsWith('/')) {
+        name += 'index.html';
+    }
+    const file = path.join(site, name);
+    if (file !== site && !file.startsWith(site + path.sep)) {
+        return send(403, 'outside the site');
+    }
+    let stat;
+    try {
+        stat = fs.statSync(file);
+    } catch {
+        // The browser asks for an icon by itself; the site need not have one.
+        if (name === '/favicon.ico') {
+            response.writeHead(204);
+            return response.end();
+        }
+        return send(404, `no ${name} in the site`);
+    }
+    if (!stat.isFile()) {
+        return send(404, `${name} is not a file`);
+    }
+    const headers = {
+        'Content-Type': MIME[path.extname(file).toLowerCase()] ?? 'application/octet-stream',
+        'Accept-Ranges': 'bytes',
+    };
+    // Media elements ask for ranges.
+    let start = 0;
+    let end = stat.size - 1;
+    let status = 200;
+    const range = /^bytes=(\d*)-(\d*)$/.exec(request.headers.range ?? '');
+    if (range && (range[1] || range[2])) {
+        if (range[1]) {
+            start = Number(range[1]);
+            end = range[2] ? Math.min(Number(range[2]), end) : end;
+        } else {
+            start = Math.max(0, stat.size - Number(range[2]));
+        }
+        if (start > end) {
+            response.writeHead(416, { 'Content-Range': `bytes */${stat.size}` });
+            return response.end();
+        }
+        status = 206;
+        headers['Content-Range'] = `bytes ${start}-${end}/${stat.size}`;
+    }
+    headers['Content-Length'] = end - start + 1;
+    response.writeHead(status, headers);
+    if (request.method === 'HEAD' || stat.size === 0) {
+        return response.end();
+    }
+    fs.createReadStream(file, { start, end }).pipe(response);
+}
+
+function startServer() {
+    return new Promise((resolve, reject) => {
+        const server = http.createServer(serve);
+        server.on('error', reject);
+        server.listen(0, '127.0.0.1', () => resolve(server));
+    });
+}
+
+// ---- layout dumps -----------------------------------------------------------
+
+// "scene NAME", "window W H", then path, box, clicks, sprite and text of each element.
+function parseLayout(text) {
+    const lines = text.split('\n');
+    const scene = (/^scene (.*)$/.exec(lines[0] ?? '') ?? [])[1] ?? '';
+    const win = (/^window (\d+) (\d+)$/.exec(lines[1] ?? '') ?? []).slice(1).map(Number);
+    const elements = [];
+    for (const line of lines.slice(2)) {
+        if (!line) continue;
+        const f = line.split('\t');
+        if (f.length < 8) fail(`a layout line has ${f.length} fields, not 8: '${line}'`);
+        elements.push({
+            path: f[0],
+            x: Number(f[1]),
+            y: Number(f[2]),
+            w: Number(f[3]),
+            h: Number(f[4]),
+            clicks: f[5] === '-' ? -1 : Number(f[5]),
+            sprite: f[6],
+            text: f.slice(7).join(' '),
+        });
+    }
+    return { text, scene, window: win, elements };
+}
+
+// Elements go by the end of their path ("PlayButton", "Card[3]/img"), so that
+// the test does not depend on the layouts they stand in.
+const find = (layout, suffix) => layout.elements.find((e) => e.path.endsWith(`/${suffix}`));
+const centre = (e) => ({ x: e.x + e.w / 2, y: e.y + e.h / 2 });
+const inside = (e, box) => e && box && e.y >= box.y && e.y + e.h <= box.y + box.h;
+
+// ---- screenshots ------------------------------------------------------------
+
+// Chromium's screenshots: 8-bit RGB or RGBA, not interlaced.
+function readPng(file) {
+    const data = fs.readFileSync(file);
+    if (!data.subarray(0, 8).equals(Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]))) {
+        fail(`${file} is not a PNG`);
+    }
+    let pos = 8;
+    let width = 0;
+    let height = 0;
+    let bpp = 0;
+    const idat = [];
+    while (pos < data.length) {
+        const n = data.readUInt32BE(pos);
+        const kind = data.toString('latin1', pos + 4, pos + 8);
+        const body = data.subarray(pos + 8, pos + 8 + n);
+        if (kind === 'IHDR') {
+            width = body.readUInt32BE(0);
+            height = body.readUInt32BE(4);
+            const [depth, ctype, , , interlace] = body.subarray(8, 13);
+            if (depth !== 8 || (ctype !== 2 && ctype !== 6) || interlace !== 0) {
+                fail(`${file}: unexpected PNG kind (depth ${depth}, colour type ${ctype})`);
+            }
+            bpp = ctype === 6 ? 4 : 3;
+        } else if (kind === 'IDAT') {
+            idat.push(body);
+        }
+        pos += 12 + n;
+    }
+    const raw = zlib.inflateSync(Buffer.concat(idat));
+    const stride = width * bpp;
+    const pixels = Buffer.alloc(stride * height);
+    for (let y = 0; y < height; ++y) {
+        const filter = raw[y * (stride + 1)];
+        const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+        const row = y * stride;
+        for (let i = 0; i < stride; ++i) {
+            const a = i >= bpp ? pixels[row + i - bpp] : 0;
+            const b = y > 0 ? pixels[row - stride + i] : 0;
+            const c = i >= bpp && y > 0 ? pixels[row - stride + i - bpp] : 0;
+            let v = line[i];
+            if (filter === 1) v += a;
+            else if (filter === 2) v += b;
+            else if (filter === 3) v += (a + b) >> 1;
+            else if (filter === 4) {
+                const p = a + b - c;
+                const pa = Math.abs(p - a);
+                const pb = Math.abs(p - b);
+                const pc = Math.abs(p - c);
+                v += pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+            }
+            pixels[row + i] = v & 255;
+        }
+    }
+    return { width, height, bpp, pixels };
+}
+
+// Colour figures of a box (CSS pixels) in a screenshot: mean brightness
+// (0-255), mean chroma (the spread between the strongest and the weakest of
+// red, green and blue), contrast (the brightness from the darkest tenth of the
+// pixels to the brightest tenth) and the share of dark pixels in percent.
+function colourOf(file, box, cssWidth) {
+    const png = readPng(file);
+    const k = png.width / cssWidth; // screenshot pixels per CSS pixel: the device scale
+    // The middle of the box, clear of frames and rims.
+    const x0 = Math.max(0, Math.floor((box.x + box.w * 0.2) * k));
+    const y0 = Math.max(0, Math.floor((box.y + box.h * 0.2) * k));
+    const x1 = Math.min(png.width, Math.floor((box.x + box.w * 0.8) * k));
+    const y1 = Math.min(png.height, Math.floor((box.y + box.h * 0.8) * k));
+    const values = [];
+    let chroma = 0;
+    for (let y = y0; y < y1; ++y) {
+        for (let x = x0; x < x1; ++x) {
+            const at = (y * png.width + x) * png.bpp;
+            const [r, g, b] = png.pixels.subarray(at, at + 3);
+            const hi = Math.max(r, g, b);
+            values.push(hi);
+            chroma += hi - Math.min(r, g, b);
+        }
+    }
+    const n = values.length;
+    if (n === 0) return { brightness: 0, chroma: 0, contrast: 0, dark: 0 };
+    values.sort((p, q) => p - q);
+    return {
+        brightness: Math.round(values.reduce((s, v) => s + v, 0) / n),
+        chroma: Math.round(chroma / n),
+        contrast: values[Math.floor((n * 9) / 10)] - values[Math.floor(n / 10)],
+        dark: Math.floor((100 * values.filter((v) => v < 80).length) / n),
+    };
+}
+
+// ---- the found share, as the album formats it --------------------------------
+
+// found / total in single precision, times 100 in single precision, floored.
+function percentText(found, total) {
+    const share = total === 0 ? 0 : Math.fround(found / total);
+    return `${Math.floor(Math.fround(share * 100))}%`;
+}
+
+// ---- one browser page -------------------------------------------------------
+
+// Ad outcomes that the advertising components log as errors by design (the
+// run asks for no fill), as the bot's soak accepts them too.
+const AD_OUTCOMES = [
+    'interstitial ad failed to load an ad with error : ',
+    'Interstitial ad failed to open full screen content with error : ',
+];
+const isAdOutcome = (text) => {
+    const line = text.replace(/^\s*(\[?error\]?:?\s+)?/i, '');
+    return AD_OUTCOMES.some((prefix) => line.startsWith(prefix));
+};
+
+const consoleLines = [];
+const consoleFile = fs.openSync(path.join(out, 'console.log'), 'w');
+const requestFile = fs.openSync(path.join(out, 'requests.log'), 'w');
+const faults = [];
+let lastLayout = '';
+const t0 = Date.now();
+const stamp = () => ((Date.now() - t0) / 1000).toFixed(3).padStart(8);
+
+class Player {
+    constructor(name, context, page, base) {
+        this.name = name;
+        this.context = context;
+        this.page = page;
+        this.base = base;
+        this.shots = 0;
+        this.requests = []; // { at, path } of each request, in order
+        this.reloading = false;
+        page.on('console', (message) => {
+            const type = message.type();
+            const line = `${this.name} ${type}: ${message.text()}`;
+            consoleLines.push(line);
+            fs.writeSync(consoleFile, `${stamp()} ${line}\n`);
+            if (type === 'error' && !isAdOutcome(message.text())) {
+                faults.push(`console error on the ${this.name}: ${message.text()}`);
+            }
+        });
+        page.on('pageerror', (error) => {
+            const line = `${this.name} page error: ${error.stack || error.message}`;
+            consoleLines.push(line);
+            fs.writeSync(consoleFile, `${stamp()} ${line}\n`);
+            faults.push(`page error on the ${this.name}: ${error.message}`);
+        });
+        page.on('request', (request) => {
+            this.requests.push({ at: Date.now(), path: new URL(request.url()).pathname });
+        });
+        page.on('response', (response) => {
+            const url = response.url();
+            fs.writeSync(requestFile, `${stamp()} ${this.name} ${response.status()} ${url}\n`);
+            if (response.status() >= 400) {
+                faults.push(`${url} answered ${response.status()} on the ${this.name}`);
+            }
+        });
+        page.on('requestfailed', (request) => {
+            const reason = request.failure()?.errorText ?? 'unknown';
+            fs.writeSync(requestFile, `${stamp()} ${this.name} FAILED ${reason} ${request.url()}\n`);
+            // A reload that the test asks for cuts what is still loading.
+            if (this.reloading && reason.includes('ERR_ABORTED')) return;
+            faults.push(`${request.url()} failed on the ${this.name}: ${reason}`);
+        });
+    }
+
+    static async open(browser, name, options, base) {
+        const context = await browser.newContext(options);
+        const page = await context.newPage();
+        page.setDefaultTimeout(SCENE_LIMIT);
+        return new Player(name, context, page, base);
+    }
+
+    checkFaults() {
+        if (faults.length > 0) fail(faults.join('\n'));
+    }
+
+    // Navigates and waits for the first drawn scene; returns interactiveAt.
+    async load(url) {
+        const started = Date.now();
+        await this.page.goto(`${this.base}${url}`, { waitUntil: 'commit', timeout: LOAD_LIMIT });
+        return this.waitReady(started);
+    }
+
+    async reload() {
+        const started = Date.now();
+        this.reloading = true;
+        try {
+            await this.page.reload({ waitUntil: 'commit', timeout: LOAD_LIMIT });
+        } finally {
+            this.reloading = false;
+        }
+        return this.waitReady(started);
+    }
+
+    async waitReady(started) {
+        try {
+            await this.page.waitForFunction(() => window.whiskerHunt?.ready === true, null, {
+                timeout: LOAD_LIMIT,
+                polling: 100,
+            });
+        } catch (error) {
+            this.checkFaults();
+            fail(`whiskerHunt.ready did not turn true within ${LOAD_LIMIT / SECOND} s on the ${this.name}`);
+        }
+        const ready = await this.page.evaluate(() => ({
+            interactiveAt: window.whiskerHunt.interactiveAt,
+            resources: performance.getEntriesByType('resource').map((e) => ({
+                path: new URL(e.name).pathname,
+                startTime: e.startTime,
+                size: e.transferSize,
+            })),
+        }));
+        if (typeof ready.interactiveAt !== 'number' || !(ready.interactiveAt > 0)) {
+            fail(`whiskerHunt.interactiveAt is ${JSON.stringify(ready.interactiveAt)} on the ${this.name}, not a time`);
+        }
+        ready.wallSeconds = (Date.now() - started) / SECOND;
+        this.checkFaults();
+        return ready;
+    }
+
+    async layout() {
+        const text = await this.page.evaluate(() => window.whiskerHunt.layout());
+        if (typeof text !== 'string') fail(`whiskerHunt.layout() gave ${typeof text}, not a string`);
+        lastLayout = text;
+        return parseLayout(text);
+    }
+
+    // Polls the layout until `test` gives something, for at most `limit` ms.
+    async waitFor(what, test, limit = SCENE_LIMIT) {
+        const until = Date.now() + limit;
+        let layout;
+        for (;;) {
+            this.checkFaults();
+            layout = await this.layout();
+            const got = test(layout);
+            if (got) return got;
+            if (Date.now() > until) break;
+            await sleep(100);
+        }
+        fail(`${what} within ${limit / SECOND} s on the ${this.name} (scene now: '${layout.scene}')`);
+    }
+
+    waitScene(pattern, limit) {
+        return this.waitFor(`no scene ${pattern}`, (l) => (pattern.test(l.scene) ? l : null), limit);
+    }
+
+    waitElement(suffix, limit) {
+        return this.waitFor(`${suffix} did not show`, (l) => find(l, suffix), limit);
+    }
+
+    async tap(suffix) {
+        const element = find(await this.layout(), suffix);
+        if (!element) fail(`no ${suffix} on the ${this.name}'s screen to tap`);
+        const { x, y } = centre(element);
+        await this.page.touchscreen.tap(x, y);
+    }
+
+    // Drags inside an element by dy CSS pixels (negative: upwards) with one
+    // finger, held still before lifting so that the scroll view keeps no speed.
+    async drag(suffix, dy) {
+        const element = find(await this.layout(), suffix);
+        if (!element) fail(`no ${suffix} on the ${this.name}'s screen to drag`);
+        this.cdp ??= await this.context.newCDPSession(this.page);
+        const x = Math.round(element.x + element.w / 2);
+        const y0 = Math.round(element.y + element.h / 2 - dy / 2);
+        const touch = (type, y) =>
+            this.cdp.send('Input.dispatchTouchEvent', {
+                type,
+                touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1, radiusX: 4, radiusY: 4, force: 1 }],
+            });
+        await touch('touchStart', y0);
+        for (let i = 1; i <= 12; ++i) {
+            await touch('touchMove', Math.round(y0 + (dy * i) / 12));
+            await sleep(30);
+        }
+        await sleep(600);
+        await touch('touchEnd');
+        await sleep(300);
+    }
+
+    async shot(name) {
+        const file = path.join(out, `${this.name}-${++this.shots}-${name}.png`);
+        await this.page.screenshot({ path: file });
+        step(`screenshot ${path.relative(process.cwd(), file)}`);
+        return file;
+    }
+
+    // Plays the stage on screen out: the question's cats from the slots'
+    // pictures, each tapped at its centre once it answers; returns their ids.
+    async playStage() {
+        const stage = (await this.waitScene(/^Stage\d+$/)).scene;
+        const slots = await this.waitFor(
+            `${stage} showed no question`,
+            (l) => {
+                const q = [0, 1, 2, 3].map((k) => find(l, `Question/q${k}`));
+                return q.every(Boolean) && q.some((s) => s.sprite.startsWith('Image/cat/')) ? q : null;
+            },
+        );
+        const ids = slots.filter((s) => s.sprite.startsWith('Image/cat/')).map((s) => s.sprite.slice(10));
+        for (const s of slots) {
+            if (!/^Image\/cat\/\d+$/.test(s.sprite) && s.sprite !== 'none') {
+                fail(`question slot ${s.path} shows ${s.sprite}, neither a cat's picture nor none`);
+            }
+        }
+        step(`${stage} asks for cats ${ids.join(', ')}`);
+        // The cats answer a second after the stage opens: their buttons get listeners.
+        await this.waitFor(`the question cats of ${stage} did not all answer taps`, (l) =>
+            ids.every((id) => (find(l, `neko_${id}`)?.clicks ?? 0) > 0),
+        );
+        // The pictures come as they show, from the site's assets.
+        const missing = () =>
+            ids.filter((id) => !this.requests.some((r) => r.path.endsWith(`/assets/Image/cat/${id}.png`)));
+        const until = Date.now() + SCENE_LIMIT;
+        while (missing().length > 0 && Date.now() < until) await sleep(100);
+        if (missing().length > 0) {
+            fail(`${stage} shows cats ${missing().join(', ')} but never fetched assets/Image/cat/ID.png for them`);
+        }
+        await this.shot(stage.toLowerCase());
+        for (const id of ids) {
+            step(`tapping neko_${id}`);
+            await this.tap(`neko_${id}`);
+            await sleep(400);
+        }
+        return ids;
+    }
+
+    // The clear screen, with its title in the layout for the device.
+    async checkClear(layoutName) {
+        const other = layoutName === 'Phone' ? 'Tablet' : 'Phone';
+        const title = await this.waitElement('ClearText');
+        await sleep(500);
+        const layout = await this.layout();
+        const shown = find(layout, 'ClearText');
+        if (!shown.path.includes(`/${layoutName}/`)) {
+            fail(`the ${this.name}'s clear title is ${shown.path}, not in the ${layoutName} layout`);
+        }
+        const stray = layout.elements.find((e) => e.path.includes(`/Title/${other}/`));
+        if (stray) fail(`the ${this.name}'s clear screen also shows ${stray.path} of the ${other} layout`);
+        if (shown.text === '-') fail(`the clear title ${shown.path} has no text`);
+        const file = await this.shot('clear');
+        const { contrast } = colourOf(file, shown, layout.window[0]);
+        step(`clear title '${shown.text}' at ${shown.path} (${shown.x},${shown.y} ${shown.w}x${shown.h}): contrast ${contrast}`);
+        if (contrast < 80) fail(`the clear screen shows no text where ${shown.path} stands (contrast ${contrast})`);
+        return title;
+    }
+
+    checkWindow(layout, viewport) {
+        const [w, h] = layout.window;
+        if (w !== viewport.width || h !== viewport.height) {
+            fail(
+                `the layout's window is ${w}x${h} CSS pixels on the ${this.name}, ` +
+                    `not the ${viewport.width}x${viewport.height} viewport it should fill`,
+            );
+        }
+    }
+}
+
+// ---- the runs ---------------------------------------------------------------
+
+const ANDROID_PHONE_UA =
+    'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) ' +
+    'Chrome/156.0.0.0 Mobile Safari/537.36';
+const IPAD_UA =
+    'Mozilla/5.0 (iPad; CPU OS 17_5 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) ' +
+    'Version/17.5 Mobile/15E148 Safari/604.1';
+
+function checkBundle() {
+    const required = ['index.html', 'whisker-hunt.js', 'whisker-hunt.wasm'];
+    for (const name of required) {
+        if (!fs.existsSync(path.join(site, name))) fail(`the site has no ${name}`);
+    }
+    const parts = fs
+        .readdirSync(site, { withFileTypes: true })
+        .filter((e) => e.isFile() && /\.(html|m?js|wasm)$/.test(e.name))
+        .map((e) => ({ name: e.name, size: fs.statSync(path.join(site, e.name)).size }));
+    const total = parts.reduce((s, p) => s + p.size, 0);
+    figure(
+        `bundle without assets: ${total} bytes (${(total / 1e6).toFixed(2)} MB): ` +
+            parts.map((p) => `${p.name} ${p.size}`).join(', '),
+    );
+    const data = path.join(site, 'whisker-hunt.data');
+    if (fs.existsSync(data)) figure(`whisker-hunt.data: ${fs.statSync(data).size} bytes`);
+    if (total >= BUNDLE_LIMIT) fail(`the bundle without assets is ${total} bytes, not under ${BUNDLE_LIMIT}`);
+}
+
+// How many cats the album counts, to find enough for a share of at least 1%.
+function catPictures() {
+    try {
+        return fs.readdirSync(path.join(site, 'assets', 'Image', 'cat')).filter((n) => n.endsWith('.png')).length;
+    } catch {
+        return 0;
+    }
+}
+
+async function phoneRun(browser, base) {
+    const viewport = { width: 390, height: 844 };
+    const phone = await Player.open(
+        browser,
+        'phone',
+        { viewport, deviceScaleFactor: 2, isMobile: true, hasTouch: true, userAgent: ANDROID_PHONE_UA },
+        base,
+    );
+    const ready = await phone.load('/?ads-fill=0');
+    figure(
+        `phone: interactive at ${ready.interactiveAt.toFixed(0)} ms after navigation ` +
+            `(ready seen ${ready.wallSeconds.toFixed(1)} s after the test asked), ` +
+            `${ready.resources.length} requests by then, ` +
+            `${ready.resources.reduce((s, r) => s + (r.size || 0), 0)} bytes transferred`,
+    );
+    const early = ready.resources.filter((r) => r.path.includes('/Image/cat/') && r.startTime <= ready.interactiveAt);
+    if (early.length > 0) {
+        fail(`${early.length} cat pictures were requested before the first screen was ready, e.g. ${early[0].path}`);
+    }
+    const device = await phone.page.evaluate(() => window.whiskerHunt.device());
+    step(`phone device: ${JSON.stringify(device)}`);
+    if (device?.model !== 'Android') fail(`an Android phone's user agent gave the model ${JSON.stringify(device?.model)}, not "Android"`);
+
+    const top = await phone.waitScene(/^Top$/);
+    phone.checkWindow(top, viewport);
+    await phone.waitElement('PlayButton');
+    await phone.shot('home');
+
+    // Enough stages for the album's share to reach 1%, so that the share
+    // shown differs from the scene's placeholder of 0%.
+    const pictures = catPictures();
+    const wanted = Math.max(1, Math.ceil(pictures / 100));
+    const found = new Set();
+    step('pressing play');
+    await phone.tap('PlayButton');
+    for (let stage = 1; ; ++stage) {
+        for (const id of await phone.playStage()) found.add(Number(id));
+        await phone.waitScene(/^Clear$/);
+        await phone.checkClear('Phone');
+        if (found.size >= wanted || stage === 4) break;
+        step(`${found.size} cats found, ${wanted} wanted: next stage`);
+        await phone.tap('NextButton');
+    }
+    const foundIds = [...found].sort((a, b) => a - b);
+    figure(`phone: found cats ${foundIds.join(', ')}`);
+
+    // A reload keeps what was found.
+    const again = await phone.reload();
+    figure(`phone: interactive at ${again.interactiveAt.toFixed(0)} ms after the reload`);
+    await phone.waitScene(/^Top$/);
+    await phone.waitElement('AlbumButton');
+    step('opening the album');
+    await phone.tap('AlbumButton');
+    await phone.waitScene(/^Album$/);
+    const album = await phone.waitFor('the album showed no cards', (l) =>
+        find(l, 'Content/Card[0]') && find(l, 'Scroll/Content') ? l : null,
+    );
+    await phone.shot('album');
+    checkShare(album, foundIds);
+
+    const target = await checkCards(phone, foundIds);
+    step(`tapping the card of cat ${target}`);
+    await phone.tap(`Card[${target}]/img`);
+    await phone.waitElement('LargeImage', 10 * SECOND);
+    await sleep(300);
+    const layout = await phone.layout();
+    const large = find(layout, 'LargeImage');
+    const file = await phone.shot('enlarged');
+    if (large.sprite === 'none' || large.sprite === '-') {
+        fail(`the enlarged card ${large.path} shows no picture (sprite ${large.sprite})`);
+    }
+    const { dark } = colourOf(file, large, layout.window[0]);
+    step(`enlarged card (${large.sprite}): dark ${dark}%`);
+    if (dark > 35) fail(`the enlarged card of cat ${target} is dark (${dark}% dark pixels)`);
+    phone.checkFaults();
+    await phone.context.close();
+}
+
+// The album's share found. The catalogue's size comes from the grid: its
+// columns from the first row, its rows from the content's height, the row
+// pitch measured over as many rows as show; the last row may be short, so
+// each size it allows is worked out.
+function checkShare(album, foundIds) {
+    const ratio = find(album, 'Ratio');
+    if (!ratio) fail('the album shows no Ratio label');
+    const cards = album.elements
+        .map((e) => ({ e, i: Number((/\/Content\/Card\[(\d+)\]$/.exec(e.path) ?? [])[1]) }))
+        .filter((c) => Number.isInteger(c.i))
+        .sort((a, b) => a.i - b.i);
+    const first = cards.find((c) => c.i === 0)?.e;
+    const content = find(album, 'Scroll/Content');
+    if (!first || !content) fail('the album shows no Content/Card[0]');
+    const columns = cards.filter((c) => Math.abs(c.e.y - first.y) <= 1).length;
+    const last = cards.filter((c) => c.i % columns === 0).pop();
+    const shownRows = last.i / columns;
+    if (shownRows < 1) fail(`the album's first row has ${columns} cards and no card shows below it`);
+    const pitch = (last.e.y - first.y) / shownRows;
+    const padding = first.y - content.y;
+    const spacing = pitch - first.h;
+    // The grid is its top padding and its rows, less the spacing after the last.
+    const rows = Math.round((content.h - padding + spacing) / pitch);
+    const sizes = [];
+    for (let n = columns * (rows - 1) + 1; n <= columns * rows; ++n) sizes.push(n);
+    const allowed = [...new Set(sizes.map((n) => percentText(foundIds.length, n)))];
+    figure(
+        `album: '${ratio.text}' for ${foundIds.length} cats found of ` +
+            `${sizes[0]}-${sizes[sizes.length - 1]} (${rows} rows of ${columns}); expected ${allowed.join(' or ')}`,
+    );
+    if (!allowed.includes(ratio.text)) {
+        fail(`the album shows '${ratio.text}' found, not ${allowed.join(' or ')} for ${foundIds.length} cats`);
+    }
+}
+
+// Drags the album until a found card shows whole next to an unfound one;
+// checks the found one is in its colours and the unfound one is not; returns
+// the found cat's id. A cat black in its own colours cannot show the
+// difference, so the next one found is looked at instead.
+async function checkCards(phone, foundIds) {
+    const card = (id) => `Card[${id}]/img`;
+    for (const id of foundIds) {
+        for (let drags = 0; ; ++drags) {
+            const l = await phone.layout();
+            if (inside(find(l, card(id)), find(l, 'Scroll'))) break;
+            if (drags === 40) fail(`dragging never brought the card of cat ${id} into view`);
+            await phone.drag('Scroll', -Math.round(find(l, 'Scroll').h * 0.6));
+        }
+        const l = await phone.layout();
+        // Every drag began on a card, and a drag that scrolls presses nothing.
+        if (find(l, 'Kakudai')) fail('a drag opened the enlarged card');
+        const scroll = find(l, 'Scroll');
+        const unfound = [1, -1, 2, -2, 3, -3, 4, -4, 5, -5, 6, -6]
+            .map((d) => id + d)
+            .find((n) => n >= 0 && !foundIds.includes(n) && inside(find(l, card(n)), scroll));
+        if (unfound === undefined) fail(`no unfound card next to the card of cat ${id}`);
+        await sleep(300);
+        const file = await phone.shot(`album-card-${id}`);
+        const f = colourOf(file, find(l, card(id)), l.window[0]);
+        const u = colourOf(file, find(l, card(unfound)), l.window[0]);
+        step(
+            `found card ${id}: brightness ${f.brightness}, chroma ${f.chroma}, dark ${f.dark}%; ` +
+                `unfound card ${unfound}: brightness ${u.brightness}, chroma ${u.chroma}, dark ${u.dark}%`,
+        );
+        if (f.dark > 35) continue;
+        // Found: in its own colours; unfound: in the card's dark look, whatever
+        // the cat's own colours (a white cat is no more colourful than a grey one).
+        if (u.dark < 2 * f.dark + 20) {
+            fail(`the unfound card of cat ${unfound} is not clearly darker than the found card of ${id}`);
+        }
+        if (f.brightness * 10 < (u.brightness * 125) / 10) {
+            fail(`the found card of cat ${id} is not clearly brighter than the unfound card of ${unfound}`);
+        }
+        return id;
+    }
+    fail(`every found card looks dark (cats ${foundIds.join(', ')})`);
+}
+
+async function tabletRun(browser, base) {
+    const viewport = { width: 768, height: 1024 };
+    const tablet = await Player.open(
+        browser,
+        'tablet',
+        { viewport, deviceScaleFactor: 2, isMobile: true, hasTouch: true, userAgent: IPAD_UA },
+        base,
+    );
+    const ready = await tablet.load('/?ads-fill=0');
+    figure(`tablet: interactive at ${ready.interactiveAt.toFixed(0)} ms after navigation`);
+    const device = await tablet.page.evaluate(() => window.whiskerHunt.device());
+    step(`tablet device: ${JSON.stringify(device)}`);
+    if (typeof device?.model !== 'string' || !device.model.includes('iPad')) {
+        fail(`an iPad's user agent gave the model ${JSON.stringify(device?.model)}, which does not contain "iPad"`);
+    }
+    const top = await tablet.waitScene(/^Top$/);
+    tablet.checkWindow(top, viewport);
+    await tablet.waitElement('PlayButton');
+    await tablet.shot('home');
+    await tablet.tap('PlayButton');
+    await tablet.playStage();
+    await tablet.waitScene(/^Clear$/);
+    await tablet.checkClear('Tablet');
+    tablet.checkFaults();
+    await tablet.context.close();
+}
+
+async function main() {
+    checkBundle();
+    const server = await startServer();
+    const base = `http://127.0.0.1:${server.address().port}`;
+    step(`serving the site at ${base}`);
+    const browser = await chromium.launch({
+        executablePath: process.env.CHROMIUM,
+        args: [
+            '--disable-gpu',
+            '--disable-quic',
+            '--no-first-run',
+            '--disable-background-networking',
+            '--disable-component-update',
+            '--disable-sync',
+        ],
+    });
+    step(`Chromium ${browser.version()}`);
+    try {
+        await phoneRun(browser, base);
+        await tabletRun(browser, base);
+    } finally {
+        await browser.close();
+        server.close();
+    }
+}
+
+let status = 0;
+const watchdog = setTimeout(() => {
+    console.error(`web_e2e: FAIL: the run took more than ${WHOLE_RUN_LIMIT / SECOND} s`);
+    process.exit(1);
+}, WHOLE_RUN_LIMIT);
+try {
+    await main();
+    if (faults.length > 0) fail(faults.join('\n'));
+    step('passed');
+} catch (error) {
+    status = 1;
+    console.error(`web_e2e: FAIL: ${error instanceof Failure ? error.message : error.stack}`);
+    if (consoleLines.length > 0) {
+        console.error('--- console (last lines)');
+        console.error(consoleLines.slice(-25).join('\n'));
+    }
+    if (lastLayout) {
+        console.error('--- layout (first lines)');
+        console.error(lastLayout.split('\n').slice(0, 40).join('\n'));
+        fs.writeFileSync(path.join(out, 'layout.txt'), lastLayout);
+    }
+    summary.push(`FAIL: ${error instanceof Failure ? error.message : error.message}`);
+}
+clearTimeout(watchdog);
+fs.writeFileSync(path.join(out, 'summary.txt'), `${summary.join('\n')}\n${status === 0 ? 'passed' : 'failed'}\n`);
+process.exit(status);
