@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
+#
+# usage: setup.sh [web|web-test]
+#   web       also the toolchain for the web page (Emscripten, Node.js)
+#   web-test  also what the browser test drives (Chromium, npm)
 set -euo pipefail
+group=${1:-}
 
 packages=(
     g++ cmake ninja-build pkg-config libpng-dev
@@ -11,7 +16,24 @@ packages=(
     xvfb xdotool python3
 )
 
+case "$group" in
+    "") ;;
+    web) packages+=(emscripten) ;;
+    web-test) packages+=(emscripten chromium) ;;
+    *)
+        echo "usage: setup.sh [web|web-test]" >&2
+        exit 2
+        ;;
+esac
+
 missing=()
+# Node.js may come from elsewhere than Debian, npm with it: asked for only when absent.
+if [ -n "$group" ] && ! command -v node >/dev/null; then
+    missing+=(nodejs)
+fi
+if [ "$group" = web-test ] && ! command -v npm >/dev/null; then
+    missing+=(npm)
+fi
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
         missing+=("$p")

@@ -345,7 +345,8 @@ Base64Bytes::Base64Bytes(std::string_view text) : text_(text) {
     }
     size_ = length / 4 * 3 - padding_;
     // Slack for the last 8-byte store of the decoding loop.
-    bytes_ = std::make_unique_for_overwrite<uint8_t[]>(size_ + 8);
+    // Left uninitialised, as every byte is written before it is read.
+    bytes_.reset(new uint8_t[size_ + 8]);
 }
 
 void Base64Bytes::decodeTo(size_t end) {

@@ -453,7 +453,10 @@ class Player {
     async shot(name) {
         const file = path.join(out, `${this.name}-${++this.shots}-${name}.png`);
         await this.page.screenshot({ path: file });
-        step(`screenshot ${path.relative(process.cwd(), file)}`);
+        // What was on the screen, beside its picture.
+        fs.writeFileSync(file.replace(/\.png$/, '.layout.txt'), (await this.layout()).text);
+        const shown = path.relative(process.cwd(), file);
+        step(`screenshot ${shown.startsWith('..') ? file : shown}`);
         return file;
     }
 

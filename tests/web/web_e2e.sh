@@ -39,5 +39,7 @@ started=$(date +%s)
 
 status=0
 node "$here/web_e2e.mjs" "$site" "$out" || status=$?
-echo "web_e2e: the whole run took $(($(date +%s) - started)) s"
+took="the whole run took $(($(date +%s) - started)) s"
+echo "web_e2e: $took"
+if [ -f "$out/summary.txt" ]; then echo "$took" >>"$out/summary.txt"; fi
 exit "$status"

@@ -1,0 +1,46 @@
+// The game in a web page: the page's address may force the device
+// ("?device=iPad8,1&platform=ios") and the share of ads that fill ("ads-fill=0").
+
+#include <chrono>
+#include <memory>
+
+#include "app/Options.h"
+#include "backends/headless/SimulatedAds.h"
+#include "backends/web/WebBackend.h"
+#include "game/GameComponents.h"
+#include "game/stage/SceneNames.h"
+
+int main() {
+    web::BrowserDevice device = web::pageDevice();
+    std::string warning = device.warning;
+
+    // No ad network here: a simulated one answers after a moment, as a real one would,
+    // on the page's only thread.
+    headless::SimulatedAdsOptions ao;
+    ao.delay = std::chrono::milliseconds(300);
+    ao.ownThread = false;
+    if (std::optional<std::string> fill = web::pageParameter("ads-fill")) {
+        try {
+            ao.fillRate = app::parseFraction("ads-fill", *fill);
+        } catch (const app::UsageError& e) {
+            warning +=
+                (warning.empty() ? "" : "; ") + std::string(e.what()) + "; ads fill as usual";
+        }
+    }
+    // Lives as long as the page, as the game does.
+    auto* ads = new headless::SimulatedAds(ao);
+
+    auto registry = std::make_shared<platform::ComponentRegistry>();
+    game::registerGameComponents(*registry);
+
+    web::GameSetup setup;
+    setup.device = device.device;
+    setup.registry = registry;
+    setup.firstScene = game::kTopScene;
+    setup.ads = ads;
+    setup.adsDisplay = ads;
+    setup.everyFrame = [ads] { ads->deliverDue(); };
+    setup.startWarning = warning;
+    web::start(std::move(setup));
+    return 0;
+}

@@ -1,0 +1,267 @@
+#include "backends/web/WebBackend.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <system_error>
+
+#include "backends/web/Glue.h"
+#include "backends/web/WebAudio.h"
+#include "backends/web/WebInput.h"
+#include "backends/web/WebLog.h"
+#include "backends/web/WebRenderer.h"
+#include "backends/web/WebVibrator.h"
+#include "platform/LayoutDump.h"
+#include "platform/Runtime.h"
+
+namespace web {
+
+namespace {
+
+// A frame step never covers more game time than this, however long the wait.
+constexpr double kLongestStep = 0.1;
+// The page's own file system: the store's folder lives only as long as the page.
+const std::filesystem::path kDataDir = "/data";
+
+std::shared_ptr<const platform::AssetIndex> readIndex(const std::filesystem::path& file,
+                                                      platform::Log& log) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    try {
+        if (!in) {
+            throw std::runtime_error("asset index " + file.string() + ": cannot be read");
+        }
+        return std::make_shared<platform::AssetIndex>(
+            platform::AssetIndex::parse(text.str(), file.string()));
+    } catch (const std::exception& e) {
+        log.error(std::string(e.what()) + "; no picture or sound will be found");
+        return std::make_shared<platform::AssetIndex>();
+    }
+}
+
+// Puts the text the page kept into the page's file system, where the store reads it.
+bool restoreStore(platform::Log& log) {
+    std::optional<std::string> kept = takeString(wh_store_load());
+    if (!kept) {
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(kDataDir, ec);
+    std::ofstream out(kDataDir / "store.json", std::ios::binary | std::ios::trunc);
+    out << *kept;
+    if (!out) {
+        log.error("cannot put the saved game into " + (kDataDir / "store.json").string());
+    }
+    return true;
+}
+
+class PageGame {
+  public:
+    explicit PageGame(GameSetup setup)
+        : setup_(std::move(setup)), input_("#canvas"), logger_(log_) {
+        wh_page_start();
+        if (!setup_.startWarning.empty()) {
+            logger_.warning(setup_.startWarning);
+        }
+        platform::RuntimeConfig config;
+        config.assetsRoot = setup_.assetsRoot;
+        config.dataDir = kDataDir;
+        config.logSink = &log_;
+        config.input = &input_;
+        config.audio = &audio_;
+        config.vibrator = &vibrator_;
+        config.ads = setup_.ads;
+        config.device = setup_.device;
+        config.registry = setup_.registry;
+        config.decodePictures = false;
+        config.assetIndex = readIndex(setup_.assetsRoot / "index.json", logger_);
+        syncSizes();
+        config.screenSize = pixels_;
+        bool restored = restoreStore(logger_);
+        runtime_ = std::make_unique<platform::Runtime>(std::move(config));
+        keepStoreInPage(restored);
+
+        input_.swallow = [this] {
+            return setup_.adsDisplay != nullptr && setup_.adsDisplay->interstitialShowing();
+        };
+        input_.onSwallowedRelease = [this] { setup_.adsDisplay->playerClosesInterstitial(); };
+        runtime_->onRender = [this] { render(); };
+        runtime_->loadScene(setup_.firstScene);
+        last_ = emscripten_get_now();
+    }
+
+    void frame() {
+        double now = emscripten_get_now();
+        double dt = std::clamp((now - last_) / 1000.0, 0.0, kLongestStep);
+        last_ = now;
+        if (setup_.everyFrame) {
+            setup_.everyFrame();
+        }
+        syncSizes();
+        runtime_->step(dt);
+    }
+
+    void visible(bool shown) {
+        if (shown == shown_) {
+            return;
+        }
+        shown_ = shown;
+        audio_.pause(!shown);
+        if (!shown) {
+            input_.cancelAll();
+            runtime_->store().save();
+        }
+    }
+
+    const std::string& layout() {
+        layout_ = platform::layoutDump(*runtime_, css_);
+        return layout_;
+    }
+
+    const std::string& device() {
+        const platform::DeviceInfo& d = runtime_->device();
+        device_ =
+            nlohmann::json{{"model", d.model}, {"platform", platform::toString(d.platform)}}.dump();
+        return device_;
+    }
+
+  private:
+    void keepStoreInPage(bool restored) {
+        platform::PersistentStore& store = runtime_->store();
+        std::error_code ec;
+        if (restored && !std::filesystem::exists(store.file(), ec)) {
+            // The store could not read it and moved it aside; so does the page.
+            std::optional<std::string> key = takeString(wh_store_set_aside());
+            logger_.warning("the saved game in the page's storage could not be read; kept as " +
+                            key.value_or("(nothing: the storage refused)"));
+        }
+        store.onSaved = [this](const std::string& text) {
+            if (wh_store_keep(text.c_str()) == 0 && !storageWarned_) {
+                storageWarned_ = true;  // said once, not at every find
+                logger_.warning(
+                    "the browser keeps no storage for this page; the collection lasts only "
+                    "until the page closes");
+            }
+        };
+    }
+
+    void syncSizes() {
+        int pixels[2] = {1, 1};
+        float css[2] = {1, 1};
+        wh_canvas_sync(pixels, css);
+        pixels_ = {static_cast<float>(pixels[0]), static_cast<float>(pixels[1])};
+        css_ = {std::max(css[0], 1.0f), std::max(css[1], 1.0f)};
+        input_.setScale(pixels_.x / css_.x);
+        if (runtime_) {
+            runtime_->setScreenSize(pixels_);
+        }
+    }
+
+    void render() {
+        DrawStats stats = renderer_.draw(*runtime_);
+        drawAds();
+        if (!interactive_ && !runtime_->activeSceneName().empty() && stats.waiting == 0) {
+            interactive_ = true;
+            wh_page_interactive();
+            char line[96];
+            std::snprintf(line, sizeof line, "%s showed %.0f ms after the page began to load",
+                          runtime_->activeSceneName().c_str(), emscripten_get_now());
+            logger_.info(line);
+        }
+    }
+
+    // Placeholders where a real SDK would show its ads, as in the window.
+    void drawAds() {
+        platform::AdsDisplay* ads = setup_.adsDisplay;
+        if (ads == nullptr) {
+            return;
+        }
+        wh_clip(0, 0, pixels_.x, pixels_.y);
+        float w = pixels_.x;
+        float h = pixels_.y;
+        for (const auto& b : ads->shownBanners()) {
+            float perUnit = b.size.width > 0 ? w / static_cast<float>(b.size.width) : 1;
+            float bh = std::max(1.0f, std::round(static_cast<float>(b.size.height) * perUnit));
+            float y = b.position == platform::AdPosition::Top ? 0 : h - bh;
+            wh_fill_screen(0, y, w, bh, 60 / 255.0f, 64 / 255.0f, 72 / 255.0f, 1);
+            wh_fill_screen(bh / 8, y + bh / 8, w - bh / 4, bh - bh / 4, 235 / 255.0f, 238 / 255.0f,
+                           242 / 255.0f, 1);
+        }
+        if (ads->interstitialShowing()) {
+            wh_fill_screen(0, 0, w, h, 20 / 255.0f, 22 / 255.0f, 28 / 255.0f, 235 / 255.0f);
+            wh_fill_screen(w / 10, h / 5, w * 8 / 10, h * 3 / 5, 245 / 255.0f, 246 / 255.0f,
+                           248 / 255.0f, 1);
+            wh_fill_screen(w * 8 / 10 - w / 12, h / 5 + w / 40, w / 14, w / 14, 90 / 255.0f,
+                           96 / 255.0f, 110 / 255.0f, 1);
+        }
+    }
+
+    GameSetup setup_;
+    WebLog log_;
+    WebInput input_;
+    WebAudio audio_;
+    WebVibrator vibrator_;
+    platform::Log logger_;
+    std::unique_ptr<platform::Runtime> runtime_;
+    WebRenderer renderer_;
+    platform::Vec2 pixels_{1, 1};
+    platform::Vec2 css_{1, 1};
+    double last_ = 0;
+    bool shown_ = true;
+    bool interactive_ = false;
+    bool storageWarned_ = false;
+    std::string layout_;
+    std::string device_;
+};
+
+// The page has one game, for as long as it is open.
+PageGame* game = nullptr;
+
+void frame(void*) {
+    game->frame();
+}
+
+}  // namespace
+
+std::optional<std::string> pageParameter(const std::string& name) {
+    return takeString(wh_query_param(name.c_str()));
+}
+
+BrowserDevice pageDevice() {
+    BrowserFacts facts;
+    facts.userAgent = takeString(wh_user_agent()).value_or("");
+    facts.shortSide = wh_screen_short_side();
+    facts.maxTouchPoints = wh_max_touch_points();
+    facts.deviceParam = pageParameter("device");
+    facts.platformParam = pageParameter("platform");
+    return browserDevice(facts);
+}
+
+void start(GameSetup setup) {
+    game = new PageGame(std::move(setup));
+    emscripten_set_main_loop_arg(frame, nullptr, 0, 0);
+}
+
+}  // namespace web
+
+// For the page and its tests: what is on the screen, and on what device.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* wh_layout() {
+    return web::game != nullptr ? web::game->layout().c_str() : "";
+}
+
+EMSCRIPTEN_KEEPALIVE const char* wh_device() {
+    return web::game != nullptr ? web::game->device().c_str() : "{}";
+}
+
+EMSCRIPTEN_KEEPALIVE void wh_page_visible(int shown) {
+    if (web::game != nullptr) {
+        web::game->visible(shown != 0);
+    }
+}
+}

@@ -1,0 +1,174 @@
+#include "backends/web/WebRenderer.h"
+
+#include <algorithm>
+
+#include "backends/web/Glue.h"
+
+namespace web {
+
+using platform::Affine;
+using platform::Color;
+using platform::ScreenRect;
+using platform::Vec2;
+
+namespace {
+
+// The letterbox, and the camera's view where nothing covers it (as in the window).
+constexpr Color kLetterbox{0, 0, 0, 1};
+constexpr Color kBackdrop{238 / 255.0f, 232 / 255.0f, 221 / 255.0f, 1};
+
+Color tinted(Color base, Color tint) {
+    return {base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a};
+}
+
+// The local rectangle [min, max] as a canvas draws a picture: from its top
+// left corner, rows going down, whichever way the object is turned.
+Affine pictureSpace(const Affine& toScreen, Vec2 min, Vec2 max) {
+    return toScreen * Affine{1, 0, 0, -1, min.x, max.y};
+}
+
+void drawQuad(const Affine& toScreen, Vec2 min, Vec2 max, Color c) {
+    Affine m = toScreen * Affine{1, 0, 0, 1, min.x, min.y};
+    wh_draw_quad(m.a, m.b, m.c, m.d, m.tx, m.ty, max.x - min.x, max.y - min.y, c.r, c.g, c.b, c.a);
+}
+
+void drawPicture(int id, const Affine& toScreen, Vec2 min, Vec2 max, Color c) {
+    Affine m = pictureSpace(toScreen, min, max);
+    wh_draw_picture(id, m.a, m.b, m.c, m.d, m.tx, m.ty, max.x - min.x, max.y - min.y, c.r, c.g, c.b,
+                    c.a);
+}
+
+}  // namespace
+
+void WebRenderer::clipTo(const ScreenRect& clip) {
+    if (clip.x0 == clip_.x0 && clip.y0 == clip_.y0 && clip.x1 == clip_.x1 && clip.y1 == clip_.y1) {
+        return;
+    }
+    clip_ = clip;
+    wh_clip(clip.x0, clip.y0, clip.x1, clip.y1);
+}
+
+int WebRenderer::pictureOf(const std::shared_ptr<const platform::Sprite>& sprite, int& state) {
+    state = -1;
+    if (!sprite) {
+        return 0;
+    }
+    auto it = pictures_.find(sprite.get());
+    if (it == pictures_.end()) {
+        int id = wh_picture(sprite->file.generic_string().c_str());
+        it = pictures_.emplace(sprite.get(), Picture{sprite, id}).first;
+    }
+    state = wh_picture_state(it->second.id);
+    return it->second.id;
+}
+
+DrawStats WebRenderer::draw(const platform::Runtime& rt) {
+    DrawStats stats;
+    wh_begin_frame(kLetterbox.r, kLetterbox.g, kLetterbox.b);
+    platform::ScreenView view = platform::ScreenView::of(rt);
+    if (view.viewport.empty()) {
+        return stats;
+    }
+    clip_ = {};
+    clipTo(view.viewport);
+    const ScreenRect& v = view.viewport;
+    wh_fill_screen(v.x0, v.y0, v.x1 - v.x0, v.y1 - v.y0, kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
+
+    platform::walkScene(rt, view, [&](const platform::Placement& p) {
+        const platform::GameObject& o = p.object;
+        clipTo(p.clip);
+        if (const auto* image = o.getComponent<platform::Image>();
+            image != nullptr && o.hasRect()) {
+            drawImage(p, *image, stats);
+        }
+        if (const auto* text = o.getComponent<platform::Text>()) {
+            drawText(p, *text, stats);
+        }
+        if (const auto* effect = o.getComponent<platform::ParticleEffect>()) {
+            drawParticles(p, *effect, stats);
+        }
+    });
+    return stats;
+}
+
+void WebRenderer::drawImage(const platform::Placement& p, const platform::Image& image,
+                            DrawStats& stats) {
+    if (image.color.a <= 0) {
+        return;
+    }
+    auto [min, max] = p.object.localRect();
+    if (!platform::boundsOf(p.toScreen, min, max).overlaps(p.clip)) {
+        ++stats.culled;
+        return;
+    }
+    int state = -1;
+    int id = pictureOf(image.sprite, state);
+    if (state == 1) {
+        drawPicture(id, p.toScreen, min, max, image.color);
+        ++stats.sprites;
+        return;
+    }
+    if (state == 0) {
+        ++stats.waiting;
+        return;
+    }
+    if (p.object.getComponent<platform::Button>() == nullptr) {
+        return;
+    }
+    // A panel with a darker rim, in the image's tint.
+    float rim = std::min(max.x - min.x, max.y - min.y) * 0.06f;
+    drawQuad(p.toScreen, min, max, tinted({0.33f, 0.38f, 0.52f, 1}, image.color));
+    drawQuad(p.toScreen, min + Vec2{rim, rim}, max - Vec2{rim, rim},
+             tinted({0.80f, 0.86f, 0.97f, 1}, image.color));
+    ++stats.placeholders;
+}
+
+void WebRenderer::drawText(const platform::Placement& p, const platform::Text& text,
+                           DrawStats& stats) {
+    if (text.text.empty() || text.color.a <= 0 || text.fontSize <= 0) {
+        return;
+    }
+    const platform::GameObject& o = p.object;
+    Vec2 min{}, max{};
+    if (o.hasRect()) {
+        std::tie(min, max) = o.localRect();
+        if (!platform::boundsOf(p.toScreen, min, max).overlaps(p.clip)) {
+            ++stats.culled;
+            return;
+        }
+    }
+    // Centred on the rectangle, rows going down, wrapped at its width.
+    Vec2 centre = (min + max) * 0.5f;
+    Affine m = p.toScreen * Affine{1, 0, 0, -1, centre.x, centre.y};
+    const Color& c = text.color;
+    wh_draw_text(text.text.c_str(), m.a, m.b, m.c, m.d, m.tx, m.ty, text.fontSize, max.x - min.x,
+                 c.r, c.g, c.b, c.a);
+    ++stats.texts;
+}
+
+void WebRenderer::drawParticles(const platform::Placement& p,
+                                const platform::ParticleEffect& effect, DrawStats& stats) {
+    if (!effect.isPlaying() || effect.duration <= 0 || effect.count <= 0) {
+        return;
+    }
+    int state = -1;
+    int id = pictureOf(effect.sprite, state);
+    for (int i = 0; i < effect.count; ++i) {
+        platform::ParticleEffect::Particle particle = effect.particle(i);
+        Affine local = p.toScreen * Affine::trs(particle.at, particle.spin, {1, 1});
+        Vec2 min{-particle.half, -particle.half};
+        Vec2 max{particle.half, particle.half};
+        if (!platform::boundsOf(local, min, max).overlaps(p.clip)) {
+            ++stats.culled;
+            continue;
+        }
+        if (state == 1) {
+            drawPicture(id, local, min, max, particle.color);
+        } else if (state == -1) {
+            drawQuad(local, min, max, particle.color);
+        }
+        ++stats.particles;
+    }
+}
+
+}  // namespace web
