@@ -57,8 +57,9 @@ inline Json button(const std::string& name, float x, float y, float w, float h,
            Json::array({{{"target", path}, {"component", component}, {"method", method}}})}},
          {{"type", component}}});
     b["children"] = Json::array({element("Label", 0, 0, w, h)});
-    // The label fits its button: at most half its height, and its width with a margin.
-    float fit = w * 0.8f / (0.6f * static_cast<float>(std::max<size_t>(label.size(), 1)));
+    // The label fits its button: at most half its height, and its width with a margin
+    // (a bold glyph is about three quarters of the font size wide).
+    float fit = w * 0.8f / (0.75f * static_cast<float>(std::max<size_t>(label.size(), 1)));
     b["children"][0]["components"] = Json::array({text(label, std::min({56.0f, h * 0.5f, fit}))});
     return b;
 }

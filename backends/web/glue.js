@@ -403,13 +403,29 @@ mergeInto(LibraryManager.library, {
         return navigator.maxTouchPoints || 0;
     },
 
-    // The page's handle on the game, for tools and tests: its layout and device.
+    // The page's handle on the game, for tools and tests: its layout, its
+    // device, and what it is sounding.
+    wh_page_start__deps: ['$WH'],
     wh_page_start: function() {
+        WH.init();
+        // Made now, so that the player's first touch, wherever it lands, can let it sound.
+        WH.audioInit();
         window.whiskerHunt = {
             ready: false,
             interactiveAt: null,
             layout: function() { return UTF8ToString(Module['_wh_layout']()); },
             device: function() { return JSON.parse(UTF8ToString(Module['_wh_device']())); },
+            audio: function() {
+                var sounding = 0, music = 0;
+                for (var id in WH.voices) {
+                    var v = WH.voices[id];
+                    if (v.source && !v.ended) {
+                        ++sounding;
+                        if (v.loop) ++music;
+                    }
+                }
+                return {state: WH.audio ? WH.audio.state : 'none', sounding: sounding, music: music};
+            },
         };
         document.addEventListener('visibilitychange', function() {
             Module['_wh_page_visible'](document.visibilityState === 'visible' ? 1 : 0);
