@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The whole test suite from a fresh checkout: set-up, build, tests, the same
-# tests under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzzers,
-# and the formatting check.
+# The whole test suite from a fresh checkout: set-up, build, tests, the game
+# in a window and as a web page in Chromium, the same tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer, the fuzzers, and the
+# formatting check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,7 +10,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 step() { printf '\n== %s (%s)\n' "$1" "$(date +%T)"; }
 
 step "set-up"
-bash scripts/setup.sh
+bash scripts/setup.sh web-test
 
 step "format"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
@@ -21,6 +22,10 @@ ctest --preset dev -j "$jobs"
 
 step "end to end: the real game in a window under Xvfb, driven by X input"
 bash tests/e2e/window_e2e.sh build/dev
+
+step "web page: built with Emscripten, played in Chromium with real touch input"
+bash scripts/web.sh --build-only
+bash tests/web/web_e2e.sh build/web/site
 
 step "build and test with sanitizers"
 cmake --preset asan

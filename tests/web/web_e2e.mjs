@@ -299,7 +299,7 @@ class Player {
         this.page = page;
         this.base = base;
         this.shots = 0;
-        this.requests = []; // { at, path } of each request, in order
+        this.requests = []; // the path of each request, in order
         this.reloading = false;
         page.on('console', (message) => {
             const type = message.type();
@@ -317,7 +317,7 @@ class Player {
             faults.push(`page error on the ${this.name}: ${error.message}`);
         });
         page.on('request', (request) => {
-            this.requests.push({ at: Date.now(), path: new URL(request.url()).pathname });
+            this.requests.push(new URL(request.url()).pathname);
         });
         page.on('response', (response) => {
             const url = response.url();
@@ -346,7 +346,8 @@ class Player {
         if (faults.length > 0) fail(faults.join('\n'));
     }
 
-    // Navigates and waits for the first drawn scene; returns interactiveAt.
+    // Navigates and waits for the first drawn scene; returns when the page
+    // says it was interactive, and what it had fetched by then.
     async load(url) {
         const started = Date.now();
         await this.page.goto(`${this.base}${url}`, { waitUntil: 'commit', timeout: LOAD_LIMIT });
@@ -365,20 +366,24 @@ class Player {
     }
 
     async waitReady(started) {
-        try {
-            await this.page.waitForFunction(() => window.whiskerHunt?.ready === true, null, {
-                timeout: LOAD_LIMIT,
-                polling: 100,
-            });
-        } catch (error) {
+        // Polled rather than awaited in the page, so that a page that breaks
+        // fails at once instead of at the time limit.
+        const until = started + LOAD_LIMIT;
+        for (;;) {
             this.checkFaults();
-            fail(`whiskerHunt.ready did not turn true within ${LOAD_LIMIT / SECOND} s on the ${this.name}`);
+            const ready = await this.page.evaluate(() => window.whiskerHunt?.ready === true).catch(() => false);
+            if (ready) break;
+            if (Date.now() > until) {
+                fail(`whiskerHunt.ready did not turn true within ${LOAD_LIMIT / SECOND} s on the ${this.name}`);
+            }
+            await sleep(100);
         }
         const ready = await this.page.evaluate(() => ({
             interactiveAt: window.whiskerHunt.interactiveAt,
             resources: performance.getEntriesByType('resource').map((e) => ({
                 path: new URL(e.name).pathname,
                 startTime: e.startTime,
+                responseEnd: e.responseEnd,
                 size: e.transferSize,
             })),
         }));
@@ -484,7 +489,7 @@ class Player {
         );
         // The pictures come as they show, from the site's assets.
         const missing = () =>
-            ids.filter((id) => !this.requests.some((r) => r.path.endsWith(`/assets/Image/cat/${id}.png`)));
+            ids.filter((id) => !this.requests.some((r) => r.endsWith(`/assets/Image/cat/${id}.png`)));
         const until = Date.now() + SCENE_LIMIT;
         while (missing().length > 0 && Date.now() < until) await sleep(100);
         if (missing().length > 0) {
@@ -502,7 +507,7 @@ class Player {
     // The clear screen, with its title in the layout for the device.
     async checkClear(layoutName) {
         const other = layoutName === 'Phone' ? 'Tablet' : 'Phone';
-        const title = await this.waitElement('ClearText');
+        await this.waitElement('ClearText');
         await sleep(500);
         const layout = await this.layout();
         const shown = find(layout, 'ClearText');
@@ -516,7 +521,6 @@ class Player {
         const { contrast } = colourOf(file, shown, layout.window[0]);
         step(`clear title '${shown.text}' at ${shown.path} (${shown.x},${shown.y} ${shown.w}x${shown.h}): contrast ${contrast}`);
         if (contrast < 80) fail(`the clear screen shows no text where ${shown.path} stands (contrast ${contrast})`);
-        return title;
     }
 
     checkWindow(layout, viewport) {
@@ -592,6 +596,18 @@ async function phoneRun(browser, base) {
 
     const top = await phone.waitScene(/^Top$/);
     phone.checkWindow(top, viewport);
+    // Interactive means drawn with its pictures: each one the first screen
+    // shows had arrived by then.
+    for (const sprite of new Set(top.elements.map((e) => e.sprite))) {
+        if (sprite === '-' || sprite === 'none') continue;
+        const picture = ready.resources.find((r) => r.path.endsWith(`/assets/${sprite}.png`));
+        if (!picture || picture.responseEnd > ready.interactiveAt) {
+            fail(
+                `the first screen counted as interactive at ${ready.interactiveAt.toFixed(0)} ms, but its picture ` +
+                    `assets/${sprite}.png ${picture ? `arrived at ${picture.responseEnd.toFixed(0)} ms` : 'was not fetched by then'}`,
+            );
+        }
+    }
     await phone.waitElement('PlayButton');
     await phone.shot('home');
 
@@ -797,7 +813,7 @@ try {
         console.error(lastLayout.split('\n').slice(0, 40).join('\n'));
         fs.writeFileSync(path.join(out, 'layout.txt'), lastLayout);
     }
-    summary.push(`FAIL: ${error instanceof Failure ? error.message : error.message}`);
+    summary.push(`FAIL: ${error.message}`);
 }
 clearTimeout(watchdog);
 fs.writeFileSync(path.join(out, 'summary.txt'), `${summary.join('\n')}\n${status === 0 ? 'passed' : 'failed'}\n`);
