@@ -34,4 +34,13 @@ ScreenView ScreenView::of(const Runtime& rt) {
     return v;
 }
 
+std::array<Panel, 2> buttonPlaceholder(Vec2 min, Vec2 max, Color tint) {
+    auto tinted = [&](Color base) {
+        return Color{base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a};
+    };
+    float rim = std::min(max.x - min.x, max.y - min.y) * 0.06f;
+    return {Panel{min, max, tinted({0.33f, 0.38f, 0.52f, 1})},
+            Panel{min + Vec2{rim, rim}, max - Vec2{rim, rim}, tinted({0.80f, 0.86f, 0.97f, 1})}};
+}
+
 }  // namespace platform

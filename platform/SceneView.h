@@ -1,9 +1,11 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 
 #include "platform/GameObject.h"
 #include "platform/Math.h"
+#include "platform/Particles.h"
 #include "platform/Runtime.h"
 #include "platform/Ui.h"
 
@@ -75,6 +77,47 @@ void walkScene(const Runtime& rt, const ScreenView& view, Visit&& visit) {
     for (const auto& root : rt.roots()) {
         detail::walk(*root, view, view.viewport, 0, visit);
     }
+}
+
+// What one frame drew, and what it left out for lying off screen or for
+// pictures still on their way.
+struct DrawStats {
+    int sprites = 0;
+    int placeholders = 0;
+    int texts = 0;
+    int particles = 0;
+    int culled = 0;
+    int waiting = 0;
+};
+
+// The plain panel a button shows while it has no picture, so that a screen
+// without its pictures can still be played: a darker rim, then its face, in
+// the image's tint.
+struct Panel {
+    Vec2 min;
+    Vec2 max;
+    Color color;
+};
+std::array<Panel, 2> buttonPlaceholder(Vec2 min, Vec2 max, Color tint);
+
+// Hands a renderer what each object that may show holds, in drawing order,
+// after telling it the clip to keep to: its image (on objects with a rect),
+// its text, its particle burst.
+template <class Drawer>
+void drawScene(const Runtime& rt, const ScreenView& view, Drawer& drawer) {
+    walkScene(rt, view, [&](const Placement& p) {
+        const GameObject& o = p.object;
+        drawer.clipTo(p.clip);
+        if (const auto* image = o.getComponent<Image>(); image != nullptr && o.hasRect()) {
+            drawer.drawImage(p, *image);
+        }
+        if (const auto* text = o.getComponent<Text>()) {
+            drawer.drawText(p, *text);
+        }
+        if (const auto* effect = o.getComponent<ParticleEffect>()) {
+            drawer.drawParticles(p, *effect);
+        }
+    });
 }
 
 }  // namespace platform

@@ -22,9 +22,8 @@ Uint8 channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
-SDL_Color tinted(Color base, Color tint) {
-    return {channel(base.r * tint.r), channel(base.g * tint.g), channel(base.b * tint.b),
-            channel(base.a * tint.a)};
+SDL_Color toSdl(Color c) {
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
 // How a texture is placed for SDL_RenderCopyEx: its centre, its size, its
@@ -79,7 +78,7 @@ void SceneRenderer::clipTo(const ScreenRect& clip) {
 }
 
 DrawStats SceneRenderer::draw(const platform::Runtime& rt) {
-    DrawStats stats;
+    stats_ = {};
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
@@ -87,7 +86,7 @@ DrawStats SceneRenderer::draw(const platform::Runtime& rt) {
 
     ScreenView view = ScreenView::of(rt);
     if (view.viewport.empty()) {
-        return stats;
+        return stats_;
     }
     clip_ = {};
     clipTo(view.viewport);
@@ -96,24 +95,11 @@ DrawStats SceneRenderer::draw(const platform::Runtime& rt) {
                        view.viewport.y1 - view.viewport.y0};
     SDL_RenderFillRectF(renderer_, &backdrop);
 
-    walkScene(rt, view, [&](const Placement& p) {
-        const platform::GameObject& o = p.object;
-        clipTo(p.clip);
-        if (const auto* image = o.getComponent<platform::Image>();
-            image != nullptr && o.hasRect()) {
-            drawImage(p, *image, stats);
-        }
-        if (const auto* text = o.getComponent<platform::Text>()) {
-            drawText(p, *text, stats);
-        }
-        if (const auto* effect = o.getComponent<platform::ParticleEffect>()) {
-            drawParticles(p, *effect, stats);
-        }
-    });
+    platform::drawScene(rt, view, *this);
     SDL_RenderSetClipRect(renderer_, nullptr);
     textures_.endFrame();
     texts_.endFrame();
-    return stats;
+    return stats_;
 }
 
 void SceneRenderer::drawTexture(SDL_Texture* texture, const Affine& toScreen, Vec2 min, Vec2 max,
@@ -137,32 +123,30 @@ void SceneRenderer::drawQuad(const Affine& toScreen, Vec2 min, Vec2 max, SDL_Col
     SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
 }
 
-void SceneRenderer::drawImage(const Placement& p, const platform::Image& image, DrawStats& stats) {
+void SceneRenderer::drawImage(const Placement& p, const platform::Image& image) {
     if (image.color.a <= 0) {
         return;
     }
     auto [min, max] = p.object.localRect();
     if (!boundsOf(p.toScreen, min, max).overlaps(p.clip)) {
-        ++stats.culled;
+        ++stats_.culled;
         return;
     }
     if (SDL_Texture* t = textures_.get(image.sprite)) {
         drawTexture(t, p.toScreen, min, max, image.color);
-        ++stats.sprites;
+        ++stats_.sprites;
         return;
     }
     if (p.object.getComponent<platform::Button>() == nullptr) {
         return;
     }
-    // A panel with a darker rim, in the image's tint.
-    float rim = std::min(max.x - min.x, max.y - min.y) * 0.06f;
-    drawQuad(p.toScreen, min, max, tinted({0.33f, 0.38f, 0.52f, 1}, image.color));
-    drawQuad(p.toScreen, min + Vec2{rim, rim}, max - Vec2{rim, rim},
-             tinted({0.80f, 0.86f, 0.97f, 1}, image.color));
-    ++stats.placeholders;
+    for (const platform::Panel& panel : platform::buttonPlaceholder(min, max, image.color)) {
+        drawQuad(p.toScreen, panel.min, panel.max, toSdl(panel.color));
+    }
+    ++stats_.placeholders;
 }
 
-void SceneRenderer::drawText(const Placement& p, const platform::Text& text, DrawStats& stats) {
+void SceneRenderer::drawText(const Placement& p, const platform::Text& text) {
     if (text.text.empty() || text.color.a <= 0 || text.fontSize <= 0) {
         return;
     }
@@ -191,15 +175,14 @@ void SceneRenderer::drawText(const Placement& p, const platform::Text& text, Dra
     Vec2 half{static_cast<float>(e->width) * toLocal * 0.5f,
               static_cast<float>(e->height) * toLocal * 0.5f};
     if (!boundsOf(p.toScreen, centre - half, centre + half).overlaps(p.clip)) {
-        ++stats.culled;
+        ++stats_.culled;
         return;
     }
     drawTexture(e->texture.get(), p.toScreen, centre - half, centre + half, text.color);
-    ++stats.texts;
+    ++stats_.texts;
 }
 
-void SceneRenderer::drawParticles(const Placement& p, const platform::ParticleEffect& effect,
-                                  DrawStats& stats) {
+void SceneRenderer::drawParticles(const Placement& p, const platform::ParticleEffect& effect) {
     if (!effect.isPlaying() || effect.duration <= 0 || effect.count <= 0) {
         return;
     }
@@ -212,15 +195,15 @@ void SceneRenderer::drawParticles(const Placement& p, const platform::ParticleEf
         Vec2 min{-half, -half};
         Vec2 max{half, half};
         if (!boundsOf(local, min, max).overlaps(p.clip)) {
-            ++stats.culled;
+            ++stats_.culled;
             continue;
         }
         if (texture != nullptr) {
             drawTexture(texture, local, min, max, color);
         } else {
-            drawQuad(local, min, max, tinted({1, 1, 1, 1}, color));
+            drawQuad(local, min, max, toSdl(color));
         }
-        ++stats.particles;
+        ++stats_.particles;
     }
 }
 

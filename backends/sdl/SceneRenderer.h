@@ -18,14 +18,7 @@ using platform::ScreenRect;
 using platform::ScreenView;
 using platform::walkScene;
 
-// What one frame drew, and what it left out for lying off screen.
-struct DrawStats {
-    int sprites = 0;
-    int placeholders = 0;
-    int texts = 0;
-    int particles = 0;
-    int culled = 0;
-};
+using platform::DrawStats;
 
 // Draws a runtime's scene with an SDL renderer: images with their tint and
 // alpha, placed, turned and scaled as their objects are; texts; particle
@@ -50,23 +43,25 @@ class SceneRenderer {
     static constexpr SDL_Color kLetterbox{0, 0, 0, 255};
     static constexpr SDL_Color kBackdrop{238, 232, 221, 255};
 
+    // What platform::drawScene hands over, object by object.
+    void clipTo(const ScreenRect& clip);
+    void drawImage(const Placement& p, const platform::Image& image);
+    void drawText(const Placement& p, const platform::Text& text);
+    void drawParticles(const Placement& p, const platform::ParticleEffect& effect);
+
   private:
-    void drawImage(const Placement& p, const platform::Image& image, DrawStats& stats);
-    void drawText(const Placement& p, const platform::Text& text, DrawStats& stats);
-    void drawParticles(const Placement& p, const platform::ParticleEffect& effect,
-                       DrawStats& stats);
     // A texture filling the local rectangle [min, max] of an object.
     void drawTexture(SDL_Texture* texture, const platform::Affine& toScreen, platform::Vec2 min,
                      platform::Vec2 max, platform::Color color);
     // A flat quad over the local rectangle [min, max].
     void drawQuad(const platform::Affine& toScreen, platform::Vec2 min, platform::Vec2 max,
                   SDL_Color color);
-    void clipTo(const ScreenRect& clip);
 
     SDL_Renderer* renderer_;
     TextureCache textures_;
     TextCache texts_;
     ScreenRect clip_;
+    DrawStats stats_;
 };
 
 }  // namespace sdl

@@ -17,10 +17,6 @@ namespace {
 constexpr Color kLetterbox{0, 0, 0, 1};
 constexpr Color kBackdrop{238 / 255.0f, 232 / 255.0f, 221 / 255.0f, 1};
 
-Color tinted(Color base, Color tint) {
-    return {base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a};
-}
-
 // The local rectangle [min, max] as a canvas draws a picture: from its top
 // left corner, rows going down, whichever way the object is turned.
 Affine pictureSpace(const Affine& toScreen, Vec2 min, Vec2 max) {
@@ -63,68 +59,51 @@ int WebRenderer::pictureOf(const std::shared_ptr<const platform::Sprite>& sprite
 }
 
 DrawStats WebRenderer::draw(const platform::Runtime& rt) {
-    DrawStats stats;
+    stats_ = {};
     wh_begin_frame(kLetterbox.r, kLetterbox.g, kLetterbox.b);
     platform::ScreenView view = platform::ScreenView::of(rt);
     if (view.viewport.empty()) {
-        return stats;
+        return stats_;
     }
     clip_ = {};
     clipTo(view.viewport);
     const ScreenRect& v = view.viewport;
     wh_fill_screen(v.x0, v.y0, v.x1 - v.x0, v.y1 - v.y0, kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
 
-    platform::walkScene(rt, view, [&](const platform::Placement& p) {
-        const platform::GameObject& o = p.object;
-        clipTo(p.clip);
-        if (const auto* image = o.getComponent<platform::Image>();
-            image != nullptr && o.hasRect()) {
-            drawImage(p, *image, stats);
-        }
-        if (const auto* text = o.getComponent<platform::Text>()) {
-            drawText(p, *text, stats);
-        }
-        if (const auto* effect = o.getComponent<platform::ParticleEffect>()) {
-            drawParticles(p, *effect, stats);
-        }
-    });
-    return stats;
+    platform::drawScene(rt, view, *this);
+    return stats_;
 }
 
-void WebRenderer::drawImage(const platform::Placement& p, const platform::Image& image,
-                            DrawStats& stats) {
+void WebRenderer::drawImage(const platform::Placement& p, const platform::Image& image) {
     if (image.color.a <= 0) {
         return;
     }
     auto [min, max] = p.object.localRect();
     if (!platform::boundsOf(p.toScreen, min, max).overlaps(p.clip)) {
-        ++stats.culled;
+        ++stats_.culled;
         return;
     }
     int state = -1;
     int id = pictureOf(image.sprite, state);
     if (state == 1) {
         drawPicture(id, p.toScreen, min, max, image.color);
-        ++stats.sprites;
+        ++stats_.sprites;
         return;
     }
     if (state == 0) {
-        ++stats.waiting;
+        ++stats_.waiting;
         return;
     }
     if (p.object.getComponent<platform::Button>() == nullptr) {
         return;
     }
-    // A panel with a darker rim, in the image's tint.
-    float rim = std::min(max.x - min.x, max.y - min.y) * 0.06f;
-    drawQuad(p.toScreen, min, max, tinted({0.33f, 0.38f, 0.52f, 1}, image.color));
-    drawQuad(p.toScreen, min + Vec2{rim, rim}, max - Vec2{rim, rim},
-             tinted({0.80f, 0.86f, 0.97f, 1}, image.color));
-    ++stats.placeholders;
+    for (const platform::Panel& panel : platform::buttonPlaceholder(min, max, image.color)) {
+        drawQuad(p.toScreen, panel.min, panel.max, panel.color);
+    }
+    ++stats_.placeholders;
 }
 
-void WebRenderer::drawText(const platform::Placement& p, const platform::Text& text,
-                           DrawStats& stats) {
+void WebRenderer::drawText(const platform::Placement& p, const platform::Text& text) {
     if (text.text.empty() || text.color.a <= 0 || text.fontSize <= 0) {
         return;
     }
@@ -133,7 +112,7 @@ void WebRenderer::drawText(const platform::Placement& p, const platform::Text& t
     if (o.hasRect()) {
         std::tie(min, max) = o.localRect();
         if (!platform::boundsOf(p.toScreen, min, max).overlaps(p.clip)) {
-            ++stats.culled;
+            ++stats_.culled;
             return;
         }
     }
@@ -143,11 +122,11 @@ void WebRenderer::drawText(const platform::Placement& p, const platform::Text& t
     const Color& c = text.color;
     wh_draw_text(text.text.c_str(), m.a, m.b, m.c, m.d, m.tx, m.ty, text.fontSize, max.x - min.x,
                  c.r, c.g, c.b, c.a);
-    ++stats.texts;
+    ++stats_.texts;
 }
 
 void WebRenderer::drawParticles(const platform::Placement& p,
-                                const platform::ParticleEffect& effect, DrawStats& stats) {
+                                const platform::ParticleEffect& effect) {
     if (!effect.isPlaying() || effect.duration <= 0 || effect.count <= 0) {
         return;
     }
@@ -159,7 +138,7 @@ void WebRenderer::drawParticles(const platform::Placement& p,
         Vec2 min{-particle.half, -particle.half};
         Vec2 max{particle.half, particle.half};
         if (!platform::boundsOf(local, min, max).overlaps(p.clip)) {
-            ++stats.culled;
+            ++stats_.culled;
             continue;
         }
         if (state == 1) {
@@ -167,7 +146,7 @@ void WebRenderer::drawParticles(const platform::Placement& p,
         } else if (state == -1) {
             drawQuad(local, min, max, particle.color);
         }
-        ++stats.particles;
+        ++stats_.particles;
     }
 }
 
