@@ -610,6 +610,7 @@ async function phoneRun(browser, base) {
     }
     await phone.waitElement('PlayButton');
     await phone.shot('home');
+    await checkTouchIsNotMouse(phone);
 
     // Enough stages for the album's share to reach 1%, so that the share
     // shown differs from the scene's placeholder of 0%.
@@ -618,6 +619,17 @@ async function phoneRun(browser, base) {
     const found = new Set();
     step('pressing play');
     await phone.tap('PlayButton');
+    // The stage's music: fetched, decoded and sounding, the first touch having let it.
+    await phone.waitScene(/^Stage\d+$/);
+    const until = Date.now() + SCENE_LIMIT;
+    let audio;
+    while (Date.now() < until) {
+        audio = await phone.page.evaluate(() => window.whiskerHunt.audio());
+        if (audio.music > 0) break;
+        await sleep(100);
+    }
+    step(`sound: ${JSON.stringify(audio)}`);
+    if (!(audio.music > 0) || audio.state !== 'running') fail(`the stage's music is not sounding: ${JSON.stringify(audio)}`);
     for (let stage = 1; ; ++stage) {
         for (const id of await phone.playStage()) found.add(Number(id));
         await phone.waitScene(/^Clear$/);
@@ -659,6 +671,55 @@ async function phoneRun(browser, base) {
     if (dark > 35) fail(`the enlarged card of cat ${target} is dark (${dark}% dark pixels)`);
     phone.checkFaults();
     await phone.context.close();
+}
+
+// A finger's tap throws sparks where it lands; a mouse click does not, as the
+// mouse is no touch, though it presses buttons as a finger does. The sparks
+// are read off the canvas around the point, on a part of the home screen that
+// is still.
+async function checkTouchIsNotMouse(phone) {
+    const at = { x: 60, y: 330 };
+    const box = { x: at.x - 80, y: at.y - 80, w: 160, h: 160 };
+    const grab = () =>
+        phone.page.evaluate(({ x, y, w, h }) => {
+            const canvas = document.getElementById('canvas');
+            const r = canvas.width / canvas.clientWidth;
+            const copy = document.createElement('canvas');
+            copy.width = Math.round(w * r);
+            copy.height = Math.round(h * r);
+            const ctx = copy.getContext('2d');
+            ctx.drawImage(canvas, x * r, y * r, w * r, h * r, 0, 0, copy.width, copy.height);
+            return Array.from(ctx.getImageData(0, 0, copy.width, copy.height).data);
+        }, box);
+    const changed = (a, b) => {
+        let n = 0;
+        for (let i = 0; i < a.length; i += 4) {
+            if (Math.abs(a[i] - b[i]) + Math.abs(a[i + 1] - b[i + 1]) + Math.abs(a[i + 2] - b[i + 2]) > 60) ++n;
+        }
+        return n / (a.length / 4);
+    };
+    const before = await grab();
+    await phone.page.mouse.click(at.x, at.y);
+    await sleep(100);
+    const afterClick = changed(before, await grab());
+    await phone.page.touchscreen.tap(at.x, at.y);
+    await sleep(100);
+    const afterTap = changed(before, await grab());
+    step(`pixels changed around a mouse click ${(100 * afterClick).toFixed(2)}%, around a tap ${(100 * afterTap).toFixed(2)}%`);
+    if (afterClick > 0.0005) fail(`a mouse click threw tap sparks (${(100 * afterClick).toFixed(2)}% of the pixels around it changed)`);
+    if (afterTap < 0.001) fail(`a tap threw no sparks (${(100 * afterTap).toFixed(2)}% of the pixels around it changed)`);
+    await sleep(1200);  // the sparks fade before the play button is pressed
+
+    // The mouse presses buttons: it opens the album and comes home again.
+    const album = find(await phone.layout(), 'AlbumButton');
+    if (!album) fail('no AlbumButton on the home screen to click');
+    await phone.page.mouse.click(centre(album).x, centre(album).y);
+    await phone.waitScene(/^Album$/);
+    const home = await phone.waitElement('HomeButton');
+    await phone.page.mouse.click(centre(home).x, centre(home).y);
+    await phone.waitScene(/^Top$/);
+    await phone.waitElement('PlayButton');
+    step('the mouse pressed the album and home buttons');
 }
 
 // The album's share found. The catalogue's size comes from the grid: its
