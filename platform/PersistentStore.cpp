@@ -202,6 +202,7 @@ void PersistentStore::setInt(std::string_view key, int value) {
     } else {
         it->second = value;
     }
+    unsaved_ = true;
 }
 
 std::string PersistentStore::getString(std::string_view key, std::string_view defaultValue) const {
@@ -220,6 +221,7 @@ void PersistentStore::setString(std::string_view key, std::string_view value) {
     } else {
         it->second = std::string(value);
     }
+    unsaved_ = true;
 }
 
 bool PersistentStore::hasKey(std::string_view key) const {
@@ -291,7 +293,9 @@ std::filesystem::path PersistentStore::moveAside(std::string& error) {
         if (err == EEXIST) {
             continue;
         }
-        if (err != EPERM && err != EOPNOTSUPP && err != ENOSYS) {
+        // A file system without hard links answers in one of these ways (a web page's
+        // in-memory one with EMLINK).
+        if (err != EPERM && err != EOPNOTSUPP && err != ENOSYS && err != EMLINK) {
             error = target.string() + ": " + osError(err);
             return {};
         }
@@ -337,6 +341,17 @@ bool PersistentStore::serialize(std::string& text) {
     json doc = {{"format", kFormat}, {"values", std::move(values)}};
     text = doc.dump(2) + "\n";
     return true;
+}
+
+void PersistentStore::flushAfter(double now, double delay) {
+    if (!unsaved_) {
+        unsavedSince_ = -1;
+    } else if (unsavedSince_ < 0) {
+        unsavedSince_ = now;
+    } else if (now - unsavedSince_ >= delay) {
+        save();
+        unsavedSince_ = now;
+    }
 }
 
 bool PersistentStore::save() {
@@ -399,6 +414,7 @@ bool PersistentStore::save() {
                     quoted(folder_) + " failed: " + osError(err));
         return false;
     }
+    unsaved_ = false;
     if (onSaved) {
         onSaved(text);
     }

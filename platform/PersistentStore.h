@@ -30,6 +30,13 @@ class PersistentStore {
 
     // Writes every value to disk. Returns false (and logs why) when it could not.
     bool save();
+    // A value was set since the last save that reached the disk.
+    bool hasUnsavedChanges() const { return unsaved_; }
+    // For a backend that flushes by itself, called every frame with a clock in
+    // seconds: saves once a change has waited `delay` unsaved, so that a crash
+    // or a kill loses no more than that. A save that fails is tried again a
+    // delay later.
+    void flushAfter(double now, double delay);
     // Called after each save that reached the disk, with the text written: for
     // a backend whose disk does not outlive the process (a web page's) to keep it.
     std::function<void(const std::string& text)> onSaved;
@@ -51,6 +58,8 @@ class PersistentStore {
     std::map<std::string, Value, std::less<>> values_;
     // Set while an unreadable store file could not be moved aside: saving would destroy it.
     bool unreadableInPlace_ = false;
+    bool unsaved_ = false;
+    double unsavedSince_ = -1;  // by flushAfter's clock; negative: not yet seen
 };
 
 }  // namespace platform

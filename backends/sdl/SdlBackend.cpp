@@ -23,6 +23,8 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // A frame step never covers more game time than this, however long the wait.
 constexpr double kLongestStep = 0.1;
+// Values set are written out this soon, so that a crash keeps what was found.
+constexpr double kFlushAfterSeconds = 1;
 // While hidden, the game wakes this often (milliseconds) instead of spinning.
 constexpr int kHiddenWaitMs = 100;
 constexpr long kDumpEveryFrames = 10;
@@ -216,7 +218,8 @@ class WindowGame {
     }
 
     void run() {
-        Uint64 last = SDL_GetPerformanceCounter();
+        const Uint64 started = SDL_GetPerformanceCounter();
+        Uint64 last = started;
         while (running_) {
             Uint64 frameStart = SDL_GetPerformanceCounter();
             SDL_Event e;
@@ -240,6 +243,7 @@ class WindowGame {
             presentSeconds_ = 0;
             Uint64 stepStart = SDL_GetPerformanceCounter();
             runtime_->step(dt);
+            runtime_->store().flushAfter(secondsSince(started), kFlushAfterSeconds);
             double step = secondsSince(stepStart);
             if (options_.frameStats && visible()) {
                 stats_.add(step - drawSeconds_ - presentSeconds_, drawSeconds_, presentSeconds_);

@@ -23,6 +23,9 @@ namespace {
 
 // A frame step never covers more game time than this, however long the wait.
 constexpr double kLongestStep = 0.1;
+// Values set are written out this soon, so that a page the browser kills
+// without a word keeps what was found.
+constexpr double kFlushAfterSeconds = 1;
 // The page's own file system: the store's folder lives only as long as the page.
 const std::filesystem::path kDataDir = "/data";
 
@@ -103,6 +106,7 @@ class PageGame {
         }
         syncSizes();
         runtime_->step(dt);
+        runtime_->store().flushAfter(now / 1000, kFlushAfterSeconds);
     }
 
     void visible(bool shown) {

@@ -375,7 +375,7 @@ mergeInto(LibraryManager.library, {
         try {
             var text = window.localStorage.getItem(WH.storeKey);
             if (text === null) return WH.newString('');
-            var key = WH.storeKey + '.unreadable-' + Date.now();
+            var key = WH.storeKey + '.unreadable-' + new Date().toISOString();
             window.localStorage.setItem(key, text);
             window.localStorage.removeItem(WH.storeKey);
             return WH.newString(key);

@@ -360,22 +360,60 @@ TEST_F(PersistentStoreTest, FailedRenameLogsAndLeavesNoTemporary) {
 
 // A backend that keeps the store elsewhere as well hears of saves that reached
 // the disk, with the very text on it, and of no other.
-TEST_F(PersistentStoreTest, OnSavedHearsOfEachSaveThatReachedTheDiskWithItsText) {
+TEST_F(PersistentStoreTest, SavesThatReachTheDiskAreHeardOfAndClearTheUnsavedMark) {
     CaptureSink sink;
     Log log(sink);
     PersistentStore store(root_, log);
     std::vector<std::string> heard;
     store.onSaved = [&](const std::string& text) { heard.push_back(text); };
+    EXPECT_FALSE(store.hasUnsavedChanges());
     store.setInt("a", 1);
+    EXPECT_TRUE(store.hasUnsavedChanges());
     ASSERT_TRUE(store.save());
+    EXPECT_FALSE(store.hasUnsavedChanges());
     ASSERT_EQ(heard.size(), 1u);
     std::ifstream in(root_ / "store.json", std::ios::binary);
     EXPECT_EQ(heard[0], std::string(std::istreambuf_iterator<char>(in), {}));
 
     fs::remove(root_ / "store.json");
     fs::create_directories(root_ / "store.json" / "inside");  // the rename fails
+    store.setString("b", "x");
     EXPECT_FALSE(store.save());
     EXPECT_EQ(heard.size(), 1u);
+    EXPECT_TRUE(store.hasUnsavedChanges());  // still to be written
+}
+
+TEST_F(PersistentStoreTest, FlushAfterSavesAChangeOnceItHasWaitedTheDelay) {
+    CaptureSink sink;
+    Log log(sink);
+    PersistentStore store(root_, log);
+    int saves = 0;
+    store.onSaved = [&](const std::string&) { ++saves; };
+    store.flushAfter(0, 1);
+    store.setInt("a", 1);
+    store.flushAfter(10, 1);  // first seen unsaved now
+    store.flushAfter(10.9, 1);
+    EXPECT_EQ(saves, 0);
+    store.flushAfter(11, 1);
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(fs::exists(root_ / "store.json"));
+    store.flushAfter(20, 1);  // nothing new: nothing written
+    EXPECT_EQ(saves, 1);
+
+    // A save that fails is tried again a delay later, not every frame.
+    fs::remove(root_ / "store.json");
+    fs::create_directories(root_ / "store.json" / "inside");
+    store.setInt("a", 2);
+    store.flushAfter(30, 1);
+    store.flushAfter(31, 1);
+    size_t failures = sink.errors().size();
+    EXPECT_GE(failures, 1u);
+    store.flushAfter(31.5, 1);
+    EXPECT_EQ(sink.errors().size(), failures);
+    fs::remove_all(root_ / "store.json");
+    store.flushAfter(32, 1);
+    EXPECT_EQ(saves, 2);
+    EXPECT_FALSE(store.hasUnsavedChanges());
 }
 
 TEST_F(PersistentStoreTest, BytesThatAreNotUtf8FailTheSaveNamingTheKey) {

@@ -301,12 +301,13 @@ class Player {
         this.shots = 0;
         this.requests = []; // the path of each request, in order
         this.reloading = false;
+        this.expected = []; // console errors the run provokes on purpose
         page.on('console', (message) => {
             const type = message.type();
             const line = `${this.name} ${type}: ${message.text()}`;
             consoleLines.push(line);
             fs.writeSync(consoleFile, `${stamp()} ${line}\n`);
-            if (type === 'error' && !isAdOutcome(message.text())) {
+            if (type === 'error' && !isAdOutcome(message.text()) && !this.expected.some((e) => e.test(message.text()))) {
                 faults.push(`console error on the ${this.name}: ${message.text()}`);
             }
         });
@@ -827,6 +828,57 @@ async function tabletRun(browser, base) {
     await tablet.context.close();
 }
 
+// A saved game the store cannot read is kept aside in the page's storage,
+// never overwritten, and the game goes on and saves anew.
+async function unreadableStoreRun(browser, base) {
+    const broken = '{"PublicCatIds": "half a sav';
+    const player = await Player.open(browser, 'unreadable', { viewport: { width: 390, height: 844 }, hasTouch: true }, base);
+    player.expected.push(/store "[^"]*" cannot be read: not valid JSON/);
+    await player.context.addInitScript((text) => {
+        if (!sessionStorage.getItem('seeded')) {
+            sessionStorage.setItem('seeded', '1');
+            localStorage.setItem('whisker-hunt/store.json', text);
+        }
+    }, broken);
+    await player.load('/?ads-fill=0');
+    await player.waitScene(/^Top$/);
+    const kept = await player.page.evaluate(() => Object.entries(localStorage));
+    const aside = kept.filter(([k, v]) => k.startsWith('whisker-hunt/store.json.unreadable-') && v === broken);
+    step(`unreadable store: the page's storage holds ${kept.map(([k]) => k).join(', ') || 'nothing'}`);
+    if (aside.length !== 1) fail(`the unreadable saved game was not kept aside whole: ${JSON.stringify(kept)}`);
+    if (!consoleLines.some((l) => l.startsWith('unreadable warning:') && l.includes(aside[0][0]))) {
+        fail(`no console warning names where the unreadable saved game was kept (${aside[0][0]})`);
+    }
+    await player.tap('PlayButton');
+    const ids = await player.playStage();
+    await player.waitScene(/^Clear$/);
+    // The finds are written out within a moment, without waiting for the page to hide.
+    const until = Date.now() + SCENE_LIMIT;
+    let after, saved, values;
+    for (;;) {
+        after = await player.page.evaluate(() => Object.fromEntries(Object.entries(localStorage)));
+        saved = after['whisker-hunt/store.json'];
+        values = saved === undefined ? {} : JSON.parse(saved).values ?? {};
+        if (values.whisker_hunt_reveal_cat_id !== undefined) break;
+        if (Date.now() > until) fail(`after the unreadable saved game the finds were not saved: ${saved}`);
+        await sleep(100);
+    }
+    if (after[aside[0][0]] !== broken) fail(`the unreadable saved game kept aside changed: ${after[aside[0][0]]}`);
+    step(`unreadable store: saved anew after finding cats ${ids.join(', ')} (${saved.length} bytes), the old one still aside`);
+
+    // Hiding the page saves: with the stored copy gone, a hide brings it back.
+    const rewritten = await player.page.evaluate(async () => {
+        localStorage.removeItem('whisker-hunt/store.json');
+        Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+        document.dispatchEvent(new Event('visibilitychange'));
+        return localStorage.getItem('whisker-hunt/store.json');
+    });
+    if (rewritten !== saved) fail(`hiding the page saved ${JSON.stringify(rewritten)}, not the collection ${saved}`);
+    step('hiding the page saved the collection');
+    player.checkFaults();
+    await player.context.close();
+}
+
 async function main() {
     checkBundle();
     const server = await startServer();
@@ -847,6 +899,7 @@ async function main() {
     try {
         await phoneRun(browser, base);
         await tabletRun(browser, base);
+        await unreadableStoreRun(browser, base);
     } finally {
         await browser.close();
         server.close();
