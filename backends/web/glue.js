@@ -144,7 +144,9 @@ mergeInto(LibraryManager.library, {
     wh_canvas_sync: function(pixels, css) {
         WH.init();
         var c = WH.canvas;
-        var ratio = window.devicePixelRatio || 1;
+        // Past twice the CSS pixels a phone's screen shows no more detail, and
+        // filling three times as many pixels costs frames where drawing is slow.
+        var ratio = Math.min(window.devicePixelRatio || 1, 2);
         var cw = c.clientWidth || window.innerWidth;
         var ch = c.clientHeight || window.innerHeight;
         var w = Math.max(1, Math.round(cw * ratio));
