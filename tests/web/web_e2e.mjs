@@ -829,7 +829,8 @@ async function tabletRun(browser, base) {
 }
 
 // A saved game the store cannot read is kept aside in the page's storage,
-// never overwritten, and the game goes on and saves anew.
+// never overwritten, and the game goes on and saves anew. On the way, the
+// page's address forces the device.
 async function unreadableStoreRun(browser, base) {
     const broken = '{"PublicCatIds": "half a sav';
     const player = await Player.open(browser, 'unreadable', { viewport: { width: 390, height: 844 }, hasTouch: true }, base);
@@ -840,7 +841,13 @@ async function unreadableStoreRun(browser, base) {
             localStorage.setItem('whisker-hunt/store.json', text);
         }
     }, broken);
-    await player.load('/?ads-fill=0');
+    // The address forces the device, whatever the browser says.
+    await player.load('/?ads-fill=0&device=Android%20Tablet%20SM-X710&platform=android');
+    const device = await player.page.evaluate(() => window.whiskerHunt.device());
+    step(`forced device: ${JSON.stringify(device)}`);
+    if (device.model !== 'Android Tablet SM-X710' || device.platform !== 'android') {
+        fail(`the address's device and platform gave ${JSON.stringify(device)}`);
+    }
     await player.waitScene(/^Top$/);
     const kept = await player.page.evaluate(() => Object.entries(localStorage));
     const aside = kept.filter(([k, v]) => k.startsWith('whisker-hunt/store.json.unreadable-') && v === broken);
@@ -852,6 +859,7 @@ async function unreadableStoreRun(browser, base) {
     await player.tap('PlayButton');
     const ids = await player.playStage();
     await player.waitScene(/^Clear$/);
+    await player.checkClear('Tablet'); // the forced model is a tablet's
     // The finds are written out within a moment, without waiting for the page to hide.
     const until = Date.now() + SCENE_LIMIT;
     let after, saved, values;
