@@ -51,28 +51,27 @@ EM_BOOL onMouse(int eventType, const EmscriptenMouseEvent* e, void* user) {
     return kind == PointerEvent::Kind::Down ? EM_TRUE : EM_FALSE;
 }
 
+// Hands the page's events to `input`, or to nobody when it is null.
+void listen(const char* target, WebInput* input) {
+    auto touch = input != nullptr ? onTouch : nullptr;
+    auto mouse = input != nullptr ? onMouse : nullptr;
+    emscripten_set_touchstart_callback(target, input, EM_TRUE, touch);
+    emscripten_set_touchmove_callback(target, input, EM_TRUE, touch);
+    emscripten_set_touchend_callback(target, input, EM_TRUE, touch);
+    emscripten_set_touchcancel_callback(target, input, EM_TRUE, touch);
+    emscripten_set_mousedown_callback(target, input, EM_TRUE, mouse);
+    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, input, EM_TRUE, mouse);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, input, EM_TRUE, mouse);
+}
+
 }  // namespace
 
 WebInput::WebInput(const char* target) : target_(target) {
-    emscripten_set_touchstart_callback(target_, this, EM_TRUE, onTouch);
-    emscripten_set_touchmove_callback(target_, this, EM_TRUE, onTouch);
-    emscripten_set_touchend_callback(target_, this, EM_TRUE, onTouch);
-    emscripten_set_touchcancel_callback(target_, this, EM_TRUE, onTouch);
-    emscripten_set_mousedown_callback(target_, this, EM_TRUE, onMouse);
-    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onMouse);
-    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onMouse);
+    listen(target_, this);
 }
 
 WebInput::~WebInput() {
-    for (const char* t : {target_, EMSCRIPTEN_EVENT_TARGET_WINDOW}) {
-        emscripten_set_touchstart_callback(t, nullptr, EM_TRUE, nullptr);
-        emscripten_set_touchmove_callback(t, nullptr, EM_TRUE, nullptr);
-        emscripten_set_touchend_callback(t, nullptr, EM_TRUE, nullptr);
-        emscripten_set_touchcancel_callback(t, nullptr, EM_TRUE, nullptr);
-        emscripten_set_mousedown_callback(t, nullptr, EM_TRUE, nullptr);
-        emscripten_set_mousemove_callback(t, nullptr, EM_TRUE, nullptr);
-        emscripten_set_mouseup_callback(t, nullptr, EM_TRUE, nullptr);
-    }
+    listen(target_, nullptr);
 }
 
 bool WebInput::swallowed(PointerEvent::Kind kind) {
