@@ -15,6 +15,7 @@ if [ $# -ne 1 ]; then
     exit 2
 fi
 build=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
 bin="$build/app/whisker-hunt"
 out="$build/e2e"
 for tool in Xvfb:xvfb xdotool:xdotool python3:python3; do
@@ -160,72 +161,28 @@ shot() {
     step "screenshot $out/$name.png"
 }
 
-# Colour figures of a window-point box in a screenshot: mean brightness
-# (0-255), mean chroma (the spread between the strongest and the weakest of
-# red, green and blue), contrast (the brightness from the darkest tenth of
-# the pixels to the brightest tenth) and the share of dark pixels in percent.
-colour_of() {
+window_width() { sed -n 2p "$layout" | cut -d' ' -f2; }
+
+# The contrast of a window-point box in a screenshot (see pixels.py).
+contrast_of() {
     local png=$1
     shift
-    read -r _ ww _ <<<"$(sed -n 2p "$layout")"
-    python3 - "$png" "$ww" "$@" <<'PY'
-import struct, sys, zlib
+    python3 "$here/pixels.py" contrast "$png" "$(window_width)" "$@"
+}
 
-def read_png(path):
-    data = open(path, "rb").read()
-    assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
-    pos, idat = 8, b""
-    while pos < len(data):
-        n, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + n]
-        if kind == b"IHDR":
-            w, h, depth, ctype, _, _, interlace = struct.unpack(">IIBBBBB", body)
-            assert depth == 8 and ctype in (2, 6) and interlace == 0, "unexpected PNG kind"
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + n
-    bpp = 4 if ctype == 6 else 3
-    raw, stride = zlib.decompress(idat), w * bpp
-    rows, prev, at = [], bytearray(stride), 0
-    for _ in range(h):
-        f, line = raw[at], bytearray(raw[at + 1:at + 1 + stride])
-        at += 1 + stride
-        for i in range(stride):
-            a = line[i - bpp] if i >= bpp else 0
-            b, c = prev[i], prev[i - bpp] if i >= bpp else 0
-            if f == 1: line[i] = (line[i] + a) & 255
-            elif f == 2: line[i] = (line[i] + b) & 255
-            elif f == 3: line[i] = (line[i] + (a + b) // 2) & 255
-            elif f == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(line)
-        prev = line
-    return w, h, bpp, rows
-
-png, window_w = sys.argv[1], int(sys.argv[2])
-x, y, w, h = (int(v) for v in sys.argv[3:7])
-width, height, bpp, rows = read_png(png)
-k = width / window_w  # drawable pixels per window point
-# The middle of the box, clear of frames and rims.
-x0, y0 = int((x + w * 0.2) * k), int((y + h * 0.2) * k)
-x1, y1 = int((x + w * 0.8) * k), int((y + h * 0.8) * k)
-values, chroma = [], 0
-for row in rows[max(0, y0):min(height, y1)]:
-    for px in range(max(0, x0), min(width, x1)):
-        r, g, b = row[px * bpp:px * bpp + 3]
-        values.append(max(r, g, b))
-        chroma += max(r, g, b) - min(r, g, b)
-n = len(values)
-values.sort()
-if n:
-    contrast = values[n * 9 // 10] - values[n // 10]
-    dark = sum(1 for v in values if v < 80)
-    print(f"{sum(values) / n:.0f} {chroma / n:.0f} {contrast} {100 * dark // n}")
-else:
-    print("0 0 0 0")
-PY
+# For each element, the brightness the screenshot shows where its picture
+# is opaque and the picture's own brightness there, a line each.
+picture_of() {
+    local png=$1 name sprite args=()
+    shift
+    for name in "$@"; do
+        sprite=$(awk -F'\t' -v s="/$name" 'NR > 2 && substr($1, length($1) - length(s) + 1) == s {
+            print $7; exit }' "$layout")
+        [ -f "$build/assets/$sprite.png" ] || fail "$name shows '$sprite', which has no picture in $build/assets"
+        # shellcheck disable=SC2207
+        args+=($(rect_of "$name") "$build/assets/$sprite.png")
+    done
+    python3 "$here/pixels.py" picture "$png" "$(window_width)" "${args[@]}"
 }
 
 # ---- home and stage ----------------------------------------------------------
@@ -264,7 +221,7 @@ wait_element ClearText
 sleep 0.5
 shot clear
 # shellcheck disable=SC2046
-read -r _ _ contrast _ <<<"$(colour_of "$out/clear.png" $(rect_of ClearText))"
+contrast=$(contrast_of "$out/clear.png" $(rect_of ClearText))
 step "clear text: contrast $contrast"
 [ "$contrast" -ge 80 ] ||
     fail "the clear screen shows no text where $(path_of ClearText) stands (contrast $contrast)"
@@ -297,13 +254,18 @@ scroll_to() {
     fail "dragging never brought the card of cat $1 into view"
 }
 
-# The found cats in album order; a cat that is black in its own colours
-# cannot show the difference, so the next one found is looked at instead.
+# How a card shows its cat: the brightness shown where the cat's picture is
+# opaque, against the picture's own. A found card shows the cat in its own
+# colours (about 100%); an unfound one tints it dark (about 20%), whatever the
+# cat's colours. The card behind the cat does not count.
+share_shown() { awk -v s="$1" -v o="$2" 'BEGIN { print (o > 0 ? int(100 * s / o) : 0) }'; }
+
+# The found cats in album order; a cat too dark in its own picture to show a
+# tint is passed over for the next one found.
 step "found cats: ${found_ids[*]}"
 target=""
 shots=0
-for id in $(printf '%s
-' "${found_ids[@]}" | sort -n); do
+for id in $(printf '%s\n' "${found_ids[@]}" | sort -n); do
     scroll_to "$id"
     # Every drag began on a card, and a drag that scrolls presses nothing.
     [ -z "$(rect_of Kakudai)" ] || fail "a drag opened the enlarged card"
@@ -320,40 +282,33 @@ for id in $(printf '%s
     sleep 0.3
     shots=$((shots + 1))
     shot "album-$shots"
-    # shellcheck disable=SC2046
-    read -r fv fc _ fd <<<"$(colour_of "$out/album-$shots.png" $(rect_of "$(card "$id")"))"
-    # shellcheck disable=SC2046
-    read -r uv uc _ ud <<<"$(colour_of "$out/album-$shots.png" $(rect_of "$(card "$unfound")"))"
-    step "found card $id: brightness $fv, chroma $fc, dark $fd%;" \
-        "unfound card $unfound: brightness $uv, chroma $uc, dark $ud%"
-    if [ "$fd" -le 35 ]; then
+    { read -r fs fo fn && read -r us uo un; } <<<"$(picture_of "$out/album-$shots.png" "$(card "$id")" "$(card "$unfound")")"
+    step "found card $id: $fs of its picture's brightness $fo over $fn pixels;" \
+        "unfound card $unfound: $us of $uo over $un pixels"
+    if [ "$fn" -lt 100 ] || [ "$un" -lt 100 ]; then
+        fail "the cards of cats $id and $unfound show too little of their pictures to judge"
+    fi
+    if [ "$fo" -ge 40 ] && [ "$uo" -ge 40 ]; then
         target=$id
         cp "$out/album-$shots.png" "$out/album.png"
         break
     fi
 done
-[ -n "$target" ] || fail "every found card looks dark"
-# Found: in its own colours; unfound: in the card's dark look, whatever the
-# cat's own colours (a white cat is no more colourful than a grey one).
-[ "$ud" -ge $((2 * fd + 20)) ] ||
-    fail "the unfound card of cat $unfound is not clearly darker than the found card of $target"
-[ $((fv * 10)) -ge $((uv * 125 / 10)) ] ||
-    fail "the found card of cat $target is not clearly brighter than the unfound card of $unfound"
+[ -n "$target" ] || fail "every found cat is too dark in its own picture to tell found from unfound"
+[ "$(share_shown "$fs" "$fo")" -ge 80 ] ||
+    fail "the found card of cat $target is not in its own colours ($fs of $fo)"
+[ "$(share_shown "$us" "$uo")" -le 50 ] ||
+    fail "the unfound card of cat $unfound is not tinted dark ($us of $uo)"
 
 # A tap on the found card shows it enlarged, in its colours too.
 click "$(card "$target")"
 wait_element LargeImage 5
 sleep 0.3
 shot enlarged
-large_sprite=$(awk -F'\t' '$1 ~ /\/LargeImage$/ { print $7; exit }' "$layout")
-if [ "$large_sprite" = none ]; then
-    step "enlarged card: the cat has no picture in this build's assets, so no colour to check"
-else
-    # shellcheck disable=SC2046
-    read -r _ _ _ ld <<<"$(colour_of "$out/enlarged.png" $(rect_of LargeImage))"
-    step "enlarged card ($large_sprite): dark $ld%"
-    [ "$ld" -le 35 ] || fail "the enlarged card of cat $target is dark ($ld% dark pixels)"
-fi
+read -r ls lo _ <<<"$(picture_of "$out/enlarged.png" LargeImage)"
+step "enlarged card of cat $target: $ls of its picture's brightness $lo"
+[ "$(share_shown "$ls" "$lo")" -ge 80 ] ||
+    fail "the enlarged card of cat $target is not in its own colours ($ls of $lo)"
 
 # ---- the end -----------------------------------------------------------------
 

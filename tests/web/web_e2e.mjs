@@ -229,38 +229,64 @@ function readPng(file) {
     return { width, height, bpp, pixels };
 }
 
-// Colour figures of a box (CSS pixels) in a screenshot: mean brightness
-// (0-255), mean chroma (the spread between the strongest and the weakest of
-// red, green and blue), contrast (the brightness from the darkest tenth of the
-// pixels to the brightest tenth) and the share of dark pixels in percent.
-function colourOf(file, box, cssWidth) {
-    const png = readPng(file);
-    const k = png.width / cssWidth; // screenshot pixels per CSS pixel: the device scale
-    // The middle of the box, clear of frames and rims.
+// The screenshot pixels in the middle of a box (CSS pixels), clear of frames
+// and rims, as [x, y] pairs; k is the screenshot's pixels per CSS pixel.
+function middleOf(png, box, cssWidth) {
+    const k = png.width / cssWidth; // the device scale
     const x0 = Math.max(0, Math.floor((box.x + box.w * 0.2) * k));
     const y0 = Math.max(0, Math.floor((box.y + box.h * 0.2) * k));
     const x1 = Math.min(png.width, Math.floor((box.x + box.w * 0.8) * k));
     const y1 = Math.min(png.height, Math.floor((box.y + box.h * 0.8) * k));
-    const values = [];
-    let chroma = 0;
+    const pixels = [];
     for (let y = y0; y < y1; ++y) {
-        for (let x = x0; x < x1; ++x) {
-            const at = (y * png.width + x) * png.bpp;
-            const [r, g, b] = png.pixels.subarray(at, at + 3);
-            const hi = Math.max(r, g, b);
-            values.push(hi);
-            chroma += hi - Math.min(r, g, b);
-        }
+        for (let x = x0; x < x1; ++x) pixels.push([x, y]);
     }
+    return { k, pixels };
+}
+
+const brightnessAt = (png, x, y) => {
+    const at = (y * png.width + x) * png.bpp;
+    return Math.max(png.pixels[at], png.pixels[at + 1], png.pixels[at + 2]);
+};
+
+// How an element shows its picture: the mean brightness the screenshot shows
+// where the picture (the site's asset of the element's sprite) is opaque, and
+// the picture's own mean brightness there. The card behind a cat does not
+// count, so a tinted picture shows darker than its own pixels whatever its
+// colours.
+function pictureShown(file, element, cssWidth) {
+    const asset = path.join(site, 'assets', `${element.sprite}.png`);
+    if (!fs.existsSync(asset)) fail(`${element.path} shows '${element.sprite}', which is not in the site's assets`);
+    const shot = readPng(file);
+    const picture = readPng(asset);
+    const { k, pixels } = middleOf(shot, element, cssWidth);
+    let shown = 0;
+    let own = 0;
+    let n = 0;
+    for (const [x, y] of pixels) {
+        const u = Math.min(picture.width - 1, Math.floor(((x + 0.5) / k - element.x) / element.w * picture.width));
+        const v = Math.min(picture.height - 1, Math.floor(((y + 0.5) / k - element.y) / element.h * picture.height));
+        if (picture.bpp === 4 && picture.pixels[(v * picture.width + u) * 4 + 3] < 255) continue;
+        shown += brightnessAt(shot, x, y);
+        own += brightnessAt(picture, u, v);
+        ++n;
+    }
+    return n === 0 ? { shown: 0, own: 0, n } : { shown: Math.round(shown / n), own: Math.round(own / n), n };
+}
+
+// A found cat shows in its own colours (about 100% of its picture's
+// brightness); an unfound one is tinted dark (about 20%).
+const shareShown = (look) => (look.own > 0 ? Math.floor((100 * look.shown) / look.own) : 0);
+
+// The contrast of a box (CSS pixels) in a screenshot: the brightness (0-255)
+// from the darkest tenth of its pixels to the brightest tenth.
+function contrastOf(file, box, cssWidth) {
+    const png = readPng(file);
+    const values = middleOf(png, box, cssWidth).pixels.map(([x, y]) => brightnessAt(png, x, y));
     const n = values.length;
-    if (n === 0) return { brightness: 0, chroma: 0, contrast: 0, dark: 0 };
+    if (n === 0) return 0;
     values.sort((p, q) => p - q);
-    return {
-        brightness: Math.round(values.reduce((s, v) => s + v, 0) / n),
-        chroma: Math.round(chroma / n),
-        contrast: values[Math.floor((n * 9) / 10)] - values[Math.floor(n / 10)],
-        dark: Math.floor((100 * values.filter((v) => v < 80).length) / n),
-    };
+    return values[Math.floor((n * 9) / 10)] - values[Math.floor(n / 10)];
 }
 
 // ---- the found share, as the album formats it --------------------------------
@@ -519,7 +545,7 @@ class Player {
         if (stray) fail(`the ${this.name}'s clear screen also shows ${stray.path} of the ${other} layout`);
         if (shown.text === '-') fail(`the clear title ${shown.path} has no text`);
         const file = await this.shot('clear');
-        const { contrast } = colourOf(file, shown, layout.window[0]);
+        const contrast = contrastOf(file, shown, layout.window[0]);
         step(`clear title '${shown.text}' at ${shown.path} (${shown.x},${shown.y} ${shown.w}x${shown.h}): contrast ${contrast}`);
         if (contrast < 80) fail(`the clear screen shows no text where ${shown.path} stands (contrast ${contrast})`);
     }
@@ -667,9 +693,11 @@ async function phoneRun(browser, base) {
     if (large.sprite === 'none' || large.sprite === '-') {
         fail(`the enlarged card ${large.path} shows no picture (sprite ${large.sprite})`);
     }
-    const { dark } = colourOf(file, large, layout.window[0]);
-    step(`enlarged card (${large.sprite}): dark ${dark}%`);
-    if (dark > 35) fail(`the enlarged card of cat ${target} is dark (${dark}% dark pixels)`);
+    const look = pictureShown(file, large, layout.window[0]);
+    step(`enlarged card (${large.sprite}): ${look.shown} of its picture's brightness ${look.own}`);
+    if (shareShown(look) < 80) {
+        fail(`the enlarged card of cat ${target} is not in its own colours (${look.shown} of ${look.own})`);
+    }
     phone.checkFaults();
     await phone.context.close();
 }
@@ -759,9 +787,9 @@ function checkShare(album, foundIds) {
 }
 
 // Drags the album until a found card shows whole next to an unfound one;
-// checks the found one is in its colours and the unfound one is not; returns
-// the found cat's id. A cat black in its own colours cannot show the
-// difference, so the next one found is looked at instead.
+// checks the found one is in its own colours and the unfound one is tinted
+// dark; returns the found cat's id. A cat too dark in its own picture to show
+// a tint is passed over for the next one found.
 async function checkCards(phone, foundIds) {
     const card = (id) => `Card[${id}]/img`;
     for (const id of foundIds) {
@@ -781,24 +809,21 @@ async function checkCards(phone, foundIds) {
         if (unfound === undefined) fail(`no unfound card next to the card of cat ${id}`);
         await sleep(300);
         const file = await phone.shot(`album-card-${id}`);
-        const f = colourOf(file, find(l, card(id)), l.window[0]);
-        const u = colourOf(file, find(l, card(unfound)), l.window[0]);
+        const f = pictureShown(file, find(l, card(id)), l.window[0]);
+        const u = pictureShown(file, find(l, card(unfound)), l.window[0]);
         step(
-            `found card ${id}: brightness ${f.brightness}, chroma ${f.chroma}, dark ${f.dark}%; ` +
-                `unfound card ${unfound}: brightness ${u.brightness}, chroma ${u.chroma}, dark ${u.dark}%`,
+            `found card ${id}: ${f.shown} of its picture's brightness ${f.own} over ${f.n} pixels; ` +
+                `unfound card ${unfound}: ${u.shown} of ${u.own} over ${u.n} pixels`,
         );
-        if (f.dark > 35) continue;
-        // Found: in its own colours; unfound: in the card's dark look, whatever
-        // the cat's own colours (a white cat is no more colourful than a grey one).
-        if (u.dark < 2 * f.dark + 20) {
-            fail(`the unfound card of cat ${unfound} is not clearly darker than the found card of ${id}`);
+        if (f.n < 100 || u.n < 100) {
+            fail(`the cards of cats ${id} and ${unfound} show too little of their pictures to judge`);
         }
-        if (f.brightness * 10 < (u.brightness * 125) / 10) {
-            fail(`the found card of cat ${id} is not clearly brighter than the unfound card of ${unfound}`);
-        }
+        if (f.own < 40 || u.own < 40) continue;
+        if (shareShown(f) < 80) fail(`the found card of cat ${id} is not in its own colours (${f.shown} of ${f.own})`);
+        if (shareShown(u) > 50) fail(`the unfound card of cat ${unfound} is not tinted dark (${u.shown} of ${u.own})`);
         return id;
     }
-    fail(`every found card looks dark (cats ${foundIds.join(', ')})`);
+    fail(`every found cat is too dark in its own picture to tell found from unfound (cats ${foundIds.join(', ')})`);
 }
 
 async function tabletRun(browser, base) {
