@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -134,6 +135,11 @@ struct SizeCase {
     size_t textLength;
 };
 
+void PrintTo(const SizeCase& c, std::ostream* os) {
+    *os << c.ids << " ids: capacity " << c.capacity << ", " << c.bufferSize << " bytes, "
+        << c.textLength << " characters";
+}
+
 class SerializeSizeTest : public testing::TestWithParam<SizeCase> {};
 
 TEST_P(SerializeSizeTest, BufferSizeFollowsTheGrowthRuleAndReadsBack) {
@@ -171,7 +177,10 @@ INSTANTIATE_TEST_SUITE_P(
                     // Past the collection's size the entries go in two 4,096-byte writes, and
                     // the first of them already grows the buffer: 4,300 then 8,600 bytes. One
                     // write of all 8,192 bytes would end at 16,792.
-                    SizeCase{1025, 2048, 8600, 11468}));
+                    SizeCase{1025, 2048, 8600, 11468}),
+    [](const testing::TestParamInfo<SizeCase>& info) {
+        return std::to_string(info.param.ids) + "_ids";
+    });
 
 TEST(SerializeUtilsTest, StoredArrayLengthComesBackSoLaterFindsGrowFromIt) {
     const auto back = read(SerializeUtils::Serialize(listOfFirst(5)));
