@@ -254,10 +254,9 @@ const brightnessAt = (png, x, y) => {
 // the picture's own mean brightness there. The card behind a cat does not
 // count, so a tinted picture shows darker than its own pixels whatever its
 // colours.
-function pictureShown(file, element, cssWidth) {
+function pictureShown(shot, element, cssWidth) {
     const asset = path.join(site, 'assets', `${element.sprite}.png`);
     if (!fs.existsSync(asset)) fail(`${element.path} shows '${element.sprite}', which is not in the site's assets`);
-    const shot = readPng(file);
     const picture = readPng(asset);
     const { k, pixels } = middleOf(shot, element, cssWidth);
     let shown = 0;
@@ -693,7 +692,7 @@ async function phoneRun(browser, base) {
     if (large.sprite === 'none' || large.sprite === '-') {
         fail(`the enlarged card ${large.path} shows no picture (sprite ${large.sprite})`);
     }
-    const look = pictureShown(file, large, layout.window[0]);
+    const look = pictureShown(readPng(file), large, layout.window[0]);
     step(`enlarged card (${large.sprite}): ${look.shown} of its picture's brightness ${look.own}`);
     if (shareShown(look) < 80) {
         fail(`the enlarged card of cat ${target} is not in its own colours (${look.shown} of ${look.own})`);
@@ -808,9 +807,9 @@ async function checkCards(phone, foundIds) {
             .find((n) => n >= 0 && !foundIds.includes(n) && inside(find(l, card(n)), scroll));
         if (unfound === undefined) fail(`no unfound card next to the card of cat ${id}`);
         await sleep(300);
-        const file = await phone.shot(`album-card-${id}`);
-        const f = pictureShown(file, find(l, card(id)), l.window[0]);
-        const u = pictureShown(file, find(l, card(unfound)), l.window[0]);
+        const shot = readPng(await phone.shot(`album-card-${id}`));
+        const f = pictureShown(shot, find(l, card(id)), l.window[0]);
+        const u = pictureShown(shot, find(l, card(unfound)), l.window[0]);
         step(
             `found card ${id}: ${f.shown} of its picture's brightness ${f.own} over ${f.n} pixels; ` +
                 `unfound card ${unfound}: ${u.shown} of ${u.own} over ${u.n} pixels`,
