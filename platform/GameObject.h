@@ -97,6 +97,7 @@ class GameObject {
 
   private:
     friend class Runtime;
+    friend class ObjectCloner;
     friend class SceneBuilder;
 
     Vec2 parentSize() const;

@@ -1,7 +1,6 @@
 #include "platform/Runtime.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 #include "platform/Ui.h"
@@ -33,6 +32,8 @@ Runtime::Runtime(RuntimeConfig config)
                              : std::make_unique<SeededRandom>(SeededRandom::osSeed())),
       registry_(registryOrDefault(config_.registry)),
       loader_(*this, *registry_, resources_),
+      cloner_(*this, *registry_),
+      pointers_(*this),
       audio_(config_.audio != nullptr ? config_.audio : &silentAudio_),
       vibrator_(config_.vibrator != nullptr ? config_.vibrator : &noVibration_),
       ads_(*this, config_.ads) {}
@@ -66,7 +67,7 @@ void Runtime::step(double dt) {
         config_.input->poll(events_);
     }
     input_.beginFrame(events_);
-    dispatchPointers();
+    pointers_.dispatch(events_);
     runPosted();
     runStarts();
     runUpdates();
@@ -216,52 +217,8 @@ GameObject& Runtime::createObject(std::string name, GameObject* parent) {
     return ref;
 }
 
-std::unique_ptr<GameObject> Runtime::cloneTree(const GameObject& original, GameObject* parent,
-                                               CloneMap& map) {
-    auto copy = std::make_unique<GameObject>(*this, original.name_);
-    copy->parent_ = parent;
-    copy->active_ = original.active_;
-    copy->position_ = original.position_;
-    copy->rotation_ = original.rotation_;
-    copy->scale_ = original.scale_;
-    copy->rect_ = original.rect_;
-    map.add(&original, copy->anchor_);
-    for (const auto& c : original.components_) {
-        const Component& component = *c;
-        const ComponentType* type = registry_->find(typeid(component));
-        if (type == nullptr) {
-            throw std::logic_error("cannot copy " + original.path() + ": its component " +
-                                   typeid(component).name() + " is not registered");
-        }
-        auto cc = type->clone(*c);
-        map.add(static_cast<const Component*>(c.get()), cc->anchor_);
-        copy->attach(std::move(cc));
-    }
-    for (const auto& child : original.children_) {
-        copy->children_.push_back(cloneTree(*child, copy.get(), map));
-    }
-    return copy;
-}
-
-void Runtime::remapTree(GameObject& copy, const CloneMap& map) {
-    for (const auto& c : copy.components_) {
-        const Component& component = *c;
-        const ComponentType* type = registry_->find(typeid(component));
-        for (const FieldInfo& f : type->fields) {
-            if (f.remap) {
-                f.remap(*c, map);
-            }
-        }
-    }
-    for (const auto& child : copy.children_) {
-        remapTree(*child, map);
-    }
-}
-
 GameObject& Runtime::instantiate(const GameObject& original, GameObject* parent) {
-    CloneMap map;
-    auto copy = cloneTree(original, parent, map);
-    remapTree(*copy, map);
+    auto copy = cloner_.copy(original, parent);
     GameObject& ref = *copy;
     if (parent != nullptr) {
         parent->children_.push_back(std::move(copy));
@@ -277,9 +234,7 @@ GameObject& Runtime::instantiate(const GameObject& original, GameObject* parent)
 
 GameObject& Runtime::instantiate(const GameObject& original, Vec3 worldPosition,
                                  float worldRotation, GameObject* parent) {
-    CloneMap map;
-    auto copy = cloneTree(original, parent, map);
-    remapTree(*copy, map);
+    auto copy = cloner_.copy(original, parent);
     GameObject& ref = *copy;
     if (parent != nullptr) {
         parent->children_.push_back(std::move(copy));
@@ -468,7 +423,7 @@ void Runtime::performSceneLoad() {
         destroyTree(*o);
     }
     // The old scene's presses die with their buttons; drop them now.
-    presses_.clear();
+    pointers_.clear();
     sceneName_ = name;
     std::vector<GameObject*> added;
     for (auto& r : scene.roots) {
@@ -537,109 +492,6 @@ GameObject* Runtime::hitTest(Vec2 screenPoint) const {
         visit(*r);
     }
     return hit;
-}
-
-namespace {
-
-Button* buttonAt(GameObject* hit) {
-    for (GameObject* o = hit; o != nullptr; o = o->parent()) {
-        if (auto* b = o->getComponent<Button>()) {
-            return b;
-        }
-    }
-    return nullptr;
-}
-
-Component* dragTargetAt(GameObject* hit) {
-    for (GameObject* o = hit; o != nullptr; o = o->parent()) {
-        for (const auto& c : o->components()) {
-            if (dynamic_cast<DragHandler*>(c.get()) != nullptr) {
-                return c.get();
-            }
-        }
-    }
-    return nullptr;
-}
-
-DragHandler* asDragHandler(const Handle<Component>& h) {
-    return dynamic_cast<DragHandler*>(h.get());
-}
-
-}  // namespace
-
-void Runtime::dispatchPointers() {
-    // A press that moves this far (pixels) is a drag, not a tap.
-    const float threshold = std::max(10.0f, config_.screenSize.y * 0.012f);
-    for (const PointerEvent& e : events_) {
-        switch (e.kind) {
-            case PointerEvent::Kind::Down: {
-                GameObject* hit = hitTest(e.position);
-                Button* b = buttonAt(hit);
-                Component* drag = dragTargetAt(hit);
-                if ((b != nullptr && b->interactable) || drag != nullptr) {
-                    Press p;
-                    if (b != nullptr && b->interactable) {
-                        p.button = b->gameObject().handle();
-                    }
-                    if (drag != nullptr) {
-                        p.dragTarget = Handle<Component>(drag->anchor());
-                    }
-                    p.downAt = e.position;
-                    p.last = e.position;
-                    presses_[e.pointerId] = p;
-                }
-                break;
-            }
-            case PointerEvent::Kind::Move: {
-                auto it = presses_.find(e.pointerId);
-                if (it == presses_.end()) {
-                    break;
-                }
-                Press& p = it->second;
-                DragHandler* handler = asDragHandler(p.dragTarget);
-                if (!p.dragging && handler != nullptr) {
-                    Vec2 d = e.position - p.downAt;
-                    if (std::sqrt(d.x * d.x + d.y * d.y) >= threshold) {
-                        p.dragging = true;
-                        p.button = nullptr;  // a drag never clicks
-                        guarded("drag", p.dragTarget.get(), [&] { handler->beginDrag(); });
-                        p.last = p.downAt;
-                    }
-                }
-                if (p.dragging && handler != nullptr) {
-                    Vec2 delta = e.position - p.last;
-                    guarded("drag", p.dragTarget.get(), [&] { handler->drag(delta); });
-                }
-                p.last = e.position;
-                break;
-            }
-            case PointerEvent::Kind::Up:
-            case PointerEvent::Kind::Cancel: {
-                auto it = presses_.find(e.pointerId);
-                if (it == presses_.end()) {
-                    break;
-                }
-                Press p = it->second;
-                presses_.erase(it);
-                if (p.dragging) {
-                    if (DragHandler* handler = asDragHandler(p.dragTarget)) {
-                        guarded("drag", p.dragTarget.get(), [&] { handler->endDrag(); });
-                    }
-                    break;
-                }
-                if (e.kind == PointerEvent::Kind::Cancel) {
-                    break;
-                }
-                // A click is a release over the element that was pressed.
-                GameObject* obj = p.button.get();
-                Button* b = buttonAt(hitTest(e.position));
-                if (obj != nullptr && b != nullptr && &b->gameObject() == obj && b->interactable) {
-                    b->click();
-                }
-                break;
-            }
-        }
-    }
 }
 
 void Runtime::logError(std::string_view what, const Component* where, std::string_view message) {

@@ -3,7 +3,6 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -18,7 +17,9 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/ObjectCloner.h"
 #include "platform/PersistentStore.h"
+#include "platform/PointerDispatcher.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Routine.h"
@@ -28,7 +29,6 @@
 
 namespace platform {
 
-class Button;
 class Camera;
 
 struct RuntimeConfig {
@@ -152,14 +152,6 @@ class Runtime {
         Handle<GameObject> object;
         double at = 0;
     };
-    struct Press {
-        Handle<GameObject> button;  // may be absent: a press on a scroll view's gap
-        Handle<Component> dragTarget;
-        Vec2 downAt;
-        Vec2 last;
-        bool dragging = false;
-    };
-
     void activated(GameObject& object);
     void componentAdded(Component& component);
     void createComponents(GameObject& object);
@@ -171,13 +163,9 @@ class Runtime {
     void runRoutines();
     void runDestroys();
     void runPosted();
-    void dispatchPointers();
     void performSceneLoad();
     void resume(RoutineEntry& entry);
     void logError(std::string_view what, const Component* where, std::string_view message);
-    std::unique_ptr<GameObject> cloneTree(const GameObject& original, GameObject* parent,
-                                          CloneMap& map);
-    void remapTree(GameObject& copy, const CloneMap& map);
 
     RuntimeConfig config_;
     Log log_;
@@ -186,6 +174,8 @@ class Runtime {
     std::unique_ptr<Random> random_;
     std::shared_ptr<const ComponentRegistry> registry_;
     SceneLoader loader_;
+    ObjectCloner cloner_;
+    PointerDispatcher pointers_;
     Input input_;
     SilentAudio silentAudio_;
     NoVibration noVibration_;
@@ -207,7 +197,6 @@ class Runtime {
     std::vector<RoutineEntry> routines_;
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<PointerEvent> events_;
-    std::map<int, Press> presses_;
 
     mutable std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
