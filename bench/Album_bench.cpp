@@ -127,7 +127,11 @@ void BM_DecodeAlbumPictures(benchmark::State& state) {
     for (auto _ : state) {
         for (int id = 0; id < kCats; ++id) {
             platform::Sprite s;
-            platform::decodePng(assets().root() / "Image/cat" / (std::to_string(id) + ".png"), s);
+            if (!platform::decodePng(assets().root() / "Image/cat" / (std::to_string(id) + ".png"),
+                                     s)) {
+                state.SkipWithError("an album picture cannot be decoded");
+                return;
+            }
             benchmark::DoNotOptimize(s.pixels.data());
         }
     }

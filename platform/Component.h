@@ -48,14 +48,14 @@ class Component {
     friend class Runtime;
 
     GameObject* object_ = nullptr;
-    std::shared_ptr<Anchor> anchor_ = std::make_shared<Anchor>();
+    std::shared_ptr<Anchor> anchor_ = std::make_shared<Anchor>(Anchor::Kind::Component);
     bool created_ = false;
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyed_ = false;
 };
 
-// A typed handle to a component.
+// A handle to a component, typed as the component is seen here.
 template <class T>
 Handle<T> handleOf(const T& component) {
     return Handle<T>(component.anchor());

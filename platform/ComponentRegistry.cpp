@@ -140,7 +140,7 @@ struct FieldCodec<Button::SceneCall> {
             if (c == nullptr) {
                 throw ctx.error("object '" + path + "' has no " + type->name + " component");
             }
-            slot->target = Handle<Component>(c->anchor());
+            slot->target = handleOf(*c);
         });
     }
     static void remap(Button::SceneCall& v, const CloneMap& map) { map.remap(v.target); }

@@ -16,6 +16,6 @@ struct DeviceInfo {
 
 std::string_view toString(PlatformKind kind);
 // "android", "ios" or "other"; anything else gives nothing.
-std::optional<PlatformKind> parsePlatformKind(std::string_view text);
+[[nodiscard]] std::optional<PlatformKind> parsePlatformKind(std::string_view text);
 
 }  // namespace platform

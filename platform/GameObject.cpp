@@ -1,11 +1,14 @@
 #include "platform/GameObject.h"
 
+#include "platform/Assert.h"
 #include "platform/Runtime.h"
 
 namespace platform {
 
 GameObject::GameObject(Runtime& runtime, std::string name)
-    : runtime_(&runtime), name_(std::move(name)), anchor_(std::make_shared<Anchor>()) {
+    : runtime_(&runtime),
+      name_(std::move(name)),
+      anchor_(std::make_shared<Anchor>(Anchor::Kind::Object)) {
     anchor_->target = this;
 }
 
@@ -54,6 +57,22 @@ GameObject* GameObject::findPath(std::string_view path) const {
     return const_cast<GameObject*>(at);
 }
 
+GameObject* findByRootPath(const std::vector<std::unique_ptr<GameObject>>& roots,
+                           std::string_view path) {
+    if (path.empty() || path[0] != '/') {
+        return nullptr;
+    }
+    path.remove_prefix(1);
+    auto slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    for (const auto& r : roots) {
+        if (r->name() == first) {
+            return slash == std::string_view::npos ? r.get() : r->findPath(path.substr(slash + 1));
+        }
+    }
+    return nullptr;
+}
+
 GameObject& GameObject::root() {
     GameObject* o = this;
     while (o->parent_ != nullptr) {
@@ -81,6 +100,9 @@ Component* GameObject::getComponent(std::type_index type) const {
 }
 
 Component& GameObject::attach(std::unique_ptr<Component> component) {
+    WH_ASSERT(!destroyed_, "addComponent on " + path() + ", which is destroyed");
+    WH_ASSERT(component->object_ == nullptr,
+              "a component already on " + component->object_->path() + " added to " + path());
     component->object_ = this;
     component->anchor_->target = component.get();
     Component& ref = *component;

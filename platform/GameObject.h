@@ -46,26 +46,26 @@ class GameObject {
     // Active flags. Activating an object whose parents are active runs the
     // onCreate of components that have not been created yet and queues their starts.
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    [[nodiscard]] bool activeInHierarchy() const;
     void setActive(bool active);
 
     // Tree.
     GameObject* parent() const { return parent_; }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
     // The first direct child in child order with exactly this name, or null.
-    GameObject* findChild(std::string_view name) const;
+    [[nodiscard]] GameObject* findChild(std::string_view name) const;
     // "/"-separated names below this object, e.g. "Panel/img".
-    GameObject* findPath(std::string_view path) const;
+    [[nodiscard]] GameObject* findPath(std::string_view path) const;
     GameObject& root();
     // The names from the scene root down to this object, e.g. "/Canvas/Panel/img".
-    std::string path() const;
+    [[nodiscard]] std::string path() const;
 
     // Components.
     template <class T, class... Args>
     T& addComponent(Args&&... args);
     template <class T>
-    T* getComponent() const;
-    Component* getComponent(std::type_index type) const;
+    [[nodiscard]] T* getComponent() const;
+    [[nodiscard]] Component* getComponent(std::type_index type) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     // Local transform.
@@ -93,7 +93,7 @@ class GameObject {
     // The element's rectangle in its own space, relative to its pivot: (min, max).
     std::pair<Vec2, Vec2> localRect() const;
     // Whether a world point falls inside the element's rectangle.
-    bool containsWorldPoint(Vec2 p) const;
+    [[nodiscard]] bool containsWorldPoint(Vec2 p) const;
 
   private:
     friend class Runtime;
@@ -110,7 +110,6 @@ class GameObject {
     std::shared_ptr<Anchor> anchor_;
     bool active_ = true;
     bool destroyed_ = false;
-    bool destroyQueued_ = false;
     bool keepAcrossScenes_ = false;
     bool live_ = false;  // part of the runtime's tree, not a scene still being built
     GameObject* parent_ = nullptr;
@@ -121,6 +120,10 @@ class GameObject {
     Vec3 scale_{1, 1, 1};
     std::optional<RectData> rect_;
 };
+
+// The first object of the path "/Root/child/..." among `roots`, or null.
+[[nodiscard]] GameObject* findByRootPath(const std::vector<std::unique_ptr<GameObject>>& roots,
+                                         std::string_view path);
 
 template <class T, class... Args>
 T& GameObject::addComponent(Args&&... args) {

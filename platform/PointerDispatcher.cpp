@@ -51,7 +51,7 @@ void PointerDispatcher::dispatch(const std::vector<PointerEvent>& events) {
                         p.button = b->gameObject().handle();
                     }
                     if (drag != nullptr) {
-                        p.dragTarget = Handle<Component>(drag->anchor());
+                        p.dragTarget = handleOf(*drag);
                     }
                     p.downAt = e.position;
                     p.last = e.position;

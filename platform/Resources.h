@@ -25,7 +25,7 @@ struct Sprite {
 
 // Decodes a PNG file into `sprite` (size and pixels); false if it cannot, or
 // where the build has no PNG decoder.
-bool decodePng(const std::filesystem::path& file, Sprite& sprite);
+[[nodiscard]] bool decodePng(const std::filesystem::path& file, Sprite& sprite);
 
 struct AudioClip {
     std::string name;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/Assert.h"
 #include "platform/Ui.h"
 
 namespace platform {
@@ -137,6 +138,7 @@ void Runtime::runUpdates() {
 }
 
 void Runtime::startRoutine(GameObject& owner, Routine routine) {
+    WH_ASSERT(owner.runtime_ == this, "startRoutine on " + owner.path() + " of another runtime");
     Routine::Handle h = routine.release();
     if (!h) {
         return;
@@ -205,6 +207,9 @@ void Runtime::runRoutines() {
 // ---- objects ----------------------------------------------------------------
 
 GameObject& Runtime::createObject(std::string name, GameObject* parent) {
+    WH_ASSERT(parent == nullptr || (parent->runtime_ == this && !parent->destroyed_),
+              "createObject(\"" + name + "\") under " + parent->path() +
+                  ", which is destroyed or belongs to another runtime");
     auto obj = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& ref = *obj;
     ref.live_ = true;
@@ -218,22 +223,20 @@ GameObject& Runtime::createObject(std::string name, GameObject* parent) {
 }
 
 GameObject& Runtime::instantiate(const GameObject& original, GameObject* parent) {
-    auto copy = cloner_.copy(original, parent);
-    GameObject& ref = *copy;
-    if (parent != nullptr) {
-        parent->children_.push_back(std::move(copy));
-    } else {
-        roots_.push_back(std::move(copy));
-    }
-    adopt(ref);
-    if (ref.activeInHierarchy()) {
-        createComponents(ref);
-    }
-    return ref;
+    return placeCopy(original, parent, nullptr);
 }
 
 GameObject& Runtime::instantiate(const GameObject& original, Vec3 worldPosition,
                                  float worldRotation, GameObject* parent) {
+    const WorldPlacement at{worldPosition, worldRotation};
+    return placeCopy(original, parent, &at);
+}
+
+GameObject& Runtime::placeCopy(const GameObject& original, GameObject* parent,
+                               const WorldPlacement* at) {
+    WH_ASSERT(parent == nullptr || (parent->runtime_ == this && !parent->destroyed_),
+              "instantiate(" + original.path() + ") under " + parent->path() +
+                  ", which is destroyed or belongs to another runtime");
     auto copy = cloner_.copy(original, parent);
     GameObject& ref = *copy;
     if (parent != nullptr) {
@@ -241,8 +244,11 @@ GameObject& Runtime::instantiate(const GameObject& original, Vec3 worldPosition,
     } else {
         roots_.push_back(std::move(copy));
     }
-    ref.setWorldPosition(worldPosition);
-    ref.setWorldRotation(worldRotation);
+    // Placed before anything is created, so onCreate already sees where the copy stands.
+    if (at != nullptr) {
+        ref.setWorldPosition(at->position);
+        ref.setWorldRotation(at->rotation);
+    }
     adopt(ref);
     if (ref.activeInHierarchy()) {
         createComponents(ref);
@@ -307,6 +313,7 @@ void Runtime::createComponents(GameObject& object) {
 }
 
 void Runtime::destroy(GameObject& object, double delaySeconds) {
+    WH_ASSERT(object.runtime_ == this, "destroy(" + object.path() + ") on another runtime");
     if (object.destroyed_) {
         return;
     }
@@ -314,6 +321,7 @@ void Runtime::destroy(GameObject& object, double delaySeconds) {
 }
 
 void Runtime::destroyNow(GameObject& object) {
+    WH_ASSERT(object.runtime_ == this, "destroyNow(" + object.path() + ") on another runtime");
     destroyTree(object);
 }
 
@@ -383,22 +391,13 @@ void Runtime::detach(GameObject& object) {
 }
 
 void Runtime::keepAcrossScenes(GameObject& object) {
+    WH_ASSERT(object.runtime_ == this,
+              "keepAcrossScenes(" + object.path() + ") on another runtime");
     object.root().keepAcrossScenes_ = true;
 }
 
 GameObject* Runtime::findObject(std::string_view path) const {
-    if (path.empty() || path[0] != '/') {
-        return nullptr;
-    }
-    path.remove_prefix(1);
-    auto slash = path.find('/');
-    std::string_view first = path.substr(0, slash);
-    for (const auto& r : roots_) {
-        if (r->name() == first) {
-            return slash == std::string_view::npos ? r.get() : r->findPath(path.substr(slash + 1));
-        }
-    }
-    return nullptr;
+    return findByRootPath(roots_, path);
 }
 
 // ---- scenes -----------------------------------------------------------------

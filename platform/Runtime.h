@@ -113,27 +113,27 @@ class Runtime {
     // The object's root is not unloaded with its scene.
     void keepAcrossScenes(GameObject& object);
     // The first object of the path "/Root/child/..." among the loaded roots.
-    GameObject* findObject(std::string_view path) const;
+    [[nodiscard]] GameObject* findObject(std::string_view path) const;
     // The first component of type T on an active object, in scene order.
     template <class T>
-    T* findObjectOfType() const;
+    [[nodiscard]] T* findObjectOfType() const;
     // Calls f(object) for every object in drawing order (parents before children).
     template <class F>
     void forEachObject(F&& f) const;
 
     // Timed routines, owned by an object and ended with it.
     void startRoutine(GameObject& owner, Routine routine);
-    size_t routineCount() const;
+    [[nodiscard]] size_t routineCount() const;
 
     // Safe to call from any thread: runs `work` on the main thread in the next frame step.
     void post(std::function<void()> work);
 
     // The active main camera, or null.
-    Camera* mainCamera() const;
-    Vec3 screenToWorld(Vec3 screenPoint) const;
-    Vec2 worldToScreen(Vec3 worldPoint) const;
+    [[nodiscard]] Camera* mainCamera() const;
+    [[nodiscard]] Vec3 screenToWorld(Vec3 screenPoint) const;
+    [[nodiscard]] Vec2 worldToScreen(Vec3 worldPoint) const;
     // The topmost element under a screen point that catches taps, or null.
-    GameObject* hitTest(Vec2 screenPoint) const;
+    [[nodiscard]] GameObject* hitTest(Vec2 screenPoint) const;
 
     // Runs f; an error is logged with what was running and on which object, and swallowed.
     template <class F>
@@ -152,6 +152,12 @@ class Runtime {
         Handle<GameObject> object;
         double at = 0;
     };
+    struct WorldPlacement {
+        Vec3 position;
+        float rotation = 0;
+    };
+
+    GameObject& placeCopy(const GameObject& original, GameObject* parent, const WorldPlacement* at);
     void activated(GameObject& object);
     void componentAdded(Component& component);
     void createComponents(GameObject& object);

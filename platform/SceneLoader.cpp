@@ -42,7 +42,7 @@ class SceneBuilder final : public FieldContext {
         for (Deferred& d : deferred_) {
             objectPath_ = d.objectPath;
             field_ = d.field;
-            GameObject* target = find(d.path);
+            GameObject* target = findByRootPath(*roots_, d.path);
             if (target == nullptr) {
                 throw error("no object at path '" + d.path + "'");
             }
@@ -75,24 +75,6 @@ class SceneBuilder final : public FieldContext {
         std::string field;
         std::function<void(GameObject&)> resolve;
     };
-
-    GameObject* find(const std::string& path) const {
-        if (path.empty() || path[0] != '/') {
-            return nullptr;
-        }
-        std::string_view rest = std::string_view(path).substr(1);
-        auto slash = rest.find('/');
-        std::string_view first = rest.substr(0, slash);
-        for (const auto& root : *roots_) {
-            if (root->name() == first) {
-                if (slash == std::string_view::npos) {
-                    return root.get();
-                }
-                return root->findPath(rest.substr(slash + 1));
-            }
-        }
-        return nullptr;
-    }
 
     static void checkKeys(const json& j, std::initializer_list<std::string_view> allowed,
                           const SceneBuilder& self, std::string_view what) {

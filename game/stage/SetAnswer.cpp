@@ -1,6 +1,7 @@
 #include "game/stage/SetAnswer.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "game/audio/BGMPlayer.h"
@@ -71,10 +72,16 @@ void SetAnswer::CorrectAnswer(GameObject& neko, int32_t order, int32_t catId) {
     PlayAnimation(neko, order);
 }
 
-void SetAnswer::SetCatStatus(int32_t orderId) {
-    if (orderId >= 0 && orderId < static_cast<int32_t>(isCat.size())) {
-        isCat[static_cast<size_t>(orderId)] = true;
+size_t SetAnswer::slotIndex(int32_t order) {
+    if (order < 0 || order >= kSlotCount) {
+        throw std::out_of_range("SetAnswer: there is no question slot " + std::to_string(order) +
+                                "; the slots are 0 to " + std::to_string(kSlotCount - 1));
     }
+    return static_cast<size_t>(order);
+}
+
+void SetAnswer::SetCatStatus(int32_t orderId) {
+    isCat[slotIndex(orderId)] = true;
 }
 
 void SetAnswer::RandomNya() {
@@ -138,10 +145,7 @@ void SetAnswer::PlayAnimation(GameObject& neko, int32_t order) {
     runtime().log().info("order:" + std::to_string(order));
     const std::array<const Handle<GameObject>*, 4> slots{&q0, &q1, &q2, &q3};
     const std::array<const Handle<platform::ParticleEffect>*, 4> effects{&p0, &p1, &p2, &p3};
-    if (order < 0 || order >= 4) {
-        return;
-    }
-    auto k = static_cast<size_t>(order);
+    size_t k = slotIndex(order);
     GameObject& slot = slots[k]->require("SetAnswer.q" + std::to_string(k));
     Handle<platform::ParticleEffect> effect = *effects[k];
     platform::Vec3 scale =

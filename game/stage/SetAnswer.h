@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -22,6 +23,7 @@ namespace game {
 class SetAnswer : public platform::Component {
   public:
     static constexpr int32_t kMeowCount = 16;
+    static constexpr int32_t kSlotCount = 4;
 
     std::vector<std::shared_ptr<const platform::AudioClip>> audioList;
     platform::Handle<platform::AudioSource> audioSource;
@@ -48,10 +50,9 @@ class SetAnswer : public platform::Component {
     void Set();
     void CollectAllCat();
 
-    // Whether question slot `order` has been found.
-    bool found(int32_t order) const {
-        return order >= 0 && order < 4 && isCat[static_cast<size_t>(order)];
-    }
+    // Whether question slot `order` has been found. A slot outside 0 to 3
+    // throws std::out_of_range, here and wherever a slot is named.
+    [[nodiscard]] bool found(int32_t order) const { return isCat[slotIndex(order)]; }
 
   protected:
     void onStart() override;
@@ -61,8 +62,9 @@ class SetAnswer : public platform::Component {
     void PlayAnimation(platform::GameObject& neko, int32_t order);
     void Arrive(platform::GameObject& neko, platform::ParticleEffect& effect);
     bool allFound() const;
+    static size_t slotIndex(int32_t order);
 
-    std::array<bool, 4> isCat{false, false, false, false};
+    std::array<bool, kSlotCount> isCat{false, false, false, false};
 };
 
 }  // namespace game

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "platform/Assert.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/Ui.h"
 #include "tests/platform/RuntimeProbe.h"
 
 namespace {
@@ -15,6 +20,17 @@ using platform::MissingObjectError;
 using probe::Probe;
 using probe::take;
 using Lines = std::vector<std::string>;
+using AnchorPtr = std::shared_ptr<platform::Anchor>;
+
+// Only a target hands out handles to itself: no anchor turns into a handle from
+// outside, and a handle widens to a base but never narrows or crosses over.
+static_assert(!std::is_constructible_v<Handle<Probe>, AnchorPtr>);
+static_assert(!std::is_constructible_v<Handle<Component>, AnchorPtr>);
+static_assert(!std::is_constructible_v<Handle<GameObject>, AnchorPtr>);
+static_assert(std::is_convertible_v<Handle<Probe>, Handle<Component>>);
+static_assert(!std::is_constructible_v<Handle<Probe>, Handle<Component>>);
+static_assert(!std::is_constructible_v<Handle<Probe>, Handle<platform::Text>>);
+static_assert(!std::is_constructible_v<Handle<GameObject>, Handle<Component>>);
 
 class HandlesTest : public probe::ProbeTest {
   protected:
@@ -115,6 +131,26 @@ TEST_F(HandlesTest, RequireOnAnAbsentTargetSaysWhichReferenceWasEmpty) {
     }
     EXPECT_THROW((void)h->tag, MissingObjectError);
     EXPECT_THROW((void)Handle<Probe>()->tag, MissingObjectError);
+}
+
+TEST_F(HandlesTest, CheckedBuildsRefuseAHandleMadeFromAnotherTypesAnchor) {
+#if !WH_ASSERTS_ENABLED
+    GTEST_SKIP() << "checks are compiled out of this build";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // A copy map is the one place outside the targets that builds handles from
+    // anchors: a wrong entry must not hand a Text out as a Probe, or a Probe as an object.
+    Probe& probe = *child.getComponent<Probe>();
+    auto& text = child.addComponent<platform::Text>();
+    platform::CloneMap map;
+    map.add(static_cast<const Component*>(&probe), text.anchor());
+    map.add(&parent, probe.anchor());
+    Handle<Probe> toProbe = handleOf(probe);
+    Handle<GameObject> toObject = parent.handle();
+
+    EXPECT_DEATH(map.remap(toProbe), "made from the anchor of another type");
+    EXPECT_DEATH(map.remap(toObject), "made from the anchor of another type");
+#endif
 }
 
 }  // namespace

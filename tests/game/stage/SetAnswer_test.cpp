@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -289,6 +290,28 @@ TEST_F(SetAnswerTest, AFindIsSavedMeowsVibratesAndFliesOntoItsSlot) {
         expectNear(neko.localScale(), c.arrival, 1e-5f);
         EXPECT_EQ(errors(), Lines{});
     }
+}
+
+TEST_F(SetAnswerTest, ASlotOutsideTheFourIsALoudErrorThatChangesNothing) {
+    start();
+    bind();
+    for (int32_t order : {-1, 4}) {
+        SCOPED_TRACE(order);
+        const std::string message = "SetAnswer: there is no question slot " +
+                                    std::to_string(order) + "; the slots are 0 to 3";
+        try {
+            answer().CorrectAnswer(cat(kC), order, kC);
+            ADD_FAILURE() << "no error";
+        } catch (const std::out_of_range& e) {
+            EXPECT_EQ(e.what(), message);
+        }
+        EXPECT_THROW((void)answer().found(order), std::out_of_range);
+    }
+    EXPECT_EQ(stored(), std::vector<int32_t>{});
+    EXPECT_EQ(meows(), Lines{});
+    EXPECT_EQ(orders(), Lines{});
+    EXPECT_TRUE(game().vibrator().calls().empty());
+    EXPECT_FALSE(answer().found(0) || answer().found(1) || answer().found(2) || answer().found(3));
 }
 
 TEST_F(SetAnswerTest, TheFirstArrivalAfterTheFourthFindClearsTheStage) {
