@@ -8,6 +8,8 @@ namespace platform {
 
 class GameObject;
 class Runtime;
+template <class T>
+class ComponentTypeBuilder;
 
 // Base of every behaviour on a scene object.
 //
@@ -22,6 +24,10 @@ class Runtime;
 //   onDestroy - when its object is destroyed, if onCreate ran.
 // An error thrown from any of them is logged with the component and object
 // names; the frame goes on.
+//
+// A type may declare `static void describe(ComponentTypeBuilder<T>& type)` beside
+// its members, naming the fields scene files set and the operations buttons call;
+// ComponentRegistry::add runs it when the type is registered.
 class Component {
   public:
     Component() = default;

@@ -121,6 +121,8 @@ class ComponentRegistry {
     // Starts with the runtime's own components (Image, Text, Button, Camera, ...).
     ComponentRegistry();
 
+    // Registers T under the name scene files give it, with what T::describe
+    // declares, if T has one; the builder may declare more.
     template <class T>
     ComponentTypeBuilder<T> add(std::string name) {
         auto type = std::make_unique<ComponentType>();
@@ -133,7 +135,11 @@ class ComponentRegistry {
         ComponentType& ref = *type;
         byType_[ref.type] = &ref;
         byName_[std::move(name)] = std::move(type);
-        return ComponentTypeBuilder<T>(ref);
+        ComponentTypeBuilder<T> builder(ref);
+        if constexpr (requires { T::describe(builder); }) {
+            T::describe(builder);
+        }
+        return builder;
     }
 
     const ComponentType* find(std::string_view name) const;

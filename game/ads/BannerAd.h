@@ -4,6 +4,7 @@
 
 #include "platform/Ads.h"
 #include "platform/Component.h"
+#include "platform/ComponentRegistry.h"
 
 namespace game {
 
@@ -18,6 +19,14 @@ struct BannerSettings {
 // through the SDK to its destruction. Loads once the SDK has initialised.
 class BannerAd : public platform::Component {
   public:
+    // Both banners offer scene buttons the same three operations.
+    template <class Banner>
+    static void describe(platform::ComponentTypeBuilder<Banner>& type) {
+        type.method("CreateBannerView", &Banner::CreateBannerView)
+            .method("LoadAd", &Banner::LoadAd)
+            .method("DestroyAd", &Banner::DestroyAd);
+    }
+
     // Replaces any held banner view by a new, empty one.
     void CreateBannerView();
     // Requests an ad into the held view, creating the view first if there is none.

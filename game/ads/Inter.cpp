@@ -3,9 +3,14 @@
 #include <string>
 
 #include "game/ads/GlobalVariables.h"
+#include "platform/ComponentRegistry.h"
 #include "platform/Runtime.h"
 
 namespace game {
+
+void Inter::describe(platform::ComponentTypeBuilder<Inter>& type) {
+    type.method("LoadInterstitialAd", &Inter::LoadInterstitialAd).method("ShowAd", &Inter::ShowAd);
+}
 
 void Inter::onStart() {
     runtime().ads().initialize(

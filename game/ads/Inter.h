@@ -12,6 +12,8 @@ namespace game {
 // one that was shown and closed is not.
 class Inter : public platform::Component {
   public:
+    static void describe(platform::ComponentTypeBuilder<Inter>& type);
+
     // The draw shows the ad when it is at most this.
     static constexpr float kShowChance = 0.3f;
 

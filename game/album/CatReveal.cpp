@@ -6,9 +6,18 @@
 #include "game/progress/FoundShare.h"
 #include "game/progress/RevealStore.h"
 #include "game/stage/CatStageConst.h"
+#include "platform/ComponentRegistry.h"
 #include "platform/Runtime.h"
 
 namespace game {
+
+void CatReveal::describe(platform::ComponentTypeBuilder<CatReveal>& type) {
+    type.field("imgLoad", &CatReveal::imgLoad)
+        .field("nekoTemplate", &CatReveal::nekoTemplate)
+        .field("ImageParent", &CatReveal::ImageParent)
+        .field("ratioText", &CatReveal::ratioText)
+        .method("SetCatImage", &CatReveal::SetCatImage);
+}
 
 void CatReveal::SetCatImage() {
     std::vector<int32_t> allCatIds = GetAllCatIds();

@@ -18,6 +18,8 @@ namespace game {
 // and the share of the collection found. Built once when its object starts.
 class CatReveal : public platform::Component {
   public:
+    static void describe(platform::ComponentTypeBuilder<CatReveal>& type);
+
     platform::Handle<ImageLoader> imgLoad;
     platform::Handle<platform::GameObject> nekoTemplate;
     platform::Handle<platform::GameObject> ImageParent;

@@ -1,5 +1,6 @@
 #include "game/album/Kakudai.h"
 
+#include "platform/ComponentRegistry.h"
 #include "platform/Errors.h"
 #include "platform/Ui.h"
 
@@ -16,6 +17,12 @@ platform::Image& imageOf(platform::GameObject& obj, const char* what) {
 }
 
 }  // namespace
+
+void Kakudai::describe(platform::ComponentTypeBuilder<Kakudai>& type) {
+    type.field("kakudai", &Kakudai::kakudai)
+        .field("img", &Kakudai::img)
+        .method("OnClick", &Kakudai::OnClick);
+}
 
 void Kakudai::OnClick() {
     platform::Image& card = imageOf(gameObject(), "card");
@@ -34,6 +41,10 @@ void Kakudai::SetSpriteColor(platform::GameObject& obj, platform::Color color) {
     if (auto* image = obj.getComponent<platform::Image>()) {
         image->color = color;
     }
+}
+
+void CloseKakudai::describe(platform::ComponentTypeBuilder<CloseKakudai>& type) {
+    type.field("kakudai", &CloseKakudai::kakudai).method("Close", &CloseKakudai::Close);
 }
 
 void CloseKakudai::Close() {

@@ -14,6 +14,8 @@ namespace game {
 // onto the panel's large image, then shows the panel.
 class Kakudai : public platform::Component {
   public:
+    static void describe(platform::ComponentTypeBuilder<Kakudai>& type);
+
     platform::Handle<platform::GameObject> kakudai;
     platform::Handle<platform::GameObject> img;
 
@@ -27,6 +29,8 @@ class Kakudai : public platform::Component {
 // Hides the enlarged card panel.
 class CloseKakudai : public platform::Component {
   public:
+    static void describe(platform::ComponentTypeBuilder<CloseKakudai>& type);
+
     platform::Handle<platform::GameObject> kakudai;
 
     void Close();

@@ -2,12 +2,17 @@
 
 #include <string>
 
+#include "platform/ComponentRegistry.h"
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
 
 namespace game {
 
 platform::Handle<BGMPlayer> BGMPlayer::instance;
+
+void BGMPlayer::describe(platform::ComponentTypeBuilder<BGMPlayer>& type) {
+    type.method("PlayBGM", &BGMPlayer::PlayBGM);
+}
 
 void BGMPlayer::onCreate() {
     if (BGMPlayer* existing = instance.get(); existing != nullptr && existing != this) {

@@ -13,6 +13,8 @@ namespace game {
 // for a new track, never the one drawn last.
 class BGMPlayer : public platform::Component {
   public:
+    static void describe(platform::ComponentTypeBuilder<BGMPlayer>& type);
+
     static constexpr int32_t kTrackCount = 5;
     static platform::Handle<BGMPlayer> instance;
 

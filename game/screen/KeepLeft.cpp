@@ -1,8 +1,13 @@
 #include "game/screen/KeepLeft.h"
 
+#include "platform/ComponentRegistry.h"
 #include "platform/Errors.h"
 
 namespace game {
+
+void KeepLeft::describe(platform::ComponentTypeBuilder<KeepLeft>& type) {
+    type.field("targetRect", &KeepLeft::targetRect);
+}
 
 void KeepLeft::onStart() {
     platform::GameObject& target = targetRect.require("KeepLeft.targetRect");

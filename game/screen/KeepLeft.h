@@ -10,6 +10,8 @@ namespace game {
 // element then spans the parent's height. Later size changes are not followed.
 class KeepLeft : public platform::Component {
   public:
+    static void describe(platform::ComponentTypeBuilder<KeepLeft>& type);
+
     // An object with an anchored rectangle.
     platform::Handle<platform::GameObject> targetRect;
 

@@ -1,10 +1,17 @@
 #include "game/screen/ScaleButton.h"
 
+#include "platform/ComponentRegistry.h"
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
 #include "platform/Tween.h"
 
 namespace game {
+
+void ScaleButton::describe(platform::ComponentTypeBuilder<ScaleButton>& type) {
+    type.field("button", &ScaleButton::button)
+        .field("scaleDuration", &ScaleButton::scaleDuration)
+        .field("scaleFactor", &ScaleButton::scaleFactor);
+}
 
 void ScaleButton::onStart() {
     initialScale = button.require("ScaleButton.button").gameObject().localScale();

@@ -12,6 +12,8 @@ namespace game {
 // each turn, one leg every scaleDuration seconds.
 class ScaleButton : public platform::Component {
   public:
+    static void describe(platform::ComponentTypeBuilder<ScaleButton>& type);
+
     platform::Handle<platform::Button> button;
     float scaleDuration = 0.5f;
     float scaleFactor = 1.2f;

@@ -1,9 +1,14 @@
 #include "game/screen/SwitchDevice.h"
 
 #include "game/screen/DeviceClass.h"
+#include "platform/ComponentRegistry.h"
 #include "platform/Runtime.h"
 
 namespace game {
+
+void SwitchDevice::describe(platform::ComponentTypeBuilder<SwitchDevice>& type) {
+    type.field("Phone", &SwitchDevice::Phone).field("Tablet", &SwitchDevice::Tablet);
+}
 
 void SwitchDevice::onStart() {
     platform::GameObject& phone = Phone.require("SwitchDevice.Phone");

@@ -10,6 +10,8 @@ namespace game {
 // exactly one of the two stays active whatever the scene left them at.
 class SwitchDevice : public platform::Component {
   public:
+    static void describe(platform::ComponentTypeBuilder<SwitchDevice>& type);
+
     platform::Handle<platform::GameObject> Phone;
     platform::Handle<platform::GameObject> Tablet;
 

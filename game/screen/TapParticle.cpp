@@ -1,5 +1,6 @@
 #include "game/screen/TapParticle.h"
 
+#include "platform/ComponentRegistry.h"
 #include "platform/Errors.h"
 #include "platform/Input.h"
 #include "platform/Runtime.h"
@@ -11,6 +12,12 @@ namespace {
 // How far in front of the camera the copies appear, in world units.
 constexpr float kEffectDepth = 3;
 }  // namespace
+
+void TapParticle::describe(platform::ComponentTypeBuilder<TapParticle>& type) {
+    type.field("effectTemplate", &TapParticle::effectTemplate)
+        .field("parent", &TapParticle::parent)
+        .field("deleteTime", &TapParticle::deleteTime);
+}
 
 void TapParticle::onUpdate() {
     platform::Runtime& rt = runtime();

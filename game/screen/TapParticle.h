@@ -11,6 +11,8 @@ namespace game {
 // the frame it touched down. Mouse input never counts.
 class TapParticle : public platform::Component {
   public:
+    static void describe(platform::ComponentTypeBuilder<TapParticle>& type);
+
     // Copied at each new touch; it has to play by itself when it is created.
     platform::Handle<platform::GameObject> effectTemplate;
     // Where the copies go; empty: the top level of the scene.

@@ -7,6 +7,8 @@ namespace game {
 // Opens the album of collected cats.
 class MoveAlbum : public platform::Component {
   public:
+    static void describe(platform::ComponentTypeBuilder<MoveAlbum>& type);
+
     void MoveAlbumPage();
 };
 

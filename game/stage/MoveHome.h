@@ -7,6 +7,8 @@ namespace game {
 // Opens the home screen.
 class MoveHome : public platform::Component {
   public:
+    static void describe(platform::ComponentTypeBuilder<MoveHome>& type);
+
     void MoveHomePage();
 };
 

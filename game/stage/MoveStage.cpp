@@ -1,9 +1,14 @@
 #include "game/stage/MoveStage.h"
 
 #include "game/stage/SceneNames.h"
+#include "platform/ComponentRegistry.h"
 #include "platform/Runtime.h"
 
 namespace game {
+
+void MoveStage::describe(platform::ComponentTypeBuilder<MoveStage>& type) {
+    type.method("MoveRandomStage", &MoveStage::MoveRandomStage);
+}
 
 void MoveStage::MoveRandomStage() {
     int32_t stage = GetRandomStageNumber(kStageCount);

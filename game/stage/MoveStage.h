@@ -10,6 +10,8 @@ namespace game {
 // an earlier run of the game) as far as a bounded number of redraws allows.
 class MoveStage : public platform::Component {
   public:
+    static void describe(platform::ComponentTypeBuilder<MoveStage>& type);
+
     static constexpr const char* kPreviousStageKey = "PreviousStageNum";
 
     void MoveRandomStage();

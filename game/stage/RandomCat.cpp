@@ -5,11 +5,21 @@
 #include <string>
 
 #include "game/stage/CatStageConst.h"
+#include "platform/ComponentRegistry.h"
 #include "platform/Runtime.h"
 
 namespace game {
 
 platform::Handle<RandomCat> RandomCat::instance;
+
+void RandomCat::describe(platform::ComponentTypeBuilder<RandomCat>& type) {
+    type.field("imgLoad", &RandomCat::imgLoad)
+        .field("q0", &RandomCat::q0)
+        .field("q1", &RandomCat::q1)
+        .field("q2", &RandomCat::q2)
+        .field("q3", &RandomCat::q3)
+        .method("SetCatQuestion", &RandomCat::SetCatQuestion);
+}
 
 void RandomCat::onCreate() {
     if (!instance.alive()) {

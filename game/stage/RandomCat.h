@@ -19,6 +19,8 @@ namespace game {
 // for the rest of the run.
 class RandomCat : public platform::Component {
   public:
+    static void describe(platform::ComponentTypeBuilder<RandomCat>& type);
+
     using CatList = CatStageConst::CatList;
 
     // The current stage's question component; absent once its scene is gone.

@@ -9,6 +9,7 @@
 #include "game/screen/DeviceClass.h"
 #include "game/stage/RandomCat.h"
 #include "game/stage/SceneNames.h"
+#include "platform/ComponentRegistry.h"
 #include "platform/Runtime.h"
 #include "platform/Tween.h"
 #include "platform/Ui.h"
@@ -17,6 +18,24 @@ namespace game {
 
 using platform::GameObject;
 using platform::Handle;
+
+void SetAnswer::describe(platform::ComponentTypeBuilder<SetAnswer>& type) {
+    type.field("audioList", &SetAnswer::audioList)
+        .field("parentObject", &SetAnswer::parentObject)
+        .field("q0", &SetAnswer::q0)
+        .field("q1", &SetAnswer::q1)
+        .field("q2", &SetAnswer::q2)
+        .field("q3", &SetAnswer::q3)
+        .field("p0", &SetAnswer::p0)
+        .field("p1", &SetAnswer::p1)
+        .field("p2", &SetAnswer::p2)
+        .field("p3", &SetAnswer::p3)
+        .field("flashDuration", &SetAnswer::flashDuration)
+        .field("moveDuration", &SetAnswer::moveDuration)
+        .field("clear", &SetAnswer::clear)
+        .method("Set", &SetAnswer::Set)
+        .method("CollectAllCat", &SetAnswer::CollectAllCat);
+}
 
 void SetAnswer::onStart() {
     runtime().startRoutine(gameObject(), SetCatImages());

@@ -22,6 +22,8 @@ namespace game {
 // slots are found the clear effect plays and the clear screen follows.
 class SetAnswer : public platform::Component {
   public:
+    static void describe(platform::ComponentTypeBuilder<SetAnswer>& type);
+
     static constexpr int32_t kMeowCount = 16;
     static constexpr int32_t kSlotCount = 4;
 
