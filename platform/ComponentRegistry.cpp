@@ -1,6 +1,7 @@
 #include "platform/ComponentRegistry.h"
 
 #include <limits>
+#include <stdexcept>
 
 #include "platform/Audio.h"
 #include "platform/Layout.h"
@@ -193,6 +194,17 @@ ComponentRegistry::ComponentRegistry() {
         .field("size", &ParticleEffect::size)
         .field("playOnCreate", &ParticleEffect::playOnCreate)
         .method("Play", &ParticleEffect::Play);
+}
+
+void ComponentRegistry::refuseTaken(std::string_view name, const std::type_info& type) const {
+    if (find(name) != nullptr) {
+        throw std::invalid_argument("component type name '" + std::string(name) +
+                                    "' is already registered");
+    }
+    if (const ComponentType* other = find(type)) {
+        throw std::invalid_argument("cannot register '" + std::string(name) +
+                                    "': its type is already registered as '" + other->name + "'");
+    }
 }
 
 const ComponentType* ComponentRegistry::find(std::string_view name) const {

@@ -122,9 +122,12 @@ class ComponentRegistry {
     ComponentRegistry();
 
     // Registers T under the name scene files give it, with what T::describe
-    // declares, if T has one; the builder may declare more.
+    // declares, if T has one; the builder may declare more. A name or a type
+    // that is registered already is refused with std::invalid_argument, and
+    // the registry stays as it was.
     template <class T>
     ComponentTypeBuilder<T> add(std::string name) {
+        refuseTaken(name, typeid(T));
         auto type = std::make_unique<ComponentType>();
         type->name = name;
         type->type = std::type_index(typeid(T));
@@ -146,6 +149,8 @@ class ComponentRegistry {
     const ComponentType* find(const std::type_info& type) const;
 
   private:
+    void refuseTaken(std::string_view name, const std::type_info& type) const;
+
     std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> byName_;
     std::unordered_map<std::type_index, const ComponentType*> byType_;
 };
