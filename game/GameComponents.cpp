@@ -16,6 +16,14 @@
 #include "game/stage/MoveStage.h"
 #include "game/stage/RandomCat.h"
 #include "game/stage/SetAnswer.h"
+#include "platform/Runtime.h"
+
+// Game code reads no JSON: every component header is included above, with the
+// runtime's, and none of them may bring the whole JSON library in (its
+// declarations, <nlohmann/json_fwd.hpp>, are all a header needs).
+#ifdef INCLUDE_NLOHMANN_JSON_HPP_
+#error "a game or runtime header includes nlohmann/json.hpp; json_fwd.hpp is enough"
+#endif
 
 namespace game {
 

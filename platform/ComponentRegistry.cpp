@@ -1,6 +1,7 @@
 #include "platform/ComponentRegistry.h"
 
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "platform/Audio.h"
@@ -31,6 +32,27 @@ std::vector<float> readNumbers(const json& j, size_t n, FieldContext& ctx) {
         out.push_back(readNumber(e, ctx));
     }
     return out;
+}
+
+size_t listSize(const json& j, FieldContext& ctx) {
+    if (!j.is_array()) {
+        throw ctx.error("expected a list");
+    }
+    return j.size();
+}
+
+const json& listItem(const json& j, size_t i) {
+    return j[i];
+}
+
+std::optional<std::string> readComponentPath(const json& j, FieldContext& ctx) {
+    if (j.is_null()) {
+        return std::nullopt;
+    }
+    if (!j.is_string()) {
+        throw ctx.error("expected an object path or null");
+    }
+    return j.get<std::string>();
 }
 
 }  // namespace detail

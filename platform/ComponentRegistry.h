@@ -4,7 +4,8 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -157,9 +158,16 @@ class ComponentRegistry {
 
 // ---- field codecs -------------------------------------------------------
 
+// The codecs read JSON only through functions defined out of line, so that
+// this header needs no more than the JSON library's declarations.
 namespace detail {
 float readNumber(const nlohmann::json& j, FieldContext& ctx);
 std::vector<float> readNumbers(const nlohmann::json& j, size_t n, FieldContext& ctx);
+// The length of a list, or the error "expected a list".
+size_t listSize(const nlohmann::json& j, FieldContext& ctx);
+const nlohmann::json& listItem(const nlohmann::json& j, size_t i);
+// The object path of a component reference, none for null.
+std::optional<std::string> readComponentPath(const nlohmann::json& j, FieldContext& ctx);
 }  // namespace detail
 
 template <>
@@ -228,13 +236,11 @@ template <class E>
 struct FieldCodec<std::vector<E>> {
     static constexpr bool kHasReferences = FieldCodec<E>::kHasReferences;
     static void read(std::vector<E>& v, const nlohmann::json& j, FieldContext& ctx) {
-        if (!j.is_array()) {
-            throw ctx.error("expected a list");
-        }
+        size_t n = detail::listSize(j, ctx);
         v.clear();
-        v.resize(j.size());
-        for (size_t i = 0; i < j.size(); ++i) {
-            FieldCodec<E>::read(v[i], j[i], ctx);
+        v.resize(n);
+        for (size_t i = 0; i < n; ++i) {
+            FieldCodec<E>::read(v[i], detail::listItem(j, i), ctx);
         }
     }
     static void remap(std::vector<E>& v, const CloneMap& map) {
@@ -260,14 +266,12 @@ struct FieldCodec<Handle<T>> {
     static constexpr bool kHasReferences = true;
     static void read(Handle<T>& v, const nlohmann::json& j, FieldContext& ctx) {
         v = nullptr;
-        if (j.is_null()) {
+        std::optional<std::string> given = detail::readComponentPath(j, ctx);
+        if (!given) {
             return;
         }
-        if (!j.is_string()) {
-            throw ctx.error("expected an object path or null");
-        }
         Handle<T>* slot = &v;
-        std::string path = j.get<std::string>();
+        std::string path = std::move(*given);
         ctx.deferReference(path, [slot, path, &ctx](GameObject& target) {
             T* c = target.getComponent<T>();
             if (c == nullptr) {
