@@ -17,6 +17,16 @@ struct BannerSettings {
 
 // An adaptive, full-width banner that the component owns from its creation
 // through the SDK to its destruction. Loads once the SDK has initialised.
+//
+// Timeline:
+//   start     the SDK is initialised again, on every start.
+//   complete  (a later frame: the ads facade hands every SDK callback to the
+//             main thread) LoadAd, on a tablet only if tabletsOnly: "Creating
+//             banner view" and a new view if none is held, then "Loading
+//             banner ad." and the request. A completion that comes after the
+//             component is gone finds its handle absent and does nothing.
+//   destroy   DestroyAd: "Destroying banner ad." if a view is held.
+// A loaded banner shows at its position by itself; load results are not heard.
 class BannerAd : public platform::Component {
   public:
     // Both banners offer scene buttons the same three operations.

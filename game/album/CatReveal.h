@@ -16,6 +16,17 @@ namespace game {
 
 // The album: one card per cat in id order, found cats in their own colours,
 // and the share of the collection found. Built once when its object starts.
+//
+// Timeline: start (before the album's first frame) → SetCatImage, in one go:
+// the saved collection is read → "<n>%" is written into ratioText, before any
+// card, so the label stands even if a card fails → for each id from 0 up:
+// nekoTemplate is copied under ImageParent, its child "img" gets the cat's
+// picture and, for a found cat, the colour (1, 1, 1, 1). Nothing after that:
+// the album is not refreshed while it is shown.
+//
+// The unfound look is not set here: an unfound card keeps the colour that the
+// template's "img" has in the scene. Kakudai copies the card's colour as it
+// stands, so the enlarged card shows the same look.
 class CatReveal : public platform::Component {
   public:
     static void describe(platform::ComponentTypeBuilder<CatReveal>& type);

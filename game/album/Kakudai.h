@@ -12,6 +12,13 @@ namespace game {
 
 // Shows the tapped album card enlarged: copies the card's picture and colour
 // onto the panel's large image, then shows the panel.
+//
+// Timeline: nothing at start or per frame. A tap on a card (its "img" child,
+// which carries this component and the button) calls OnClick: the sprite and
+// colour that CatReveal left on this object's image → onto `img`'s image →
+// the panel `kakudai` is shown. Picture and colour are set first, so the panel
+// never shows the card before. The colour is copied, not chosen: a found cat
+// shows in (1, 1, 1, 1), an unfound one in the card template's colour.
 class Kakudai : public platform::Component {
   public:
     static void describe(platform::ComponentTypeBuilder<Kakudai>& type);
@@ -26,7 +33,8 @@ class Kakudai : public platform::Component {
     void SetSpriteColor(platform::GameObject& obj, platform::Color color);
 };
 
-// Hides the enlarged card panel.
+// Hides the enlarged card panel: a button calls Close. The large image keeps
+// its picture and colour until the next OnClick replaces them.
 class CloseKakudai : public platform::Component {
   public:
     static void describe(platform::ComponentTypeBuilder<CloseKakudai>& type);

@@ -9,6 +9,11 @@ namespace game {
 // Leaves a short-lived copy of an effect wherever a new touch lands: one per
 // frame at most, for the first finger of the frame's touch list, and only in
 // the frame it touched down. Mouse input never counts.
+//
+// Timeline: every frame → no touch, or the first one did not begin in this
+// frame: nothing → its screen point at depth 3 through the main camera → a
+// copy of effectTemplate there, under `parent` → the copy is destroyed
+// deleteTime seconds later. Copies outlive neither their scene nor that time.
 class TapParticle : public platform::Component {
   public:
     static void describe(platform::ComponentTypeBuilder<TapParticle>& type);

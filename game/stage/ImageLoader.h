@@ -8,7 +8,8 @@
 
 namespace game {
 
-// Turns a cat id into the cat's picture, "Image/cat/{id}".
+// Turns a cat id into the cat's picture, "Image/cat/{id}". It has no state and
+// no timeline of its own: RandomCat's start and CatReveal's build call it.
 class ImageLoader : public platform::Component {
   public:
     // The picture, or none when there is no picture at the cat's path.

@@ -4,7 +4,9 @@
 
 namespace game {
 
-// Opens the album of collected cats.
+// Opens the album of collected cats: a button calls MoveAlbumPage, which
+// requests "Album" (carried out at the end of the frame step) and touches
+// nothing else.
 class MoveAlbum : public platform::Component {
   public:
     static void describe(platform::ComponentTypeBuilder<MoveAlbum>& type);

@@ -8,6 +8,11 @@ namespace game {
 
 // Opens a stage chosen at random, avoiding the one drawn last time (also in
 // an earlier run of the game) as far as a bounded number of redraws allows.
+//
+// Timeline: nothing at start or per frame. A button calls MoveRandomStage:
+// draw (up to 50 redraws while it equals PreviousStageNum) → the number is
+// stored and the store saved at once, so the next run avoids it too → the
+// stage scene is requested; it replaces this one at the end of the frame step.
 class MoveStage : public platform::Component {
   public:
     static void describe(platform::ComponentTypeBuilder<MoveStage>& type);

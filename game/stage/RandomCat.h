@@ -17,6 +17,19 @@ namespace game {
 // The question of a stage: four cats drawn from the stage's catalogue list,
 // shown in the four question slots. The draw removes them from that list
 // for the rest of the run.
+//
+// Timeline:
+//   create  (at scene build, before anything in the scene starts) it becomes
+//           `instance` unless a live one is registered; the last stage's has
+//           gone with its scene by then, so the handle reads it as absent.
+//   start   SetCatQuestion runs on `instance`, not on this component: the
+//           question SetAnswer wires one second later is the one it reads from
+//           `instance`, so the one that is drawn and shown must be that one's,
+//           also if a scene held a second RandomCat.
+//   SetCatQuestion: scene name → stage number → the catalogue's own list →
+//           up to four draws, each removed from it → "catId:" and "sprite:" logged
+//           per cat → the pictures into q0 to q3 (none for a missing cat).
+// Nothing per frame; the question does not change after the start.
 class RandomCat : public platform::Component {
   public:
     static void describe(platform::ComponentTypeBuilder<RandomCat>& type);

@@ -20,6 +20,29 @@ namespace game {
 // the stage starts it wires the cats' buttons; each find is saved to the
 // collection, meows, vibrates and flies to its question slot; once all four
 // slots are found the clear effect plays and the clear screen follows.
+//
+// Timeline: start → 1 s wait → wiring → tap → find → flight → arrival → 2 s → "Clear".
+//   start    the binding routine is started on this object (its first step is
+//            the wait), then 16 meows are loaded onto a new "Meows" source and
+//            the music player found among the loaded objects switches track
+//            (without one, a warning and no music).
+//   1 s      wiring: the question is read from RandomCat::instance, whose own
+//            start sets it; the wait is what makes sure it has run. The button
+//            of each child "neko_<id>" of parentObject gets a listener; a child
+//            missing or without a button is skipped. Empty slots of a short
+//            question count as found; an empty one plays `clear` and moves on
+//            2 s later by itself. Taps before this do nothing.
+//   tap      find: the slot's flag is set at once, the cat is appended to the
+//            saved collection if new (the store saves it on its own flush),
+//            a random meow, then the vibration, "order:<k>" in the log and the
+//            flight to q<k>: moveDuration long, joined by the scale to the
+//            arrival size over flashDuration, both cubic ease-out.
+//   arrival  upright, p<k> plays; if all four flags are set (cats still in
+//            flight count, their flags were set at their taps) `clear` plays
+//            and a 2 s wait starts, after which "Clear" is requested.
+// Everything pending belongs to the stage's objects and ends with the scene.
+// Set() runs the binding routine again, wait included, and so adds a second
+// listener to each button.
 class SetAnswer : public platform::Component {
   public:
     static void describe(platform::ComponentTypeBuilder<SetAnswer>& type);
