@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "app/Options.h"
-#include "backends/headless/SimulatedAds.h"
+#include "backends/simads/SimulatedAds.h"
 #include "game/GameComponents.h"
 #include "game/screen/DeviceClass.h"
 #include "game/stage/SceneNames.h"
@@ -245,10 +245,10 @@ int runPlay(const std::vector<std::string>& args, std::ostream& err) {
     setup.registry = gameRegistry();
     setup.firstScene = game::kTopScene;
     // No ad network here: a simulated one answers after a moment, as a real one would.
-    headless::SimulatedAdsOptions ao;
+    simads::SimulatedAdsOptions ao;
     ao.delay = std::chrono::milliseconds(300);
     ao.fillRate = o.adsFill;
-    headless::SimulatedAds ads(ao);
+    simads::SimulatedAds ads(ao);
     setup.ads = &ads;
     setup.adsDisplay = &ads;
 

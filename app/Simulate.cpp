@@ -6,11 +6,10 @@
 #include <ostream>
 #include <random>
 #include <system_error>
-#include <thread>
 
 #include "app/Options.h"
 #include "backends/headless/HeadlessBackend.h"
-#include "backends/headless/SimulatedAds.h"
+#include "backends/simads/SimulatedAds.h"
 #include "game/GameComponents.h"
 #include "game/progress/RevealStore.h"
 #include "game/stage/RandomCat.h"
@@ -74,6 +73,10 @@ SimulateOptions parseSimulateOptions(const std::vector<std::string>& args,
 
 namespace {
 
+// How long an answer of the simulated advertising SDK may take before the
+// bot gives up on it; in real time, on the SDK's own thread.
+constexpr std::chrono::seconds kAdsPatience{10};
+
 // Ad outcomes that the advertising components log as errors by design: with
 // fill below 1 or failures above 0 they are expected, not faults of the game.
 bool isAdOutcome(const std::string& line) {
@@ -107,7 +110,7 @@ class TempDir {
 // finger, at a player's pace.
 class Bot {
   public:
-    Bot(headless::HeadlessGame& game, headless::SimulatedAds& ads, uint64_t seed, std::ostream& err)
+    Bot(headless::HeadlessGame& game, simads::SimulatedAds& ads, uint64_t seed, std::ostream& err)
         : game_(game), ads_(ads), pace_(seed ^ 0x9e3779b97f4a7c15ull), err_(err) {}
 
     int rounds = 0;
@@ -217,22 +220,17 @@ class Bot {
         return false;
     }
 
-    // Steps until the advertising SDK has answered everything asked of it. Its
-    // answers come on its own thread in real time, so this waits a little.
+    // Steps until the advertising SDK has answered everything asked of it and
+    // the game has taken every answer in.
     bool settleAds(int round) {
-        for (int i = 0; i < 20000; ++i) {
-            bool wasIdle = ads_.idle();
-            game_.step();
-            if (wasIdle && ads_.idle()) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        if (!ads_.settle(game_.runtime().ads(), 20000, kAdsPatience, [this] { game_.step(); })) {
+            return fail(round, "the advertising SDK never answered");
         }
-        return fail(round, "the advertising SDK never answered");
+        return true;
     }
 
     headless::HeadlessGame& game_;
-    headless::SimulatedAds& ads_;
+    simads::SimulatedAds& ads_;
     std::mt19937_64 pace_;
     std::ostream& err_;
 };
@@ -254,13 +252,15 @@ int runSimulate(const SimulateOptions& options, std::ostream& out, std::ostream&
     game::registerGameComponents(*registry);
 
     uint64_t seed = options.seed ? *options.seed : platform::SeededRandom::osSeed();
-    headless::SimulatedAdsOptions ao;
-    ao.delay = std::chrono::milliseconds(1);
+    simads::SimulatedAdsOptions ao;
+    // The bot waits for every answer before the next step (see beforeStep below),
+    // so a delay in real time would only make the run slower.
+    ao.delay = std::chrono::milliseconds(0);
     ao.fillRate = options.adsFill;
     ao.loadFailureRate = options.adsFail;
     ao.openFailureRate = options.adsFail;
     ao.seed = seed;
-    headless::SimulatedAds ads(ao);  // outlives the game, which holds it
+    simads::SimulatedAds ads(ao);  // outlives the game, which holds it
 
     headless::HeadlessOptions ho;
     ho.ads = &ads;
@@ -273,6 +273,12 @@ int runSimulate(const SimulateOptions& options, std::ostream& out, std::ostream&
     ho.random = std::make_unique<platform::SeededRandom>(seed);
     auto owned = std::make_unique<headless::HeadlessGame>(std::move(ho));
     headless::HeadlessGame& game = *owned;
+    // The SDK answers on its own thread in real time; each step waits for what
+    // it was asked, so a seed repeats its run however busy the machine is. An
+    // SDK that stops answering is waited for once; the bot then reports it.
+    game.beforeStep = [&ads, patient = true]() mutable {
+        patient = patient && ads.waitUntilIdle(kAdsPatience);
+    };
 
     int errors = 0;
     game.log().echo = [&](const headless::LogLine& line) {

@@ -124,6 +124,11 @@ void Ads::pump() {
     runtime_->post([this] { pump(); });
 }
 
+bool Ads::callbacksWaiting() const {
+    std::lock_guard lock(inbox_->mutex);
+    return !inbox_->work.empty();
+}
+
 void Ads::initialize(InitializationCallback onComplete) {
     sdk_->initialize(toMainThread(std::move(onComplete)));
 }

@@ -170,6 +170,10 @@ class Ads {
     void onAdFullScreenContentFailed(InterstitialAd ad,
                                      std::function<void(const std::optional<AdError>&)> handler);
 
+    // Callbacks the SDK has answered with that wait for the next frame step to
+    // reach game code. Safe to call from any thread.
+    bool callbacksWaiting() const;
+
   private:
     // Work from SDK threads, waiting for the main thread.
     struct Inbox {

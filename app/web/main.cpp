@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/Options.h"
-#include "backends/headless/SimulatedAds.h"
+#include "backends/simads/SimulatedAds.h"
 #include "backends/web/WebBackend.h"
 #include "game/GameComponents.h"
 #include "game/stage/SceneNames.h"
@@ -16,7 +16,7 @@ int main() {
 
     // No ad network here: a simulated one answers after a moment, as a real one would,
     // on the page's only thread.
-    headless::SimulatedAdsOptions ao;
+    simads::SimulatedAdsOptions ao;
     ao.delay = std::chrono::milliseconds(300);
     ao.ownThread = false;
     if (std::optional<std::string> fill = web::pageParameter("ads-fill")) {
@@ -28,7 +28,7 @@ int main() {
         }
     }
     // Lives as long as the page, as the game does.
-    auto* ads = new headless::SimulatedAds(ao);
+    auto* ads = new simads::SimulatedAds(ao);
 
     auto registry = std::make_shared<platform::ComponentRegistry>();
     game::registerGameComponents(*registry);

@@ -126,7 +126,15 @@ class HeadlessGame {
     RecordingVibrator& vibrator() { return vibrator_; }
 
     static constexpr double kFrame = 1.0 / 60.0;
-    void step(double dt = kFrame) { runtime_->step(dt); }
+    // Runs before each step, as a window's own work runs between its frames:
+    // for instance waiting for an ad SDK's answers, so they come at a fixed step.
+    std::function<void()> beforeStep;
+    void step(double dt = kFrame) {
+        if (beforeStep) {
+            beforeStep();
+        }
+        runtime_->step(dt);
+    }
     // Steps whole frames until at least `seconds` of game time have passed.
     void advance(double seconds, double dt = kFrame);
     // Steps until `done` holds or `maxSeconds` pass; whether it held.

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "backends/headless/HeadlessBackend.h"
-#include "backends/headless/SimulatedAds.h"
+#include "backends/simads/SimulatedAds.h"
 #include "game/GameComponents.h"
 #include "platform/ComponentRegistry.h"
 
@@ -68,9 +68,9 @@ class TestWorld {
         ho.random = options.random ? std::move(options.random)
                                    : std::make_unique<platform::SeededRandom>(42);
         if (options.ads) {
-            headless::SimulatedAdsOptions ao;
+            simads::SimulatedAdsOptions ao;
             ao.delay = std::chrono::milliseconds(0);
-            ads_ = std::make_unique<headless::SimulatedAds>(ao);
+            ads_ = std::make_unique<simads::SimulatedAds>(ao);
             ho.ads = ads_.get();
         }
         game_ = std::make_unique<headless::HeadlessGame>(std::move(ho));
@@ -81,7 +81,7 @@ class TestWorld {
     headless::CaptureLog& log() { return game_->log(); }
     const std::filesystem::path& dataDir() const { return data_.path(); }
     const std::filesystem::path& assets() const { return assets_; }
-    headless::SimulatedAds* ads() { return ads_.get(); }
+    simads::SimulatedAds* ads() { return ads_.get(); }
 
     // Writes a scene file into the world's own assets folder.
     void writeScene(const std::string& name, const std::string& json) {
@@ -98,7 +98,7 @@ class TestWorld {
     TempFolder data_;
     TempFolder ownAssets_;
     std::filesystem::path assets_;
-    std::unique_ptr<headless::SimulatedAds> ads_;  // outlives the game that holds it
+    std::unique_ptr<simads::SimulatedAds> ads_;  // outlives the game that holds it
     std::unique_ptr<headless::HeadlessGame> game_;
 };
 

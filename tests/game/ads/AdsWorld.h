@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "backends/headless/HeadlessBackend.h"
-#include "backends/headless/SimulatedAds.h"
+#include "backends/simads/SimulatedAds.h"
 #include "game/GameComponents.h"
 #include "platform/Runtime.h"
 #include "tests/support/TestWorld.h"
@@ -75,18 +75,9 @@ class AdsWorld {
     const std::vector<std::thread::id>& logThreads() const { return threads_; }
 
     // Steps until the simulated SDK has nothing left to deliver and the game
-    // has run all it delivered. Its delay is real time on its own thread, so
-    // each step yields a millisecond; bounded, so a hang fails the test.
-    bool settle(headless::SimulatedAds& sdk, int maxSteps = 5000) {
-        for (int i = 0; i < maxSteps; ++i) {
-            bool wasIdle = sdk.idle();
-            step();
-            if (wasIdle && sdk.idle()) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
+    // has run all it delivered; bounded, so a hang fails the test.
+    bool settle(simads::SimulatedAds& sdk, int maxSteps = 5000) {
+        return sdk.settle(runtime().ads(), maxSteps, std::chrono::seconds(5), [this] { step(); });
     }
 
   private:

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "backends/headless/SimulatedAds.h"
+#include "backends/simads/SimulatedAds.h"
 #include "game/ads/GlobalVariables.h"
 #include "game/ads/GoogleAdmob.h"
 #include "game/ads/LargeBanner.h"
@@ -287,7 +287,7 @@ TEST(InterTest, CallbacksThatOutliveTheComponentAreHarmless) {
 
 // With a simulated SDK, whose callbacks come on a thread of its own.
 struct Simulated {
-    explicit Simulated(headless::SimulatedAdsOptions options, std::vector<float> draws = {})
+    explicit Simulated(simads::SimulatedAdsOptions options, std::vector<float> draws = {})
         : sdk(options), w(&sdk, "iPad13,1", scripted(std::move(draws))) {}
 
     static std::unique_ptr<platform::Random> scripted(std::vector<float> draws) {
@@ -309,12 +309,12 @@ struct Simulated {
         }
     }
 
-    headless::SimulatedAds sdk;
+    simads::SimulatedAds sdk;
     AdsWorld w;
 };
 
-headless::SimulatedAdsOptions quick(double openFailureRate) {
-    headless::SimulatedAdsOptions o;
+simads::SimulatedAdsOptions quick(double openFailureRate) {
+    simads::SimulatedAdsOptions o;
     o.delay = std::chrono::milliseconds(2);
     o.openFailureRate = openFailureRate;
     return o;
@@ -354,16 +354,15 @@ TEST(InterTest, WithTheSimulatedSdkGameCodeRunsOnTheMainThreadOnly) {
 }
 
 TEST(InterTest, WithTheSimulatedSdkALoadThatOutlivesTheComponentLeavesNoAd) {
-    headless::SimulatedAdsOptions o;
+    simads::SimulatedAdsOptions o;
     o.delay = std::chrono::milliseconds(20);
     Simulated s(o);
     Inter& inter = s.w.spawn<Inter>();
-    for (int i = 0; i < 5000 && s.sdk.count(headless::SimulatedAds::Op::LoadInterstitial) == 0;
-         ++i) {
+    for (int i = 0; i < 5000 && s.sdk.count(simads::SimulatedAds::Op::LoadInterstitial) == 0; ++i) {
         s.w.step();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    ASSERT_EQ(s.sdk.count(headless::SimulatedAds::Op::LoadInterstitial), 1u);
+    ASSERT_EQ(s.sdk.count(simads::SimulatedAds::Op::LoadInterstitial), 1u);
     s.w.runtime().destroyNow(inter.gameObject());
     ASSERT_TRUE(s.w.settle(s.sdk));
     EXPECT_EQ(s.w.lines(), Lines{kLoading});

@@ -1,4 +1,4 @@
-#include "backends/headless/SimulatedAds.h"
+#include "backends/simads/SimulatedAds.h"
 
 #include <gtest/gtest.h>
 
@@ -9,22 +9,19 @@
 #include <thread>
 #include <vector>
 
+#include "platform/Runtime.h"
+#include "tests/game/ads/AdsWorld.h"
+
 namespace {
 
-using headless::SimulatedAds;
-using headless::SimulatedAdsOptions;
 using platform::InterstitialAd;
+using simads::SimulatedAds;
+using simads::SimulatedAdsOptions;
 using Op = SimulatedAds::Op;
 
 // Waits, bounded, until the SDK has delivered everything.
 bool drained(const SimulatedAds& sdk) {
-    for (int i = 0; i < 5000; ++i) {
-        if (sdk.idle()) {
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
+    return sdk.waitUntilIdle(std::chrono::seconds(5));
 }
 
 SimulatedAdsOptions options(double fill, double loadFailure, double openFailure = 0,
@@ -239,6 +236,55 @@ TEST(SimulatedAdsTest, KeepsTheBannersAWindowDraws) {
         sdk.destroyBanner(top);
         ASSERT_EQ(sdk.banners().size(), 1u);
         EXPECT_EQ(sdk.banners()[0].id, bottom.id);
+    }
+}
+
+// A host's step may take longer than the SDK takes to answer: what comes
+// during a step, and what the game asks in answer, must reach the game too.
+TEST(SimulatedAdsTest, SettleEndsOnlyOnceTheGameHasTakenEveryAnswerIn) {
+    SimulatedAds sdk(options(1, 0));
+    testing_support::AdsWorld w(&sdk);
+    platform::Ads& ads = w.runtime().ads();
+    std::optional<InterstitialAd> loaded;
+    ads.initialize([&](const platform::InitializationStatus&) {
+        ads.loadInterstitial("unit", {{"cats"}},
+                             [&](InterstitialAd ad, const auto&) { loaded = ad; });
+    });
+    auto slowStep = [&] {
+        w.step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    };
+    ASSERT_TRUE(sdk.settle(ads, 100, std::chrono::seconds(5), slowStep));
+    ASSERT_TRUE(loaded.has_value()) << "settled with the load's answer still on its way";
+    EXPECT_TRUE(*loaded);
+    EXPECT_FALSE(ads.callbacksWaiting());
+    EXPECT_TRUE(sdk.idle());
+}
+
+TEST(SimulatedAdsTest, SettleGivesUpOnAnSdkThatNeverAnswersOrAGameThatNeverRests) {
+    {
+        // No thread of its own and nobody delivering: the answer never comes.
+        SimulatedAdsOptions o = options(1, 0);
+        o.ownThread = false;
+        SimulatedAds sdk(o);
+        testing_support::AdsWorld w(&sdk);
+        w.runtime().ads().initialize([](const platform::InitializationStatus&) {});
+        EXPECT_FALSE(
+            sdk.settle(w.runtime().ads(), 100, std::chrono::milliseconds(20), [&] { w.step(); }));
+    }
+    {
+        // Every step asks again.
+        SimulatedAds sdk(options(1, 0));
+        testing_support::AdsWorld w(&sdk);
+        platform::Ads& ads = w.runtime().ads();
+        int steps = 0;
+        auto askingStep = [&] {
+            ++steps;
+            ads.initialize([](const platform::InitializationStatus&) {});
+            w.step();
+        };
+        EXPECT_FALSE(sdk.settle(ads, 30, std::chrono::seconds(5), askingStep));
+        EXPECT_EQ(steps, 30);
     }
 }
 

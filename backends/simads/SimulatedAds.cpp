@@ -1,9 +1,9 @@
-#include "backends/headless/SimulatedAds.h"
+#include "backends/simads/SimulatedAds.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace headless {
+namespace simads {
 
 using platform::AdError;
 using platform::InterstitialAd;
@@ -66,7 +66,9 @@ bool SimulatedAds::runOneDue(std::unique_lock<std::mutex>& lock) {
     task.run();
     task.run = nullptr;
     lock.lock();
-    --delivering_;
+    if (--delivering_ == 0 && queue_.empty()) {
+        settled_.notify_all();
+    }
     return true;
 }
 
@@ -323,6 +325,28 @@ bool SimulatedAds::idle() const {
     return queue_.empty() && delivering_ == 0;
 }
 
+bool SimulatedAds::waitUntilIdle(std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(mutex_);
+    return settled_.wait_for(lock, timeout, [this] { return queue_.empty() && delivering_ == 0; });
+}
+
+bool SimulatedAds::settle(const platform::Ads& facade, int maxSteps,
+                          std::chrono::milliseconds patience, const std::function<void()>& step) {
+    for (int i = 0; i < maxSteps; ++i) {
+        if (!waitUntilIdle(patience)) {
+            return false;
+        }
+        bool quiet = !facade.callbacksWaiting();
+        step();
+        // The SDK first: a callback it has handed over is in the facade by the
+        // time it reads idle, so reading the other way round could miss one.
+        if (quiet && idle() && !facade.callbacksWaiting()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<platform::AdsDisplay::Placement> SimulatedAds::shownBanners() const {
     std::vector<Placement> out;
     for (const Banner& b : banners()) {
@@ -333,4 +357,4 @@ std::vector<platform::AdsDisplay::Placement> SimulatedAds::shownBanners() const 
     return out;
 }
 
-}  // namespace headless
+}  // namespace simads

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -13,7 +14,7 @@
 
 #include "platform/Ads.h"
 
-namespace headless {
+namespace simads {
 
 struct SimulatedAdsOptions {
     // Real time from a call to its callback, or from a player's close to the closed event.
@@ -110,6 +111,19 @@ class SimulatedAds final : public platform::AdsSdk, public platform::AdsDisplay 
     std::optional<uint64_t> onScreen() const;
     // No callback is waiting or being delivered.
     bool idle() const;
+    // Blocks until idle(); false if that takes longer than `timeout`. What the
+    // SDK delivered may still wait in the game's facade for the main thread
+    // (see Ads::callbacksWaiting). Only with a thread of its own: without one,
+    // nothing is delivered while this waits.
+    bool waitUntilIdle(std::chrono::milliseconds timeout) const;
+    // For a host that steps the game itself: calls `step` until one whole step
+    // began and ended with nothing waiting, neither here nor in `facade`, and
+    // nothing asked during it. Before each step it waits for the SDK to answer
+    // what it was asked, so that every answer reaches the game in the same step
+    // whatever the machine's load. False after `maxSteps` steps, or when an
+    // answer takes longer than `patience`.
+    bool settle(const platform::Ads& facade, int maxSteps, std::chrono::milliseconds patience,
+                const std::function<void()>& step);
     std::thread::id deliveryThread() const { return thread_.get_id(); }
 
   private:
@@ -143,7 +157,8 @@ class SimulatedAds final : public platform::AdsSdk, public platform::AdsDisplay 
     const SimulatedAdsOptions options_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;
-    std::vector<Task> queue_;  // a heap, soonest first
+    mutable std::condition_variable settled_;  // idle() became true
+    std::vector<Task> queue_;                  // a heap, soonest first
     uint64_t sequence_ = 0;
     int delivering_ = 0;
     bool stopping_ = false;
@@ -156,4 +171,4 @@ class SimulatedAds final : public platform::AdsSdk, public platform::AdsDisplay 
     std::thread thread_;  // last: it starts once everything above exists
 };
 
-}  // namespace headless
+}  // namespace simads
