@@ -43,4 +43,36 @@ std::array<Panel, 2> buttonPlaceholder(Vec2 min, Vec2 max, Color tint) {
             Panel{min + Vec2{rim, rim}, max - Vec2{rim, rim}, tinted({0.80f, 0.86f, 0.97f, 1})}};
 }
 
+std::vector<Panel> adPlaceholders(const AdsDisplay& ads, Vec2 screen) {
+    constexpr Color kBannerRim{60 / 255.0f, 64 / 255.0f, 72 / 255.0f, 1};
+    constexpr Color kBannerFace{235 / 255.0f, 238 / 255.0f, 242 / 255.0f, 1};
+    constexpr Color kShade{20 / 255.0f, 22 / 255.0f, 28 / 255.0f, 235 / 255.0f};
+    constexpr Color kCard{245 / 255.0f, 246 / 255.0f, 248 / 255.0f, 1};
+    constexpr Color kClose{90 / 255.0f, 96 / 255.0f, 110 / 255.0f, 1};
+    // In whole pixels, so that every host draws the same edges.
+    auto box = [](int x, int y, int w, int h, Color color) {
+        return Panel{{static_cast<float>(x), static_cast<float>(y)},
+                     {static_cast<float>(x + w), static_cast<float>(y + h)},
+                     color};
+    };
+    int w = static_cast<int>(screen.x);
+    int h = static_cast<int>(screen.y);
+    std::vector<Panel> out;
+    for (const AdsDisplay::Placement& b : ads.shownBanners()) {
+        // The banner's size is in the SDK's units; it spans the screen's width.
+        float perUnit = b.size.width > 0 ? screen.x / static_cast<float>(b.size.width) : 1;
+        int bh =
+            std::max(1, static_cast<int>(std::lround(static_cast<float>(b.size.height) * perUnit)));
+        int y = b.position == AdPosition::Top ? 0 : h - bh;
+        out.push_back(box(0, y, w, bh, kBannerRim));
+        out.push_back(box(bh / 8, y + bh / 8, w - bh / 4, bh - bh / 4, kBannerFace));
+    }
+    if (ads.interstitialShowing()) {
+        out.push_back(box(0, 0, w, h, kShade));
+        out.push_back(box(w / 10, h / 5, w * 8 / 10, h * 3 / 5, kCard));
+        out.push_back(box(w * 8 / 10 - w / 12, h / 5 + w / 40, w / 14, w / 14, kClose));
+    }
+    return out;
+}
+
 }  // namespace platform

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
+#include "platform/Ads.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/Particles.h"
@@ -99,6 +101,12 @@ struct Panel {
     Color color;
 };
 std::array<Panel, 2> buttonPlaceholder(Vec2 min, Vec2 max, Color tint);
+
+// The panels a host draws, in order, over a screen of whole pixels where a
+// real SDK would show the ads that a simulated one only keeps: each filled
+// banner across the screen's width at its edge, a rim and then its face; and
+// over everything the interstitial, a shade, its card and its close button.
+std::vector<Panel> adPlaceholders(const AdsDisplay& ads, Vec2 screen);
 
 // Hands a renderer what each object that may show holds, in drawing order,
 // after telling it the clip to keep to: its image (on objects with a rect),

@@ -146,6 +146,18 @@ void SceneRenderer::drawImage(const Placement& p, const platform::Image& image) 
     ++stats_.placeholders;
 }
 
+void SceneRenderer::fillScreen(const platform::Panel& panel) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_ = {};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_Color c = toSdl(panel.color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_Rect rect{static_cast<int>(panel.min.x), static_cast<int>(panel.min.y),
+                  static_cast<int>(panel.max.x - panel.min.x),
+                  static_cast<int>(panel.max.y - panel.min.y)};
+    SDL_RenderFillRect(renderer_, &rect);
+}
+
 void SceneRenderer::drawText(const Placement& p, const platform::Text& text) {
     if (text.text.empty() || text.color.a <= 0 || text.fontSize <= 0) {
         return;

@@ -49,6 +49,9 @@ class SceneRenderer {
     void drawText(const Placement& p, const platform::Text& text);
     void drawParticles(const Placement& p, const platform::ParticleEffect& effect);
 
+    // A rectangle of screen pixels over whatever is drawn, unclipped.
+    void fillScreen(const platform::Panel& panel);
+
   private:
     // A texture filling the local rectangle [min, max] of an object.
     void drawTexture(SDL_Texture* texture, const platform::Affine& toScreen, platform::Vec2 min,

@@ -13,6 +13,7 @@
 #include "backends/sdl/SdlInput.h"
 #include "backends/sdl/SdlLog.h"
 #include "backends/sdl/SdlVibrator.h"
+#include "platform/HostLoop.h"
 #include "platform/LayoutDump.h"
 #include "platform/Runtime.h"
 
@@ -21,10 +22,6 @@ namespace sdl {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
-// A frame step never covers more game time than this, however long the wait.
-constexpr double kLongestStep = 0.1;
-// Values set are written out this soon, so that a crash keeps what was found.
-constexpr double kFlushAfterSeconds = 1;
 // While hidden, the game wakes this often (milliseconds) instead of spinning.
 constexpr int kHiddenWaitMs = 100;
 constexpr long kDumpEveryFrames = 10;
@@ -75,6 +72,10 @@ class SdlSession {
 double secondsSince(Uint64 start) {
     return static_cast<double>(SDL_GetPerformanceCounter() - start) /
            static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+double secondsNow() {
+    return secondsSince(0);
 }
 
 bool onPhoneOrTablet() {
@@ -198,6 +199,10 @@ class WindowGame {
         config.screenSize = drawable_;
         runtime_ = std::make_unique<platform::Runtime>(std::move(config));
         scene_ = std::make_unique<SceneRenderer>(renderer_.get(), font_);
+        host_ = std::make_unique<platform::HostLoop>(
+            *runtime_, adsDisplay_,
+            platform::HostLoop::Seams{secondsNow,
+                                      [this](const platform::Panel& p) { scene_->fillScreen(p); }});
         shotDir_ = options.shotDir.empty() ? runtime_->store().file().parent_path() / "screenshots"
                                            : options.shotDir;
         runtime_->onRender = [this] { render(); };
@@ -212,14 +217,13 @@ class WindowGame {
 
     ~WindowGame() {
         // The runtime goes first: its audio sources stop their voices as they go.
+        host_.reset();
         scene_.reset();
         runtime_.reset();
         audio_.reset();
     }
 
     void run() {
-        const Uint64 started = SDL_GetPerformanceCounter();
-        Uint64 last = started;
         while (running_) {
             Uint64 frameStart = SDL_GetPerformanceCounter();
             SDL_Event e;
@@ -236,14 +240,10 @@ class WindowGame {
                 break;
             }
             syncSizes();
-            Uint64 now = SDL_GetPerformanceCounter();
-            double dt = std::min(secondsSince(last), kLongestStep);
-            last = now;
             drawSeconds_ = 0;
             presentSeconds_ = 0;
             Uint64 stepStart = SDL_GetPerformanceCounter();
-            runtime_->step(dt);
-            runtime_->store().flushAfter(secondsSince(started), kFlushAfterSeconds);
+            host_->frame();
             double step = secondsSince(stepStart);
             if (options_.frameStats && visible()) {
                 stats_.add(step - drawSeconds_ - presentSeconds_, drawSeconds_, presentSeconds_);
@@ -392,46 +392,13 @@ class WindowGame {
                type == SDL_FINGERMOTION;
     }
 
-    // Placeholders where a real SDK would show its ads.
-    void drawAds() {
-        if (adsDisplay_ == nullptr) {
-            return;
-        }
-        SDL_Renderer* r = renderer_.get();
-        int w = static_cast<int>(drawable_.x);
-        int h = static_cast<int>(drawable_.y);
-        for (const auto& b : adsDisplay_->shownBanners()) {
-            float perUnit = b.size.width > 0 ? drawable_.x / static_cast<float>(b.size.width) : 1;
-            int bh = std::max(1, static_cast<int>(std::lround(b.size.height * perUnit)));
-            SDL_Rect rect{0, b.position == platform::AdPosition::Top ? 0 : h - bh, w, bh};
-            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(r, 60, 64, 72, 255);
-            SDL_RenderFillRect(r, &rect);
-            SDL_Rect inner{rect.x + bh / 8, rect.y + bh / 8, rect.w - bh / 4, rect.h - bh / 4};
-            SDL_SetRenderDrawColor(r, 235, 238, 242, 255);
-            SDL_RenderFillRect(r, &inner);
-        }
-        if (adsDisplay_->interstitialShowing()) {
-            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(r, 20, 22, 28, 235);
-            SDL_Rect all{0, 0, w, h};
-            SDL_RenderFillRect(r, &all);
-            SDL_Rect card{w / 10, h / 5, w * 8 / 10, h * 3 / 5};
-            SDL_SetRenderDrawColor(r, 245, 246, 248, 255);
-            SDL_RenderFillRect(r, &card);
-            SDL_Rect close{w * 8 / 10 - w / 12, h / 5 + w / 40, w / 14, w / 14};
-            SDL_SetRenderDrawColor(r, 90, 96, 110, 255);
-            SDL_RenderFillRect(r, &close);
-        }
-    }
-
     void render() {
         if (!visible()) {
             return;
         }
         Uint64 start = SDL_GetPerformanceCounter();
         scene_->draw(*runtime_);
-        drawAds();
+        host_->drawAds();
         drawSeconds_ = secondsSince(start);
         if (shotWanted_) {
             shotWanted_ = false;
@@ -484,6 +451,7 @@ class WindowGame {
     std::unique_ptr<SdlVibrator> vibrator_;
     std::unique_ptr<platform::Runtime> runtime_;
     std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<platform::HostLoop> host_;
     platform::Vec2 windowPoints_{1, 1};
     platform::Vec2 drawable_{1, 1};
     std::filesystem::path shotDir_;

@@ -14,6 +14,7 @@
 #include "backends/web/WebLog.h"
 #include "backends/web/WebRenderer.h"
 #include "backends/web/WebVibrator.h"
+#include "platform/HostLoop.h"
 #include "platform/LayoutDump.h"
 #include "platform/Runtime.h"
 
@@ -21,11 +22,6 @@ namespace web {
 
 namespace {
 
-// A frame step never covers more game time than this, however long the wait.
-constexpr double kLongestStep = 0.1;
-// Values set are written out this soon, so that a page the browser kills
-// without a word keeps what was found.
-constexpr double kFlushAfterSeconds = 1;
 // The page's own file system: the store's folder lives only as long as the page.
 const std::filesystem::path kDataDir = "/data";
 
@@ -94,19 +90,19 @@ class PageGame {
         input_.onSwallowedRelease = [this] { setup_.adsDisplay->playerClosesInterstitial(); };
         runtime_->onRender = [this] { render(); };
         runtime_->loadScene(setup_.firstScene);
-        last_ = emscripten_get_now();
+        host_ = std::make_unique<platform::HostLoop>(
+            *runtime_, setup_.adsDisplay,
+            platform::HostLoop::Seams{
+                [] { return emscripten_get_now() / 1000; },
+                [this](const platform::Panel& p) { renderer_.fillScreen(p); }});
     }
 
     void frame() {
-        double now = emscripten_get_now();
-        double dt = std::clamp((now - last_) / 1000.0, 0.0, kLongestStep);
-        last_ = now;
         if (setup_.everyFrame) {
             setup_.everyFrame();
         }
         syncSizes();
-        runtime_->step(dt);
-        runtime_->store().flushAfter(now / 1000, kFlushAfterSeconds);
+        host_->frame();
     }
 
     void visible(bool shown) {
@@ -167,7 +163,7 @@ class PageGame {
 
     void render() {
         DrawStats stats = renderer_.draw(*runtime_);
-        drawAds();
+        host_->drawAds();
         if (!interactive_ && !runtime_->activeSceneName().empty() && stats.waiting == 0) {
             interactive_ = true;
             wh_page_interactive();
@@ -175,32 +171,6 @@ class PageGame {
             std::snprintf(line, sizeof line, "%s showed %.0f ms after the page began to load",
                           runtime_->activeSceneName().c_str(), emscripten_get_now());
             logger_.info(line);
-        }
-    }
-
-    // Placeholders where a real SDK would show its ads, as in the window.
-    void drawAds() {
-        platform::AdsDisplay* ads = setup_.adsDisplay;
-        if (ads == nullptr) {
-            return;
-        }
-        wh_clip(0, 0, pixels_.x, pixels_.y);
-        float w = pixels_.x;
-        float h = pixels_.y;
-        for (const auto& b : ads->shownBanners()) {
-            float perUnit = b.size.width > 0 ? w / static_cast<float>(b.size.width) : 1;
-            float bh = std::max(1.0f, std::round(static_cast<float>(b.size.height) * perUnit));
-            float y = b.position == platform::AdPosition::Top ? 0 : h - bh;
-            wh_fill_screen(0, y, w, bh, 60 / 255.0f, 64 / 255.0f, 72 / 255.0f, 1);
-            wh_fill_screen(bh / 8, y + bh / 8, w - bh / 4, bh - bh / 4, 235 / 255.0f, 238 / 255.0f,
-                           242 / 255.0f, 1);
-        }
-        if (ads->interstitialShowing()) {
-            wh_fill_screen(0, 0, w, h, 20 / 255.0f, 22 / 255.0f, 28 / 255.0f, 235 / 255.0f);
-            wh_fill_screen(w / 10, h / 5, w * 8 / 10, h * 3 / 5, 245 / 255.0f, 246 / 255.0f,
-                           248 / 255.0f, 1);
-            wh_fill_screen(w * 8 / 10 - w / 12, h / 5 + w / 40, w / 14, w / 14, 90 / 255.0f,
-                           96 / 255.0f, 110 / 255.0f, 1);
         }
     }
 
@@ -212,9 +182,9 @@ class PageGame {
     platform::Log logger_;
     std::unique_ptr<platform::Runtime> runtime_;
     WebRenderer renderer_;
+    std::unique_ptr<platform::HostLoop> host_;
     platform::Vec2 pixels_{1, 1};
     platform::Vec2 css_{1, 1};
-    double last_ = 0;
     bool shown_ = true;
     bool interactive_ = false;
     bool storageWarned_ = false;

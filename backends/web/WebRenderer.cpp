@@ -103,6 +103,14 @@ void WebRenderer::drawImage(const platform::Placement& p, const platform::Image&
     ++stats_.placeholders;
 }
 
+void WebRenderer::fillScreen(const platform::Panel& panel) {
+    // Clipped to itself: the same as no clip, for what it covers.
+    clipTo({panel.min.x, panel.min.y, panel.max.x, panel.max.y});
+    const platform::Color& c = panel.color;
+    wh_fill_screen(panel.min.x, panel.min.y, panel.max.x - panel.min.x, panel.max.y - panel.min.y,
+                   c.r, c.g, c.b, c.a);
+}
+
 void WebRenderer::drawText(const platform::Placement& p, const platform::Text& text) {
     if (text.text.empty() || text.color.a <= 0 || text.fontSize <= 0) {
         return;

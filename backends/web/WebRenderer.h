@@ -33,6 +33,9 @@ class WebRenderer {
     void drawText(const platform::Placement& p, const platform::Text& text);
     void drawParticles(const platform::Placement& p, const platform::ParticleEffect& effect);
 
+    // A rectangle of screen pixels over whatever is drawn, unclipped.
+    void fillScreen(const platform::Panel& panel);
+
   private:
     // The page's picture for a sprite, and whether it has arrived (1), is on its way (0)
     // or failed (-1).

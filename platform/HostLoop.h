@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/Ads.h"
+#include "platform/SceneView.h"
+
+namespace platform {
+
+class Runtime;
+
+// The part of a frame that is the same on every host with a clock of its own,
+// a window's loop or a page's frame callback: the game time since the previous
+// frame is stepped, values set are written out soon after, and a simulated ad
+// SDK's ads are drawn where a real one would draw its own. A backend only
+// fills the seams; its scene drawing goes through the runtime's onRender.
+class HostLoop {
+  public:
+    // A frame step never covers more game time than this, however long the
+    // wait (a hidden window, a debugger, a slow frame): the game slows down
+    // instead of jumping ahead.
+    static constexpr double kLongestStep = 0.1;
+    // Values set are written out this soon, so that a crash, or a page the
+    // browser kills without a word, keeps what was found.
+    static constexpr double kFlushAfterSeconds = 1;
+
+    struct Seams {
+        // Seconds on a clock that never goes back.
+        std::function<double()> now;
+        // Fills a rectangle of screen pixels, unclipped, blending by its alpha.
+        std::function<void(const Panel&)> fill;
+    };
+
+    // `ads` is the SDK the host draws for; none with a real SDK, or none at all.
+    HostLoop(Runtime& runtime, AdsDisplay* ads, Seams seams);
+
+    // Steps the game by the time since the previous frame (for the first, since
+    // the loop was made) and writes out values that have waited long enough.
+    void frame();
+
+    // Draws the ads over what the frame has drawn; the runtime's screen size
+    // must be the output's size in pixels.
+    void drawAds() const;
+
+  private:
+    Runtime& runtime_;
+    AdsDisplay* ads_;
+    Seams seams_;
+    double last_;
+};
+
+}  // namespace platform

@@ -1,0 +1,184 @@
+#include "platform/HostLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Runtime.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using platform::AdPosition;
+using platform::AdsDisplay;
+using platform::Color;
+using platform::HostLoop;
+using platform::Panel;
+using testing_support::TempFolder;
+
+class QuietSink : public platform::LogSink {
+  public:
+    void write(platform::LogLevel, std::string_view) override {}
+};
+
+// What a simulated SDK shows, as the test sets it.
+class FakeDisplay : public AdsDisplay {
+  public:
+    std::vector<Placement> banners;
+    bool interstitial = false;
+    std::vector<Placement> shownBanners() const override { return banners; }
+    bool interstitialShowing() const override { return interstitial; }
+    void playerClosesInterstitial() override { interstitial = false; }
+};
+
+// A runtime over a fresh folder, with a clock the test moves.
+struct Host {
+    TempFolder data;
+    QuietSink sink;
+    platform::Runtime runtime{config()};
+    double clock = 100;
+    std::vector<Panel> filled;
+    FakeDisplay display;
+
+    platform::RuntimeConfig config() {
+        platform::RuntimeConfig c;
+        c.dataDir = data.path();
+        c.logSink = &sink;
+        c.screenSize = {1080, 1920};
+        return c;
+    }
+    HostLoop loop(AdsDisplay* ads) {
+        return HostLoop(
+            runtime, ads,
+            {[this] { return clock; }, [this](const Panel& p) { filled.push_back(p); }});
+    }
+};
+
+TEST(HostLoopTest, StepsTheTimeSinceThePreviousFrameCappedAndNeverBackwards) {
+    Host h;
+    HostLoop loop = h.loop(nullptr);
+    struct Case {
+        double gap;      // on the host's clock since the previous frame (or the loop's making)
+        double stepped;  // game time
+    };
+    const Case cases[] = {
+        {1.0 / 60, 1.0 / 60},        {0, 0},  {0.1, 0.1},
+        {5, HostLoop::kLongestStep}, {-1, 0}, {0.05, 0.05},
+    };
+    long frames = h.runtime.frameCount();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gap);
+        double before = h.runtime.time();
+        h.clock += c.gap;
+        loop.frame();
+        EXPECT_NEAR(h.runtime.frameDelta(), c.stepped, 1e-12);
+        EXPECT_NEAR(h.runtime.time() - before, c.stepped, 1e-12);
+        EXPECT_EQ(h.runtime.frameCount(), ++frames);
+    }
+}
+
+TEST(HostLoopTest, WritesAValueOutOnceItHasWaitedASecondOnTheHostsClock) {
+    Host h;
+    HostLoop loop = h.loop(nullptr);
+    int saves = 0;
+    h.runtime.store().onSaved = [&](const std::string&) { ++saves; };
+    h.runtime.store().setInt("found", 3);
+    loop.frame();  // the change is first seen
+    h.clock += 0.75;
+    loop.frame();
+    EXPECT_EQ(saves, 0);
+    h.clock += HostLoop::kFlushAfterSeconds - 0.75;
+    loop.frame();
+    EXPECT_EQ(saves, 1);
+    EXPECT_FALSE(h.runtime.store().hasUnsavedChanges());
+}
+
+TEST(HostLoopTest, DrawsTheAdsOfItsDisplayOnlyAndOverTheWholeScreen) {
+    Host h;
+    h.display.banners = {{AdPosition::Top, {1080, 169}}};
+    h.display.interstitial = true;
+    h.loop(nullptr).drawAds();
+    EXPECT_TRUE(h.filled.empty());
+
+    h.loop(&h.display).drawAds();
+    std::vector<Panel> expected = platform::adPlaceholders(h.display, {1080, 1920});
+    ASSERT_EQ(h.filled.size(), expected.size());
+    ASSERT_EQ(h.filled.size(), 5u);
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(h.filled[i].min, expected[i].min);
+        EXPECT_EQ(h.filled[i].max, expected[i].max);
+        EXPECT_EQ(h.filled[i].color, expected[i].color);
+    }
+}
+
+Color bytes(int r, int g, int b, int a = 255) {
+    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
+
+TEST(AdPlaceholdersTest, BannersSpanTheWidthAtTheirEdgeAndTheInterstitialCoversAll) {
+    const Color rim = bytes(60, 64, 72);
+    const Color face = bytes(235, 238, 242);
+    struct Case {
+        const char* name;
+        std::vector<AdsDisplay::Placement> banners;
+        bool interstitial;
+        platform::Vec2 screen;
+        std::vector<Panel> panels;
+    };
+    const Case cases[] = {
+        {"nothing shown", {}, false, {1080, 1920}, {}},
+        {"a top banner in screen pixels",
+         {{AdPosition::Top, {1080, 169}}},
+         false,
+         {1080, 1920},
+         {{{0, 0}, {1080, 169}, rim}, {{21, 21}, {1059, 148}, face}}},
+        // Half the screen's width in the SDK's units: twice as tall on the screen.
+        {"a bottom banner, scaled to the width",
+         {{AdPosition::Bottom, {540, 84}}},
+         false,
+         {1080, 1920},
+         {{{0, 1752}, {1080, 1920}, rim}, {{21, 1773}, {1059, 1899}, face}}},
+        {"a banner without a width keeps its height",
+         {{AdPosition::Top, {0, 50}}},
+         false,
+         {300, 500},
+         {{{0, 0}, {300, 50}, rim}, {{6, 6}, {294, 44}, face}}},
+        {"the interstitial over both banners",
+         {{AdPosition::Top, {1080, 169}}, {AdPosition::Bottom, {1080, 169}}},
+         true,
+         {1080, 1920},
+         {{{0, 0}, {1080, 169}, rim},
+          {{21, 21}, {1059, 148}, face},
+          {{0, 1751}, {1080, 1920}, rim},
+          {{21, 1772}, {1059, 1899}, face},
+          {{0, 0}, {1080, 1920}, bytes(20, 22, 28, 235)},
+          {{108, 384}, {972, 1536}, bytes(245, 246, 248)},
+          {{774, 411}, {851, 488}, bytes(90, 96, 110)}}},
+        // Whole pixels on an odd screen, the same on every host.
+        {"the interstitial on an odd screen",
+         {},
+         true,
+         {777, 1333},
+         {{{0, 0}, {777, 1333}, bytes(20, 22, 28, 235)},
+          {{77, 266}, {698, 1065}, bytes(245, 246, 248)},
+          {{557, 285}, {612, 340}, bytes(90, 96, 110)}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeDisplay display;
+        display.banners = c.banners;
+        display.interstitial = c.interstitial;
+        std::vector<Panel> panels = platform::adPlaceholders(display, c.screen);
+        ASSERT_EQ(panels.size(), c.panels.size());
+        for (size_t i = 0; i < panels.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(panels[i].min, c.panels[i].min);
+            EXPECT_EQ(panels[i].max, c.panels[i].max);
+            EXPECT_EQ(panels[i].color, c.panels[i].color);
+        }
+    }
+}
+
+}  // namespace
