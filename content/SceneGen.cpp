@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -14,6 +16,7 @@
 #include "content/AdsContent.h"
 #include "content/SceneParts.h"
 #include "content/ScreenContent.h"
+#include "content/StageComposer.h"
 #include "content/assetgen/Props.h"
 #include "game/stage/CatStageConst.h"
 #include "game/stage/SceneNames.h"
@@ -132,120 +135,87 @@ Json clearScene() {
     return scene;
 }
 
-constexpr int kStageThemes = 10;  // room, garden, kitchen, ... in the order of the backgrounds
+// The picture's own layers sit over the part of the screen under the question bar.
+constexpr float kSceneY = -120;
+constexpr float kSceneH = 1500;
 
-// A rectangle centred at (x, y), in the frame of the stage's cats.
-struct Box {
-    float x, y, w, h;
-};
-
-float overlapArea(const Box& a, const Box& b) {
-    float w = std::min(a.x + a.w / 2, b.x + b.w / 2) - std::max(a.x - a.w / 2, b.x - b.w / 2);
-    float h = std::min(a.y + a.h / 2, b.y + b.h / 2) - std::max(a.y - a.h / 2, b.y - b.h / 2);
-    return w > 0 && h > 0 ? w * h : 0;
+Json tintOf(const Tint& t) {
+    return Json::array({t.r, t.g, t.b, 1});
 }
 
-// A small deterministic generator, so that the scenes are the same on every build.
-struct Lcg {
-    uint64_t state;
-    uint32_t next() {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return static_cast<uint32_t>(state >> 33);
-    }
-    float unit() { return static_cast<float>(next() % 10000) / 10000.0f; }
-};
-
-// Props of the stage's theme in front of the cats. Each one hides part of at
-// least one cat, but never more than a bit under half of any cat, so every cat
-// stays in sight; props catch no taps, so every cat stays tappable.
-Json props(int32_t stage, int theme, const std::vector<Box>& cats) {
+Json propLayer(const std::string& name, const std::vector<PlacedProp>& props) {
     using content::assetgen::kProps;
-    constexpr float kScale = 0.5f;
-    constexpr float kMostHidden = 0.45f;
-    constexpr float kLeastHidden = 0.12f;
-    std::vector<const content::assetgen::PropInfo*> choice;
-    for (const auto& p : kProps) {
-        if ((p.themes & (1u << theme)) != 0) {
-            choice.push_back(&p);
-        }
-    }
-    Lcg rng{static_cast<uint64_t>(stage) * 104729u + 3u};
-    std::vector<float> hidden(cats.size(), 0);
-    Json layer = element("Props", 0, -120, kWidth, 1500);
+    Json layer = element(name, 0, kSceneY, kWidth, kSceneH);
     layer["children"] = Json::array();
-    for (int n = 0; n < 7 && !choice.empty(); ++n) {
-        const auto& info = *choice[rng.next() % choice.size()];
-        float w = static_cast<float>(info.width) * kScale;
-        float h = static_cast<float>(info.height) * kScale;
-        for (int attempt = 0; attempt < 60; ++attempt) {
-            Box box{-480 + w / 2 + rng.unit() * (960 - w), -720 + h / 2 + rng.unit() * (1380 - h),
-                    w, h};
-            std::vector<float> after = hidden;
-            bool hidesSome = false;
-            bool hidesTooMuch = false;
-            for (size_t c = 0; c < cats.size(); ++c) {
-                float share = overlapArea(box, cats[c]) / (cats[c].w * cats[c].h);
-                after[c] += share;
-                hidesSome = hidesSome || share >= kLeastHidden;
-                hidesTooMuch = hidesTooMuch || after[c] > kMostHidden;
-            }
-            if (hidesSome && !hidesTooMuch) {
-                hidden = std::move(after);
-                Json prop =
-                    element("prop_" + std::to_string(n) + "_" + info.name, box.x, box.y, w, h);
-                prop["components"] =
-                    Json::array({image(std::string("UI/prop_") + info.name, false)});
-                layer["children"].push_back(prop);
-                break;
-            }
-        }
+    int n = 0;
+    for (const PlacedProp& p : props) {
+        const auto& info = kProps[static_cast<size_t>(p.prop)];
+        Json prop =
+            element("prop_" + std::to_string(n++) + "_" + info.name, p.x, p.y - kSceneY, p.w, p.h);
+        Json img = image(std::string("UI/prop_") + info.name, false);
+        img["color"] = tintOf(p.tint);
+        prop["components"] = Json::array({img});
+        layer["children"].push_back(prop);
     }
     return layer;
 }
 
-Json stageScene(int32_t stage) {
-    const game::CatStageConst::CatList& list = game::CatStageConst::stageCats().at(stage);
-    std::vector<int32_t> ids;
-    std::set<int32_t> seen;
-    for (int32_t id : list) {
-        if (seen.insert(id).second) {
-            ids.push_back(id);
-        }
+// Four stamps over the question slots, each shown by its FoundMark once its cat has arrived.
+Json foundMarks() {
+    Json marks = element("Marks", 0, 800, kWidth, 220);
+    marks["components"] = Json::array({{{"type", "SlideIn"}, {"offset", vec(0, 320)}}});
+    marks["children"] = Json::array();
+    for (int k = 0; k < 4; ++k) {
+        const std::string name = "m" + std::to_string(k);
+        Json slot = element(name, -330.0f + 220.0f * static_cast<float>(k), 0, 180, 180);
+        Json stamp = element("Stamp", 56, -56, 84, 84);
+        stamp["active"] = false;
+        stamp["components"] = Json::array({image("UI/found_stamp", false)});
+        slot["children"] = Json::array({stamp});
+        slot["components"] = Json::array({{{"type", "FoundMark"},
+                                           {"answer", "/Canvas/SetAnswer"},
+                                           {"order", k},
+                                           {"mark", "/Canvas/Marks/" + name + "/Stamp"}}});
+        marks["children"].push_back(slot);
     }
+    return marks;
+}
 
-    // Hidden cats on a jittered grid over the picture, below the question bar.
-    constexpr int kCols = 5;
-    constexpr float kCell = 190;
-    const int rows = (static_cast<int>(ids.size()) + kCols - 1) / kCols;
-    std::vector<int> cells(static_cast<size_t>(rows * kCols));
-    for (size_t i = 0; i < cells.size(); ++i) {
-        cells[i] = static_cast<int>(i);
-    }
-    Lcg rng{static_cast<uint64_t>(stage) * 7919u + 17u};
-    for (size_t i = cells.size(); i > 1; --i) {
-        std::swap(cells[i - 1], cells[rng.next() % i]);
-    }
-    Json cats = element("Cats", 0, -120, kWidth, 1500);
+// Taps on the picture that find nothing leave a ripple here.
+Json missRipples() {
+    Json ripples = element("Ripples", 0, 0, kWidth, kHeight);
+    Json ring = element("Ripple", 0, 0, 96, 96);
+    ring["components"] = Json::array({image("UI/ripple", false)});
+    Json holder = element("Template", 0, 0, 0, 0);
+    holder["active"] = false;
+    holder["children"] = Json::array({ring});
+    ripples["children"] = Json::array({holder});
+    ripples["components"] = Json::array({{{"type", "MissRipple"},
+                                          {"area", "/Canvas/Cats"},
+                                          {"rippleTemplate", "/Canvas/Ripples/Template/Ripple"}}});
+    return ripples;
+}
+
+Json stageScene(int32_t stage, const Composition& c) {
+    Json cats = element("Cats", 0, kSceneY, kWidth, kSceneH);
     cats["children"] = Json::array();
-    std::vector<Box> catBoxes;
-    for (size_t i = 0; i < ids.size(); ++i) {
-        int cell = cells[i];
-        float x = (static_cast<float>(cell % kCols) - (kCols - 1) / 2.0f) * kCell +
-                  (rng.unit() - 0.5f) * 40;
-        float y = (static_cast<float>(rows - 1) / 2.0f - static_cast<float>(cell / kCols)) * kCell +
-                  (rng.unit() - 0.5f) * 40;
-        std::string name = "neko_" + std::to_string(ids[i]);
-        Json cat = element(name, x, y, 140, 140);
-        catBoxes.push_back({x, y, 140, 140});
-        cat["rotation"] = (rng.unit() - 0.5f) * 50;
-        cat["components"] =
-            Json::array({image("Image/cat/" + std::to_string(ids[i])), {{"type", "Button"}}});
+    for (const PlacedCat& pc : c.cats) {
+        Json cat =
+            element("neko_" + std::to_string(pc.id), pc.x, pc.y - kSceneY, kCatSize, kCatSize);
+        cat["scale"] = Json::array({pc.scale, pc.scale, 1});
+        if (pc.rotation != 0) {
+            cat["rotation"] = pc.rotation;
+        }
+        Json img = image("Image/cat/" + std::to_string(pc.id));
+        img["color"] = tintOf(pc.tint);
+        cat["components"] = Json::array({img, {{"type", "Button"}}});
         cats["children"].push_back(cat);
     }
 
+    // The bar slides in while the cats are not yet listening; found cats fly over it.
     Json question = element("Question", 0, 800, kWidth, 220);
-    question["components"] = Json::array({image("UI/question_bar", false)});
-    const int theme = (stage - 1) % kStageThemes;
+    question["components"] = Json::array(
+        {image("UI/question_bar", false), {{"type", "SlideIn"}, {"offset", vec(0, 320)}}});
     question["children"] = Json::array();
     for (int k = 0; k < 4; ++k) {
         Json slot =
@@ -274,12 +244,42 @@ Json stageScene(int32_t stage) {
     }
     setAnswer["clear"] = "/Canvas/ClearEffect";
     answer["components"] = Json::array({setAnswer});
-    return sceneFile(
-        Json::array({background("UI/stage_background_" + std::to_string(theme)), cats,
-                     props(stage, theme, catBoxes), question, loader, randomCat, answer,
-                     particles("ClearEffect", 0, 0, "UI/particle_heart", 60, false),
-                     button("HomeButton", -440, 620, 160, 110, "MoveHome", "MoveHomePage",
-                            "UI/button_home", "Home")}));
+    return sceneFile(Json::array(
+        {background("UI/stage_background_" + std::to_string(stage)), propLayer("Behind", c.behind),
+         question, cats, propLayer("Props", c.front), foundMarks(), missRipples(), loader,
+         randomCat, answer, particles("ClearEffect", 0, 0, "UI/particle_heart", 60, false),
+         button("HomeButton", -440, 620, 160, 110, "MoveHome", "MoveHomePage", "UI/button_home",
+                "Home")}));
+}
+
+Composition composition(int32_t stage) {
+    const game::CatStageConst::CatList& list = game::CatStageConst::stageCats().at(stage);
+    std::vector<int32_t> ids;
+    std::set<int32_t> seen;
+    for (int32_t id : list) {
+        if (seen.insert(id).second) {
+            ids.push_back(id);
+        }
+    }
+    return composeStage(stage, ids);
+}
+
+// One line per stage: how well its cats hide, as the composer measured them.
+void report(int32_t stage, const Composition& c) {
+    int hidden = 0;
+    float least = 1, leastFace = 1, small = 1e9f, large = 0;
+    for (const PlacedCat& pc : c.cats) {
+        hidden += pc.covered >= 0.2f ? 1 : 0;
+        least = std::min(least, 1 - pc.covered);
+        leastFace = std::min(leastFace, pc.faceVisible);
+        small = std::min(small, pc.scale * pc.scale);
+        large = std::max(large, pc.scale * pc.scale);
+    }
+    std::printf(
+        "wh_scenegen: Stage%d cats %zu hidden %d least visible %.0f%% least face %.0f%% "
+        "size ratio %.2f props %zu\n",
+        stage, c.cats.size(), hidden, least * 100, leastFace * 100, large / small,
+        c.behind.size() + c.front.size());
 }
 
 bool write(const std::filesystem::path& dir, const std::string& name, Json scene) {
@@ -311,8 +311,15 @@ int main(int argc, char** argv) {
     bool ok = write(dir, game::kTopScene, topScene()) &&
               write(dir, game::kAlbumScene, albumScene()) &&
               write(dir, game::kClearScene, clearScene());
-    for (int32_t stage = 1; ok && stage <= game::kStageCount; ++stage) {
-        ok = write(dir, game::stageSceneName(stage), stageScene(stage));
+    try {
+        for (int32_t stage = 1; ok && stage <= game::kStageCount; ++stage) {
+            const Composition c = composition(stage);
+            report(stage, c);
+            ok = write(dir, game::stageSceneName(stage), stageScene(stage, c));
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "wh_scenegen: " << e.what() << '\n';
+        return 1;
     }
     return ok ? 0 : 1;
 }

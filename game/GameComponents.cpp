@@ -7,9 +7,12 @@
 #include "game/album/Kakudai.h"
 #include "game/audio/BGMPlayer.h"
 #include "game/screen/KeepLeft.h"
+#include "game/screen/MissRipple.h"
 #include "game/screen/ScaleButton.h"
+#include "game/screen/SlideIn.h"
 #include "game/screen/SwitchDevice.h"
 #include "game/screen/TapParticle.h"
+#include "game/stage/FoundMark.h"
 #include "game/stage/ImageLoader.h"
 #include "game/stage/MoveAlbum.h"
 #include "game/stage/MoveHome.h"
@@ -43,6 +46,9 @@ void registerGameComponents(platform::ComponentRegistry& registry) {
     registry.add<KeepLeft>("KeepLeft");
     registry.add<ScaleButton>("ScaleButton");
     registry.add<TapParticle>("TapParticle");
+    registry.add<SlideIn>("SlideIn");
+    registry.add<MissRipple>("MissRipple");
+    registry.add<FoundMark>("FoundMark");
     registry.add<LargeBanner>("LargeBanner");
     registry.add<GoogleAdmob>("GoogleAdmob");
     registry.add<Inter>("Inter");

@@ -35,6 +35,9 @@ std::vector<AssetJob> assetJobs() {
                  writeOgg(synthMeow(meow), out, 0.4f, 0x57480200u + static_cast<uint32_t>(meow));
              }});
     }
+    jobs.push_back({"Sounds/miss.ogg", [](const std::filesystem::path& out) {
+                        writeOgg(synthMiss(), out, 0.4f, 0x57480300u);
+                    }});
     for (int id = 0; id < kCatCount; ++id) {
         jobs.push_back({"Image/cat/" + std::to_string(id) + ".png",
                         [id](const std::filesystem::path& out) { writePng(renderCat(id), out); }});

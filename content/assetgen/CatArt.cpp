@@ -1240,6 +1240,11 @@ CatLook catLook(int id) {
     return L;
 }
 
+CatHead catHead(const CatLook& look) {
+    const Figure f = pose(look);
+    return {f.head.c.x, f.head.c.y, f.head.k};
+}
+
 void drawCat(cairo_t* cr, const CatLook& L, double size) {
     cairo_save(cr);
     cairo_scale(cr, size / kUnits, size / kUnits);

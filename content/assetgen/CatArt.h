@@ -67,6 +67,13 @@ struct CatLook {
 // The look of cat `id` (0 to kCatCount - 1).
 CatLook catLook(int id);
 
+// Where the head sits in the 100-unit square of the picture, and its scale
+// (1: 24 units half width).
+struct CatHead {
+    double x = 50, y = 40, k = 1;
+};
+CatHead catHead(const CatLook& look);
+
 // Draws the cat into the square [0, size] of `cr`, on what is already there.
 void drawCat(cairo_t* cr, const CatLook& look, double size);
 

@@ -1,7 +1,12 @@
 #include "content/assetgen/StageArt.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <numbers>
+
+#include "content/StageLayout.h"
 
 #include "content/assetgen/Random.h"
 #include "content/assetgen/Scenery.h"
@@ -452,6 +457,107 @@ void nightTown(cairo_t* cr, Rng& rng) {
     stroke(cr, hex("#7C7AA8"), 4);
 }
 
+// A plank on brackets indoors, a stone ledge outdoors: the shelves the scene's
+// props and cats stand on.
+void shelf(cairo_t* cr, const content::Surface& f, int theme) {
+    const bool indoor = theme == 0 || theme == 2 || theme == 3 || theme == 4;
+    const Color wood = indoor ? hex("#B9875C") : (theme == 9 ? hex("#6C6790") : hex("#CDBFAE"));
+    const double w = f.x1 - f.x0;
+    if (indoor) {
+        for (double bx : {f.x0 + w * 0.18, f.x1 - w * 0.18}) {
+            cairo_move_to(cr, bx - 10, f.y + 20);
+            cairo_line_to(cr, bx + 10, f.y + 20);
+            cairo_line_to(cr, bx - 6, f.y + 70);
+            cairo_close_path(cr);
+            softFill(cr, wood.darker(0.25), 3);
+        }
+        // The shelf's shadow on the wall.
+        cairo_rectangle(cr, f.x0 + 8, f.y + 24, w - 8, 22);
+        fill(cr, {0.2, 0.1, 0.1, 0.12});
+    } else {
+        cairo_rectangle(cr, f.x0 + 6, f.y + 20, w - 12, 60);
+        softFill(cr, wood.darker(0.12), 3);
+    }
+    pathRoundedRect(cr, f.x0, f.y - 4, w, 26, 6);
+    softFill(cr, wood, 4);
+    cairo_rectangle(cr, f.x0 + 6, f.y - 2, w - 12, 5);
+    fill(cr, {1, 1, 1, 0.25});
+}
+
+// Turns every colour of the picture round the hue circle by `turns` (the YIQ
+// rotation: light and saturation stay). Works on premultiplied pixels, since it is linear.
+void shiftHue(cairo_surface_t* surface, double turns) {
+    if (turns == 0) {
+        return;
+    }
+    cairo_surface_flush(surface);
+    const double a = turns * 2 * kPi;
+    const double c = std::cos(a), s = std::sin(a);
+    // RGB -> YIQ, rotate I and Q, back to RGB, as one matrix.
+    const double m[3][3] = {
+        {0.299 + 0.701 * c + 0.168 * s, 0.587 - 0.587 * c + 0.330 * s,
+         0.114 - 0.114 * c - 0.497 * s},
+        {0.299 - 0.299 * c - 0.328 * s, 0.587 + 0.413 * c + 0.035 * s,
+         0.114 - 0.114 * c + 0.292 * s},
+        {0.299 - 0.300 * c + 1.250 * s, 0.587 - 0.588 * c - 1.050 * s,
+         0.114 + 0.886 * c - 0.203 * s},
+    };
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const int w = cairo_image_surface_get_width(surface);
+    const int h = cairo_image_surface_get_height(surface);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = row[x];
+            const double alpha = (p >> 24) & 0xff;
+            const double r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+            auto ch = [&](int i) {
+                double v = m[i][0] * r + m[i][1] * g + m[i][2] * b;
+                return static_cast<uint32_t>(std::clamp(v, 0.0, alpha) + 0.5);
+            };
+            row[x] = (p & 0xff000000u) | (ch(0) << 16) | (ch(1) << 8) | ch(2);
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+}
+
+// Evening warms and dims the picture towards its top; lamp light darkens it
+// and leaves pools of warm light.
+void light(cairo_t* cr, const content::StageLook& look) {
+    if (look.light == content::Light::Day) {
+        return;
+    }
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, H);
+    if (look.light == content::Light::Evening) {
+        cairo_pattern_add_color_stop_rgb(g, 0, 0.95, 0.62, 0.52);
+        cairo_pattern_add_color_stop_rgb(g, 0.55, 0.98, 0.8, 0.66);
+        cairo_pattern_add_color_stop_rgb(g, 1, 0.82, 0.7, 0.78);
+    } else {
+        cairo_pattern_add_color_stop_rgb(g, 0, 0.42, 0.42, 0.62);
+        cairo_pattern_add_color_stop_rgb(g, 1, 0.55, 0.5, 0.66);
+    }
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    if (look.light == content::Light::Lamp) {
+        cairo_set_operator(cr, CAIRO_OPERATOR_SCREEN);
+        const double spots[3][2] = {{250, 900}, {820, 1250}, {480, 1650}};
+        for (const auto& sp : spots) {
+            const double x = look.mirrored ? W - sp[0] : sp[0];
+            cairo_pattern_t* glow = cairo_pattern_create_radial(x, sp[1], 30, x, sp[1], 460);
+            cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.78, 0.45, 0.55);
+            cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.78, 0.45, 0);
+            cairo_set_source(cr, glow);
+            cairo_paint(cr);
+            cairo_pattern_destroy(glow);
+        }
+    }
+    cairo_restore(cr);
+}
+
 }  // namespace
 
 const char* stageThemeName(int theme) {
@@ -461,11 +567,17 @@ const char* stageThemeName(int theme) {
     return kNames[theme];
 }
 
-void drawStageBackground(cairo_t* cr, int theme) {
-    Rng rng(static_cast<uint64_t>(theme) * 31 + 7);
+void drawStageBackground(cairo_t* cr, int stage) {
+    const content::StageLook look = content::stageLook(stage);
+    const int theme = look.theme;
+    Rng rng(static_cast<uint64_t>(stage) * 31 + 7);
     cairo_save(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    if (look.mirrored) {
+        cairo_translate(cr, W, 0);
+        cairo_scale(cr, -1, 1);
+    }
     switch (theme) {
         case 0:
             room(cr, rng);
@@ -498,8 +610,17 @@ void drawStageBackground(cairo_t* cr, int theme) {
             nightTown(cr, rng);
             break;
     }
-    vignette(cr, W, H, 0.12);
     cairo_restore(cr);
+    cairo_save(cr);
+    for (const content::Surface& f : look.surfaces) {
+        if (f.shelf) {
+            shelf(cr, f, theme);
+        }
+    }
+    cairo_restore(cr);
+    shiftHue(cairo_get_target(cr), look.hue);
+    light(cr, look);
+    vignette(cr, W, H, look.light == content::Light::Day ? 0.12 : 0.22);
 }
 
 }  // namespace content::assetgen

@@ -176,6 +176,28 @@ MeowShape meowShape(int index) {
 
 }  // namespace
 
+Pcm synthMiss() {
+    constexpr double kSeconds = 0.22;
+    const size_t n = static_cast<size_t>(kSeconds * kRate);
+    Pcm pcm;
+    pcm.channels = 1;
+    pcm.samples.assign(n, 0.0f);
+    double phase = 0, phase2 = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        // The pitch falls a little as the knock dies away; a soft attack keeps it from clicking.
+        const double f = 420 - 120 * std::min(1.0, t / 0.08);
+        phase += 2 * std::numbers::pi * f / kRate;
+        phase2 += 2 * std::numbers::pi * f * 2.76 / kRate;
+        const double attack = std::min(1.0, t / 0.004);
+        const double body = std::exp(-t * 28) * attack;
+        const double ring = std::exp(-t * 60) * attack;
+        pcm.samples[i] =
+            static_cast<float>(0.55 * body * std::sin(phase) + 0.12 * ring * std::sin(phase2));
+    }
+    return pcm;
+}
+
 Pcm synthMeow(int index) {
     if (index < 0 || index >= kMeowCount) {
         throw std::out_of_range("meow " + std::to_string(index) + " does not exist (0 to " +

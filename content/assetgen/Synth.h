@@ -27,6 +27,9 @@ struct Pcm {
 // Meow `index` (0 to kMeowCount - 1): mono, under a second.
 Pcm synthMeow(int index);
 
+// The answer to a tap that finds nothing: a soft, low wooden "tock", mono, a fifth of a second.
+Pcm synthMiss();
+
 struct TrackInfo {
     const char* name;
     double bpm;

@@ -61,6 +61,37 @@ void questionSlot(cairo_t* cr) {
     pawPrint(cr, s / 2, s / 2, 46, 0, hex("#F7D5DE"));
 }
 
+// A found slot's stamp: a round badge with a white tick and a dark rim, which
+// reads by its shape alone.
+void foundStamp(cairo_t* cr) {
+    const double s = 128, c = s / 2;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    pathEllipse(cr, c, c + 3, 56, 56);
+    fill(cr, {0.2, 0.1, 0.15, 0.3});
+    pathEllipse(cr, c, c, 54, 54);
+    fillOutlined(cr, hex("#5DBB63"), kInk, 6);
+    pathEllipse(cr, c, c, 44, 44);
+    stroke(cr, {1, 1, 1, 0.6}, 3);
+    cairo_move_to(cr, 36, 66);
+    cairo_line_to(cr, 56, 86);
+    cairo_line_to(cr, 94, 44);
+    stroke(cr, kInk, 20);
+    cairo_move_to(cr, 36, 66);
+    cairo_line_to(cr, 56, 86);
+    cairo_line_to(cr, 94, 44);
+    stroke(cr, {1, 1, 1, 1}, 11);
+}
+
+// The ring a tap that finds nothing leaves: soft, light and thin.
+void ripple(cairo_t* cr) {
+    const double c = 64;
+    pathEllipse(cr, c, c, 52, 52);
+    stroke(cr, {1, 1, 1, 0.9}, 7);
+    pathEllipse(cr, c, c, 44, 44);
+    stroke(cr, {0.3, 0.25, 0.35, 0.25}, 3);
+}
+
 void cardFrame(cairo_t* cr) {
     const double s = 200;
     pathRoundedRect(cr, 4, 4, s - 8, s - 8, 28);
@@ -255,6 +286,8 @@ std::vector<ArtPiece> uiArt() {
          [](cairo_t* cr) { drawButton(cr, 320, 170, hex("#78B8E8"), false); }},
         {"UI/question_bar", 1080, 220, questionBar},
         {"UI/question_slot", 200, 200, questionSlot},
+        {"UI/found_stamp", 128, 128, foundStamp},
+        {"UI/ripple", 128, 128, ripple},
         {"UI/card_frame", 200, 200, cardFrame},
         {"UI/panel", 540, 960, panel},
         {"UI/top_background", kScreenWidth, kScreenHeight, topBackground},
@@ -264,9 +297,9 @@ std::vector<ArtPiece> uiArt() {
         {"UI/particle_heart", 128, 128, particleHeart},
         {"UI/particle_sparkle", 128, 128, particleSparkle},
     };
-    for (int theme = 0; theme < kStageThemeCount; ++theme) {
-        out.push_back({"UI/stage_background_" + std::to_string(theme), kScreenWidth, kScreenHeight,
-                       [theme](cairo_t* cr) { drawStageBackground(cr, theme); }});
+    for (int stage = 1; stage <= kStageThemeCount * 5; ++stage) {
+        out.push_back({"UI/stage_background_" + std::to_string(stage), kScreenWidth, kScreenHeight,
+                       [stage](cairo_t* cr) { drawStageBackground(cr, stage); }});
     }
     for (size_t i = 0; i < kProps.size(); ++i) {
         out.push_back({std::string("UI/prop_") + kProps[i].name, kProps[i].width, kProps[i].height,

@@ -137,17 +137,21 @@ struct Catalogue {
     CatStageConst::StageCatalogue stageCats;
 };
 
+CatStageConst::CatList expand(const Row& row) {
+    CatStageConst::CatList ids;
+    ids.reserve(static_cast<std::size_t>(row.entries));
+    for (const Entry& e : row.ids) {
+        for (int32_t id = e.first; id <= e.last; id += e.step) {
+            ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
 Catalogue build() {
     CatStageConst::StageCatalogue lists;
     for (const Row& row : kTable) {
-        CatStageConst::CatList ids;
-        ids.reserve(static_cast<std::size_t>(row.entries));
-        for (const Entry& e : row.ids) {
-            for (int32_t id = e.first; id <= e.last; id += e.step) {
-                ids.push_back(id);
-            }
-        }
-        lists.emplace(row.stage, std::move(ids));
+        lists.emplace(row.stage, expand(row));
     }
     return Catalogue{kCatCount, std::move(lists)};
 }
@@ -172,6 +176,15 @@ CatStageConst::CatList* CatStageConst::findStage(int32_t stage) {
     StageCatalogue& lists = stageCats();
     const auto it = lists.find(stage);
     return it == lists.end() ? nullptr : &it->second;
+}
+
+CatStageConst::CatList CatStageConst::originalStage(int32_t stage) {
+    for (const Row& row : kTable) {
+        if (row.stage == stage) {
+            return expand(row);
+        }
+    }
+    return {};
 }
 
 }  // namespace game

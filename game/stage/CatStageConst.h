@@ -26,6 +26,10 @@ class CatStageConst {
     // The catalogue's own list for a stage, or nullptr when the number has no entry. Never adds
     // an entry, unlike stageCats()[stage].
     static CatList* findStage(int32_t stage);
+
+    // A fresh copy of a stage's list as the table holds it, whatever the draws have removed
+    // since; empty when the number has no entry.
+    static CatList originalStage(int32_t stage);
 };
 
 }  // namespace game

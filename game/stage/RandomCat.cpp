@@ -83,6 +83,15 @@ RandomCat::CatList RandomCat::GetRandomCatIds(CatList& ids, int32_t num) {
 void RandomCat::SetCatQuestion() {
     platform::Log& log = runtime().log();
     allCatIds = &GetCatIdsForCurrentStage();
+    // A stage visited often in one run would run dry and ask for fewer than four cats:
+    // its list starts over from the table before the draw.
+    if (allCatIds->size() < 4) {
+        if (auto stage = ParseStageNumber(runtime().activeSceneName())) {
+            if (CatStageConst::findStage(*stage) == allCatIds) {
+                *allCatIds = CatStageConst::originalStage(*stage);
+            }
+        }
+    }
     selectedCatIds = std::make_shared<CatList>(GetRandomCatIds(*allCatIds, 4));
 
     std::vector<std::shared_ptr<const platform::Sprite>> pictures;

@@ -16,7 +16,8 @@ namespace game {
 
 // The question of a stage: four cats drawn from the stage's catalogue list,
 // shown in the four question slots. The draw removes them from that list
-// for the rest of the run.
+// for the rest of the run; a list left with fewer than four ids is refilled
+// from the table before the draw, so that a long run never runs dry.
 //
 // Timeline:
 //   create  (at scene build, before anything in the scene starts) it becomes
@@ -26,7 +27,8 @@ namespace game {
 //           question SetAnswer wires one second later is the one it reads from
 //           `instance`, so the one that is drawn and shown must be that one's,
 //           also if a scene held a second RandomCat.
-//   SetCatQuestion: scene name → stage number → the catalogue's own list →
+//   SetCatQuestion: scene name → stage number → the catalogue's own list
+//           (refilled from the table when fewer than four are left) →
 //           up to four draws, each removed from it → "catId:" and "sprite:" logged
 //           per cat → the pictures into q0 to q3 (none for a missing cat).
 // Nothing per frame; the question does not change after the start.

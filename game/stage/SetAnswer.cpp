@@ -68,8 +68,8 @@ platform::Routine SetAnswer::SetCatImages() {
             }
         });
     }
-    // A question of fewer than four cats (a stage list used up in a long run,
-    // or a scene without a stage number) must still end: its empty slots count
+    // A question of fewer than four cats (a scene without a stage number)
+    // must still end: its empty slots count
     // as found, and a stage with nothing to find moves on by itself.
     for (size_t k = question->size(); k < isCat.size(); ++k) {
         SetCatStatus(static_cast<int32_t>(k));

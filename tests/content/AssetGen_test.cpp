@@ -196,8 +196,8 @@ TEST(AssetGenTest, EveryUiPictureExists) {
         "UI/button",           "UI/button_play",      "UI/button_home",   "UI/question_bar",
         "UI/question_slot",    "UI/card_frame",       "UI/panel",         "UI/top_background",
         "UI/album_background", "UI/clear_background", "UI/particle_star", "UI/particle_heart",
-        "UI/particle_sparkle"};
-    for (int i = 0; i < 10; ++i) {
+        "UI/particle_sparkle", "UI/found_stamp",      "UI/ripple"};
+    for (int i = 1; i <= 50; ++i) {
         paths.push_back("UI/stage_background_" + std::to_string(i));
     }
     for (const PropInfo& prop : kProps) {

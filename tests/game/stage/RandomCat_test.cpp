@@ -166,7 +166,7 @@ TEST_F(RandomCatTest, QuestionOfAFullStageTakesFourPositionsOutOfTheCataloguesOw
     EXPECT_EQ(errors(), Lines{});
 }
 
-TEST_F(RandomCatTest, ShortAndRepeatingListsGiveWhatTheyHold) {
+TEST_F(RandomCatTest, FourAndRepeatingListsGiveWhatTheyHold) {
     struct Case {
         const char* what;
         CatList list;
@@ -180,8 +180,6 @@ TEST_F(RandomCatTest, ShortAndRepeatingListsGiveWhatTheyHold) {
          {3, 0, 1, 0},
          {40, 10, 30, 20},
          {{0, 4}, {0, 3}, {0, 2}, {0, 1}}},
-        {"two: both, then the draw stops", {10, 20}, {1, 0}, {20, 10}, {{0, 2}, {0, 1}}},
-        {"none: no draw at all", {}, {}, {}, {}},
         {"one id at two positions",
          {281, 5, 281, 9},
          {0, 1, 0, 0},
@@ -215,6 +213,34 @@ TEST_F(RandomCatTest, ShortAndRepeatingListsGiveWhatTheyHold) {
         EXPECT_EQ(questionLog(), log);
         EXPECT_EQ(errors(), Lines{});
     }
+}
+
+TEST_F(RandomCatTest, AListOfFewerThanFourStartsOverFromTheTableBeforeTheDraw) {
+    const CatList row = CatStageConst::originalStage(5);
+    ASSERT_EQ(row.size(), 30u);
+    ASSERT_EQ(row.front(), 30);
+    for (const CatList& left : {CatList{}, CatList{55}, CatList{59, 62, 79}}) {
+        SCOPED_TRACE(left.size());
+        *CatStageConst::findStage(5) = left;
+        makeWorld(std::vector<int32_t>{0, 28, 0, 0});
+        for (int32_t id : row) {
+            writePicture(world->assets(), catPath(id));
+        }
+
+        start("Stage5", questionScene());
+
+        // Drawn from the full row: positions 0 and 28 of 29, then the front twice.
+        EXPECT_EQ(*cat("/Question").selectedCatIds, (CatList{row[0], row[29], row[1], row[2]}));
+        EXPECT_EQ(rng->calls, (std::vector<Bounds>{{0, 30}, {0, 29}, {0, 28}, {0, 27}}));
+        EXPECT_EQ(*CatStageConst::findStage(5), CatList(row.begin() + 3, row.end() - 1));
+        EXPECT_EQ(slotPicture("/q3"), catPath(row[2]));
+    }
+    // A list that still holds four is drawn as it is.
+    *CatStageConst::findStage(5) = {7, 8, 9, 10};
+    makeWorld(std::vector<int32_t>{0, 0, 0, 0});
+    start("Stage5", questionScene());
+    EXPECT_EQ(*cat("/Question").selectedCatIds, (CatList{7, 8, 9, 10}));
+    EXPECT_EQ(*CatStageConst::findStage(5), CatList{});
 }
 
 TEST_F(RandomCatTest, StageNumberComesFromTheSceneName) {

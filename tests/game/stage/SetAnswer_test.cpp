@@ -16,6 +16,7 @@
 
 #include "game/progress/RevealStore.h"
 #include "game/stage/CatStageConst.h"
+#include "game/stage/RandomCat.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
@@ -37,10 +38,11 @@ using Lines = std::vector<std::string>;
 
 // Hidden cats of the generated "Stage1" away from each other and from the other
 // buttons; tapped in this (child) order, no cat in flight ever covers the next one.
-constexpr int32_t kA = 6;
-constexpr int32_t kB = 11;
-constexpr int32_t kC = 21;
-constexpr int32_t kD = 26;
+// kC stands at an angle.
+constexpr int32_t kA = 30;
+constexpr int32_t kB = 1;
+constexpr int32_t kC = 19;
+constexpr int32_t kD = 21;
 const CatList kQuestion{kA, kB, kC, kD};
 
 // The generated stage, clear and home scenes, an empty scene, and stand-in
@@ -441,7 +443,10 @@ TEST_F(SetAnswerTest, AQuestionOfFewerThanFourStillEnds) {
     for (const CatList& list : {CatList{kA, kB, kC}, CatList{kB}, CatList{}}) {
         SCOPED_TRACE(testing::Message() << list.size() << " ids");
         loads.clear();
-        start({.list = list});
+        // A stage's own list is refilled before it runs short, so only a scene without a
+        // catalogue entry asks for fewer: the question is cut short by hand here.
+        start();
+        *game::RandomCat::instance.require("RandomCat.instance").selectedCatIds = list;
         bind();
         const long binding = rt().frameCount();
         for (size_t k = 0; k < 4; ++k) {

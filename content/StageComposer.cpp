@@ -1,0 +1,428 @@
+#include "content/StageComposer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <stdexcept>
+#include <utility>
+
+#include "content/Cover.h"
+#include "content/assetgen/CatArt.h"
+#include "content/assetgen/Masks.h"
+#include "content/assetgen/Props.h"
+#include "content/assetgen/Random.h"
+
+namespace content {
+namespace {
+
+using assetgen::kProps;
+using assetgen::Rng;
+
+// The masks are drawn small: enough to judge cover, cheap to draw.
+constexpr int kCatMaskSize = 48;
+constexpr double kPropMaskScale = 0.25;
+// Picture units to scene units for a prop at depth 1.
+constexpr float kPropScale = 0.5f;
+
+// What a hiding cat may lose, with a margin over what the content check demands.
+constexpr float kLeastCover = 0.25f;
+constexpr float kMostCover = 0.6f;
+constexpr float kLeastVisible = 0.36f;
+constexpr float kLeastFace = 0.55f;
+
+// The home button and the question bar, which no cat may sit under.
+constexpr float kHomeX0 = -540, kHomeX1 = -340, kHomeY0 = 550;
+constexpr float kTopLimit = 670;
+
+struct Pictures {
+    std::map<int32_t, Mask> cats;
+    std::map<int32_t, Face> faces;
+    std::vector<Mask> props;
+
+    const Mask& cat(int32_t id) {
+        auto it = cats.find(id);
+        if (it == cats.end()) {
+            it = cats.emplace(id, assetgen::catMask(id, kCatMaskSize)).first;
+            faces.emplace(id, assetgen::catFace(id));
+        }
+        return it->second;
+    }
+};
+
+Pictures& pictures() {
+    static Pictures p = [] {
+        Pictures q;
+        for (size_t i = 0; i < kProps.size(); ++i) {
+            q.props.push_back(assetgen::propMask(static_cast<int>(i), kPropMaskScale));
+        }
+        return q;
+    }();
+    return p;
+}
+
+float canvasY(float pictureRow) {
+    return 960 - pictureRow;
+}
+float canvasX(float pictureColumn) {
+    return pictureColumn - 540;
+}
+
+Tint lightTint(Light light, bool forCat) {
+    switch (light) {
+        case Light::Evening:
+            return forCat ? Tint{1, 0.94f, 0.9f} : Tint{1, 0.88f, 0.8f};
+        case Light::Lamp:
+            return forCat ? Tint{0.86f, 0.84f, 0.93f} : Tint{0.7f, 0.68f, 0.84f};
+        case Light::Day:
+            break;
+    }
+    return {};
+}
+
+Tint times(Tint a, Tint b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b};
+}
+
+struct Composer {
+    int32_t stage;
+    StageLook look;
+    Rng rng;
+    Pictures& pics = pictures();
+    std::vector<int> choice;   // the props of the theme
+    std::vector<int> surface;  // per cat: the surface it stands on
+    Composition out;
+    std::vector<Placed> catPlaced;
+    std::vector<Placed> frontPlaced;
+
+    Composer(int32_t s, const std::vector<int32_t>& ids)
+        : stage(s), look(stageLook(s)), rng(static_cast<uint64_t>(s) * 7919u + 17u) {
+        out.look = look;
+        for (size_t i = 0; i < kProps.size(); ++i) {
+            if ((kProps[i].themes & (1u << look.theme)) != 0) {
+                choice.push_back(static_cast<int>(i));
+            }
+        }
+        placeCats(ids);
+    }
+
+    Placed placedCat(const PlacedCat& c) {
+        const float size = kCatSize * c.scale;
+        return Placed::turned(&pics.cat(c.id), c.x, c.y, size, size, c.rotation);
+    }
+    Placed placedProp(const PlacedProp& p) const {
+        return Placed::upright(&pics.props[static_cast<size_t>(p.prop)], p.x, p.y, p.w, p.h);
+    }
+
+    // Whether a new cat on the surface at row `row`, with those placed so far, leaves each of
+    // them enough in sight: nearer cats draw over farther ones.
+    bool catsStayInSight(const std::vector<std::pair<PlacedCat, int>>& placed, const PlacedCat& c,
+                         float row) {
+        const Placed mine = placedCat(c);
+        std::vector<Placed> overMine;
+        for (const auto& [other, si] : placed) {
+            const float otherRow = look.surfaces[static_cast<size_t>(si)].y;
+            const Placed theirs = placedCat(other);
+            if (!touches(mine, theirs)) {
+                continue;
+            }
+            // A tap on a cat's middle must reach it: the cat drawn later takes taps first.
+            if (otherRow > row) {
+                if (covers(theirs, c.x, c.y)) {
+                    return false;
+                }
+                overMine.push_back(theirs);
+                continue;
+            }
+            if (covers(mine, other.x, other.y)) {
+                return false;
+            }
+            std::vector<Placed> overTheirs{mine};
+            for (const auto& [third, tsi] : placed) {
+                if (look.surfaces[static_cast<size_t>(tsi)].y > otherRow) {
+                    overTheirs.push_back(placedCat(third));
+                }
+            }
+            if (!fairAmong(theirs, other.id, overTheirs)) {
+                return false;
+            }
+        }
+        return fairAmong(mine, c.id, overMine);
+    }
+
+    // Other cats alone leave a cat mostly in sight, its face too, and mostly tappable.
+    bool fairAmong(const Placed& cat, int32_t id, const std::vector<Placed>& over) {
+        std::vector<Placed> taps = over;
+        for (Placed& t : taps) {
+            t.mask = nullptr;
+        }
+        const Cover cv = measure(cat, pics.faces.at(id), over, taps, 16);
+        return 1 - cv.covered >= 0.6f && cv.faceVisible >= 0.8f && cv.tapShare >= 0.75f;
+    }
+
+    // Cats stand on the surfaces, nearest first in no particular order, never on each other.
+    void placeCats(const std::vector<int32_t>& ids) {
+        std::vector<int32_t> order = ids;
+        for (size_t i = order.size(); i > 1; --i) {
+            std::swap(order[i - 1], order[rng.below(static_cast<int>(i))]);
+        }
+        std::vector<std::vector<std::pair<float, float>>> taken(look.surfaces.size());
+        std::vector<std::pair<PlacedCat, int>> placed;
+        for (int32_t id : order) {
+            bool done = false;
+            for (float shrink = 1; !done && shrink > 0.55f; shrink -= 0.08f) {
+                for (int attempt = 0; attempt < 160 && !done; ++attempt) {
+                    const int si = rng.below(static_cast<int>(look.surfaces.size()));
+                    const Surface& f = look.surfaces[static_cast<size_t>(si)];
+                    const float scale =
+                        f.depth * static_cast<float>(rng.range(0.93, 1.07)) * shrink;
+                    const float size = kCatSize * scale;
+                    const float half = size * 0.38f;
+                    const float x0 = canvasX(f.x0) + half, x1 = canvasX(f.x1) - half;
+                    if (x1 <= x0) {
+                        continue;
+                    }
+                    const float x = static_cast<float>(rng.range(x0, x1));
+                    const float y = canvasY(f.y) + 0.45f * size;
+                    const float top = y + size / 2;
+                    if (top > kTopLimit || x - size / 2 < -535 || x + size / 2 > 535 ||
+                        (x - size / 2 < kHomeX1 && x + size / 2 > kHomeX0 && top > kHomeY0)) {
+                        continue;
+                    }
+                    bool clash = false;
+                    for (auto [a, b] : taken[static_cast<size_t>(si)]) {
+                        clash = clash || (x + half > a && x - half < b);
+                    }
+                    if (clash) {
+                        continue;
+                    }
+                    PlacedCat c;
+                    c.id = id;
+                    c.x = x;
+                    c.y = y;
+                    c.scale = scale;
+                    c.tint = lightTint(look.light, true);
+                    // Only a cat that leans or stretches by nature leans a little.
+                    const assetgen::Pose pose = assetgen::catLook(id).pose;
+                    if ((pose == assetgen::Pose::Peeking || pose == assetgen::Pose::Stretching ||
+                         pose == assetgen::Pose::Lying) &&
+                        rng.chance(0.6)) {
+                        c.rotation =
+                            static_cast<float>(rng.range(5, 12)) * (rng.chance(0.5) ? -1.0f : 1.0f);
+                    }
+                    if (!catsStayInSight(placed, c, f.y)) {
+                        continue;
+                    }
+                    taken[static_cast<size_t>(si)].emplace_back(x - half, x + half);
+                    placed.emplace_back(c, si);
+                    done = true;
+                }
+            }
+            if (!done) {
+                throw std::runtime_error("stage " + std::to_string(stage) +
+                                         ": no room left for cat " + std::to_string(id));
+            }
+        }
+        // Far surfaces first, so that nearer cats draw over them.
+        std::stable_sort(placed.begin(), placed.end(), [&](const auto& a, const auto& b) {
+            return look.surfaces[static_cast<size_t>(a.second)].y <
+                   look.surfaces[static_cast<size_t>(b.second)].y;
+        });
+        for (auto& [c, si] : placed) {
+            out.cats.push_back(c);
+            surface.push_back(si);
+        }
+        for (const PlacedCat& c : out.cats) {
+            catPlaced.push_back(placedCat(c));
+        }
+    }
+
+    // What covers cat `i`: the front props and the cats drawn after it.
+    Cover coverOf(size_t i, const Placed* extra) {
+        std::vector<Placed> over = frontPlaced;
+        if (extra != nullptr) {
+            over.push_back(*extra);
+        }
+        std::vector<Placed> taps;
+        for (size_t k = i + 1; k < catPlaced.size(); ++k) {
+            over.push_back(catPlaced[k]);
+            taps.push_back(catPlaced[k]);
+            taps.back().mask = nullptr;
+        }
+        return measure(catPlaced[i], pics.faces.at(out.cats[i].id), over, taps, 20);
+    }
+
+    static bool covers(const Placed& p, float x, float y) {
+        float x0, y0, x1, y1;
+        p.bounds(x0, y0, x1, y1);
+        return x > x0 - 8 && x < x1 + 8 && y > y0 - 8 && y < y1 + 8;
+    }
+
+    bool touches(const Placed& a, const Placed& b) const {
+        float ax0, ay0, ax1, ay1, bx0, by0, bx1, by1;
+        a.bounds(ax0, ay0, ax1, ay1);
+        b.bounds(bx0, by0, bx1, by1);
+        return ax1 > bx0 && ax0 < bx1 && ay1 > by0 && ay0 < by1;
+    }
+
+    // Whether every cat the prop touches, other than `except`, stays findable.
+    bool othersStayInSight(const Placed& prop, size_t except) {
+        for (size_t k = 0; k < catPlaced.size(); ++k) {
+            if (k == except || !touches(prop, catPlaced[k])) {
+                continue;
+            }
+            Cover c = coverOf(k, &prop);
+            if (1 - c.covered < kLeastVisible || c.faceVisible < kLeastFace || c.tapShare < 0.7f) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool fits(const PlacedProp& p) const {
+        return p.y + p.h / 2 < kTopLimit && p.x + p.w / 2 > -560 && p.x - p.w / 2 < 560;
+    }
+
+    PlacedProp propOn(int prop, float x, float bottom, float height) const {
+        const auto& info = kProps[static_cast<size_t>(prop)];
+        const float aspect = static_cast<float>(info.width) / static_cast<float>(info.height);
+        PlacedProp p;
+        p.prop = prop;
+        p.h = height;
+        p.w = height * aspect;
+        p.x = x;
+        // The picture keeps a margin of 4% under its drawing.
+        p.y = bottom - 0.04f * height + height / 2;
+        return p;
+    }
+
+    void addFront(PlacedProp p, const Tint& tint) {
+        p.tint = times(tint, lightTint(look.light, false));
+        frontPlaced.push_back(placedProp(p));
+        out.front.push_back(p);
+    }
+
+    // A prop in front of cat `i` or beside it that covers a good part of it but
+    // leaves its face in sight.
+    void hide(size_t i) {
+        const PlacedCat& cat = out.cats[i];
+        const Surface& f = look.surfaces[static_cast<size_t>(surface[i])];
+        const float size = kCatSize * cat.scale;
+        const float ground = canvasY(f.y);
+        PlacedProp best;
+        float bestScore = -1;
+        for (int attempt = 0; attempt < 40; ++attempt) {
+            const int prop =
+                choice[static_cast<size_t>(rng.below(static_cast<int>(choice.size())))];
+            const auto& info = kProps[static_cast<size_t>(prop)];
+            const bool tall = info.height > info.width * 1.3;
+            PlacedProp p;
+            const float bottom = ground - static_cast<float>(rng.range(0, 0.1)) * size;
+            if (tall && rng.chance(0.6)) {
+                // Peeking round a tall thing.
+                const float h = size * static_cast<float>(rng.range(1.0, 1.6));
+                p = propOn(prop, 0, bottom, h);
+                const float overlap = size * static_cast<float>(rng.range(0.3, 0.55));
+                const float side = rng.chance(0.5) ? -1.0f : 1.0f;
+                p.x = cat.x + side * (p.w / 2 + size / 2 - overlap);
+            } else {
+                // Behind it, inside it or under it.
+                const float t = static_cast<float>(rng.range(0.3, 0.62));
+                const float h = size * t + (ground - bottom);
+                p = propOn(prop, cat.x + size * static_cast<float>(rng.range(-0.3, 0.3)), bottom,
+                           h);
+                if (p.w > size * 2.4f) {
+                    continue;
+                }
+            }
+            if (!fits(p)) {
+                continue;
+            }
+            const Placed placed = placedProp(p);
+            const Cover c = coverOf(i, &placed);
+            if (c.covered < kLeastCover || c.covered > kMostCover || c.faceVisible < kLeastFace ||
+                c.tapShare < 0.7f) {
+                continue;
+            }
+            const float score = 1 - std::abs(c.covered - 0.4f) + 0.3f * c.faceVisible;
+            if (score > bestScore && othersStayInSight(placed, i)) {
+                best = p;
+                bestScore = score;
+                if (score > 1.1f) {
+                    break;
+                }
+            }
+        }
+        if (bestScore < 0) {
+            return;
+        }
+        // Some hiding places take the cat's own colour, so that it blends in.
+        Tint tint;
+        if (rng.chance(0.45)) {
+            const assetgen::Color coat = assetgen::catLook(cat.id).coat;
+            const float k = 0.55f;
+            tint = {static_cast<float>(1 - k + k * coat.r), static_cast<float>(1 - k + k * coat.g),
+                    static_cast<float>(1 - k + k * coat.b)};
+        }
+        addFront(best, tint);
+    }
+
+    // A prop standing somewhere on a surface, at the surface's depth.
+    PlacedProp somewhere() {
+        const Surface& f =
+            look.surfaces[static_cast<size_t>(rng.below(static_cast<int>(look.surfaces.size())))];
+        const int prop = choice[static_cast<size_t>(rng.below(static_cast<int>(choice.size())))];
+        const auto& info = kProps[static_cast<size_t>(prop)];
+        const float h = static_cast<float>(info.height) * kPropScale * f.depth *
+                        static_cast<float>(rng.range(0.75, 1.1));
+        const float w = h * static_cast<float>(info.width) / static_cast<float>(info.height);
+        const float x = static_cast<float>(rng.range(
+            canvasX(f.x0) + w * 0.3,
+            std::max(canvasX(f.x0) + w * 0.3 + 1, static_cast<double>(canvasX(f.x1) - w * 0.3))));
+        return propOn(prop, x, canvasY(f.y) - static_cast<float>(rng.range(0, 12)), h);
+    }
+
+    Composition run() {
+        std::vector<size_t> order(out.cats.size());
+        for (size_t i = 0; i < order.size(); ++i) {
+            order[i] = i;
+        }
+        for (size_t i = order.size(); i > 1; --i) {
+            std::swap(order[i - 1], order[static_cast<size_t>(rng.below(static_cast<int>(i)))]);
+        }
+        for (size_t i : order) {
+            hide(i);
+        }
+        // Furniture and things behind the cats.
+        const int behind = 16 + rng.below(5);
+        for (int n = 0; n < behind; ++n) {
+            PlacedProp p = somewhere();
+            if (fits(p)) {
+                p.tint = lightTint(look.light, false);
+                out.behind.push_back(p);
+            }
+        }
+        // More in front, wherever they leave every cat in sight.
+        for (int attempt = 0; attempt < 600 && out.behind.size() + out.front.size() < 46;
+             ++attempt) {
+            PlacedProp p = somewhere();
+            if (fits(p) && othersStayInSight(placedProp(p), out.cats.size())) {
+                addFront(p, {});
+            }
+        }
+        for (size_t i = 0; i < out.cats.size(); ++i) {
+            const Cover c = coverOf(i, nullptr);
+            out.cats[i].covered = c.covered;
+            out.cats[i].faceVisible = c.faceVisible;
+        }
+        return std::move(out);
+    }
+};
+
+}  // namespace
+
+Composition composeStage(int32_t stage, const std::vector<int32_t>& ids) {
+    Composer c(stage, ids);
+    return c.run();
+}
+
+}  // namespace content

@@ -1,0 +1,48 @@
+#pragma once
+
+// Lays out one stage: where each listed cat hides and how big it is, and the
+// props behind and in front of the cats. Deterministic per stage.
+// Coordinates are the canvas's: 1080 x 1920 units, origin at the centre, y up.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "content/StageLayout.h"
+
+namespace content {
+
+struct Tint {
+    float r = 1, g = 1, b = 1;
+};
+
+struct PlacedCat {
+    int32_t id = 0;
+    float x = 0, y = 0;  // centre
+    float scale = 1;     // of the kCatSize square
+    float rotation = 0;  // degrees, counterclockwise
+    Tint tint;
+    float covered = 0;      // as the composer measured it
+    float faceVisible = 1;  // likewise
+};
+
+struct PlacedProp {
+    int prop = 0;  // index into the prop table
+    float x = 0, y = 0, w = 0, h = 0;
+    Tint tint;
+};
+
+struct Composition {
+    StageLook look;
+    std::vector<PlacedCat> cats;  // in drawing order, the far ones first
+    std::vector<PlacedProp> behind;
+    std::vector<PlacedProp> front;
+};
+
+// The side of a cat's square at scale 1; a found cat keeps it at its slot.
+inline constexpr float kCatSize = 190;
+
+// `ids`: the stage's distinct cat ids. Throws when the stage cannot hold them all.
+Composition composeStage(int32_t stage, const std::vector<int32_t>& ids);
+
+}  // namespace content

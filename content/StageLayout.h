@@ -1,0 +1,89 @@
+#pragma once
+
+// What makes each stage its own place: its theme, its variant of that theme
+// (light, palette, mirrored layout) and the surfaces its picture draws, on which
+// props and cats rest. Shared by the scene writer and the background painter, so
+// that what stands in a scene stands on what the picture shows. Plain data.
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace content {
+
+inline constexpr int kThemeCount = 10;  // room, garden, kitchen, library, shop, beach, street,
+                                        // rooftop, forest, night town
+
+enum class Light { Day, Evening, Lamp };
+
+// A place to stand: the top edge at picture row `y` (0 at the top of the
+// 1080 x 1920 picture) from column x0 to x1. `depth` scales what stands on it:
+// 1 on the near floor, smaller further away.
+struct Surface {
+    float y;
+    float x0;
+    float x1;
+    float depth;
+    bool shelf;  // drawn by the picture as a plank or ledge
+};
+
+struct StageLook {
+    int stage = 1;
+    int theme = 0;
+    int variant = 0;  // 0 to 4
+    Light light = Light::Day;
+    bool mirrored = false;
+    float hue = 0;  // palette shift of the picture, in turns
+    std::vector<Surface> surfaces;
+};
+
+inline StageLook stageLook(int32_t stage) {
+    StageLook s;
+    s.stage = stage;
+    s.theme = (stage - 1) % kThemeCount;
+    s.variant = ((stage - 1) / kThemeCount) % 5;
+    static constexpr Light kLights[5] = {Light::Day, Light::Evening, Light::Day, Light::Lamp,
+                                         Light::Evening};
+    s.light = kLights[s.variant];
+    s.mirrored = s.variant % 2 == 1;
+    static constexpr float kHues[5] = {0.0f, 0.06f, -0.09f, 0.13f, -0.16f};
+    s.hue = kHues[s.variant];
+    // The themes' own picture puts its floor or ground at about this row.
+    static constexpr float kGround[kThemeCount] = {1250, 1060, 1460, 1300, 1650,
+                                                   1260, 1370, 1150, 1000, 1260};
+    const float ground = kGround[s.theme];
+    const bool indoor = s.theme == 0 || s.theme == 2 || s.theme == 3 || s.theme == 4;
+    // Four ground rows from the far edge of the floor to the bottom of the picture.
+    const float near = 1815;
+    const float far = std::min(std::max(ground + 60, 1290.0f), 1450.0f);
+    for (int r = 0; r < 4; ++r) {
+        const float t = static_cast<float>(r) / 3;
+        s.surfaces.push_back({far + (near - far) * t, 30, 1050, 0.72f + 0.36f * t, false});
+    }
+    // Three or four shelves or ledges up on the wall; their places differ by variant.
+    const int shelves = 3 + (s.variant + s.theme) % 2;
+    for (int k = 0; k < shelves; ++k) {
+        float y = 640 + static_cast<float>(k) * 190 + static_cast<float>((s.variant * 37) % 60);
+        if (y > ground - 40 && !indoor) {
+            y = ground - 40 - static_cast<float>(k) * 10;
+        }
+        y = std::min(y, ground - 30);
+        const bool left = (k + s.variant) % 2 == 0;
+        const float len = 420 + static_cast<float>((s.theme * 53 + k * 71 + s.variant * 29) % 260);
+        float x0 = left ? 30 : 1050 - len;
+        if (k >= 2) {
+            x0 = 540 - len / 2;
+        }
+        s.surfaces.push_back({y, x0, x0 + len, 0.58f + 0.03f * static_cast<float>(k), true});
+    }
+    if (s.mirrored) {
+        for (Surface& f : s.surfaces) {
+            const float x0 = 1080 - f.x1;
+            f.x1 = 1080 - f.x0;
+            f.x0 = x0;
+        }
+    }
+    return s;
+}
+
+}  // namespace content
