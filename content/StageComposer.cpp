@@ -19,8 +19,8 @@ using assetgen::kProps;
 using assetgen::Rng;
 
 // The masks are drawn small: enough to judge cover, cheap to draw.
-constexpr int kCatMaskSize = 48;
-constexpr double kPropMaskScale = 0.25;
+constexpr int kCatMaskSize = 96;
+constexpr double kPropMaskScale = 0.5;
 // Picture units to scene units for a prop at depth 1.
 constexpr float kPropScale = 0.5f;
 
@@ -33,6 +33,8 @@ constexpr float kLeastFace = 0.55f;
 // The home button and the question bar, which no cat may sit under.
 constexpr float kHomeX0 = -540, kHomeX1 = -340, kHomeY0 = 550;
 constexpr float kTopLimit = 670;
+// The lowest a prop's foot may stand: just above the bottom edge of the screen.
+constexpr float floorBottom = -930;
 
 struct Pictures {
     std::map<int32_t, Mask> cats;
@@ -93,6 +95,7 @@ struct Composer {
     Composition out;
     std::vector<Placed> catPlaced;
     std::vector<Placed> frontPlaced;
+    std::vector<int> used = std::vector<int>(kProps.size(), 0);  // hiding places, by prop
 
     Composer(int32_t s, const std::vector<int32_t>& ids)
         : stage(s), look(stageLook(s)), rng(static_cast<uint64_t>(s) * 7919u + 17u) {
@@ -155,7 +158,7 @@ struct Composer {
         for (Placed& t : taps) {
             t.mask = nullptr;
         }
-        const Cover cv = measure(cat, pics.faces.at(id), over, taps, 16);
+        const Cover cv = measure(cat, pics.faces.at(id), over, taps, 24);
         return 1 - cv.covered >= 0.6f && cv.faceVisible >= 0.8f && cv.tapShare >= 0.75f;
     }
 
@@ -248,7 +251,7 @@ struct Composer {
             taps.push_back(catPlaced[k]);
             taps.back().mask = nullptr;
         }
-        return measure(catPlaced[i], pics.faces.at(out.cats[i].id), over, taps, 20);
+        return measure(catPlaced[i], pics.faces.at(out.cats[i].id), over, taps, 36);
     }
 
     static bool covers(const Placed& p, float x, float y) {
@@ -279,7 +282,9 @@ struct Composer {
     }
 
     bool fits(const PlacedProp& p) const {
-        return p.y + p.h / 2 < kTopLimit && p.x + p.w / 2 > -560 && p.x - p.w / 2 < 560;
+        const float foot = p.y - p.h / 2 + 0.04f * p.h;
+        return p.y + p.h / 2 < kTopLimit && p.x + p.w / 2 > -560 && p.x - p.w / 2 < 560 &&
+               restsOn(look, p.x + 540, 960 - foot);
     }
 
     PlacedProp propOn(int prop, float x, float bottom, float height) const {
@@ -310,27 +315,45 @@ struct Composer {
         const float ground = canvasY(f.y);
         PlacedProp best;
         float bestScore = -1;
-        for (int attempt = 0; attempt < 40; ++attempt) {
+        for (int attempt = 0; attempt < 60; ++attempt) {
             const int prop =
                 choice[static_cast<size_t>(rng.below(static_cast<int>(choice.size())))];
             const auto& info = kProps[static_cast<size_t>(prop)];
+            // Variety: a prop already used for hiding is less likely to be used again.
+            const int uses = used[static_cast<size_t>(prop)];
+            if (rng.chance(static_cast<double>(uses) / (uses + 2))) {
+                continue;
+            }
             const bool tall = info.height > info.width * 1.3;
+            // Props keep about their own size at the cat's depth.
+            const float natural = static_cast<float>(info.height) * kPropScale * f.depth *
+                                  static_cast<float>(rng.range(0.8, 1.15));
             PlacedProp p;
-            const float bottom = ground - static_cast<float>(rng.range(0, 0.1)) * size;
             if (tall && rng.chance(0.6)) {
-                // Peeking round a tall thing.
-                const float h = size * static_cast<float>(rng.range(1.0, 1.6));
-                p = propOn(prop, 0, bottom, h);
+                // Peeking round a tall thing standing beside it, a little nearer.
+                const float bottom = f.shelf
+                                         ? ground - static_cast<float>(rng.range(0, 10))
+                                         : ground - static_cast<float>(rng.range(0, 0.15)) * size;
+                p = propOn(prop, 0, bottom, std::max(natural, size * 1.05f));
                 const float overlap = size * static_cast<float>(rng.range(0.3, 0.55));
                 const float side = rng.chance(0.5) ? -1.0f : 1.0f;
                 p.x = cat.x + side * (p.w / 2 + size / 2 - overlap);
             } else {
-                // Behind it, inside it or under it.
+                // In front of it: on the floor its foot is nearer, so that its top comes up
+                // to the cat's middle; on a shelf it stands on the same plank.
                 const float t = static_cast<float>(rng.range(0.3, 0.62));
-                const float h = size * t + (ground - bottom);
+                float bottom = ground + t * size - natural;
+                float h = natural;
+                if (f.shelf || bottom > ground) {
+                    bottom = ground - static_cast<float>(rng.range(0, 8));
+                    h = std::clamp(t * size + (ground - bottom), natural * 0.7f, natural * 1.3f);
+                }
+                if (bottom < floorBottom) {
+                    continue;
+                }
                 p = propOn(prop, cat.x + size * static_cast<float>(rng.range(-0.3, 0.3)), bottom,
                            h);
-                if (p.w > size * 2.4f) {
+                if (p.w > size * 2.6f) {
                     continue;
                 }
             }
@@ -359,26 +382,36 @@ struct Composer {
         Tint tint;
         if (rng.chance(0.45)) {
             const assetgen::Color coat = assetgen::catLook(cat.id).coat;
-            const float k = 0.55f;
+            const float k = 0.4f;
             tint = {static_cast<float>(1 - k + k * coat.r), static_cast<float>(1 - k + k * coat.g),
                     static_cast<float>(1 - k + k * coat.b)};
         }
         addFront(best, tint);
+        ++used[static_cast<size_t>(best.prop)];
     }
 
-    // A prop standing somewhere on a surface, at the surface's depth.
+    // A prop standing somewhere on a shelf or on the floor, at the depth where it stands.
     PlacedProp somewhere() {
         const Surface& f =
             look.surfaces[static_cast<size_t>(rng.below(static_cast<int>(look.surfaces.size())))];
         const int prop = choice[static_cast<size_t>(rng.below(static_cast<int>(choice.size())))];
         const auto& info = kProps[static_cast<size_t>(prop)];
-        const float h = static_cast<float>(info.height) * kPropScale * f.depth *
-                        static_cast<float>(rng.range(0.75, 1.1));
+        float row = f.y;
+        float depth = f.depth;
+        if (!f.shelf) {
+            // Anywhere on the floor, from its far edge to the bottom of the screen.
+            const float far = look.surfaces.front().y;
+            row = static_cast<float>(rng.range(far, 1900));
+            depth = 0.72f + 0.36f * (row - far) / std::max(1.0f, 1815 - far);
+        }
+        const float h = static_cast<float>(info.height) * kPropScale * depth *
+                        static_cast<float>(rng.range(0.8, 1.1));
         const float w = h * static_cast<float>(info.width) / static_cast<float>(info.height);
         const float x = static_cast<float>(rng.range(
             canvasX(f.x0) + w * 0.3,
             std::max(canvasX(f.x0) + w * 0.3 + 1, static_cast<double>(canvasX(f.x1) - w * 0.3))));
-        return propOn(prop, x, canvasY(f.y) - static_cast<float>(rng.range(0, 12)), h);
+        return propOn(prop, x, canvasY(row) - (f.shelf ? static_cast<float>(rng.range(0, 10)) : 0),
+                      h);
     }
 
     Composition run() {

@@ -86,4 +86,18 @@ inline StageLook stageLook(int32_t stage) {
     return s;
 }
 
+// Whether something whose foot is at picture row `row`, at column `x`, stands on
+// the picture: on the floor (the ground rows span it) or on a shelf.
+inline bool restsOn(const StageLook& look, float x, float row) {
+    float far = 1e9f;
+    for (const Surface& f : look.surfaces) {
+        if (!f.shelf) {
+            far = std::min(far, f.y);
+        } else if (row >= f.y - 1 && row <= f.y + 12 && x >= f.x0 - 20 && x <= f.x1 + 20) {
+            return true;
+        }
+    }
+    return row >= far - 1 && row <= 1920;
+}
+
 }  // namespace content

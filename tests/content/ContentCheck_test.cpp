@@ -170,12 +170,7 @@ TEST(ContentCheckTest, EveryStageHidesItsCatsFairly) {
                 // The pictures keep a margin of 4% under the drawing.
                 const float base = p.y + p.dy * 0.96f;
                 const float middle = p.x + p.ax / 2;
-                bool rests = false;
-                for (const content::Surface& f : look.surfaces) {
-                    const float top = 960 - f.y;
-                    rests = rests || (base <= top + 1 && base >= top - 40 && middle >= f.x0 - 560 &&
-                                      middle <= f.x1 - 520);
-                }
+                const bool rests = content::restsOn(look, middle + 540, 960 - base);
                 EXPECT_TRUE(rests) << prop->path();
             }
         }
