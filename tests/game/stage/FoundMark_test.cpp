@@ -1,0 +1,82 @@
+#include "game/stage/FoundMark.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/stage/SetAnswer.h"
+#include "platform/GameObject.h"
+#include "platform/Runtime.h"
+#include "tests/support/CatalogueGuard.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using platform::GameObject;
+
+// On the generated stage: the bar slides in during the first second, found
+// cats fly above it, and each found slot gets its stamp once its cat is there.
+class StageMarksTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testing_support::TestWorldOptions o;
+        o.assets = WH_TEST_ASSETS_DIR;
+        world = std::make_unique<testing_support::TestWorld>(std::move(o));
+        world->open("Stage1");
+        world->game().step();
+    }
+    platform::Runtime& rt() { return world->runtime(); }
+    bool stamped(int k) {
+        return rt().findObject("/Canvas/Marks/m" + std::to_string(k) + "/Stamp")->activeSelf();
+    }
+    size_t canvasIndex(const std::string& name) {
+        const auto& children = rt().findObject("/Canvas")->children();
+        for (size_t i = 0; i < children.size(); ++i) {
+            if (children[i]->name() == name) {
+                return i;
+            }
+        }
+        return children.size();
+    }
+
+    testing_support::CatalogueGuard guard;
+    std::unique_ptr<testing_support::TestWorld> world;
+};
+
+TEST_F(StageMarksTest, TheBarArrivesInTheFirstSecondAndFoundCatsDrawAboveIt) {
+    GameObject& bar = *rt().findObject("/Canvas/Question");
+    const float start = bar.rect().anchoredPosition.y;
+    EXPECT_GT(start, 1000);  // above the screen's top edge at 960
+    world->game().advance(0.3);
+    const float moving = bar.rect().anchoredPosition.y;
+    EXPECT_LT(moving, start);
+    EXPECT_GT(moving, 800);
+    world->game().advance(0.6);
+    EXPECT_FLOAT_EQ(bar.rect().anchoredPosition.y, 800);
+    EXPECT_FLOAT_EQ(rt().findObject("/Canvas/Marks")->rect().anchoredPosition.y, 800);
+    // Drawn in canvas order: the bar, the cats, the props in front, the stamps.
+    EXPECT_LT(canvasIndex("Question"), canvasIndex("Cats"));
+    EXPECT_LT(canvasIndex("Cats"), canvasIndex("Props"));
+    EXPECT_LT(canvasIndex("Props"), canvasIndex("Marks"));
+}
+
+TEST_F(StageMarksTest, AFoundSlotIsStampedWhenItsCatArrivesAndStaysStamped) {
+    auto& answer = *rt().findObject("/Canvas/SetAnswer")->getComponent<game::SetAnswer>();
+    world->game().advance(1.1);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_FALSE(stamped(k)) << k;
+    }
+    answer.SetCatStatus(2);
+    world->game().advance(0.9);
+    EXPECT_FALSE(stamped(2));
+    world->game().advance(0.2);
+    EXPECT_TRUE(stamped(2));
+    answer.SetCatStatus(0);
+    world->game().advance(3);
+    EXPECT_TRUE(stamped(0) && stamped(2));
+    EXPECT_FALSE(stamped(1) || stamped(3));
+    // Settled at its own size after the pop.
+    EXPECT_NEAR(rt().findObject("/Canvas/Marks/m2/Stamp")->localScale().x, 1, 1e-3);
+}
+
+}  // namespace
