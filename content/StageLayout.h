@@ -37,6 +37,18 @@ struct StageLook {
     std::vector<Surface> surfaces;
 };
 
+// The row at which a theme's own picture puts its floor or ground.
+inline float themeGround(int theme) {
+    static constexpr float kGround[kThemeCount] = {1250, 1060, 1460, 1300, 1650,
+                                                   1260, 1370, 1150, 1000, 1260};
+    return kGround[theme];
+}
+
+// Room, kitchen, library and shop have walls to put shelves on; the others are outdoors.
+inline bool isIndoor(int theme) {
+    return theme == 0 || theme == 2 || theme == 3 || theme == 4;
+}
+
 inline StageLook stageLook(int32_t stage) {
     StageLook s;
     s.stage = stage;
@@ -48,11 +60,8 @@ inline StageLook stageLook(int32_t stage) {
     s.mirrored = s.variant % 2 == 1;
     static constexpr float kHues[5] = {0.0f, 0.06f, -0.09f, 0.13f, -0.16f};
     s.hue = kHues[s.variant];
-    // The themes' own picture puts its floor or ground at about this row.
-    static constexpr float kGround[kThemeCount] = {1250, 1060, 1460, 1300, 1650,
-                                                   1260, 1370, 1150, 1000, 1260};
-    const float ground = kGround[s.theme];
-    const bool indoor = s.theme == 0 || s.theme == 2 || s.theme == 3 || s.theme == 4;
+    const float ground = themeGround(s.theme);
+    const bool indoor = isIndoor(s.theme);
     // Four ground rows from the far edge of the floor to the bottom of the picture.
     const float near = 1815;
     const float far = std::min(std::max(ground + 60, 1290.0f), 1450.0f);

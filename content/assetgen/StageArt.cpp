@@ -460,7 +460,7 @@ void nightTown(cairo_t* cr, Rng& rng) {
 // A plank on brackets indoors, a stone ledge outdoors: the shelves the scene's
 // props and cats stand on.
 void shelf(cairo_t* cr, const content::Surface& f, int theme) {
-    const bool indoor = theme == 0 || theme == 2 || theme == 3 || theme == 4;
+    const bool indoor = content::isIndoor(theme);
     const Color wood = indoor ? hex("#B9875C") : (theme == 9 ? hex("#6C6790") : hex("#CDBFAE"));
     const double w = f.x1 - f.x0;
     if (indoor) {
@@ -475,8 +475,22 @@ void shelf(cairo_t* cr, const content::Surface& f, int theme) {
         cairo_rectangle(cr, f.x0 + 8, f.y + 24, w - 8, 22);
         fill(cr, {0.2, 0.1, 0.1, 0.12});
     } else {
-        cairo_rectangle(cr, f.x0 + 6, f.y + 20, w - 12, 60);
+        // Outdoors a ledge is the top of a wall that stands on the ground.
+        const double foot = std::max(f.y + 80.0, content::themeGround(theme) + 30.0);
+        cairo_rectangle(cr, f.x0 + 10, f.y + 18, w - 20, foot - f.y - 18);
         softFill(cr, wood.darker(0.12), 3);
+        for (double row = f.y + 70; row < foot - 20; row += 56) {
+            const double shift = static_cast<int>((row - f.y) / 56) % 2 == 0 ? 0 : 40;
+            cairo_move_to(cr, f.x0 + 12, row);
+            cairo_line_to(cr, f.x1 - 12, row);
+            for (double x = f.x0 + 40 + shift; x < f.x1 - 20; x += 80) {
+                cairo_move_to(cr, x, row);
+                cairo_line_to(cr, x, row - 56 > f.y + 18 ? row - 56 : f.y + 18);
+            }
+        }
+        stroke(cr, wood.darker(0.3).withAlpha(0.5), 3);
+        pathEllipse(cr, (f.x0 + f.x1) / 2, foot, w / 2, 14);
+        fill(cr, {0.1, 0.1, 0.1, 0.12});
     }
     pathRoundedRect(cr, f.x0, f.y - 4, w, 26, 6);
     softFill(cr, wood, 4);
