@@ -154,6 +154,20 @@ TEST(SimulateTest, LogRunPrintsSceneAndLogLinesInOrderAndRepeatsWithItsSeed) {
     EXPECT_EQ(second.out, first.out);
 }
 
+// Each stage is visited ten times on average in 500 rounds, more than its list can ask
+// without starting over: every round still asks for and finds four cats.
+TEST(SimulateTest, ALongRunAsksFourCatsInEveryRound) {
+    const Outcome run = runGame({"simulate", "--rounds", "500", "--seed", "5"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Lines lines = linesOf(run.out);
+    ASSERT_FALSE(lines.empty());
+    std::smatch m;
+    ASSERT_TRUE(
+        std::regex_match(lines.back(), m, std::regex("rounds 500 cleared 500 found (\\d+) .*")))
+        << lines.back();
+    EXPECT_EQ(m[1], "2000");
+}
+
 TEST(SimulateTest, BadCommandLinesGiveOneErrorLineTheUsageAndStatusTwo) {
     struct Case {
         std::vector<std::string> args;
