@@ -175,7 +175,8 @@ Json foundMarks() {
         slot["components"] = Json::array({{{"type", "FoundMark"},
                                            {"answer", "/Canvas/SetAnswer"},
                                            {"order", k},
-                                           {"mark", "/Canvas/Marks/" + name + "/Stamp"}}});
+                                           {"mark", "/Canvas/Marks/" + name + "/Stamp"},
+                                           {"slot", "/Canvas/Question/q" + std::to_string(k)}}});
         marks["children"].push_back(slot);
     }
     return marks;

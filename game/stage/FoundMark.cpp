@@ -11,6 +11,8 @@ void FoundMark::describe(platform::ComponentTypeBuilder<FoundMark>& type) {
     type.field("answer", &FoundMark::answer)
         .field("order", &FoundMark::order)
         .field("mark", &FoundMark::mark)
+        .field("slot", &FoundMark::slot)
+        .field("slotAlpha", &FoundMark::slotAlpha)
         .field("delay", &FoundMark::delay)
         .field("popDuration", &FoundMark::popDuration);
 }
@@ -31,6 +33,9 @@ void FoundMark::onUpdate() {
     }
     if (!m->activeSelf()) {
         m->setActive(true);
+        if (platform::Image* picture = slot.get()) {
+            picture->color.a = slotAlpha;
+        }
     }
     // A stamp: in from a little larger, settling with a slight overshoot.
     const double t = std::min(1.0, since / std::max(0.01f, popDuration));

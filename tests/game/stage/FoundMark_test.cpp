@@ -7,6 +7,7 @@
 #include "game/stage/SetAnswer.h"
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
+#include "platform/Ui.h"
 #include "tests/support/CatalogueGuard.h"
 #include "tests/support/TestWorld.h"
 
@@ -28,6 +29,12 @@ class StageMarksTest : public ::testing::Test {
     platform::Runtime& rt() { return world->runtime(); }
     bool stamped(int k) {
         return rt().findObject("/Canvas/Marks/m" + std::to_string(k) + "/Stamp")->activeSelf();
+    }
+    float slotAlpha(int k) {
+        return rt()
+            .findObject("/Canvas/Question/q" + std::to_string(k))
+            ->getComponent<platform::Image>()
+            ->color.a;
     }
     size_t canvasIndex(const std::string& name) {
         const auto& children = rt().findObject("/Canvas")->children();
@@ -69,8 +76,12 @@ TEST_F(StageMarksTest, AFoundSlotIsStampedWhenItsCatArrivesAndStaysStamped) {
     answer.SetCatStatus(2);
     world->game().advance(0.9);
     EXPECT_FALSE(stamped(2));
+    EXPECT_FLOAT_EQ(slotAlpha(2), 1);
     world->game().advance(0.2);
     EXPECT_TRUE(stamped(2));
+    // The question picture fades behind the cat that now stands on it.
+    EXPECT_LT(slotAlpha(2), 0.5f);
+    EXPECT_FLOAT_EQ(slotAlpha(1), 1);
     answer.SetCatStatus(0);
     world->game().advance(3);
     EXPECT_TRUE(stamped(0) && stamped(2));
