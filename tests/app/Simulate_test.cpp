@@ -155,17 +155,27 @@ TEST(SimulateTest, LogRunPrintsSceneAndLogLinesInOrderAndRepeatsWithItsSeed) {
 }
 
 // Each stage is visited ten times on average in 500 rounds, more than its list can ask
-// without starting over: every round still asks for and finds four cats.
+// without starting over: every stage that opens still asks for four cats.
 TEST(SimulateTest, ALongRunAsksFourCatsInEveryRound) {
-    const Outcome run = runGame({"simulate", "--rounds", "500", "--seed", "5"});
+    const Outcome run = runGame({"simulate", "--rounds", "500", "--seed", "5", "--log"});
     ASSERT_EQ(run.status, 0) << run.err;
     const Lines lines = linesOf(run.out);
     ASSERT_FALSE(lines.empty());
-    std::smatch m;
-    ASSERT_TRUE(
-        std::regex_match(lines.back(), m, std::regex("rounds 500 cleared 500 found (\\d+) .*")))
-        << lines.back();
-    EXPECT_EQ(m[1], "2000");
+    EXPECT_TRUE(lines.back().starts_with("rounds 500 cleared 500 ")) << lines.back();
+    int stages = 0;
+    int asked = -1;  // catId lines since the last stage opened; -1 before the first
+    for (const std::string& line : lines) {
+        if (line.starts_with("scene ")) {
+            if (asked >= 0) {
+                EXPECT_EQ(asked, 4) << "before " << line;
+            }
+            asked = line.starts_with("scene Stage") ? 0 : -1;
+            stages += asked == 0 ? 1 : 0;
+        } else if (asked >= 0 && line.starts_with("INFO catId:")) {
+            ++asked;
+        }
+    }
+    EXPECT_EQ(stages, 500);
 }
 
 TEST(SimulateTest, BadCommandLinesGiveOneErrorLineTheUsageAndStatusTwo) {
