@@ -33,7 +33,7 @@ cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
 
 step "soak: the bot plays 500 rounds under the sanitizers"
-# Long enough for stage lists to run low; any error line or sanitizer report fails.
+# Long enough for every stage list to start over; any error line or sanitizer report fails.
 build/asan/app/whisker-hunt simulate --rounds 500 --seed 1 --album-every 50
 
 step "advertising tests under ThreadSanitizer"
