@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace sdl {
 
@@ -52,6 +53,14 @@ void setTint(SDL_Texture* t, Color c) {
     SDL_SetTextureAlphaMod(t, channel(c.a));
 }
 
+void drawPosed(SDL_Renderer* renderer, SDL_Texture* texture, const Pose& pose, Color color) {
+    if (pose.dst.w < 0.01f || pose.dst.h < 0.01f) {
+        return;
+    }
+    setTint(texture, color);
+    SDL_RenderCopyExF(renderer, texture, nullptr, &pose.dst, pose.degrees, nullptr, pose.flip);
+}
+
 // Font sizes on a ladder of about 8% steps: a pulsing label reuses a few
 // renderings, scaled a little when drawn, instead of a new one every frame.
 int ladderSize(float pixels) {
@@ -62,8 +71,11 @@ int ladderSize(float pixels) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path font)
-    : renderer_(renderer), textures_(renderer), texts_(renderer, std::move(font)) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path font,
+                             TextureCache::Options pictures)
+    : renderer_(renderer),
+      textures_(renderer, std::move(pictures)),
+      texts_(renderer, std::move(font)) {}
 
 void SceneRenderer::clipTo(const ScreenRect& clip) {
     if (clip.x0 == clip_.x0 && clip.y0 == clip_.y0 && clip.x1 == clip_.x1 && clip.y1 == clip_.y1) {
@@ -104,12 +116,7 @@ DrawStats SceneRenderer::draw(const platform::Runtime& rt) {
 
 void SceneRenderer::drawTexture(SDL_Texture* texture, const Affine& toScreen, Vec2 min, Vec2 max,
                                 Color color) {
-    Pose pose = poseOf(toScreen, min, max);
-    if (pose.dst.w < 0.01f || pose.dst.h < 0.01f) {
-        return;
-    }
-    setTint(texture, color);
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &pose.dst, pose.degrees, nullptr, pose.flip);
+    drawPosed(renderer_, texture, poseOf(toScreen, min, max), color);
 }
 
 void SceneRenderer::drawQuad(const Affine& toScreen, Vec2 min, Vec2 max, SDL_Color color) {
@@ -128,13 +135,27 @@ void SceneRenderer::drawImage(const Placement& p, const platform::Image& image) 
         return;
     }
     auto [min, max] = p.object.localRect();
-    if (!boundsOf(p.toScreen, min, max).overlaps(p.clip)) {
+    ScreenRect bounds = boundsOf(p.toScreen, min, max);
+    Pose pose = poseOf(p.toScreen, min, max);
+    if (!bounds.overlaps(p.clip)) {
         ++stats_.culled;
+        // Pictures within a screen of showing are decoded ahead, whichever way it scrolls.
+        float w = p.clip.x1 - p.clip.x0;
+        float h = p.clip.y1 - p.clip.y0;
+        if (image.sprite &&
+            bounds.overlaps({p.clip.x0 - w, p.clip.y0 - h, p.clip.x1 + w, p.clip.y1 + h})) {
+            textures_.prefetch(image.sprite, pose.dst.w, pose.dst.h);
+        }
         return;
     }
-    if (SDL_Texture* t = textures_.get(image.sprite)) {
-        drawTexture(t, p.toScreen, min, max, image.color);
+    bool pending = false;
+    if (SDL_Texture* t = textures_.get(image.sprite, pose.dst.w, pose.dst.h, &pending)) {
+        drawPosed(renderer_, t, pose, image.color);
         ++stats_.sprites;
+        return;
+    }
+    if (pending) {
+        ++stats_.waiting;  // its frame and what lies below show until it comes
         return;
     }
     if (p.object.getComponent<platform::Button>() == nullptr) {
@@ -198,7 +219,10 @@ void SceneRenderer::drawParticles(const Placement& p, const platform::ParticleEf
     if (!effect.isPlaying() || effect.duration <= 0 || effect.count <= 0) {
         return;
     }
-    SDL_Texture* texture = textures_.get(effect.sprite);
+    // Sparks grow and shrink as they fly: one texture at the picture's own size serves them all.
+    constexpr float kWhole = std::numeric_limits<float>::max();
+    bool pending = false;
+    SDL_Texture* texture = textures_.get(effect.sprite, kWhole, kWhole, &pending);
     for (int i = 0; i < effect.count; ++i) {
         platform::ParticleEffect::Particle particle = effect.particle(i);
         float half = particle.half;
@@ -212,7 +236,7 @@ void SceneRenderer::drawParticles(const Placement& p, const platform::ParticleEf
         }
         if (texture != nullptr) {
             drawTexture(texture, local, min, max, color);
-        } else {
+        } else if (!pending) {
             drawQuad(local, min, max, toSdl(color));
         }
         ++stats_.particles;

@@ -27,10 +27,13 @@ using platform::DrawStats;
 //
 // A button whose picture is missing gets a plain panel instead, so that a
 // screen without its pictures can still be played; any other image without a
-// picture draws nothing.
+// picture draws nothing. A picture still being decoded leaves its place
+// empty, showing its card's frame and whatever lies below.
 class SceneRenderer {
   public:
-    SceneRenderer(SDL_Renderer* renderer, std::filesystem::path font);
+    // `pictures` says how pictures are decoded: by default at once, on the thread that draws.
+    SceneRenderer(SDL_Renderer* renderer, std::filesystem::path font,
+                  TextureCache::Options pictures = {});
 
     // Clears the output and draws the scene over it. The runtime's screen size
     // must be the renderer's output size in pixels.

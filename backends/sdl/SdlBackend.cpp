@@ -91,8 +91,9 @@ platform::RuntimeConfig runtimeConfig(const GameSetup& game, platform::LogSink& 
     config.device = game.device;
     config.registry = game.registry;
     config.ads = game.ads;
-    // The texture cache reads a picture when it first shows: the album's 521
-    // cats would otherwise all be decoded, some 200 MB, the moment it opens.
+    // The texture cache reads a picture when it first shows, at the size it is
+    // drawn: the album's 521 cats would otherwise all be decoded in full, some
+    // 200 MB, the moment it opens.
     config.decodePictures = false;
     if (game.seed) {
         config.random = std::make_unique<platform::SeededRandom>(*game.seed);
@@ -198,7 +199,12 @@ class WindowGame {
         syncSizes();
         config.screenSize = drawable_;
         runtime_ = std::make_unique<platform::Runtime>(std::move(config));
-        scene_ = std::make_unique<SceneRenderer>(renderer_.get(), font_);
+        TextureCache::Options pictures;
+        pictures.workers = PictureLoader::workersForThisMachine();
+        pictures.post = [rt = runtime_.get()](std::function<void()> work) {
+            rt->post(std::move(work));
+        };
+        scene_ = std::make_unique<SceneRenderer>(renderer_.get(), font_, std::move(pictures));
         host_ = std::make_unique<platform::HostLoop>(
             *runtime_, adsDisplay_,
             platform::HostLoop::Seams{secondsNow,

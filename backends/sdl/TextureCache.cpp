@@ -1,5 +1,8 @@
 #include "backends/sdl/TextureCache.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace sdl {
 
 namespace {
@@ -8,51 +11,175 @@ constexpr long kKeepFrames = 600;
 
 }  // namespace
 
-SdlPtr<SDL_Texture> TextureCache::make(const platform::Sprite& sprite) {
-    SdlPtr<SDL_Surface> surface;
-    size_t expected = static_cast<size_t>(sprite.width) * static_cast<size_t>(sprite.height) * 4;
-    if (sprite.width > 0 && sprite.height > 0 && sprite.pixels.size() == expected) {
-        // SDL only reads the pixels here; the surface lives shorter than the sprite.
-        surface.reset(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(sprite.pixels.data()),
-                                                         sprite.width, sprite.height, 32,
-                                                         sprite.width * 4, SDL_PIXELFORMAT_RGBA32));
-    } else if (!sprite.file.empty()) {
-        surface.reset(IMG_Load(sprite.file.c_str()));
+TextureCache::TextureCache(SDL_Renderer* renderer, Options options)
+    : renderer_(renderer),
+      budget_(options.budgetBytes),
+      loader_(options.post ? options.workers : 0, options.post, [this] { deliver(); }) {}
+
+TextureCache::Entry& TextureCache::entryOf(const std::shared_ptr<const platform::Sprite>& sprite) {
+    auto it = entries_.find(sprite.get());
+    if (it == entries_.end()) {
+        it = entries_.emplace(sprite.get(), Entry{sprite, {}, {}, false, frame_}).first;
     }
-    if (!surface) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "cannot read the picture %s (%s): %s",
-                    sprite.file.c_str(), sprite.logicalPath.c_str(), SDL_GetError());
-        return nullptr;
-    }
-    SdlPtr<SDL_Texture> texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-    if (!texture) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "cannot make a texture of %s: %s",
-                    sprite.logicalPath.c_str(), SDL_GetError());
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    return texture;
+    it->second.lastUsed = frame_;
+    return it->second;
 }
 
-SDL_Texture* TextureCache::get(const std::shared_ptr<const platform::Sprite>& sprite) {
+void TextureCache::ask(Entry& entry, int level, bool urgent) {
+    auto [it, fresh] = entry.asked.emplace(level, urgent);
+    if (!fresh) {
+        return;
+    }
+    loader_.request(entry.sprite, level, urgent);
+    if (loader_.workers() == 0) {
+        deliver();
+    }
+}
+
+SDL_Texture* TextureCache::get(const std::shared_ptr<const platform::Sprite>& sprite,
+                               float drawnWidth, float drawnHeight, bool* pending) {
+    if (pending != nullptr) {
+        *pending = false;
+    }
     if (!sprite) {
         return nullptr;
     }
-    auto it = textures_.find(sprite.get());
-    if (it == textures_.end()) {
-        it = textures_.emplace(sprite.get(), Entry{sprite, make(*sprite), 0}).first;
+    Entry& e = entryOf(sprite);
+    if (e.unreadable) {
+        return nullptr;
     }
-    it->second.lastUsed = frame_;
-    return it->second.texture.get();
+    int wanted = mipLevelFor(sprite->width, sprite->height, drawnWidth, drawnHeight);
+    if (e.levels.find(wanted) == e.levels.end()) {
+        ask(e, wanted, true);
+    }
+    // The wanted step; until it comes, the nearest finer one, else the nearest coarser one.
+    Level* use = nullptr;
+    if (auto exact = e.levels.find(wanted); exact != e.levels.end()) {
+        use = &exact->second;
+    } else if (auto above = e.levels.upper_bound(wanted); above != e.levels.begin()) {
+        use = &std::prev(above)->second;
+    } else if (above != e.levels.end()) {
+        use = &above->second;
+    }
+    if (use == nullptr) {
+        if (pending != nullptr) {
+            *pending = !e.unreadable;
+        }
+        return nullptr;
+    }
+    use->lastUsed = frame_;
+    return use->texture.get();
+}
+
+void TextureCache::prefetch(const std::shared_ptr<const platform::Sprite>& sprite, float drawnWidth,
+                            float drawnHeight) {
+    if (!sprite) {
+        return;
+    }
+    Entry& e = entryOf(sprite);
+    int wanted = mipLevelFor(sprite->width, sprite->height, drawnWidth, drawnHeight);
+    if (auto exact = e.levels.find(wanted); exact != e.levels.end()) {
+        exact->second.lastUsed = frame_;
+    } else if (!e.unreadable) {
+        ask(e, wanted, false);
+    }
+}
+
+void TextureCache::deliver() {
+    for (PictureLoader::Result& r : loader_.take()) {
+        accept(std::move(r));
+    }
+}
+
+void TextureCache::finishLoads() {
+    loader_.waitIdle();
+    deliver();
+}
+
+void TextureCache::accept(PictureLoader::Result r) {
+    auto it = entries_.find(r.sprite.get());
+    if (it == entries_.end() || it->second.sprite != r.sprite) {
+        return;  // let go while it was decoded
+    }
+    Entry& e = it->second;
+    e.asked.erase(r.level);
+    const MipPixels& px = r.pixels;
+    SdlPtr<SDL_Texture> texture;
+    if (px.width > 0 && px.height > 0) {
+        texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                        px.width, px.height));
+        if (texture &&
+            SDL_UpdateTexture(texture.get(), nullptr, px.rgba.data(), px.width * 4) != 0) {
+            texture.reset();
+        }
+        if (!texture) {
+            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "cannot make a texture of %s: %s",
+                        r.sprite->logicalPath.c_str(), SDL_GetError());
+        }
+    } else {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "cannot read the picture %s (%s)",
+                    r.sprite->file.c_str(), r.sprite->logicalPath.c_str());
+    }
+    if (!texture) {
+        e.unreadable = true;
+        return;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    size_t bytes = px.rgba.size();
+    Level& slot = e.levels[r.level];
+    bytes_ -= slot.bytes;
+    slot = Level{std::move(texture), bytes, frame_};
+    bytes_ += bytes;
+}
+
+void TextureCache::evictOverBudget() {
+    if (bytes_ <= budget_) {
+        return;
+    }
+    struct Candidate {
+        long lastUsed;
+        Entry* entry;
+        int level;
+    };
+    std::vector<Candidate> candidates;
+    for (auto& [key, e] : entries_) {
+        for (auto& [level, l] : e.levels) {
+            if (l.lastUsed < frame_) {
+                candidates.push_back({l.lastUsed, &e, level});
+            }
+        }
+    }
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& a, const Candidate& b) { return a.lastUsed < b.lastUsed; });
+    for (const Candidate& c : candidates) {
+        if (bytes_ <= budget_) {
+            break;
+        }
+        auto it = c.entry->levels.find(c.level);
+        bytes_ -= it->second.bytes;
+        c.entry->levels.erase(it);
+    }
 }
 
 void TextureCache::endFrame() {
+    evictOverBudget();
     ++frame_;
     if (frame_ % 60 != 0) {
         return;
     }
-    std::erase_if(textures_,
-                  [&](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
+    for (auto& [key, e] : entries_) {
+        std::erase_if(e.levels, [&](const auto& kv) {
+            bool stale = frame_ - kv.second.lastUsed > kKeepFrames;
+            if (stale) {
+                bytes_ -= kv.second.bytes;
+            }
+            return stale;
+        });
+    }
+    std::erase_if(entries_, [&](const auto& kv) {
+        const Entry& e = kv.second;
+        return e.levels.empty() && e.asked.empty() && frame_ - e.lastUsed > kKeepFrames;
+    });
 }
 
 }  // namespace sdl
