@@ -8,7 +8,7 @@ set -euo pipefail
 group=${1:-}
 
 packages=(
-    g++ cmake ninja-build pkg-config libpng-dev
+    g++ cmake ninja-build pkg-config libpng-dev libstb-dev libspng-dev
     nlohmann-json3-dev libcairo2-dev libvorbis-dev libogg-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev clang-format
