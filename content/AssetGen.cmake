@@ -10,7 +10,8 @@ file(GLOB WH_ASSETGEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/assetg
 list(REMOVE_ITEM WH_ASSETGEN_SOURCES ${CMAKE_CURRENT_LIST_DIR}/assetgen/Main.cpp)
 add_library(wh_assetgen_lib STATIC ${WH_ASSETGEN_SOURCES})
 target_include_directories(wh_assetgen_lib PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(wh_assetgen_lib PUBLIC PkgConfig::WH_CAIRO PkgConfig::WH_VORBIS
+find_package(PNG REQUIRED)
+target_link_libraries(wh_assetgen_lib PUBLIC PkgConfig::WH_CAIRO PkgConfig::WH_VORBIS PNG::PNG
                                              Threads::Threads)
 # The generator runs in every build, the debug and sanitizer ones too: optimised, it
 # stays within its time budget there as well.

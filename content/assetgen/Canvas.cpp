@@ -1,7 +1,12 @@
 #include "content/assetgen/Canvas.h"
 
+#include <png.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <numbers>
 #include <stdexcept>
 
@@ -54,10 +59,35 @@ void writePng(const Picture& picture, const std::filesystem::path& file) {
     if (ec) {
         fail("cannot create folder " + file.parent_path().string() + ": " + ec.message());
     }
-    cairo_surface_flush(picture.surface.get());
-    cairo_status_t status = cairo_surface_write_to_png(picture.surface.get(), file.c_str());
-    if (status != CAIRO_STATUS_SUCCESS) {
-        fail("cannot write " + file.string() + ": " + cairo_status_to_string(status));
+    // No row filter and zlib's highest level: measured on the cat pictures, the
+    // smallest files that also decode fastest (bench/PictureDecode_bench.cpp).
+    constexpr int kZlibLevel = 9;
+    std::vector<uint8_t> rgba = rgbaPixels(picture);
+    FILE* out = std::fopen(file.c_str(), "wb");
+    if (out == nullptr) {
+        fail("cannot write " + file.string() + ": " + std::strerror(errno));
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+    if (info == nullptr || setjmp(png_jmpbuf(png)) != 0) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(out);
+        fail("cannot write " + file.string() + ": the PNG encoder failed");
+    }
+    png_init_io(png, out);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width),
+                 static_cast<png_uint_32>(picture.height), 8, PNG_COLOR_TYPE_RGBA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, kZlibLevel);
+    png_write_info(png, info);
+    for (int y = 0; y < picture.height; ++y) {
+        png_write_row(png, rgba.data() + static_cast<size_t>(y) * picture.width * 4);
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    if (std::fclose(out) != 0) {
+        fail("cannot write " + file.string() + ": " + std::strerror(errno));
     }
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "content/assetgen/AssetJobs.h"
+#include "content/assetgen/Canvas.h"
 #include "content/assetgen/CatArt.h"
 #include "content/assetgen/Props.h"
 #include "content/assetgen/Synth.h"
@@ -261,3 +262,21 @@ TEST(AssetGenTest, AFailedJobNamesItsFileAndTheOthersStillRun) {
 }
 
 }  // namespace
+
+TEST(AssetGenTest, AWrittenPictureReadsBackPixelForPixel) {
+    // A picture that is not square, with half-clear pixels, so rows and alpha both show.
+    Picture p = makePicture(37, 21);
+    cairo_set_source_rgba(p.cr.get(), 0.9, 0.3, 0.1, 0.5);
+    cairo_paint(p.cr.get());
+    pathEllipse(p.cr.get(), 12, 8, 9, 5);
+    fill(p.cr.get(), hex("#2266aa"));
+    const fs::path file =
+        fs::temp_directory_path() / ("wh_png_" + std::to_string(getpid()) + ".png");
+    writePng(p, file);
+    platform::Sprite s;
+    ASSERT_TRUE(platform::decodePng(file, s));
+    EXPECT_EQ(s.width, 37);
+    EXPECT_EQ(s.height, 21);
+    EXPECT_EQ(s.pixels, rgbaPixels(p));
+    fs::remove(file);
+}
