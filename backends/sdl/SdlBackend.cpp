@@ -142,14 +142,19 @@ bool writeAtomically(const std::filesystem::path& file, const std::string& text)
     return !ec;
 }
 
-// Frame times of one scene: the work of each frame, without the wait for the next.
+// Frame times of one scene: the work of each frame, without the wait for the
+// next, and the gaps from one frame's start to the next one's.
 class FrameStats {
   public:
-    void add(double logic, double drawing, double present) {
+    void add(double logic, double drawing, double present, double startedAt) {
         logic_ += logic;
         drawing_ += drawing;
         present_ += present;
         frames_.push_back(logic + drawing + present);
+        if (lastStart_ >= 0) {
+            gaps_.push_back(startedAt - lastStart_);
+        }
+        lastStart_ = startedAt;
     }
     void report(platform::Log& log, const std::string& scene) {
         if (frames_.empty()) {
@@ -159,19 +164,30 @@ class FrameStats {
         std::vector<double> sorted = frames_;
         std::sort(sorted.begin(), sorted.end());
         double p95 = sorted[static_cast<size_t>(std::floor(0.95 * (n - 1)))];
-        char line[256];
+        std::vector<double> gaps = gaps_;
+        std::sort(gaps.begin(), gaps.end());
+        auto gapAt = [&](double q) {
+            return gaps.empty() ? 0.0
+                                : gaps[static_cast<size_t>(
+                                      std::floor(q * static_cast<double>(gaps.size() - 1)))];
+        };
+        char line[384];
         std::snprintf(line, sizeof line,
                       "frames of %s: %zu, mean %.2f ms (logic %.2f, drawing %.2f, present %.2f), "
-                      "95%% within %.2f ms, slowest %.2f ms",
+                      "95%% within %.2f ms, slowest %.2f ms; first %.2f ms; gaps median %.2f ms, "
+                      "95%% within %.2f ms",
                       scene.c_str(), frames_.size(), 1000 * (logic_ + drawing_ + present_) / n,
                       1000 * logic_ / n, 1000 * drawing_ / n, 1000 * present_ / n, 1000 * p95,
-                      1000 * sorted.back());
+                      1000 * sorted.back(), 1000 * frames_.front(), 1000 * gapAt(0.5),
+                      1000 * gapAt(0.95));
         log.info(line);
         *this = FrameStats();
     }
 
   private:
     std::vector<double> frames_;
+    std::vector<double> gaps_;
+    double lastStart_ = -1;
     double logic_ = 0;
     double drawing_ = 0;
     double present_ = 0;
@@ -252,7 +268,9 @@ class WindowGame {
             host_->frame();
             double step = secondsSince(stepStart);
             if (options_.frameStats && visible()) {
-                stats_.add(step - drawSeconds_ - presentSeconds_, drawSeconds_, presentSeconds_);
+                stats_.add(step - drawSeconds_ - presentSeconds_, drawSeconds_, presentSeconds_,
+                           static_cast<double>(frameStart) /
+                               static_cast<double>(SDL_GetPerformanceFrequency()));
             }
             writeLayoutDump();
             // Vsync paces the frames where it works; this caps them where it does not.
@@ -413,6 +431,10 @@ class WindowGame {
         start = SDL_GetPerformanceCounter();
         SDL_RenderPresent(renderer_.get());
         presentSeconds_ = secondsSince(start);
+        if (options_.frameStats && !shownFirst_) {
+            shownFirst_ = true;
+            runtime_->log().info("first frame of " + runtime_->activeSceneName());
+        }
     }
 
     void saveShot() {
@@ -465,6 +487,7 @@ class WindowGame {
     bool minimised_ = false;
     bool background_ = false;
     bool shotWanted_ = false;
+    bool shownFirst_ = false;
     int shots_ = 0;
     double drawSeconds_ = 0;
     double presentSeconds_ = 0;

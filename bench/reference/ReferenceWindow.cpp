@@ -1,0 +1,96 @@
+// The yardsticks bench/pictures.sh holds the game against: a minimal SDL
+// program opening the same window (its time to the first frame), and the same
+// program holding N textures of S x S pixels (its peak memory).
+//
+// usage: wh_reference_window WIDTH HEIGHT [--textures N SIZE]
+// Prints "first frame" once the first frame is shown, and with --textures
+// "peak rss KB" after drawing all of them for a second.
+
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+long peakRssKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::atol(line.c_str() + 6);
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3 && argc != 6) {
+        std::fprintf(stderr, "usage: wh_reference_window WIDTH HEIGHT [--textures N SIZE]\n");
+        return 2;
+    }
+    int w = std::atoi(argv[1]);
+    int h = std::atoi(argv[2]);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "%s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_Window* window =
+        SDL_CreateWindow("Whisker Hunt", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer == nullptr) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    SDL_SetRenderDrawColor(renderer, 238, 232, 221, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    std::printf("first frame\n");
+    std::fflush(stdout);
+
+    if (argc == 6) {
+        int n = std::atoi(argv[4]);
+        int size = std::atoi(argv[5]);
+        std::vector<Uint8> pixels(static_cast<size_t>(size) * size * 4, 200);
+        std::vector<SDL_Texture*> textures;
+        for (int i = 0; i < n; ++i) {
+            SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                               SDL_TEXTUREACCESS_STATIC, size, size);
+            SDL_UpdateTexture(t, nullptr, pixels.data(), size * 4);
+            textures.push_back(t);
+        }
+        for (int frame = 0; frame < 60; ++frame) {
+            SDL_Event e;
+            while (SDL_PollEvent(&e) != 0) {
+            }
+            SDL_RenderClear(renderer);
+            for (int i = 0; i < n; ++i) {
+                SDL_Rect dst{(i % 6) * size, (i / 6 % 12) * size, size, size};
+                SDL_RenderCopy(renderer, textures[static_cast<size_t>(i)], nullptr, &dst);
+            }
+            SDL_RenderPresent(renderer);
+        }
+        std::printf("peak rss %ld KB\n", peakRssKb());
+        for (SDL_Texture* t : textures) {
+            SDL_DestroyTexture(t);
+        }
+    } else {
+        SDL_Event e;
+        for (int frame = 0; frame < 5; ++frame) {
+            while (SDL_PollEvent(&e) != 0) {
+            }
+            SDL_RenderPresent(renderer);
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
