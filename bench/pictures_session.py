@@ -188,11 +188,14 @@ def reference_rss(w, h, n, size):
 
 
 def decoders():
-    out = subprocess.run([BENCH, "--benchmark_filter=BM_DecodeCat/", "--benchmark_min_time=0.3"],
+    # Interleaved and repeated: the machine's load then falls on every decoder alike.
+    out = subprocess.run([BENCH, "--benchmark_filter=BM_DecodeCat/", "--benchmark_min_time=0.2",
+                          "--benchmark_repetitions=6", "--benchmark_enable_random_interleaving=true",
+                          "--benchmark_report_aggregates_only=true"],
                          capture_output=True, text=True, check=True).stdout
     rows = []
     for line in out.splitlines():
-        m = re.match(r"BM_DecodeCat/(\w+)\s+([\d.]+) us", line)
+        m = re.match(r"BM_DecodeCat/(\w+)_median\s+([\d.]+) us", line)
         if m:
             rows.append((m.group(1), float(m.group(2))))
     return rows

@@ -73,9 +73,29 @@ int ladderSize(float pixels) {
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path font,
                              TextureCache::Options pictures)
-    : renderer_(renderer),
-      textures_(renderer, std::move(pictures)),
-      texts_(renderer, std::move(font)) {}
+    : SceneRenderer(renderer, std::move(font),
+                    std::make_unique<TextureCache>(renderer, std::move(pictures))) {}
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path font,
+                             std::unique_ptr<TextureCache> textures)
+    : renderer_(renderer), textures_(std::move(textures)), texts_(renderer, std::move(font)) {
+    textures_->setRenderer(renderer);
+}
+
+void SceneRenderer::requestPictures(const platform::Runtime& rt, TextureCache& textures) {
+    ScreenView view = ScreenView::of(rt);
+    platform::walkScene(rt, view, [&](const Placement& p) {
+        const auto* image = p.object.getComponent<platform::Image>();
+        if (image == nullptr || !image->sprite || !p.object.hasRect() || image->color.a <= 0) {
+            return;
+        }
+        auto [min, max] = p.object.localRect();
+        if (boundsOf(p.toScreen, min, max).overlaps(p.clip)) {
+            Pose pose = poseOf(p.toScreen, min, max);
+            textures.prefetch(image->sprite, pose.dst.w, pose.dst.h);
+        }
+    });
+}
 
 void SceneRenderer::clipTo(const ScreenRect& clip) {
     if (clip.x0 == clip_.x0 && clip.y0 == clip_.y0 && clip.x1 == clip_.x1 && clip.y1 == clip_.y1) {
@@ -109,7 +129,7 @@ DrawStats SceneRenderer::draw(const platform::Runtime& rt) {
 
     platform::drawScene(rt, view, *this);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    textures_.endFrame();
+    textures_->endFrame();
     texts_.endFrame();
     return stats_;
 }
@@ -144,12 +164,12 @@ void SceneRenderer::drawImage(const Placement& p, const platform::Image& image) 
         float h = p.clip.y1 - p.clip.y0;
         if (image.sprite &&
             bounds.overlaps({p.clip.x0 - w, p.clip.y0 - h, p.clip.x1 + w, p.clip.y1 + h})) {
-            textures_.prefetch(image.sprite, pose.dst.w, pose.dst.h);
+            textures_->prefetch(image.sprite, pose.dst.w, pose.dst.h);
         }
         return;
     }
     bool pending = false;
-    if (SDL_Texture* t = textures_.get(image.sprite, pose.dst.w, pose.dst.h, &pending)) {
+    if (SDL_Texture* t = textures_->get(image.sprite, pose.dst.w, pose.dst.h, &pending)) {
         drawPosed(renderer_, t, pose, image.color);
         ++stats_.sprites;
         return;
@@ -222,7 +242,7 @@ void SceneRenderer::drawParticles(const Placement& p, const platform::ParticleEf
     // Sparks grow and shrink as they fly: one texture at the picture's own size serves them all.
     constexpr float kWhole = std::numeric_limits<float>::max();
     bool pending = false;
-    SDL_Texture* texture = textures_.get(effect.sprite, kWhole, kWhole, &pending);
+    SDL_Texture* texture = textures_->get(effect.sprite, kWhole, kWhole, &pending);
     for (int i = 0; i < effect.count; ++i) {
         platform::ParticleEffect::Particle particle = effect.particle(i);
         float half = particle.half;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 #include "backends/sdl/Fonts.h"
 #include "backends/sdl/SdlHandles.h"
@@ -34,12 +35,19 @@ class SceneRenderer {
     // `pictures` says how pictures are decoded: by default at once, on the thread that draws.
     SceneRenderer(SDL_Renderer* renderer, std::filesystem::path font,
                   TextureCache::Options pictures = {});
+    // With textures whose pictures may already be on their way.
+    SceneRenderer(SDL_Renderer* renderer, std::filesystem::path font,
+                  std::unique_ptr<TextureCache> textures);
+
+    // Asks `textures` for every picture the scene shows now, at its drawn size:
+    // they decode while the window is still opening.
+    static void requestPictures(const platform::Runtime& rt, TextureCache& textures);
 
     // Clears the output and draws the scene over it. The runtime's screen size
     // must be the renderer's output size in pixels.
     DrawStats draw(const platform::Runtime& rt);
 
-    TextureCache& textures() { return textures_; }
+    TextureCache& textures() { return *textures_; }
     TextCache& texts() { return texts_; }
 
     // The letterbox, and the camera's view where nothing covers it.
@@ -64,7 +72,7 @@ class SceneRenderer {
                   SDL_Color color);
 
     SDL_Renderer* renderer_;
-    TextureCache textures_;
+    std::unique_ptr<TextureCache> textures_;
     TextCache texts_;
     ScreenRect clip_;
     DrawStats stats_;

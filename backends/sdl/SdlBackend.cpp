@@ -204,7 +204,7 @@ class WindowGame {
         // Mouse and touch each speak for themselves; no made-up touches from the mouse.
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        openWindow();
+        platform::Vec2 size = windowSize();
         audio_ = std::make_unique<SdlAudio>(log_);
         vibrator_ = std::make_unique<SdlVibrator>();
 
@@ -212,15 +212,29 @@ class WindowGame {
         config.input = &input_;
         config.audio = audio_->opened() ? audio_.get() : nullptr;
         config.vibrator = vibrator_.get();
-        syncSizes();
-        config.screenSize = drawable_;
+        config.screenSize = size;
         runtime_ = std::make_unique<platform::Runtime>(std::move(config));
+        runtime_->onSceneLoaded = [this](const std::string& name) {
+            if (options_.frameStats) {
+                stats_.report(runtime_->log(), statsScene_);
+            }
+            statsScene_ = name;
+        };
+        // The first scene is laid out and its pictures set decoding before the
+        // window opens, which takes the longest of the start.
+        runtime_->loadScene(game.firstScene);
+        runtime_->step(0);
         TextureCache::Options pictures;
         pictures.workers = PictureLoader::workersForThisMachine();
         pictures.post = [rt = runtime_.get()](std::function<void()> work) {
             rt->post(std::move(work));
         };
-        scene_ = std::make_unique<SceneRenderer>(renderer_.get(), font_, std::move(pictures));
+        auto textures = std::make_unique<TextureCache>(nullptr, std::move(pictures));
+        SceneRenderer::requestPictures(*runtime_, *textures);
+
+        openWindow(size);
+        syncSizes();
+        scene_ = std::make_unique<SceneRenderer>(renderer_.get(), font_, std::move(textures));
         host_ = std::make_unique<platform::HostLoop>(
             *runtime_, adsDisplay_,
             platform::HostLoop::Seams{secondsNow,
@@ -228,13 +242,6 @@ class WindowGame {
         shotDir_ = options.shotDir.empty() ? runtime_->store().file().parent_path() / "screenshots"
                                            : options.shotDir;
         runtime_->onRender = [this] { render(); };
-        runtime_->onSceneLoaded = [this](const std::string& name) {
-            if (options_.frameStats) {
-                stats_.report(runtime_->log(), statsScene_);
-            }
-            statsScene_ = name;
-        };
-        runtime_->loadScene(game.firstScene);
     }
 
     ~WindowGame() {
@@ -286,7 +293,8 @@ class WindowGame {
     }
 
   private:
-    void openWindow() {
+    // The window's size in points: a phone's or a tablet's shape, most of the display's height.
+    platform::Vec2 windowSize() const {
         // Without a display SDL falls back to drivers that show nothing, and the
         // game would play on unseen; unless one of them is asked for by name.
         std::string driver =
@@ -305,6 +313,12 @@ class WindowGame {
             w = static_cast<float>(usable.w) * 0.9f;
             h = w / aspect;
         }
+        return {std::round(w), std::round(h)};
+    }
+
+    void openWindow(platform::Vec2 size) {
+        float w = size.x;
+        float h = size.y;
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (onPhoneOrTablet()) {
             flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -421,7 +435,11 @@ class WindowGame {
             return;
         }
         Uint64 start = SDL_GetPerformanceCounter();
-        scene_->draw(*runtime_);
+        // The first frame shows its pictures: most were decoding while the window opened.
+        if (scene_->draw(*runtime_).waiting > 0 && !shownFirst_) {
+            scene_->textures().finishLoads();
+            scene_->draw(*runtime_);
+        }
         host_->drawAds();
         drawSeconds_ = secondsSince(start);
         if (shotWanted_) {

@@ -31,7 +31,7 @@ void TextureCache::ask(Entry& entry, int level, bool urgent) {
         return;
     }
     loader_.request(entry.sprite, level, urgent);
-    if (loader_.workers() == 0) {
+    if (loader_.workers() == 0 && renderer_ != nullptr) {
         deliver();
     }
 }
@@ -85,7 +85,15 @@ void TextureCache::prefetch(const std::shared_ptr<const platform::Sprite>& sprit
     }
 }
 
+void TextureCache::setRenderer(SDL_Renderer* renderer) {
+    renderer_ = renderer;
+    deliver();
+}
+
 void TextureCache::deliver() {
+    if (renderer_ == nullptr) {
+        return;  // the results wait with the loader
+    }
     for (PictureLoader::Result& r : loader_.take()) {
         accept(std::move(r));
     }

@@ -31,7 +31,10 @@ class TextureCache {
     };
 
     explicit TextureCache(SDL_Renderer* renderer) : TextureCache(renderer, Options{}) {}
+    // Without a renderer yet, pictures can be asked for and decoded; they become
+    // textures once `setRenderer` gives one.
     TextureCache(SDL_Renderer* renderer, Options options);
+    void setRenderer(SDL_Renderer* renderer);
 
     // The texture to draw `sprite` with at `drawnWidth` x `drawnHeight` pixels;
     // null when there is no picture, or none made yet (`pending` then says so).
