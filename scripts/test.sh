@@ -36,10 +36,10 @@ step "soak: the bot plays 500 rounds under the sanitizers"
 # Long enough for every stage list to start over; any error line or sanitizer report fails.
 build/asan/app/whisker-hunt simulate --rounds 500 --seed 1 --album-every 50
 
-step "advertising tests under ThreadSanitizer"
+step "advertising and picture loading tests under ThreadSanitizer"
 cmake --preset tsan
 cmake --build --preset tsan -j "$jobs" --target wh_tests
-ctest --preset tsan -j "$jobs" -R '^(AdsTest|SimulatedAdsTest|InterTest|LargeBannerTest|GoogleAdmobTest|AdsContentTest)\.'
+ctest --preset tsan -j "$jobs" -R '^(AdsTest|SimulatedAdsTest|InterTest|LargeBannerTest|GoogleAdmobTest|AdsContentTest|TextureCacheTest|SceneRendererPrefetch)\.'
 
 if ls fuzz/*_fuzz.cpp >/dev/null 2>&1; then
     step "fuzz"

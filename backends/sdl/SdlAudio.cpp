@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace sdl {
 
@@ -12,10 +13,21 @@ constexpr int kMaxChannels = 256;
 
 }  // namespace
 
-SdlAudio::SdlAudio(platform::LogSink& log) : log_(log) {
+SdlAudio::SdlAudio(platform::LogSink& log, bool openNow) : log_(log) {
+    if (openNow) {
+        open();
+    }
+}
+
+bool SdlAudio::open() {
+    if (tried_) {
+        return opened_;
+    }
+    tried_ = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log_.warning(std::string("no sound: ") + SDL_GetError());
-        return;
+        waiting_.clear();
+        return false;
     }
     if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
         log_.warning(std::string("no Ogg Vorbis decoder in SDL2_mixer: ") + Mix_GetError());
@@ -24,10 +36,15 @@ SdlAudio::SdlAudio(platform::LogSink& log) : log_(log) {
         log_.warning(std::string("no sound: cannot open the audio device: ") + Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        waiting_.clear();
+        return false;
     }
     opened_ = true;
     channelVoice_.assign(static_cast<size_t>(Mix_AllocateChannels(kChannels)), 0);
+    for (auto& [voice, w] : std::exchange(waiting_, {})) {
+        start(voice, w.clip, w.volume, true);
+    }
+    return true;
 }
 
 SdlAudio::~SdlAudio() {
@@ -66,11 +83,21 @@ Mix_Chunk* SdlAudio::chunk(const platform::AudioClip& clip) {
 
 int SdlAudio::play(const platform::AudioClip& clip, float volume, bool loop) {
     if (!opened_) {
-        return 0;
+        if (tried_ || !loop) {
+            return 0;
+        }
+        int voice = nextVoice_++;
+        waiting_[voice] = {clip, volume};
+        return voice;
     }
+    int voice = nextVoice_++;
+    return start(voice, clip, volume, loop) ? voice : 0;
+}
+
+bool SdlAudio::start(int voice, const platform::AudioClip& clip, float volume, bool loop) {
     Mix_Chunk* c = chunk(clip);
     if (c == nullptr) {
-        return 0;
+        return false;
     }
     int channel = Mix_GroupAvailable(-1);
     if (channel < 0 && static_cast<int>(channelVoice_.size()) < kMaxChannels) {
@@ -86,14 +113,13 @@ int SdlAudio::play(const platform::AudioClip& clip, float volume, bool loop) {
     }
     if (channel < 0) {
         log_.warning("cannot play " + clip.logicalPath + ": " + Mix_GetError());
-        return 0;
+        return false;
     }
-    int voice = nextVoice_++;
     auto slot = static_cast<size_t>(channel);
     voiceChannel_.erase(channelVoice_[slot]);
     channelVoice_[slot] = voice;
     voiceChannel_[voice] = channel;
-    return voice;
+    return true;
 }
 
 int SdlAudio::channelOf(int voice) const {
@@ -102,6 +128,7 @@ int SdlAudio::channelOf(int voice) const {
 }
 
 void SdlAudio::stop(int voice) {
+    waiting_.erase(voice);
     int channel = channelOf(voice);
     if (channel >= 0) {
         Mix_HaltChannel(channel);
@@ -111,12 +138,19 @@ void SdlAudio::stop(int voice) {
 }
 
 void SdlAudio::setVolume(int voice, float volume) {
+    if (auto w = waiting_.find(voice); w != waiting_.end()) {
+        w->second.volume = volume;
+    }
     if (int channel = channelOf(voice); channel >= 0) {
         Mix_Volume(channel, mixerVolume(volume));
     }
 }
 
 bool SdlAudio::playing(int voice) const {
+    if (waiting_.count(voice) != 0) {
+        return true;  // music waiting for the device counts as playing, so it is not asked for
+                      // again
+    }
     int channel = channelOf(voice);
     return channel >= 0 && Mix_Playing(channel) != 0;
 }

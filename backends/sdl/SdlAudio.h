@@ -16,12 +16,16 @@ namespace sdl {
 // device it stays silent and says so once in the log.
 class SdlAudio final : public platform::AudioOutput {
   public:
-    explicit SdlAudio(platform::LogSink& log);
+    // With `openNow` off the device opens only on `open`: music asked for
+    // before then starts once it is open, and one-shots are let go.
+    explicit SdlAudio(platform::LogSink& log, bool openNow = true);
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
     ~SdlAudio() override;
 
     bool opened() const { return opened_; }
+    // Opens the device, once; false if there is none.
+    bool open();
 
     int play(const platform::AudioClip& clip, float volume, bool loop) override;
     void stop(int voice) override;
@@ -38,10 +42,19 @@ class SdlAudio final : public platform::AudioOutput {
     static int mixerVolume(float volume);
 
   private:
+    struct Waiting {
+        platform::AudioClip clip;
+        float volume = 1;
+    };
+
     Mix_Chunk* chunk(const platform::AudioClip& clip);
+    // Plays `clip` as `voice`; false if it cannot.
+    bool start(int voice, const platform::AudioClip& clip, float volume, bool loop);
 
     platform::Log log_;
     bool opened_ = false;
+    bool tried_ = false;
+    std::map<int, Waiting> waiting_;  // music asked for before the device opened, by voice
     std::map<std::string, SdlPtr<Mix_Chunk>> chunks_;  // null: the file would not decode
     std::vector<int> channelVoice_;                    // the last voice started on each channel
     std::map<int, int> voiceChannel_;

@@ -205,12 +205,13 @@ class WindowGame {
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         platform::Vec2 size = windowSize();
-        audio_ = std::make_unique<SdlAudio>(log_);
+        // The sound device opens after the first frame; music asked for before waits for it.
+        audio_ = std::make_unique<SdlAudio>(log_, false);
         vibrator_ = std::make_unique<SdlVibrator>();
 
         platform::RuntimeConfig config = runtimeConfig(game, log_);
         config.input = &input_;
-        config.audio = audio_->opened() ? audio_.get() : nullptr;
+        config.audio = audio_.get();
         config.vibrator = vibrator_.get();
         config.screenSize = size;
         runtime_ = std::make_unique<platform::Runtime>(std::move(config));
@@ -449,9 +450,12 @@ class WindowGame {
         start = SDL_GetPerformanceCounter();
         SDL_RenderPresent(renderer_.get());
         presentSeconds_ = secondsSince(start);
-        if (options_.frameStats && !shownFirst_) {
+        if (!shownFirst_) {
             shownFirst_ = true;
-            runtime_->log().info("first frame of " + runtime_->activeSceneName());
+            if (options_.frameStats) {
+                runtime_->log().info("first frame of " + runtime_->activeSceneName());
+            }
+            audio_->open();
         }
     }
 

@@ -171,3 +171,24 @@ TEST(SdlAudioVolume, TheZeroToOneScaleMapsOntoTheMixersAndIsClamped) {
 }
 
 }  // namespace
+
+TEST_F(SdlAudioTest, OpenedLaterMusicAskedForBeforeStartsAndOneShotsAreLetGo) {
+    audio.reset();
+    SdlAudio later(log, false);
+    EXPECT_FALSE(later.opened());
+    int music = later.play(longClip, 0.05f, true);
+    int stopped = later.play(longClip, 0.5f, true);
+    EXPECT_NE(music, 0);
+    EXPECT_EQ(later.play(shortClip, 1, false), 0) << "a one-shot before the device is let go";
+    EXPECT_TRUE(later.playing(music)) << "waiting music is not asked for again";
+    later.setVolume(music, 1);
+    later.stop(stopped);
+
+    ASSERT_TRUE(later.open()) << SDL_GetError();
+    int channel = later.channelOf(music);
+    ASSERT_GE(channel, 0);
+    EXPECT_TRUE(later.playing(music));
+    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME) << "with the volume set while it waited";
+    EXPECT_EQ(later.channelOf(stopped), -1);
+    EXPECT_FALSE(later.playing(stopped));
+}
