@@ -142,6 +142,17 @@ void PictureLoader::request(std::shared_ptr<const platform::Sprite> sprite, int 
     wake_.notify_one();
 }
 
+void PictureLoader::hurry(const platform::Sprite* sprite, int level) {
+    std::lock_guard lock(mutex_);
+    auto it = std::find_if(ahead_.begin(), ahead_.end(), [&](const Job& j) {
+        return j.sprite.get() == sprite && j.level == level;
+    });
+    if (it != ahead_.end()) {
+        urgent_.push_back(std::move(*it));
+        ahead_.erase(it);
+    }
+}
+
 std::vector<PictureLoader::Result> PictureLoader::take() {
     std::lock_guard lock(mutex_);
     return std::exchange(done_, {});

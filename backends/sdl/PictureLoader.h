@@ -55,6 +55,8 @@ class PictureLoader {
     static int workersForThisMachine();
 
     void request(std::shared_ptr<const platform::Sprite> sprite, int level, bool urgent);
+    // Moves a request made ahead to the front, now that its picture shows.
+    void hurry(const platform::Sprite* sprite, int level);
     // The results made since the last call.
     std::vector<Result> take();
     // Blocks until every request so far has its result.

@@ -28,6 +28,10 @@ TextureCache::Entry& TextureCache::entryOf(const std::shared_ptr<const platform:
 void TextureCache::ask(Entry& entry, int level, bool urgent) {
     auto [it, fresh] = entry.asked.emplace(level, urgent);
     if (!fresh) {
+        if (urgent && !it->second) {
+            it->second = true;
+            loader_.hurry(entry.sprite.get(), level);
+        }
         return;
     }
     loader_.request(entry.sprite, level, urgent);
