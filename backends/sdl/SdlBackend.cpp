@@ -243,6 +243,8 @@ class WindowGame {
         shotDir_ = options.shotDir.empty() ? runtime_->store().file().parent_path() / "screenshots"
                                            : options.shotDir;
         runtime_->onRender = [this] { render(); };
+        // The first frame shows as soon as the window is up, before the loop's first events.
+        render();
     }
 
     ~WindowGame() {
