@@ -1,7 +1,7 @@
 #include "platform/Resources.h"
 
 #ifdef WH_WITH_PNG
-#include <stb/stb_image.h>
+#include <png.h>
 #endif
 
 #include <nlohmann/json.hpp>
@@ -78,18 +78,20 @@ const AssetIndex::Entry* AssetIndex::find(std::string_view relativePath) const {
 
 #ifdef WH_WITH_PNG
 bool decodePng(const std::filesystem::path& file, Sprite& sprite) {
-    if (pngSize(file).first == 0) {
-        return false;  // stb_image reads other formats too; these files must be PNG
-    }
-    int w = 0, h = 0, channels = 0;
-    stbi_uc* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
-    if (pixels == nullptr) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&image, file.c_str()) == 0) {
         return false;
     }
-    sprite.width = w;
-    sprite.height = h;
-    sprite.pixels.assign(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    stbi_image_free(pixels);
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) {
+        png_image_free(&image);
+        return false;
+    }
+    sprite.width = static_cast<int>(image.width);
+    sprite.height = static_cast<int>(image.height);
+    sprite.pixels = std::move(pixels);
     return true;
 }
 #else
