@@ -77,7 +77,7 @@ void Runtime::step(double dt) {
         guarded("tween callback", nullptr, callback);
     });
     runDestroys();
-    if (pendingScene_) {
+    if (pendingScene_ && (!sceneArrived || sceneArrived(*pendingScene_))) {
         performSceneLoad();
     }
     if (onRender) {

@@ -92,6 +92,10 @@ class Runtime {
     void loadScene(std::string name) { pendingScene_ = std::move(name); }
     const std::string& activeSceneName() const { return sceneName_; }
     const std::optional<std::string>& pendingScene() const { return pendingScene_; }
+    // For hosts whose scene files arrive after the start (a web page): a load
+    // waits, the current scene going on, until this says the scene's file is
+    // there (or will not come, to be reported as unreadable). Unset: no wait.
+    std::function<bool(const std::string&)> sceneArrived;
     // Called after each scene switch with the new scene's name.
     std::function<void(const std::string&)> onSceneLoaded;
     // Called once per frame step after everything else, to draw.

@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs, only those that are missing.
 #
 # usage: setup.sh [web|web-test]
-#   web       also the toolchain for the web page (Emscripten, Node.js)
+#   web       also the toolchain for the web page (Emscripten, Node.js) and the
+#             encoders of its files (ffmpeg, webp, brotli)
 #   web-test  also what the browser test drives (Chromium, npm)
 set -euo pipefail
 group=${1:-}
@@ -18,8 +19,8 @@ packages=(
 
 case "$group" in
     "") ;;
-    web) packages+=(emscripten) ;;
-    web-test) packages+=(emscripten chromium) ;;
+    web) packages+=(emscripten ffmpeg webp brotli) ;;
+    web-test) packages+=(emscripten ffmpeg webp brotli chromium) ;;
     *)
         echo "usage: setup.sh [web|web-test]" >&2
         exit 2

@@ -32,12 +32,12 @@ cmake --build --preset web -j "$jobs"
 site=build/web/site
 kib() { echo $(($(du -cb "$@" | tail -n1 | cut -f1) / 1024)); }
 echo "web page in $site: $(kib "$site/index.html" "$site/whisker-hunt.js" "$site/whisker-hunt.wasm")" \
-    "KiB of page, script and WebAssembly, $(kib "$site/whisker-hunt.data") KiB of packed scenes;" \
-    "$(kib "$site/assets") KiB of pictures and sounds fetched as they show"
+    "KiB of page, script and WebAssembly ($(kib "$site/index.html.br" "$site/whisker-hunt.js.br" \
+    "$site/whisker-hunt.wasm.br") KiB compressed), $(kib "$site/whisker-hunt.data") KiB of the home screen's" \
+    "scene; $(kib "$site/assets") KiB of scenes, pictures and sounds fetched as they are needed"
 if $build_only; then
     exit 0
 fi
 host=${HOST:-127.0.0.1}
 port=${PORT:-8080}
-echo "serving on http://$host:$port (Ctrl-C stops)"
-exec python3 -m http.server "$port" --bind "$host" --directory "$site"
+exec python3 backends/web/serve_site.py "$site" --host "$host" --port "$port"

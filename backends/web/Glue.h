@@ -24,6 +24,9 @@ void wh_audio_stop(int voice);
 void wh_audio_volume(int voice, float volume);
 int wh_audio_playing(int voice);
 void wh_audio_pause(int paused);
+// Fetches a file of the site (url relative to the page) into the page's file system.
+int wh_fetch_file(const char* url, const char* path);
+int wh_fetch_state(int id);  // 1 written, 0 loading, -1 failed
 void wh_log(int level, const char* message);
 void wh_vibrate(int ms);
 char* wh_store_load();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
@@ -89,6 +90,7 @@ class PageGame {
         };
         input_.onSwallowedRelease = [this] { setup_.adsDisplay->playerClosesInterstitial(); };
         runtime_->onRender = [this] { render(); };
+        runtime_->sceneArrived = [this](const std::string& name) { return sceneArrived(name); };
         runtime_->loadScene(setup_.firstScene);
         host_ = std::make_unique<platform::HostLoop>(
             *runtime_, setup_.adsDisplay,
@@ -130,6 +132,32 @@ class PageGame {
     }
 
   private:
+    // Only the first scene comes with the page; the others are fetched when the
+    // game asks for them, the current scene going on meanwhile. A scene that
+    // cannot be fetched goes on to the runtime, which reports it and keeps the
+    // current one.
+    bool sceneArrived(const std::string& name) {
+        std::filesystem::path file = setup_.assetsRoot / "Scenes" / (name + ".json");
+        auto [it, fresh] = sceneFetches_.try_emplace(name, 0);
+        if (fresh) {
+            std::error_code ec;
+            if (std::filesystem::exists(file, ec)) {
+                it->second = -1;
+                return true;
+            }
+            it->second =
+                wh_fetch_file(file.generic_string().c_str(), ("/" + file.generic_string()).c_str());
+        }
+        if (it->second < 0) {
+            return true;
+        }
+        int state = wh_fetch_state(it->second);
+        if (state < 0) {
+            sceneFetches_.erase(it);  // asked for again, fetched again
+        }
+        return state != 0;
+    }
+
     void keepStoreInPage(bool restored) {
         platform::PersistentStore& store = runtime_->store();
         std::error_code ec;
@@ -190,6 +218,7 @@ class PageGame {
     bool storageWarned_ = false;
     std::string layout_;
     std::string device_;
+    std::map<std::string, int> sceneFetches_;  // scene -> its fetch (-1: none needed)
 };
 
 // The page has one game, for as long as it is open.

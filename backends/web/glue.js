@@ -12,7 +12,9 @@ mergeInto(LibraryManager.library, {
         pictureIds: null,  // url -> id
         tinted: null,  // key -> {canvas, used}
         audio: null,
-        buffers: null,  // url -> {buffer, state, waiting: [voice]}
+        buffers: null,  // url -> {buffer, state, waiting: [voice], window}
+        soundSuffix: null,  // what the sounds are fetched as: '.ogg' or the site's other type
+        fetches: null,  // id - 1 -> state: 0 loading, 1 written, -1 failed
         voices: null,  // id -> voice
         nextVoice: 1,
         unlocked: false,
@@ -27,6 +29,28 @@ mergeInto(LibraryManager.library, {
             WH.tinted = {};
             WH.buffers = {};
             WH.voices = {};
+            WH.fetches = [];
+        },
+
+        // The build puts a picture beside the page in the type it chose, under the same name.
+        pictureUrl: function(url) {
+            var site = window.WH_SITE;
+            return site && site.pictures ? url.replace(/\.png$/, site.pictures) : url;
+        },
+
+        // Ogg Vorbis where the browser plays it, else the site's other type if it plays that.
+        soundUrl: function(url) {
+            if (WH.soundSuffix === null) {
+                WH.soundSuffix = '.ogg';
+                var site = window.WH_SITE;
+                var probe = document.createElement('audio');
+                var can = function(type) { return probe.canPlayType ? probe.canPlayType(type) : ''; };
+                if (site && site.sounds && can('audio/ogg; codecs="vorbis"') === '' &&
+                    can('audio/mp4; codecs="mp4a.40.2"') !== '') {
+                    WH.soundSuffix = site.sounds;
+                }
+            }
+            return url.replace(/\.ogg$/, WH.soundSuffix);
         },
 
         // Browsers keep sound off until the player first touches the page.
@@ -57,8 +81,11 @@ mergeInto(LibraryManager.library, {
         loadBuffer: function(url, voice) {
             var entry = WH.buffers[url];
             if (!entry) {
-                entry = WH.buffers[url] = {buffer: null, state: 0, waiting: []};
-                fetch(url)
+                var file = WH.soundUrl(url);
+                var loops = window.WH_SITE && window.WH_SITE.loops;
+                entry = WH.buffers[url] = {buffer: null, state: 0, waiting: [], window: null};
+                if (file !== url && loops) entry.window = loops[file.replace(/^assets\//, '')] || null;
+                fetch(file)
                     .then(function(r) {
                         if (!r.ok) throw new Error('HTTP ' + r.status);
                         return r.arrayBuffer();
@@ -75,7 +102,7 @@ mergeInto(LibraryManager.library, {
                         entry.waiting = [];
                     }, function(e) {
                         entry.state = -1;
-                        console.error('cannot play the sound ' + url + ': ' + e);
+                        console.error('cannot play the sound ' + file + ': ' + e);
                         entry.waiting.forEach(function(v) { v.ended = true; });
                         entry.waiting = [];
                     });
@@ -100,7 +127,18 @@ mergeInto(LibraryManager.library, {
                 v.ended = true;
                 delete WH.voices[v.id];
             };
-            source.start();
+            // A loop with a window: the file has some of the loop before and after
+            // it, where the encoder's own delay and padding fall.
+            var w = entry.window;
+            if (w && v.loop) {
+                source.loopStart = w[0];
+                source.loopEnd = w[0] + w[1];
+                source.start(0, w[0]);
+            } else if (w) {
+                source.start(0, w[0], w[1]);
+            } else {
+                source.start();
+            }
             v.source = source;
         },
 
@@ -218,9 +256,9 @@ mergeInto(LibraryManager.library, {
         };
         p.img.onerror = function() {
             p.state = -1;
-            console.error('cannot load the picture ' + url);
+            console.error('cannot load the picture ' + p.img.src);
         };
-        p.img.src = url;
+        p.img.src = WH.pictureUrl(url);
         return id;
     },
 
@@ -341,6 +379,36 @@ mergeInto(LibraryManager.library, {
         else if (WH.unlocked) WH.audio.resume();
     },
 
+    // Fetches a file of the site into the page's file system, where the game reads it.
+    wh_fetch_file__deps: ['$WH', '$FS'],
+    wh_fetch_file: function(urlPtr, pathPtr) {
+        WH.init();
+        var url = UTF8ToString(urlPtr);
+        var path = UTF8ToString(pathPtr);
+        var id = WH.fetches.push(0);
+        fetch(url)
+            .then(function(r) {
+                if (!r.ok) throw new Error('HTTP ' + r.status);
+                return r.arrayBuffer();
+            })
+            .then(function(bytes) {
+                FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+                FS.writeFile(path, new Uint8Array(bytes));
+                WH.fetches[id - 1] = 1;
+            })
+            .catch(function(e) {
+                WH.fetches[id - 1] = -1;
+                console.error('cannot fetch ' + url + ': ' + e);
+            });
+        return id;
+    },
+
+    wh_fetch_state__deps: ['$WH'],
+    wh_fetch_state: function(id) {
+        var state = WH.fetches[id - 1];
+        return state === undefined ? -1 : state;
+    },
+
     wh_log: function(level, message) {
         var text = UTF8ToString(message);
         if (level === 2) console.error(text);
@@ -416,6 +484,7 @@ mergeInto(LibraryManager.library, {
             ready: false,
             interactiveAt: null,
             layout: function() { return UTF8ToString(Module['_wh_layout']()); },
+            soundFiles: function() { return WH.soundUrl('.ogg'); },
             device: function() { return JSON.parse(UTF8ToString(Module['_wh_device']())); },
             audio: function() {
                 var sounding = 0, music = 0;
@@ -426,7 +495,8 @@ mergeInto(LibraryManager.library, {
                         if (v.loop) ++music;
                     }
                 }
-                return {state: WH.audio ? WH.audio.state : 'none', sounding: sounding, music: music};
+                return {state: WH.audio ? WH.audio.state : 'none', sounding: sounding, music: music,
+                        files: WH.soundSuffix};
             },
         };
         document.addEventListener('visibilitychange', function() {
@@ -441,5 +511,6 @@ mergeInto(LibraryManager.library, {
         window.whiskerHunt.interactiveAt = performance.now();
         var cover = document.getElementById('loading');
         if (cover) cover.remove();
+        window.dispatchEvent(new Event('whisker-hunt-interactive'));
     },
 });

@@ -7,6 +7,7 @@
 
 #include "content/assetgen/Canvas.h"
 #include "content/assetgen/CatArt.h"
+#include "content/assetgen/IconArt.h"
 #include "content/assetgen/Synth.h"
 #include "content/assetgen/UiArt.h"
 #include "content/assetgen/Vorbis.h"
@@ -21,7 +22,11 @@ std::vector<AssetJob> assetJobs() {
                  writeOgg(synthMusic(track), out, 0.3f, 0x57480100u + static_cast<uint32_t>(track));
              }});
     }
-    for (ArtPiece& piece : uiArt()) {
+    std::vector<ArtPiece> pieces = uiArt();
+    for (ArtPiece& piece : iconArt()) {
+        pieces.push_back(std::move(piece));
+    }
+    for (ArtPiece& piece : pieces) {
         jobs.push_back(
             {piece.path + ".png", [piece = std::move(piece)](const std::filesystem::path& out) {
                  Picture p = makePicture(piece.width, piece.height);

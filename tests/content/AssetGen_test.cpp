@@ -214,6 +214,52 @@ TEST(AssetGenTest, EveryUiPictureExists) {
     }
 }
 
+// A home screen crops an icon its own way: the plain icons round their
+// corners off, the maskable and iOS ones fill theirs; the cat stays clear of
+// the edge that a circular mask cuts.
+TEST(AssetGenTest, AppIconsHaveTheirSizesAndCornersAndAMaskableSafeZone) {
+    struct Case {
+        std::string name;
+        int size;
+        bool filledCorners;
+    };
+    for (const Case& c : std::vector<Case>{{"app-192", 192, false},
+                                           {"app-512", 512, false},
+                                           {"app-maskable-512", 512, true},
+                                           {"apple-touch-180", 180, true}}) {
+        SCOPED_TRACE(c.name);
+        platform::Sprite s;
+        ASSERT_TRUE(platform::decodePng(kAssets / "Icon" / (c.name + ".png"), s));
+        EXPECT_EQ(s.width, c.size);
+        EXPECT_EQ(s.height, c.size);
+        auto alpha = [&](int x, int y) {
+            return s.pixels[(static_cast<size_t>(y) * s.width + x) * 4 + 3];
+        };
+        EXPECT_EQ(alpha(0, 0), c.filledCorners ? 255 : 0);
+        EXPECT_EQ(alpha(s.width - 1, s.height - 1), c.filledCorners ? 255 : 0);
+        EXPECT_EQ(alpha(s.width / 2, s.height / 2), 255);
+    }
+    // On the maskable icon, outside the safe circle is the plate's gradient alone:
+    // each row there is one colour.
+    platform::Sprite m;
+    ASSERT_TRUE(platform::decodePng(kAssets / "Icon/app-maskable-512.png", m));
+    const int safe = m.width * 4 / 10;
+    for (int y = 0; y < m.height; y += 7) {
+        for (int x = 0; x < m.width; x += 7) {
+            const int dx = x - m.width / 2, dy = y - m.height / 2;
+            if (dx * dx + dy * dy <= safe * safe) {
+                continue;
+            }
+            const size_t at = (static_cast<size_t>(y) * m.width + x) * 4;
+            const size_t rowStart = static_cast<size_t>(y) * m.width * 4;
+            for (size_t k = 0; k < 3; ++k) {
+                ASSERT_NEAR(m.pixels[at + k], m.pixels[rowStart + k], 2)
+                    << "the cat reaches " << x << "," << y << ", outside the safe zone";
+            }
+        }
+    }
+}
+
 // The files are the same whether one thread writes them or several.
 TEST(AssetGenTest, JobsWriteTheSameBytesOnOneThreadAsOnFour) {
     std::vector<AssetJob> some;

@@ -47,6 +47,31 @@ class SceneLoadingTest : public probe::ProbeTest {
     }
 };
 
+// A host whose scene files come later holds the load: the old scene runs on,
+// its frames stepping, until the host says the file is there; a scene asked
+// for meanwhile is the one that then loads.
+TEST_F(SceneLoadingTest, ALoadWaitsWhileTheHostSaysTheSceneHasNotArrived) {
+    world.writeScene("Third", uiScene("third "));
+    Lines asked;
+    bool arrived = false;
+    rt().sceneArrived = [&](const std::string& name) {
+        asked.push_back(name);
+        return arrived;
+    };
+    rt().loadScene("Second");
+    world.game().step();
+    world.game().step();
+    EXPECT_EQ(rt().activeSceneName(), "First");
+    EXPECT_TRUE(contains(take(), "update old thing"));
+    rt().loadScene("Third");
+    world.game().step();
+    EXPECT_EQ(asked, (Lines{"Second", "Second", "Third"}));
+    arrived = true;
+    world.game().step();
+    EXPECT_EQ(rt().activeSceneName(), "Third");
+    EXPECT_FALSE(rt().pendingScene().has_value());
+}
+
 TEST_F(SceneLoadingTest, LoadRequestedDuringAnUpdateTakesEffectAtTheEndOfTheStep) {
     std::vector<std::string> namesSeen;
     probe::hook() = [&](Probe& p, std::string_view event) {

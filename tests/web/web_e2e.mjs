@@ -7,6 +7,7 @@
 //
 // usage: node web_e2e.mjs SITE_DIR OUT_DIR   (CHROMIUM names the browser)
 
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -52,7 +53,10 @@ const MIME = {
     '.wasm': 'application/wasm',
     '.json': 'application/json',
     '.png': 'image/png',
+    '.webp': 'image/webp',
     '.ogg': 'audio/ogg',
+    '.m4a': 'audio/mp4',
+    '.webmanifest': 'application/manifest+json',
     '.data': 'application/octet-stream',
     '.css': 'text/css; charset=utf-8',
     '.svg': 'image/svg+xml',
@@ -104,6 +108,18 @@ function serve(request, response) {
         'Content-Type': MIME[path.extname(file).toLowerCase()] ?? 'application/octet-stream',
         'Accept-Ranges': 'bytes',
     };
+    // The precompressed copy, as a host sends it to a browser that takes it.
+    const encodings = (request.headers['accept-encoding'] ?? '').split(',').map((e) => e.trim().split(';')[0]);
+    for (const [suffix, encoding] of [['.br', 'br'], ['.gz', 'gzip']]) {
+        if (request.headers.range || !fs.existsSync(file + suffix)) continue;
+        headers.Vary = 'Accept-Encoding';
+        if (!encodings.includes(encoding)) continue;
+        const packed = fs.readFileSync(file + suffix);
+        headers['Content-Encoding'] = encoding;
+        headers['Content-Length'] = packed.length;
+        response.writeHead(200, headers);
+        return response.end(request.method === 'HEAD' ? undefined : packed);
+    }
     // Media elements ask for ranges.
     let start = 0;
     let end = stat.size - 1;
@@ -255,9 +271,9 @@ const brightnessAt = (png, x, y) => {
 // count, so a tinted picture shows darker than its own pixels whatever its
 // colours.
 function pictureShown(shot, element, cssWidth) {
-    const asset = path.join(site, 'assets', `${element.sprite}.png`);
+    const asset = path.join(site, pictureFile(element.sprite));
     if (!fs.existsSync(asset)) fail(`${element.path} shows '${element.sprite}', which is not in the site's assets`);
-    const picture = readPng(asset);
+    const picture = readPicture(asset);
     const { k, pixels } = middleOf(shot, element, cssWidth);
     let shown = 0;
     let own = 0;
@@ -286,6 +302,29 @@ function contrastOf(file, box, cssWidth) {
     if (n === 0) return 0;
     values.sort((p, q) => p - q);
     return values[Math.floor((n * 9) / 10)] - values[Math.floor(n / 10)];
+}
+
+// ---- the site's files -------------------------------------------------------
+
+// What the build wrote into the page about its files (the pictures' type...).
+const SITE_FACTS = (() => {
+    const page = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
+    const facts = /var WH_SITE = (.*);/.exec(page);
+    return facts ? JSON.parse(facts[1]) : null;
+})();
+const pictureFile = (sprite) => `assets/${sprite}${SITE_FACTS?.pictures ?? '.png'}`;
+
+// A site's picture as RGBA pixels; WebP through the webp tools' decoder.
+function readPicture(file) {
+    if (!file.endsWith('.webp')) return readPng(file);
+    const png = path.join(out, 'decoded', `${path.basename(path.dirname(file))}-${path.basename(file)}.png`);
+    fs.mkdirSync(path.dirname(png), { recursive: true });
+    try {
+        execFileSync('dwebp', ['-quiet', file, '-o', png]);
+    } catch (error) {
+        fail(`cannot decode ${file} with dwebp (install the Debian package webp): ${error.message}`);
+    }
+    return readPng(png);
 }
 
 // ---- the found share, as the album formats it --------------------------------
@@ -515,11 +554,11 @@ class Player {
         );
         // The pictures come as they show, from the site's assets.
         const missing = () =>
-            ids.filter((id) => !this.requests.some((r) => r.endsWith(`/assets/Image/cat/${id}.png`)));
+            ids.filter((id) => !this.requests.some((r) => r.endsWith(`/${pictureFile(`Image/cat/${id}`)}`)));
         const until = Date.now() + SCENE_LIMIT;
         while (missing().length > 0 && Date.now() < until) await sleep(100);
         if (missing().length > 0) {
-            fail(`${stage} shows cats ${missing().join(', ')} but never fetched assets/Image/cat/ID.png for them`);
+            fail(`${stage} shows cats ${missing().join(', ')} but never fetched ${pictureFile('Image/cat/ID')} for them`);
         }
         await this.shot(stage.toLowerCase());
         for (const id of ids) {
@@ -591,7 +630,7 @@ function checkBundle() {
 // How many cats the album counts, to find enough for a share of at least 1%.
 function catPictures() {
     try {
-        return fs.readdirSync(path.join(site, 'assets', 'Image', 'cat')).filter((n) => n.endsWith('.png')).length;
+        return fs.readdirSync(path.join(site, 'assets', 'Image', 'cat')).filter((n) => n.endsWith(SITE_FACTS?.pictures ?? '.png')).length;
     } catch {
         return 0;
     }
@@ -626,11 +665,11 @@ async function phoneRun(browser, base) {
     // shows had arrived by then.
     for (const sprite of new Set(top.elements.map((e) => e.sprite))) {
         if (sprite === '-' || sprite === 'none') continue;
-        const picture = ready.resources.find((r) => r.path.endsWith(`/assets/${sprite}.png`));
+        const picture = ready.resources.find((r) => r.path.endsWith(`/${pictureFile(sprite)}`));
         if (!picture || picture.responseEnd > ready.interactiveAt) {
             fail(
                 `the first screen counted as interactive at ${ready.interactiveAt.toFixed(0)} ms, but its picture ` +
-                    `assets/${sprite}.png ${picture ? `arrived at ${picture.responseEnd.toFixed(0)} ms` : 'was not fetched by then'}`,
+                    `${pictureFile(sprite)} ${picture ? `arrived at ${picture.responseEnd.toFixed(0)} ms` : 'was not fetched by then'}`,
             );
         }
     }
