@@ -63,28 +63,33 @@ const keepable = (bytes, name, hash) =>
         headers: { 'Content-Type': typeOf(name), 'Content-Length': String(bytes.byteLength), [HASH_HEADER]: hash },
     });
 
-// A file an older build kept, if it is the same file in this one.
-async function fromOlderCache(name) {
-    const hash = BUILD.files[name][1];
-    for (const key of await caches.keys()) {
-        if (key === CACHE || !key.startsWith(PREFIX)) continue;
-        const old = await (await caches.open(key)).match(new URL(name, scope));
-        if (old && old.headers.get(HASH_HEADER) === hash) return old;
-    }
-    return null;
-}
-
 async function keep(cache, name) {
     const url = new URL(name, scope);
     if (await cache.match(url)) return;
-    const response = (await fromOlderCache(name)) || (await download(name));
-    await cache.put(url, response);
+    await cache.put(url, await download(name));
+}
+
+// What an older build kept and this one has unchanged stays kept, without a download.
+async function carryOver(cache) {
+    for (const key of await caches.keys()) {
+        if (key === CACHE || !key.startsWith(PREFIX)) continue;
+        const old = await caches.open(key);
+        for (const request of await old.keys()) {
+            const name = fileOf(request.url);
+            if (name === null || !(name in BUILD.files) || (await cache.match(request))) continue;
+            const response = await old.match(request);
+            if (response && response.headers.get(HASH_HEADER) === BUILD.files[name][1]) {
+                await cache.put(request, response);
+            }
+        }
+    }
 }
 
 self.addEventListener('install', (event) => {
     event.waitUntil(
         (async () => {
             const cache = await caches.open(CACHE);
+            await carryOver(cache);
             // All or nothing: a failed install leaves only whole files, tried again next time.
             await Promise.all(BUILD.precache.map((name) => keep(cache, name)));
         })(),

@@ -8,6 +8,7 @@
 // usage: node web_e2e.mjs SITE_DIR OUT_DIR   (CHROMIUM names the browser)
 
 import { execFileSync } from 'node:child_process';
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -64,6 +65,10 @@ const MIME = {
     '.txt': 'text/plain; charset=utf-8',
 };
 
+// What the server answers in place of a file of the site: a whole new text
+// (another build's) or the first bytes only (a cut download).
+const OVERRIDES = new Map();
+
 function serve(request, response) {
     // No caching anywhere, so that every run and every reload loads cold.
     response.setHeader('Cache-Control', 'no-store');
@@ -103,6 +108,15 @@ function serve(request, response) {
     }
     if (!stat.isFile()) {
         return send(404, `${name} is not a file`);
+    }
+    const override = OVERRIDES.get(name);
+    if (override !== undefined) {
+        const body = Buffer.from(override);
+        response.writeHead(200, {
+            'Content-Type': MIME[path.extname(file).toLowerCase()] ?? 'application/octet-stream',
+            'Content-Length': body.length,
+        });
+        return response.end(request.method === 'HEAD' ? undefined : body);
     }
     const headers = {
         'Content-Type': MIME[path.extname(file).toLowerCase()] ?? 'application/octet-stream',
@@ -366,6 +380,7 @@ class Player {
         this.requests = []; // the path of each request, in order
         this.reloading = false;
         this.expected = []; // console errors the run provokes on purpose
+        this.refused = []; // requests the run has fail on purpose
         page.on('console', (message) => {
             const type = message.type();
             const line = `${this.name} ${type}: ${message.text()}`;
@@ -396,6 +411,7 @@ class Player {
             fs.writeSync(requestFile, `${stamp()} ${this.name} FAILED ${reason} ${request.url()}\n`);
             // A reload that the test asks for cuts what is still loading.
             if (this.reloading && reason.includes('ERR_ABORTED')) return;
+            if (this.refused.some((r) => r.test(request.url()))) return;
             faults.push(`${request.url()} failed on the ${this.name}: ${reason}`);
         });
     }
@@ -950,6 +966,312 @@ async function unreadableStoreRun(browser, base) {
     await player.context.close();
 }
 
+// ---- the page as a phone app ------------------------------------------------
+
+// The manifest the page links: served, valid, with the icons a home screen
+// needs, each of which loads at its size; the iOS touch icon too.
+async function checkManifest(player) {
+    const got = await player.page.evaluate(async () => {
+        const link = document.querySelector('link[rel="manifest"]');
+        if (!link) return null;
+        const r = await fetch(link.href);
+        return {
+            href: link.href,
+            status: r.status,
+            type: r.headers.get('content-type'),
+            text: await r.text(),
+            touchIcon: document.querySelector('link[rel="apple-touch-icon"]')?.href ?? null,
+            appleCapable: document.querySelector('meta[name="apple-mobile-web-app-capable"]')?.content ?? null,
+        };
+    });
+    if (!got) fail('the page links no manifest');
+    if (got.status !== 200 || !/^application\/manifest\+json/.test(got.type ?? '')) {
+        fail(`the manifest ${got.href} answered ${got.status} as ${got.type}`);
+    }
+    let m;
+    try {
+        m = JSON.parse(got.text);
+    } catch (error) {
+        fail(`the manifest is not JSON: ${error.message}`);
+    }
+    for (const [key, want] of [['display', 'standalone'], ['orientation', 'portrait']]) {
+        if (m[key] !== want) fail(`the manifest's ${key} is ${JSON.stringify(m[key])}, not "${want}"`);
+    }
+    for (const key of ['name', 'short_name', 'start_url', 'theme_color', 'background_color']) {
+        if (typeof m[key] !== 'string' || m[key] === '') fail(`the manifest has no ${key}`);
+    }
+    if (m.short_name.length > 12) fail(`the manifest's short name "${m.short_name}" is too long for a home screen`);
+    if (got.appleCapable !== 'yes') fail('the page does not say it can run as an iOS home screen app');
+    if (!got.touchIcon) fail('the page has no apple-touch-icon');
+    const icons = (m.icons ?? []).map((i) => ({ ...i, url: new URL(i.src, got.href).href }));
+    for (const [size, purpose] of [['192x192', 'any'], ['512x512', 'any'], ['512x512', 'maskable']]) {
+        if (!icons.some((i) => i.sizes === size && (i.purpose ?? 'any').split(' ').includes(purpose))) {
+            fail(`the manifest has no ${size} icon for the purpose ${purpose}`);
+        }
+    }
+    icons.push({ url: got.touchIcon, sizes: '180x180' });
+    for (const icon of icons) {
+        const shown = await player.page.evaluate(async (url) => {
+            const img = new Image();
+            img.src = url;
+            try {
+                await img.decode();
+            } catch {
+                return null;
+            }
+            return `${img.naturalWidth}x${img.naturalHeight}`;
+        }, icon.url);
+        if (shown !== icon.sizes) fail(`the icon ${icon.url} shows at ${shown ?? 'nothing'}, not ${icon.sizes}`);
+    }
+    step(`manifest: "${m.name}" ("${m.short_name}"), ${icons.length} icons load at their sizes`);
+}
+
+// The page stays put under a finger: no scroll, no zoom, no selection.
+async function checkNoBrowserGestures(player) {
+    const top = await player.layout();
+    const title = find(top, 'Title');
+    if (!title) fail('no Title on the home screen');
+    const { x, y } = centre(title);
+    await player.page.touchscreen.tap(x, y);
+    await sleep(60);
+    await player.page.touchscreen.tap(x, y);
+    await player.drag('Title', 300);
+    await sleep(400);
+    const after = await player.page.evaluate(() => {
+        const c = getComputedStyle(document.getElementById('canvas'));
+        return {
+            scale: window.visualViewport ? window.visualViewport.scale : 1,
+            scrollY: window.scrollY,
+            touchAction: c.touchAction,
+            userSelect: c.userSelect || c.webkitUserSelect,
+            selected: String(window.getSelection()),
+        };
+    });
+    step(`gestures on the home screen: ${JSON.stringify(after)}`);
+    if (after.scale !== 1 || after.scrollY !== 0) fail(`a double tap and a drag moved the page: ${JSON.stringify(after)}`);
+    if (after.touchAction !== 'none' || after.userSelect !== 'none' || after.selected !== '') {
+        fail(`the canvas leaves the browser its gestures or selection: ${JSON.stringify(after)}`);
+    }
+}
+
+// A music loop's AAC copy loops as the Ogg one does: across the seam, the
+// played AAC follows the Ogg within the encoder's error, with no gap or
+// shift where the loop starts again.
+async function checkLoopSeam(player) {
+    const seam = await player.page.evaluate(async () => {
+        const [name, window_] = Object.entries(window.WH_SITE.loops)[0];
+        const decode = async (file) => {
+            const bytes = await (await fetch(`assets/${file}`)).arrayBuffer();
+            return new OfflineAudioContext(1, 1, 44100).decodeAudioData(bytes);
+        };
+        const aac = await decode(name);
+        const ogg = await decode(name.replace(/\.m4a$/, '.ogg'));
+        // Half a second either side of the loop's end, as a voice plays it.
+        const play = async (buffer, start, length) => {
+            const rate = buffer.sampleRate;
+            const ctx = new OfflineAudioContext(1, rate, rate);
+            const source = ctx.createBufferSource();
+            source.buffer = buffer;
+            source.loop = true;
+            source.loopStart = start;
+            source.loopEnd = start + length;
+            source.connect(ctx.destination);
+            source.start(0, start + length - 0.5);
+            return (await ctx.startRendering()).getChannelData(0);
+        };
+        const o = await play(ogg, 0, ogg.duration);
+        // The error against the signal in 40 ms stretches; the seam is the middle one.
+        const stretch = Math.round(0.04 * ogg.sampleRate);
+        const errorsOf = (a) => {
+            const errors = [];
+            for (let at = 0; at + stretch <= o.length; at += stretch) {
+                let e = 0;
+                let p = 0;
+                for (let i = at; i < at + stretch; ++i) {
+                    e += (a[i] - o[i]) ** 2;
+                    p += o[i] ** 2;
+                }
+                errors.push(p > 0 ? Math.sqrt(e / p) : e > 0 ? Infinity : 0);
+            }
+            return errors;
+        };
+        const errors = errorsOf(await play(aac, window_[0], window_[1]));
+        const middle = Math.floor(o.length / 2 / stretch);
+        // For comparison, the whole AAC file looped as it decodes.
+        const whole = errorsOf(await play(aac, 0, aac.duration));
+        return {
+            name,
+            wholeFileSeam: whole[middle],
+            seam: errors[middle],
+            worst: Math.max(...errors),
+            typical: errors.slice().sort((x, y) => x - y)[Math.floor(errors.length / 2)],
+            oggSeconds: ogg.duration,
+            aacSeconds: aac.duration,
+            loopSeconds: window_[1],
+        };
+    });
+    step(`loop ${seam.name}: error against the Ogg at the seam ${seam.seam.toFixed(3)}, typical ${seam.typical.toFixed(3)}, worst ${seam.worst.toFixed(3)}; ` +
+            `the whole file looped would give ${seam.wholeFileSeam.toFixed(3)} there`);
+    if (Math.abs(seam.loopSeconds - seam.oggSeconds) > 1e-3) {
+        fail(`the AAC loop of ${seam.name} lasts ${seam.loopSeconds} s, the Ogg one ${seam.oggSeconds} s`);
+    }
+    if (!(seam.worst < 0.35)) fail(`the AAC loop ${seam.name} does not follow the Ogg one across its seam: ${JSON.stringify(seam)}`);
+}
+
+const cacheNames = (player) => player.page.evaluate(() => caches.keys());
+
+// The offline worker of the page, once it has kept the whole build.
+async function waitKept(player) {
+    const until = Date.now() + LOAD_LIMIT;
+    for (;;) {
+        player.checkFaults();
+        const offline = await player.page.evaluate(() => window.whiskerHunt.offline ?? null);
+        if (offline?.done) return offline;
+        if (Date.now() > until) fail(`the offline worker did not keep the build within ${LOAD_LIMIT / SECOND} s: ${JSON.stringify(offline)}`);
+        await sleep(200);
+    }
+}
+
+// A cut download is never kept: the page gets an error, and the whole file
+// once the server sends it whole. The Ogg sounds serve: a page that plays
+// AAC does not keep them otherwise.
+async function checkCutDownload(player, version) {
+    const file = 'assets/Sounds/0.ogg';
+    const whole = fs.readFileSync(path.join(site, file));
+    OVERRIDES.set(`/${file}`, whole.subarray(0, Math.floor(whole.length / 2)));
+    player.expected.push(/ERR_FAILED/, /^offline worker: assets\/Sounds\/0\.ogg: \d+ bytes came/);
+    player.refused.push(/\/assets\/Sounds\/0\.ogg$/);
+    const probe = () =>
+        player.page.evaluate(async ([name, cache]) => {
+            let got;
+            try {
+                got = (await (await fetch(name)).arrayBuffer()).byteLength;
+            } catch (error) {
+                got = String(error);
+            }
+            const kept = await (await caches.open(cache)).match(new URL(name, location.href).href);
+            return { got, kept: kept ? (await kept.arrayBuffer()).byteLength : null };
+        }, [file, `whisker-hunt-${version}`]);
+    const cut = await probe();
+    OVERRIDES.delete(`/${file}`);
+    await sleep(300); // the browser's and the worker's reports of the refusal
+    player.refused.pop();
+    player.expected.splice(player.expected.length - 2, 1);
+    const again = await probe();
+    step(`a cut download of ${file}: ${JSON.stringify(cut)}; sent whole: ${JSON.stringify(again)}`);
+    if (typeof cut.got === 'number' || cut.kept !== null) fail(`the cut download of ${file} was served or kept: ${JSON.stringify(cut)}`);
+    if (again.got !== whole.length || again.kept !== whole.length) fail(`${file} sent whole was not served and kept whole: ${JSON.stringify(again)}`);
+}
+
+// Installed as a phone app in a browser that plays no Ogg Vorbis: the page
+// keeps itself, then plays offline (a stage through, with its music, and the
+// album); a new build installs beside it and takes over at the next launch,
+// leaving no old cache.
+async function appRun(browser, base) {
+    const viewport = { width: 390, height: 844 };
+    const options = { viewport, deviceScaleFactor: 2, isMobile: true, hasTouch: true, userAgent: ANDROID_PHONE_UA };
+    const player = await Player.open(browser, 'app', options, base);
+    await player.context.addInitScript(() => {
+        const can = HTMLMediaElement.prototype.canPlayType;
+        HTMLMediaElement.prototype.canPlayType = function (type) {
+            return /ogg|vorbis/i.test(type) ? '' : can.call(this, type);
+        };
+    });
+    await player.load('/?ads-fill=0');
+    await player.waitElement('PlayButton');
+    await checkManifest(player);
+    await checkNoBrowserGestures(player);
+
+    const kept = await waitKept(player);
+    const names = await cacheNames(player);
+    figure(`app: the offline worker kept ${kept.kept} of ${kept.total} files (${kept.failed} failed) in ${names.join(', ')}`);
+    if (kept.failed > 0 || kept.kept !== kept.total || kept.total === 0) fail(`the offline worker did not keep the whole build: ${JSON.stringify(kept)}`);
+    if (names.length !== 1 || names[0] !== `whisker-hunt-${kept.version}`) fail(`the caches are ${names.join(', ')}, not the build's one`);
+    await checkCutDownload(player, kept.version);
+    await checkLoopSeam(player);
+
+    step('offline: reloading');
+    await player.context.setOffline(true);
+    const fromCache = player.requests.length;
+    await player.reload();
+    await player.waitElement('PlayButton');
+    await player.tap('PlayButton');
+    await player.waitScene(/^Stage\d+$/);
+    const until = Date.now() + SCENE_LIMIT;
+    let audio;
+    while (Date.now() < until) {
+        audio = await player.page.evaluate(() => window.whiskerHunt.audio());
+        if (audio.music > 0) break;
+        await sleep(100);
+    }
+    step(`offline sound: ${JSON.stringify(audio)}`);
+    if (!(audio.music > 0) || audio.state !== 'running' || audio.files !== SITE_FACTS.sounds) {
+        fail(`offline, with no Ogg in the browser, the stage's music is not sounding from ${SITE_FACTS.sounds} files: ${JSON.stringify(audio)}`);
+    }
+    const ids = await player.playStage();
+    await player.waitScene(/^Clear$/);
+    await player.waitElement('AlbumButton');
+    await player.tap('AlbumButton');
+    await player.waitScene(/^Album$/);
+    await player.waitFor('the album showed no cards offline', (l) => (find(l, 'Content/Card[0]') ? l : null));
+    await checkCards(player, ids.map(Number));
+    const sounds = player.requests.slice(fromCache).filter((r) => /\.(ogg|m4a)$/.test(r));
+    if (sounds.length === 0 || sounds.some((r) => r.endsWith('.ogg'))) {
+        fail(`offline, with no Ogg in the browser, the page asked for the sounds ${sounds.join(', ') || '(none)'}`);
+    }
+    figure(`app: offline, played a stage through with ${SITE_FACTS.sounds} sounds and saw the album`);
+    await player.context.setOffline(false);
+
+    // A new build on the server: the same files but for its page.
+    const sw = fs.readFileSync(path.join(site, 'sw.js'), 'utf8');
+    const build = JSON.parse(/^const BUILD = (.*);$/m.exec(sw)[1]);
+    const page = fs.readFileSync(path.join(site, 'index.html'), 'utf8').replace('</head>', '<meta name="build" content="next">\n</head>');
+    const next = { ...build, version: `${build.version.slice(0, 12)}next`, files: { ...build.files } };
+    next.files['index.html'] = [Buffer.byteLength(page), crypto.createHash('sha256').update(page).digest('hex').slice(0, 16)];
+    OVERRIDES.set('/index.html', page);
+    OVERRIDES.set('/', page);
+    OVERRIDES.set('/sw.js', sw.replace(/^const BUILD = .*;$/m, `const BUILD = ${JSON.stringify(next)};`));
+    try {
+        await player.reload();
+        const waitUntil = Date.now() + LOAD_LIMIT;
+        let state;
+        for (;;) {
+            state = await player.page.evaluate(async () => {
+                const r = await navigator.serviceWorker.getRegistration();
+                return { waiting: !!r?.waiting, caches: await caches.keys(), next: document.querySelector('meta[name="build"]')?.content === 'next' };
+            });
+            if (state.waiting) break;
+            if (Date.now() > waitUntil) fail(`the new build did not install beside the old one: ${JSON.stringify(state)}`);
+            await sleep(200);
+        }
+        step(`the new build installed beside the old one: ${JSON.stringify(state)}`);
+        if (state.next) fail('the open page switched to the new build before its next launch');
+        if (!state.caches.includes(`whisker-hunt-${next.version}`) || !state.caches.includes(`whisker-hunt-${build.version}`)) {
+            fail(`while the old build runs, the caches are ${state.caches.join(', ')}, not both builds'`);
+        }
+        // The next launch: every page of the old build closed, the app opened again.
+        await player.page.close();
+        const launched = new Player('app', player.context, await player.context.newPage(), base);
+        launched.page.setDefaultTimeout(SCENE_LIMIT);
+        await launched.load('/?ads-fill=0');
+        const after = await launched.page.evaluate(async () => ({
+            next: document.querySelector('meta[name="build"]')?.content === 'next',
+            caches: await caches.keys(),
+        }));
+        step(`at the next launch: ${JSON.stringify(after)}`);
+        if (!after.next) fail('the new build did not take over at the next launch');
+        if (after.caches.length !== 1 || after.caches[0] !== `whisker-hunt-${next.version}`) {
+            fail(`after the new build took over, the caches are ${after.caches.join(', ')}, not its own alone`);
+        }
+        await launched.waitElement('PlayButton');
+        launched.checkFaults();
+        figure('app: a new build installed beside the old one and took over at the next launch, the old cache gone');
+    } finally {
+        OVERRIDES.clear();
+    }
+    await player.context.close();
+}
+
 async function main() {
     checkBundle();
     const server = await startServer();
@@ -971,6 +1293,7 @@ async function main() {
         await phoneRun(browser, base);
         await tabletRun(browser, base);
         await unreadableStoreRun(browser, base);
+        await appRun(browser, base);
     } finally {
         await browser.close();
         server.close();
