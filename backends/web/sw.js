@@ -69,19 +69,30 @@ async function keep(cache, name) {
     await cache.put(url, await download(name));
 }
 
+// Runs `work` on each item, `width` at a time.
+async function eachOf(items, width, work) {
+    let next = 0;
+    const worker = async () => {
+        while (next < items.length) await work(items[next++]);
+    };
+    await Promise.all(Array.from({ length: width }, worker));
+}
+
 // What an older build kept and this one has unchanged stays kept, without a download.
 async function carryOver(cache) {
+    const have = new Set((await cache.keys()).map((request) => request.url));
     for (const key of await caches.keys()) {
         if (key === CACHE || !key.startsWith(PREFIX)) continue;
         const old = await caches.open(key);
-        for (const request of await old.keys()) {
+        await eachOf(await old.keys(), 16, async (request) => {
             const name = fileOf(request.url);
-            if (name === null || !(name in BUILD.files) || (await cache.match(request))) continue;
+            if (name === null || !(name in BUILD.files) || have.has(request.url)) return;
             const response = await old.match(request);
             if (response && response.headers.get(HASH_HEADER) === BUILD.files[name][1]) {
+                have.add(request.url);
                 await cache.put(request, response);
             }
-        }
+        });
     }
 }
 
@@ -117,19 +128,14 @@ async function fill(sounds) {
     });
     let kept = 0;
     let failed = 0;
-    let next = 0;
-    const worker = async () => {
-        while (next < names.length) {
-            const name = names[next++];
-            try {
-                await keep(cache, name);
-                ++kept;
-            } catch (error) {
-                ++failed;
-            }
+    await eachOf(names, 4, async (name) => {
+        try {
+            await keep(cache, name);
+            ++kept;
+        } catch (error) {
+            ++failed;
         }
-    };
-    await Promise.all([worker(), worker(), worker(), worker()]);
+    });
     return { kept, failed, total: names.length };
 }
 

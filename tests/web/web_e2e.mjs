@@ -1164,13 +1164,13 @@ async function checkCutDownload(player, version) {
 }
 
 // Installed as a phone app in a browser that plays no Ogg Vorbis: the page
-// keeps itself, then plays offline (a stage through, with its music, and the
-// album); a new build installs beside it and takes over at the next launch,
-// leaving no old cache.
+// keeps itself; a new build installs beside it and takes over at the next
+// launch, leaving no old cache; then it plays offline (a stage through, with
+// its music, and the album).
 async function appRun(browser, base) {
     const viewport = { width: 390, height: 844 };
     const options = { viewport, deviceScaleFactor: 2, isMobile: true, hasTouch: true, userAgent: ANDROID_PHONE_UA };
-    const player = await Player.open(browser, 'app', options, base);
+    let player = await Player.open(browser, 'app', options, base);
     await player.context.addInitScript(() => {
         const can = HTMLMediaElement.prototype.canPlayType;
         HTMLMediaElement.prototype.canPlayType = function (type) {
@@ -1190,6 +1190,65 @@ async function appRun(browser, base) {
     await checkCutDownload(player, kept.version);
     await checkLoopSeam(player);
 
+    // A new build on the server: the same files but for its page.
+    const sw = fs.readFileSync(path.join(site, 'sw.js'), 'utf8');
+    const build = JSON.parse(/^const BUILD = (.*);$/m.exec(sw)[1]);
+    const page = fs.readFileSync(path.join(site, 'index.html'), 'utf8').replace('</head>', '<meta name="build" content="next">\n</head>');
+    const next = { ...build, version: `${build.version.slice(0, 12)}next`, files: { ...build.files } };
+    next.files['index.html'] = [Buffer.byteLength(page), crypto.createHash('sha256').update(page).digest('hex').slice(0, 16)];
+    OVERRIDES.set('/index.html', page);
+    OVERRIDES.set('/', page);
+    OVERRIDES.set('/sw.js', sw.replace(/^const BUILD = .*;$/m, `const BUILD = ${JSON.stringify(next)};`));
+    {
+        await player.reload();
+        const waitUntil = Date.now() + LOAD_LIMIT;
+        let state;
+        for (;;) {
+            state = await player.page.evaluate(async () => {
+                const r = await navigator.serviceWorker.getRegistration();
+                return { waiting: !!r?.waiting, caches: await caches.keys(), next: document.querySelector('meta[name="build"]')?.content === 'next' };
+            });
+            if (state.waiting) break;
+            if (Date.now() > waitUntil) fail(`the new build did not install beside the old one: ${JSON.stringify(state)}`);
+            await sleep(200);
+        }
+        step(`the new build installed beside the old one: ${JSON.stringify(state)}`);
+        if (state.next) fail('the open page switched to the new build before its next launch');
+        if (!state.caches.includes(`whisker-hunt-${next.version}`) || !state.caches.includes(`whisker-hunt-${build.version}`)) {
+            fail(`while the old build runs, the caches are ${state.caches.join(', ')}, not both builds'`);
+        }
+        // The next launch: every page of the old build closed, the app opened again.
+        // The waiting build takes over once no page of the old one is open.
+        await player.page.close();
+        const activeUntil = Date.now() + LOAD_LIMIT;
+        const nextActive = async () => {
+            for (const worker of player.context.serviceWorkers()) {
+                const state = await worker.evaluate(() => [BUILD.version, self.serviceWorker?.state]).catch(() => null);
+                if (state && state[0] === next.version && state[1] === 'activated') return true;
+            }
+            return false;
+        };
+        while (!(await nextActive())) {
+            if (Date.now() > activeUntil) fail('the new build did not become active once the old one\'s page was closed');
+            await sleep(200);
+        }
+        const launched = new Player('app', player.context, await player.context.newPage(), base);
+        launched.page.setDefaultTimeout(SCENE_LIMIT);
+        await launched.load('/?ads-fill=0');
+        const after = await launched.page.evaluate(async () => ({
+            next: document.querySelector('meta[name="build"]')?.content === 'next',
+            caches: await caches.keys(),
+        }));
+        step(`at the next launch: ${JSON.stringify(after)}`);
+        if (!after.next) fail('the new build did not take over at the next launch');
+        if (after.caches.length !== 1 || after.caches[0] !== `whisker-hunt-${next.version}`) {
+            fail(`after the new build took over, the caches are ${after.caches.join(', ')}, not its own alone`);
+        }
+        await launched.waitElement('PlayButton');
+        launched.checkFaults();
+        figure('app: a new build installed beside the old one and took over at the next launch, the old cache gone');
+        player = launched;
+    }
     step('offline: reloading');
     await player.context.setOffline(true);
     const fromCache = player.requests.length;
@@ -1213,62 +1272,23 @@ async function appRun(browser, base) {
     await player.waitElement('AlbumButton');
     await player.tap('AlbumButton');
     await player.waitScene(/^Album$/);
-    await player.waitFor('the album showed no cards offline', (l) => (find(l, 'Content/Card[0]') ? l : null));
-    await checkCards(player, ids.map(Number));
+    // Its cards' pictures come from the offline worker (a failed one fails the run).
+    const album = await player.waitFor('the album showed no cards offline', (l) => (find(l, 'Content/Card[0]') ? l : null));
+    const cards = album.elements.filter((e) => /Card\[\d+\]\/img$/.test(e.path) && e.sprite.startsWith('Image/cat/'));
+    await sleep(1000);
+    const unseen = cards.filter((c) => !player.requests.some((r) => r.endsWith(`/${pictureFile(c.sprite)}`)));
+    if (cards.length === 0 || unseen.length > 0) {
+        fail(`offline, the album's cards ${unseen.map((c) => c.path).join(', ') || '(none)'} did not ask for their pictures`);
+    }
+    await player.shot('album-offline');
     const sounds = player.requests.slice(fromCache).filter((r) => /\.(ogg|m4a)$/.test(r));
     if (sounds.length === 0 || sounds.some((r) => r.endsWith('.ogg'))) {
         fail(`offline, with no Ogg in the browser, the page asked for the sounds ${sounds.join(', ') || '(none)'}`);
     }
     figure(`app: offline, played a stage through with ${SITE_FACTS.sounds} sounds and saw the album`);
     await player.context.setOffline(false);
+    OVERRIDES.clear();
 
-    // A new build on the server: the same files but for its page.
-    const sw = fs.readFileSync(path.join(site, 'sw.js'), 'utf8');
-    const build = JSON.parse(/^const BUILD = (.*);$/m.exec(sw)[1]);
-    const page = fs.readFileSync(path.join(site, 'index.html'), 'utf8').replace('</head>', '<meta name="build" content="next">\n</head>');
-    const next = { ...build, version: `${build.version.slice(0, 12)}next`, files: { ...build.files } };
-    next.files['index.html'] = [Buffer.byteLength(page), crypto.createHash('sha256').update(page).digest('hex').slice(0, 16)];
-    OVERRIDES.set('/index.html', page);
-    OVERRIDES.set('/', page);
-    OVERRIDES.set('/sw.js', sw.replace(/^const BUILD = .*;$/m, `const BUILD = ${JSON.stringify(next)};`));
-    try {
-        await player.reload();
-        const waitUntil = Date.now() + LOAD_LIMIT;
-        let state;
-        for (;;) {
-            state = await player.page.evaluate(async () => {
-                const r = await navigator.serviceWorker.getRegistration();
-                return { waiting: !!r?.waiting, caches: await caches.keys(), next: document.querySelector('meta[name="build"]')?.content === 'next' };
-            });
-            if (state.waiting) break;
-            if (Date.now() > waitUntil) fail(`the new build did not install beside the old one: ${JSON.stringify(state)}`);
-            await sleep(200);
-        }
-        step(`the new build installed beside the old one: ${JSON.stringify(state)}`);
-        if (state.next) fail('the open page switched to the new build before its next launch');
-        if (!state.caches.includes(`whisker-hunt-${next.version}`) || !state.caches.includes(`whisker-hunt-${build.version}`)) {
-            fail(`while the old build runs, the caches are ${state.caches.join(', ')}, not both builds'`);
-        }
-        // The next launch: every page of the old build closed, the app opened again.
-        await player.page.close();
-        const launched = new Player('app', player.context, await player.context.newPage(), base);
-        launched.page.setDefaultTimeout(SCENE_LIMIT);
-        await launched.load('/?ads-fill=0');
-        const after = await launched.page.evaluate(async () => ({
-            next: document.querySelector('meta[name="build"]')?.content === 'next',
-            caches: await caches.keys(),
-        }));
-        step(`at the next launch: ${JSON.stringify(after)}`);
-        if (!after.next) fail('the new build did not take over at the next launch');
-        if (after.caches.length !== 1 || after.caches[0] !== `whisker-hunt-${next.version}`) {
-            fail(`after the new build took over, the caches are ${after.caches.join(', ')}, not its own alone`);
-        }
-        await launched.waitElement('PlayButton');
-        launched.checkFaults();
-        figure('app: a new build installed beside the old one and took over at the next launch, the old cache gone');
-    } finally {
-        OVERRIDES.clear();
-    }
     await player.context.close();
 }
 
