@@ -24,6 +24,7 @@ step "end to end: the real game in a window under Xvfb, driven by X input"
 bash tests/e2e/window_e2e.sh build/dev
 
 step "web page: built with Emscripten, played in Chromium with real touch input"
+python3 tests/web/site_tools_test.py
 bash scripts/web.sh --build-only
 bash tests/web/web_e2e.sh build/web/site
 

@@ -125,7 +125,9 @@ class EncodeCache:
 
     def fresh(self, dst, key):
         e = self.entries.get(dst)
-        return e is not None and e["key"] == key and os.path.isfile(dst)
+        # Compared as stored: JSON makes every key of a dict a string.
+        same = e is not None and json.dumps(e["key"], sort_keys=True) == json.dumps(key, sort_keys=True)
+        return same and os.path.isfile(dst)
 
     def save(self):
         with open(self.path, "w") as f:
