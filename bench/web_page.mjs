@@ -17,7 +17,7 @@ if (!siteArg || !baseArg || !process.env.CHROMIUM) {
     process.exit(2);
 }
 const here = path.dirname(new URL(import.meta.url).pathname);
-const RUNS = 3;
+const RUNS = 5;
 const FLOOR_TARGET = 1.3;
 const MOBILE_LINK = { latency: 60, downloadThroughput: (10e6 / 8), uploadThroughput: (2e6 / 8) };
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
