@@ -82,12 +82,49 @@ int syncFd(int fd) {
     return ::fsync(fd) == 0 ? 0 : errno;
 }
 
-// Reads the whole file; returns 0, or the OS error (ENOENT when there is no file).
-int readAll(const fs::path& path, std::string& out) {
-    Fd fd(::open(path.c_str(), O_RDONLY));
+std::string describeType(const struct stat& st) {
+    switch (st.st_mode & S_IFMT) {
+        case S_IFDIR:
+            return "a directory";
+        case S_IFIFO:
+            return "a named pipe";
+        case S_IFSOCK:
+            return "a socket";
+        case S_IFCHR:
+            return "a character device";
+        case S_IFBLK:
+            return "a block device";
+        default:
+            return "not a regular file";
+    }
+}
+
+// Reads the whole file into `out`. Returns 0 and an empty `problem` on success, ENOENT when
+// there is no file, or another OS error; a file that must not be read (not a regular file, or
+// too large) gives 0 and says why in `problem`. Never blocks on a pipe or a device: the open is
+// non-blocking and the type is checked before the first read.
+int readAll(const fs::path& path, std::string& out, std::string& problem) {
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0) {
         return errno;
     }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) {
+        return errno;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        problem = "it is " + describeType(st) + ", not a regular file";
+        return 0;
+    }
+    auto tooLarge = [&](uint64_t size) {
+        problem = "it is " + std::to_string(size) + " bytes, more than the " +
+                  std::to_string(PersistentStore::kMaxFileBytes) + " a store file can be";
+    };
+    if (static_cast<uint64_t>(st.st_size) > PersistentStore::kMaxFileBytes) {
+        tooLarge(static_cast<uint64_t>(st.st_size));
+        return 0;
+    }
+    out.reserve(static_cast<size_t>(st.st_size));
     char buffer[16384];
     for (;;) {
         ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
@@ -101,7 +138,55 @@ int readAll(const fs::path& path, std::string& out) {
             return 0;
         }
         out.append(buffer, static_cast<size_t>(n));
+        // The file may grow while it is read; the limit holds all the same.
+        if (out.size() > PersistentStore::kMaxFileBytes) {
+            tooLarge(out.size());
+            out.clear();
+            return 0;
+        }
     }
+}
+
+// The deepest nesting of arrays and objects outside strings, and where it first passes `limit`.
+// The document is checked before it is parsed, so that nothing later (the parser, the
+// description of a bad value, the destructor) meets a document deep enough to exhaust the stack.
+std::string nestingFault(std::string_view text, size_t limit) {
+    size_t depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) {
+                return "arrays and objects are nested more than " + std::to_string(limit) +
+                       " deep at byte offset " + std::to_string(i);
+            }
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return {};
+}
+
+// A value as an error message shows it: numbers, texts, booleans and null in full (texts cut
+// short), arrays and objects by their type only.
+std::string describe(const json& value) {
+    if (value.is_structured()) {
+        return value.type_name();
+    }
+    std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
+    constexpr size_t kShown = 80;
+    if (text.size() > kShown) {
+        text = text.substr(0, kShown) + "...";
+    }
+    return text;
 }
 
 std::string timestamp() {
@@ -125,7 +210,7 @@ std::string decode(const json& doc,
         return "\"format\" is missing";
     }
     if (!format->is_number_integer() || *format != kFormat) {
-        return "\"format\" is " + format->dump() + ", this version reads only " +
+        return "\"format\" is " + describe(*format) + ", this version reads only " +
                std::to_string(kFormat);
     }
     auto stored = doc.find("values");
@@ -136,24 +221,25 @@ std::string decode(const json& doc,
         return std::string("\"values\" is ") + stored->type_name() + ", expected an object";
     }
     for (const auto& [key, value] : stored->items()) {
-        std::string where = "the value of key " + json(key).dump();
+        std::string where =
+            "the value of key " + json(key).dump(-1, ' ', false, json::error_handler_t::replace);
         if (value.is_string()) {
             values.emplace(key, value.get<std::string>());
         } else if (value.is_number_unsigned()) {
             auto number = value.get<std::uint64_t>();
             if (number > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
-                return where + " is " + value.dump() + ", outside the 32-bit integer range";
+                return where + " is " + describe(value) + ", outside the 32-bit integer range";
             }
             values.emplace(key, static_cast<int>(number));
         } else if (value.is_number_integer()) {
             auto number = value.get<std::int64_t>();
             if (number < std::numeric_limits<int>::min() ||
                 number > std::numeric_limits<int>::max()) {
-                return where + " is " + value.dump() + ", outside the 32-bit integer range";
+                return where + " is " + describe(value) + ", outside the 32-bit integer range";
             }
             values.emplace(key, static_cast<int>(number));
         } else if (value.is_number_float()) {
-            return where + " is " + value.dump() + ", not a whole number";
+            return where + " is " + describe(value) + ", not a whole number";
         } else {
             return where + " is " + value.type_name() + ", expected an integer or a text";
         }
@@ -246,20 +332,26 @@ void PersistentStore::removeLeftoverTemporaries() {
 
 void PersistentStore::load() {
     std::string text;
-    int err = readAll(file_, text);
+    std::string problem;
+    int err = readAll(file_, text, problem);
     if (err == ENOENT) {
         return;
     }
-    std::string problem;
     if (err != 0) {
         problem = osError(err);
-    } else {
+    } else if (problem.empty()) {
+        problem = nestingFault(text, kMaxNesting);
+    }
+    if (problem.empty()) {
         try {
             problem = decode(json::parse(text), values_);
         } catch (const json::parse_error& e) {
             // The parser counts bytes from 1; people and hex editors count offsets from 0.
             size_t offset = e.byte > 0 ? e.byte - 1 : 0;
             problem = "not valid JSON at byte offset " + std::to_string(offset) + ": " + e.what();
+        } catch (const json::exception& e) {
+            // A number too large for a double (1e400), say.
+            problem = std::string("not a store the game can read: ") + e.what();
         }
     }
     if (problem.empty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -21,6 +22,11 @@ namespace platform {
 class PersistentStore {
   public:
     PersistentStore(std::filesystem::path folder, Log& log);
+
+    // A store file larger than this is not read: no state the game writes comes near it.
+    static constexpr size_t kMaxFileBytes = 4 * 1024 * 1024;
+    // Nor one whose arrays and objects nest deeper than this; the game's own nest two deep.
+    static constexpr size_t kMaxNesting = 64;
 
     int getInt(std::string_view key, int defaultValue = 0) const;
     void setInt(std::string_view key, int value);

@@ -236,6 +236,24 @@ TEST_F(PersistentStoreTest, UnreadableFileIsMovedAsideKeptAndNeverSavedOver) {
          "key \"big\" is 2147483648, outside the 32-bit integer range"},
         {"below int", R"({"format":1,"values":{"ok":1,"small":-2147483649}})",
          "key \"small\" is -2147483649, outside"},
+        {"too large for a double", R"({"format":1,"values":{"ok":1,"PreviousStageNum":1e400}})",
+         "not a store the game can read"},
+        {"format nested deep",
+         "{\"format\":" + std::string(60000, '[') + std::string(60000, ']') + ",\"values\":{}}",
+         "nested more than 64 deep at byte offset 73"},
+        {"value nested deep",
+         R"({"format":1,"values":{"ok":1,"deep":)" + std::string(65, '{') + "}",
+         "nested more than 64 deep at byte offset 98"},
+        {"brackets in a text do not count",
+         R"({"format":1,"values":{"ok":"[[[[\"{{{{"}, "x": )" + std::string(70, '[') +
+             std::string(70, ']') + "}",
+         "nested more than 64 deep at byte offset 110"},
+        {"format as a long text", R"({"format":")" + std::string(500, 'x') + R"(","values":{}})",
+         "\"format\" is \"xxxxxxxx"},
+        {"over the size limit",
+         R"({"format":1,"values":{"ok":")" + std::string(PersistentStore::kMaxFileBytes, 'x') +
+             "\"}}",
+         "bytes, more than the 4194304 a store file can be"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
