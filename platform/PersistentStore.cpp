@@ -1,6 +1,7 @@
 #include "platform/PersistentStore.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,6 +60,8 @@ class Fd {
 };
 
 int writeAll(int fd, std::string_view data) {
+    // A write that takes nothing, again and again, would otherwise loop for ever.
+    int idle = 0;
     while (!data.empty()) {
         ssize_t n = ::write(fd, data.data(), data.size());
         if (n < 0) {
@@ -67,9 +70,27 @@ int writeAll(int fd, std::string_view data) {
             }
             return errno;
         }
+        if (n == 0) {
+            if (++idle == 100) {
+                return EIO;
+            }
+            continue;
+        }
+        idle = 0;
         data.remove_prefix(static_cast<size_t>(n));
     }
     return 0;
+}
+
+// Past a file-size limit (ulimit -f) a write raises SIGXFSZ, which ends the process by default;
+// ignored, the write fails with EFBIG instead, and the save reports it like a full disk.
+void ignoreFileSizeSignal() {
+#ifdef SIGXFSZ
+    struct sigaction current {};
+    if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
+        ::signal(SIGXFSZ, SIG_IGN);
+    }
+#endif
 }
 
 int syncFd(int fd) {
@@ -261,6 +282,7 @@ std::string utf8Fault(const std::string& text) {
 
 PersistentStore::PersistentStore(std::filesystem::path folder, Log& log)
     : folder_(std::move(folder)), file_(folder_ / kFileName), log_(&log) {
+    ignoreFileSizeSignal();
     std::error_code ec;
     fs::create_directories(folder_, ec);
     if (ec) {
@@ -269,7 +291,27 @@ PersistentStore::PersistentStore(std::filesystem::path folder, Log& log)
         return;
     }
     removeLeftoverTemporaries();
-    load();
+    std::string linkProblem = followLink();
+    load(linkProblem);
+}
+
+std::string PersistentStore::followLink() {
+    struct stat st {};
+    if (::lstat(file_.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+        return {};
+    }
+    std::error_code ec;
+    fs::path target = fs::read_symlink(file_, ec);
+    fs::path resolved = fs::canonical(file_, ec);
+    if (ec) {
+        return "it is a symbolic link to " + quoted(target) +
+               ", which cannot be followed: " + ec.message();
+    }
+    // Saving replaces the link's target, not the link, so that the two never part.
+    log_->info("store " + quoted(file_) + " is a symbolic link; reading and saving " +
+               quoted(resolved));
+    file_ = resolved;
+    return {};
 }
 
 int PersistentStore::getInt(std::string_view key, int defaultValue) const {
@@ -330,10 +372,9 @@ void PersistentStore::removeLeftoverTemporaries() {
     }
 }
 
-void PersistentStore::load() {
+void PersistentStore::load(std::string problem) {
     std::string text;
-    std::string problem;
-    int err = readAll(file_, text, problem);
+    int err = problem.empty() ? readAll(file_, text, problem) : 0;
     if (err == ENOENT) {
         return;
     }
@@ -473,10 +514,12 @@ bool PersistentStore::save() {
     }
 
     // A unique name, so that two stores on one folder cannot write into each other's temporary.
-    std::string temp = (folder_ / kTempPrefix).string() + "XXXXXX";
+    // Beside the file, which a link may have put in another folder: a rename stays in one.
+    const fs::path fileFolder = file_.parent_path();
+    std::string temp = (fileFolder / kTempPrefix).string() + "XXXXXX";
     Fd fd(::mkstemp(temp.data()));
     if (fd.get() < 0) {
-        log_->error(failed + "cannot create a temporary file in " + quoted(folder_) + ": " +
+        log_->error(failed + "cannot create a temporary file in " + quoted(fileFolder) + ": " +
                     osError(errno));
         return false;
     }
@@ -499,11 +542,11 @@ bool PersistentStore::save() {
     }
 
     // The rename is durable only once the folder's entry is on disk.
-    Fd dir(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY));
+    Fd dir(::open(fileFolder.c_str(), O_RDONLY | O_DIRECTORY));
     int err = dir.get() < 0 ? errno : syncFd(dir.get());
     if (err != 0) {
         log_->error(failed + "the new state is in place, but flushing the folder " +
-                    quoted(folder_) + " failed: " + osError(err));
+                    quoted(fileFolder) + " failed: " + osError(err));
         return false;
     }
     unsaved_ = false;

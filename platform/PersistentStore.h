@@ -17,8 +17,9 @@ namespace platform {
 // Values live in memory; save() writes all of them durably and atomically to
 // "store.json" in the store's folder (temporary file, flush, rename), so the
 // file on disk always holds either the old or the new state, never a mix.
-// A file that cannot be read at open is moved aside (never overwritten) and the
-// error is logged; the store then starts empty.
+// A file that cannot be read at open (not JSON, not of this shape, too large, not a
+// regular file) is moved aside (never overwritten) and the error is logged; the store
+// then starts empty. A "store.json" that is a symbolic link is read and saved through.
 class PersistentStore {
   public:
     PersistentStore(std::filesystem::path folder, Log& log);
@@ -52,7 +53,10 @@ class PersistentStore {
   private:
     using Value = std::variant<int, std::string>;
 
-    void load();
+    // Follows a store file that is a symbolic link; says why when it cannot be followed.
+    std::string followLink();
+    // Reads the file, or treats it as unreadable for `problem` when that is given.
+    void load(std::string problem);
     void removeLeftoverTemporaries();
     // Renames the unreadable store file to a fresh name; empty on failure, with `error` set.
     std::filesystem::path moveAside(std::string& error);

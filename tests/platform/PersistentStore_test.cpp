@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -290,6 +292,111 @@ TEST_F(PersistentStoreTest, UnreadableFileIsMovedAsideKeptAndNeverSavedOver) {
         EXPECT_EQ(again.getInt("fresh"), 1);
         EXPECT_TRUE(againSink.lines.empty()) << againSink.dump();
     }
+}
+
+// What is not a regular file is never read (a pipe would block the open for ever), and what is
+// too large is refused before it is read; either is moved aside as it is, under its own kind.
+TEST_F(PersistentStoreTest, WhatIsNotARegularFileOrTooLargeIsMovedAsideWithoutBeingRead) {
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path& store);
+        const char* problem;
+        fs::file_type kept;
+    };
+    const std::vector<Case> cases = {
+        {"named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         "it is a named pipe, not a regular file", fs::file_type::fifo},
+        {"directory", [](const fs::path& p) { fs::create_directories(p / "inside"); },
+         "it is a directory, not a regular file", fs::file_type::directory},
+        {"dangling link", [](const fs::path& p) { fs::create_symlink("gone.json", p); },
+         "it is a symbolic link to \"gone.json\", which cannot be followed",
+         fs::file_type::symlink},
+        {"200 MB", [](const fs::path& p) { fs::resize_file((writeFile(p, "{"), p), 200 << 20); },
+         "it is 209715200 bytes, more than the 4194304", fs::file_type::regular},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = root_ / c.name;
+        fs::create_directories(folder);
+        c.make(folder / "store.json");
+
+        CaptureSink sink;
+        Log log(sink);
+        PersistentStore store(folder, log);
+        ASSERT_EQ(sink.errors().size(), 1u) << sink.dump();
+        const std::string line = sink.errors()[0];
+        EXPECT_NE(line.find("\"" + (folder / "store.json").string() + "\""), std::string::npos)
+            << line;
+        EXPECT_NE(line.find(c.problem), std::string::npos) << line;
+        const std::vector<std::string> names = namesIn(folder);
+        ASSERT_EQ(names.size(), 1u);
+        EXPECT_TRUE(isAsideName(names[0])) << names[0];
+        EXPECT_EQ(fs::symlink_status(folder / names[0]).type(), c.kept);
+
+        store.setInt("fresh", 1);
+        ASSERT_TRUE(store.save()) << sink.dump();
+        EXPECT_EQ(fs::symlink_status(folder / names[0]).type(), c.kept);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / "store.json")));
+    }
+}
+
+// A store file linked from elsewhere (a synced folder, say) stays linked: saves reach the target.
+TEST_F(PersistentStoreTest, ALinkedStoreFileIsReadAndSavedThroughTheLink) {
+    const fs::path elsewhere = root_ / "synced";
+    const fs::path folder = root_ / "data";
+    fs::create_directories(elsewhere);
+    fs::create_directories(folder);
+    writeFile(elsewhere / "mine.json", R"({"format":1,"values":{"a":1}})");
+    fs::create_symlink(elsewhere / "mine.json", folder / "store.json");
+
+    CaptureSink sink;
+    Log log(sink);
+    PersistentStore store(folder, log);
+    EXPECT_TRUE(sink.errors().empty()) << sink.dump();
+    EXPECT_EQ(store.getInt("a"), 1);
+    store.setInt("a", 2);
+    ASSERT_TRUE(store.save()) << sink.dump();
+
+    EXPECT_TRUE(fs::is_symlink(folder / "store.json"));
+    EXPECT_EQ(fs::read_symlink(folder / "store.json"), elsewhere / "mine.json");
+    EXPECT_EQ(namesIn(elsewhere), std::vector<std::string>{"mine.json"});
+    CaptureSink againSink;
+    Log againLog(againSink);
+    EXPECT_EQ(PersistentStore(folder, againLog).getInt("a"), 2);
+}
+
+// Under a file-size limit the write fails with EFBIG rather than the signal ending the game.
+TEST_F(PersistentStoreTest, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProcess) {
+    {
+        CaptureSink sink;
+        Log log(sink);
+        PersistentStore store(root_, log);
+        store.setInt("a", 1);
+        ASSERT_TRUE(store.save());
+    }
+    const std::string before = readFile(root_ / "store.json");
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        struct rlimit limit {
+            4096, 4096
+        };
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        CaptureSink sink;
+        Log log(sink);
+        PersistentStore store(root_, log);
+        store.setString("big", std::string(100000, 'x'));
+        const bool saved = store.save();
+        const bool named = sink.errors().size() == 1 &&
+                           sink.errors()[0].find("File too large") != std::string::npos;
+        ::_exit(!saved && named ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(readFile(root_ / "store.json"), before);
+    EXPECT_EQ(namesIn(root_), std::vector<std::string>{"store.json"});
 }
 
 TEST_F(PersistentStoreTest, EachUnreadableFileGetsANameOfItsOwn) {
