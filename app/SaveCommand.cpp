@@ -162,6 +162,10 @@ int runShow(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         out << "found " << list->count() << " of " << total << " (" << game::FoundShare::text(share)
             << ")\n";
     }
+    for (const std::string& key : game::RevealStore::setAsideKeys(store)) {
+        out << "unreadable collection kept under key \"" << key << "\" ("
+            << store.getString(key).size() << " characters)\n";
+    }
     return 0;
 }
 

@@ -49,6 +49,8 @@ class PersistentStore {
     std::function<void(const std::string& text)> onSaved;
 
     const std::filesystem::path& file() const { return file_; }
+    // Where the store logs, for its users to report on what they find in it.
+    Log& log() const { return *log_; }
 
   private:
     using Value = std::variant<int, std::string>;

@@ -50,7 +50,15 @@ std::vector<int32_t> CatReveal::GetAllCatIds() const {
 }
 
 std::vector<int32_t> CatReveal::GetPublicCatIds() {
-    CatIdList list = RevealStore::read(runtime().store());
+    platform::PersistentStore& store = runtime().store();
+    CatIdList list = RevealStore::readOrSetAside(store);
+    // The album is where a player looks for lost finds, so it says where they are kept.
+    for (const std::string& key : RevealStore::setAsideKeys(store)) {
+        runtime().log().warning(
+            "album: an earlier collection that could not be read is kept "
+            "unchanged under key \"" +
+            key + "\"");
+    }
     return {list.ids().begin(), list.ids().end()};
 }
 

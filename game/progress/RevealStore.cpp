@@ -6,10 +6,42 @@
 
 #include "game/progress/SaveKey.h"
 #include "game/progress/SerializeUtils.h"
+#include "game/stage/CatStageConst.h"
 
 namespace game {
 
 using SaveList::SerializeUtils;
+
+namespace {
+
+const std::string kKey(SaveKey::REVEAL_CAT_ID_LIST);
+const std::string kAsideKey = kKey + ".unreadable";
+// Each text set aside takes the next free key; far more than a player could ever need.
+constexpr int kMaxAsideKeys = 1000;
+
+std::string asideKey(int n) {
+    return n == 1 ? kAsideKey : kAsideKey + "-" + std::to_string(n);
+}
+
+// The list in `text`, or none with `problem` saying why it cannot be the collection.
+std::optional<CatIdList> decode(const std::string& text, std::string& problem) {
+    try {
+        std::optional<CatIdList> list = SerializeUtils::Deserialize<CatIdList>(text);
+        if (!list) {
+            problem = "it is a null list";
+        } else if (list->count() > CatStageConst::CAT_COUNT()) {
+            problem = "it holds " + std::to_string(list->count()) + " ids, more than the " +
+                      std::to_string(CatStageConst::CAT_COUNT()) + " cats there are";
+            list.reset();
+        }
+        return list;
+    } catch (const SaveList::DeserializeError& e) {
+        problem = e.what();
+        return std::nullopt;
+    }
+}
+
+}  // namespace
 
 const std::string& RevealStore::defaultText() {
     static const std::string text = SerializeUtils::Serialize(CatIdList{});
@@ -23,21 +55,76 @@ std::string RevealStore::storedText(const platform::PersistentStore& store) {
 CatIdList RevealStore::read(const platform::PersistentStore& store) {
     std::optional<CatIdList> list = SerializeUtils::Deserialize<CatIdList>(storedText(store));
     if (!list) {
-        throw NullRevealListError("the saved collection under key \"" +
-                                  std::string(SaveKey::REVEAL_CAT_ID_LIST) +
+        throw NullRevealListError("the saved collection under key \"" + kKey +
                                   "\" is a null list; it is left as it is");
     }
     return std::move(*list);
 }
 
+CatIdList RevealStore::readOrSetAside(platform::PersistentStore& store) {
+    const std::string text = storedText(store);
+    std::string problem;
+    if (std::optional<CatIdList> list = decode(text, problem)) {
+        return std::move(*list);
+    }
+    std::string key;
+    for (int n = 1; n <= kMaxAsideKeys && key.empty(); ++n) {
+        // The same text already kept (by a run that could not save the new collection) is not
+        // kept twice.
+        if (!store.hasKey(asideKey(n)) || store.getString(asideKey(n)) == text) {
+            key = asideKey(n);
+        }
+    }
+    if (key.empty()) {
+        // Every key is taken: the text stays where it is, and so does the error.
+        store.log().error("the saved collection under key \"" + kKey + "\" cannot be read (" +
+                          problem + "), and there is no free key to keep it under");
+        return {};
+    }
+    store.setString(key, text);
+    store.setString(kKey, defaultText());
+    store.log().error("the saved collection under key \"" + kKey + "\" cannot be read (" + problem +
+                      "); kept it unchanged under key \"" + key +
+                      "\" and started a new collection");
+    return {};
+}
+
 bool RevealStore::recordFind(platform::PersistentStore& store, int32_t catId) {
-    CatIdList list = read(store);
+    CatIdList list = readOrSetAside(store);
     if (list.contains(catId)) {
         return false;
     }
     list.add(catId);
-    store.setString(SaveKey::REVEAL_CAT_ID_LIST, SerializeUtils::Serialize(list));
+    store.setString(kKey, SerializeUtils::Serialize(list));
     return true;
+}
+
+std::vector<std::string> RevealStore::setAsideKeys(const platform::PersistentStore& store) {
+    std::vector<std::string> keys;
+    for (int n = 1; n <= kMaxAsideKeys && store.hasKey(asideKey(n)); ++n) {
+        keys.push_back(asideKey(n));
+    }
+    return keys;
+}
+
+std::string RevealStore::merge(const std::string& mine, const std::string& theirs) {
+    std::string problem;
+    std::optional<CatIdList> their = decode(theirs, problem);
+    if (!their) {
+        return mine;
+    }
+    std::optional<CatIdList> my = decode(mine, problem);
+    if (!my) {
+        return theirs;
+    }
+    bool grown = false;
+    for (int32_t id : my->ids()) {
+        if (!their->contains(id)) {
+            their->add(id);
+            grown = true;
+        }
+    }
+    return grown ? SerializeUtils::Serialize(*their) : theirs;
 }
 
 }  // namespace game

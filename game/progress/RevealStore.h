@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "game/progress/CatIdList.h"
 #include "platform/PersistentStore.h"
@@ -32,9 +33,25 @@ class RevealStore {
     // SaveList::SerializeUtils::Deserialize, or NullRevealListError; the store is not changed.
     static CatIdList read(const platform::PersistentStore& store);
 
+    // The found cats, for a user that goes on when they cannot be read: a stored text that does
+    // not decode, decodes to a null list or holds more ids than there are cats is copied
+    // unchanged under a key of its own (see setAsideKeys), the error is logged once, and the
+    // collection starts anew.
+    static CatIdList readOrSetAside(platform::PersistentStore& store);
+
     // Appends `catId` and sets the new text unless the list already holds it. Does not ask the
-    // store to save. Returns whether the text was set; throws as read() does.
+    // store to save. Returns whether the text was set. An unreadable collection is set aside as
+    // readOrSetAside() does, and the find starts the new one.
     static bool recordFind(platform::PersistentStore& store, int32_t catId);
+
+    // The keys under which unreadable collections were set aside, oldest first:
+    // "whisker_hunt_reveal_cat_id.unreadable", then "...unreadable-2" and so on.
+    static std::vector<std::string> setAsideKeys(const platform::PersistentStore& store);
+
+    // The collection that holds every id of `theirs`, in its order, then those of `mine` that
+    // it lacks: how two runs that found cats on one store combine. A side that cannot be read
+    // gives way to the other.
+    static std::string merge(const std::string& mine, const std::string& theirs);
 };
 
 }  // namespace game

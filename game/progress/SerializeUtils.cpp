@@ -408,6 +408,14 @@ CatIdList readList(StreamReader& in, uint8_t type, int32_t rootId,
             "array length " + std::to_string(length) + at(lengthOffset) + " is negative",
             lengthOffset);
     }
+    // A sane bound first, whatever the input's size; the saved collection holds 521 at most.
+    constexpr int32_t kMaxLength = 1'000'000;
+    if (length > kMaxLength) {
+        throw SerializationError("array length " + std::to_string(length) + at(lengthOffset) +
+                                     " is more than the " + std::to_string(kMaxLength) +
+                                     " this reader accepts",
+                                 lengthOffset);
+    }
     // Bounds the allocation below by the input's own size.
     if (static_cast<uint64_t>(length) * 4 > in.remaining()) {
         throw SerializationError("array length " + std::to_string(length) + at(lengthOffset) +

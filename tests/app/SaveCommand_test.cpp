@@ -206,6 +206,22 @@ TEST_F(SaveShowTest, UnreadableOrNullTextIsReportedAndLeftAsItIs) {
     EXPECT_EQ(null.out, "null\n");
 }
 
+TEST_F(SaveShowTest, SaysWhereAnUnreadableCollectionIsKept) {
+    {
+        platform::Log log(sink_);
+        platform::PersistentStore store(root_, log);
+        store.setString(game::SaveKey::REVEAL_CAT_ID_LIST, "AA*A");
+        EXPECT_TRUE(game::RevealStore::recordFind(store, 42));
+        ASSERT_TRUE(store.save());
+    }
+    const Result r = run({"show", "--data-dir", root_.string()});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out,
+              "capacity 4\ncount 1\nversion 1\nids 42\nfound 1 of 521 (0%)\n"
+              "unreadable collection kept under key \"whisker_hunt_reveal_cat_id.unreadable\" "
+              "(4 characters)\n");
+}
+
 TEST_F(SaveShowTest, MissingFolderIsAnErrorAndIsNotCreated) {
     const fs::path missing = root_ / "nobody";
     const Result r = run({"show", "--data-dir", missing.string()});

@@ -135,17 +135,23 @@ TEST(CatRevealTest, ACardWithoutImgStopsTheBuildAfterTheLabel) {
     EXPECT_NE(errors[0].find("img"), std::string::npos) << errors[0];
 }
 
-TEST(CatRevealTest, AnUnreadableSaveStopsTheBuildBeforeTheLabel) {
+TEST(CatRevealTest, AnUnreadableSaveIsKeptAsideAndTheAlbumSaysWhere) {
     TestWorld w;
     w.runtime().store().setString(game::SaveKey::REVEAL_CAT_ID_LIST, "not base64!");
     w.writeScene("Small", smallAlbum(true));
     w.open("Small");
     w.game().step();
-    EXPECT_EQ(labelOf(w), "before");
-    EXPECT_EQ(w.runtime().findObject("/Canvas/Parent")->children().size(), 1u);
-    EXPECT_EQ(w.log().texts(platform::LogLevel::Error).size(), 1u);
-    // The stored text is left as it was.
-    EXPECT_EQ(w.runtime().store().getString(game::SaveKey::REVEAL_CAT_ID_LIST), "not base64!");
+    EXPECT_EQ(labelOf(w), "0%");
+    EXPECT_EQ(w.runtime().findObject("/Canvas/Parent")->children().size(), 522u);
+    const std::string key = "whisker_hunt_reveal_cat_id.unreadable";
+    EXPECT_EQ(w.runtime().store().getString(key), "not base64!");
+    const auto errors = w.log().texts(platform::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("\"" + key + "\""), std::string::npos) << errors[0];
+    const auto warnings = w.log().texts(platform::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("album: an earlier collection"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("\"" + key + "\""), std::string::npos) << warnings[0];
 }
 
 }  // namespace

@@ -107,23 +107,74 @@ TEST_F(RevealStoreTest, RecordingAFindDoesNotSaveTheStore) {
     EXPECT_TRUE(RevealStore::read(saved).contains(3));
 }
 
-TEST_F(RevealStoreTest, UnreadableTextStopsTheFindAndStaysAsItIs) {
-    const std::string bad = "not Base64!!";
-    store_.setString(SaveKey::REVEAL_CAT_ID_LIST, bad);
-    EXPECT_THROW(RevealStore::recordFind(store_, 1), SaveList::FormatError);
-    EXPECT_THROW(RevealStore::read(store_), SaveList::FormatError);
-    EXPECT_EQ(stored(), bad);
-}
-
-TEST_F(RevealStoreTest, NullListStopsTheFindAndStaysAsItIs) {
+std::string nullListText() {
     // Header, ObjectNull, MessageEnd.
     const std::vector<uint8_t> bytes = {0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1,
                                         0, 0, 0, 0, 0, 0,    0,    10,   11};
-    const std::string null = SaveList::Base64::encode(bytes);
-    ASSERT_FALSE(SaveList::SerializeUtils::Deserialize<CatIdList>(null).has_value());
-    store_.setString(SaveKey::REVEAL_CAT_ID_LIST, null);
-    EXPECT_THROW(RevealStore::recordFind(store_, 1), NullRevealListError);
-    EXPECT_EQ(stored(), null);
+    return SaveList::Base64::encode(bytes);
+}
+
+std::string listOf(int32_t count) {
+    CatIdList list;
+    for (int32_t id = 0; id < count; ++id) {
+        list.add(id % 521);
+    }
+    return SaveList::SerializeUtils::Serialize(list);
+}
+
+// The strict read still fails on an unreadable text and leaves it; the game's own users keep the
+// text under a key of its own, say so once, and go on with a new collection.
+TEST_F(RevealStoreTest, UnreadableCollectionIsKeptAsideOnceAndAFindStartsANewOne) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* problem;
+        bool strictReadFails;
+    };
+    const std::vector<Case> cases = {
+        {"bad Base64", "not Base64!!", "format error", true},
+        {"not a list", SaveList::Base64::encode(std::vector<uint8_t>(40, 7)), "serialization error",
+         true},
+        {"null list", nullListText(), "it is a null list", true},
+        {"more ids than cats", listOf(522), "it holds 522 ids, more than the 521 cats", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sink_.lines.clear();
+        fs::remove_all(folder_);
+        platform::PersistentStore store(folder_, log_);
+        store.setString(SaveKey::REVEAL_CAT_ID_LIST, c.text);
+        if (c.strictReadFails) {
+            EXPECT_ANY_THROW(RevealStore::read(store));
+        }
+
+        EXPECT_TRUE(RevealStore::recordFind(store, 7));
+        EXPECT_TRUE(RevealStore::recordFind(store, 9));
+        EXPECT_EQ(RevealStore::read(store).ids().size(), 2u);
+        EXPECT_EQ(RevealStore::readOrSetAside(store).count(), 2);
+        EXPECT_EQ(store.getString("whisker_hunt_reveal_cat_id.unreadable"), c.text);
+        EXPECT_EQ(RevealStore::setAsideKeys(store),
+                  std::vector<std::string>{"whisker_hunt_reveal_cat_id.unreadable"});
+        ASSERT_EQ(sink_.lines.size(), 1u);
+        EXPECT_NE(sink_.lines[0].find(c.problem), std::string::npos) << sink_.lines[0];
+        EXPECT_NE(sink_.lines[0].find("\"whisker_hunt_reveal_cat_id.unreadable\""),
+                  std::string::npos)
+            << sink_.lines[0];
+    }
+}
+
+TEST_F(RevealStoreTest, EachUnreadableCollectionGetsAKeyOfItsOwn) {
+    for (const std::string bad : {"first!", "second!", "second!"}) {
+        store_.setString(SaveKey::REVEAL_CAT_ID_LIST, bad);
+        EXPECT_EQ(RevealStore::readOrSetAside(store_).count(), 0);
+        // A text already kept (the same again after a run that could not save) is kept once.
+        store_.setString(SaveKey::REVEAL_CAT_ID_LIST, bad);
+        EXPECT_EQ(RevealStore::readOrSetAside(store_).count(), 0);
+    }
+    EXPECT_EQ(RevealStore::setAsideKeys(store_),
+              (std::vector<std::string>{"whisker_hunt_reveal_cat_id.unreadable",
+                                        "whisker_hunt_reveal_cat_id.unreadable-2"}));
+    EXPECT_EQ(store_.getString("whisker_hunt_reveal_cat_id.unreadable-2"), "second!");
 }
 
 }  // namespace
