@@ -150,7 +150,11 @@ int runShow(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     StreamLogSink sink(err);
     platform::Log log(sink);
-    platform::PersistentStore store(dir, log);
+    // Only looks: an unreadable file stays where it is, for the game to deal with.
+    platform::PersistentStore store(dir, log, platform::PersistentStore::Access::ReadOnly);
+    if (!store.openError().empty()) {
+        return 2;
+    }
 
     std::optional<CatIdList> list;
     if (int status = decodeAndPrint(game::RevealStore::storedText(store), out, err, list)) {

@@ -307,7 +307,7 @@ int runSimulate(const SimulateOptions& options, std::ostream& out, std::ostream&
             return 1;
         }
     }
-    game.runtime().store().save();
+    (void)game.runtime().store().save();  // a failure is logged, and counted as an error
     int collection = game::RevealStore::read(game.runtime().store()).count();
     owned.reset();  // the last screen's teardown logs too; the summary comes after it
     out << "rounds " << bot.rounds << " cleared " << bot.cleared << " found " << bot.found

@@ -280,8 +280,12 @@ std::string utf8Fault(const std::string& text) {
 
 }  // namespace
 
-PersistentStore::PersistentStore(std::filesystem::path folder, Log& log)
-    : folder_(std::move(folder)), file_(folder_ / kFileName), log_(&log) {
+PersistentStore::PersistentStore(std::filesystem::path folder, Log& log, Access access)
+    : folder_(std::move(folder)), file_(folder_ / kFileName), log_(&log), access_(access) {
+    if (access_ == Access::ReadOnly) {
+        load(followLink());
+        return;
+    }
     ignoreFileSizeSignal();
     std::error_code ec;
     fs::create_directories(folder_, ec);
@@ -399,6 +403,11 @@ void PersistentStore::load(std::string problem) {
         return;
     }
     values_.clear();
+    openError_ = "store " + quoted(file_) + " cannot be read: " + problem;
+    if (access_ == Access::ReadOnly) {
+        log_->error(openError_ + "; left as it is");
+        return;
+    }
     std::string moveError;
     fs::path aside = moveAside(moveError);
     if (!aside.empty()) {
@@ -482,13 +491,17 @@ void PersistentStore::flushAfter(double now, double delay) {
     } else if (unsavedSince_ < 0) {
         unsavedSince_ = now;
     } else if (now - unsavedSince_ >= delay) {
-        save();
+        (void)save();  // a failure is logged, and tried again a delay later
         unsavedSince_ = now;
     }
 }
 
 bool PersistentStore::save() {
     const std::string failed = "cannot save the store to " + quoted(file_) + ": ";
+    if (access_ == Access::ReadOnly) {
+        log_->error(failed + "it was opened for reading only");
+        return false;
+    }
     if (unreadableInPlace_) {
         std::string moveError;
         fs::path aside = moveAside(moveError);

@@ -22,7 +22,13 @@ namespace platform {
 // then starts empty. A "store.json" that is a symbolic link is read and saved through.
 class PersistentStore {
   public:
-    PersistentStore(std::filesystem::path folder, Log& log);
+    enum class Access {
+        ReadWrite,
+        // For a tool that looks: creates, removes and moves nothing, and never saves.
+        ReadOnly,
+    };
+
+    PersistentStore(std::filesystem::path folder, Log& log, Access access = Access::ReadWrite);
 
     // A store file larger than this is not read: no state the game writes comes near it.
     static constexpr size_t kMaxFileBytes = 4 * 1024 * 1024;
@@ -36,7 +42,9 @@ class PersistentStore {
     bool hasKey(std::string_view key) const;
 
     // Writes every value to disk. Returns false (and logs why) when it could not.
-    bool save();
+    [[nodiscard]] bool save();
+    // Why the file could not be read at open (also logged); empty when it could, or was absent.
+    const std::string& openError() const { return openError_; }
     // A value was set since the last save that reached the disk.
     bool hasUnsavedChanges() const { return unsaved_; }
     // For a backend that flushes by itself, called every frame with a clock in
@@ -67,6 +75,8 @@ class PersistentStore {
     std::filesystem::path folder_;
     std::filesystem::path file_;
     Log* log_;
+    Access access_;
+    std::string openError_;
     std::map<std::string, Value, std::less<>> values_;
     // Set while an unreadable store file could not be moved aside: saving would destroy it.
     bool unreadableInPlace_ = false;

@@ -292,7 +292,8 @@ class WindowGame {
         if (options_.frameStats) {
             stats_.report(runtime_->log(), statsScene_);
         }
-        runtime_->store().save();
+        // The last chance to keep the progress; a failure is in the log, and nothing else helps.
+        (void)runtime_->store().save();
     }
 
   private:
@@ -372,18 +373,19 @@ class WindowGame {
                 running_ = false;
                 break;
             case SDL_APP_TERMINATING:
-                runtime_->store().save();
+                (void)runtime_->store().save();  // a failure is logged
                 running_ = false;
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
                 input_.cancelAll();
                 audio_->pauseAll();
                 background_ = true;
-                runtime_->store().save();
+                // A failure is logged, and the change stays unsaved for the next try.
+                (void)runtime_->store().save();
                 break;
             case SDL_APP_DIDENTERBACKGROUND:
                 background_ = true;
-                runtime_->store().save();
+                (void)runtime_->store().save();
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
                 background_ = false;

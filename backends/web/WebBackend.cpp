@@ -115,7 +115,7 @@ class PageGame {
         audio_.pause(!shown);
         if (!shown) {
             input_.cancelAll();
-            runtime_->store().save();
+            (void)runtime_->store().save();  // a failure is logged; the next frame tries again
         }
     }
 

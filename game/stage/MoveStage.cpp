@@ -23,7 +23,8 @@ int32_t MoveStage::GetRandomStageNumber(int32_t maxCount) {
         number = rt.random().range(1, maxCount + 1);
     }
     rt.store().setInt(kPreviousStageKey, number);
-    rt.store().save();
+    // A failed save is logged by the store and stays unsaved for the next one; the stage opens.
+    (void)rt.store().save();
     return number;
 }
 

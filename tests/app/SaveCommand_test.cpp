@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -220,6 +223,29 @@ TEST_F(SaveShowTest, SaysWhereAnUnreadableCollectionIsKept) {
               "capacity 4\ncount 1\nversion 1\nids 42\nfound 1 of 521 (0%)\n"
               "unreadable collection kept under key \"whisker_hunt_reveal_cat_id.unreadable\" "
               "(4 characters)\n");
+}
+
+// A look changes nothing: an unreadable file stays in place, and so does another run's temporary.
+TEST_F(SaveShowTest, AnUnreadableStoreIsAnErrorAndNothingInTheFolderChanges) {
+    const std::string bytes = R"({"format":1,"values":{"PreviousStageNum":1e400}})";
+    {
+        std::ofstream(root_ / "store.json") << bytes;
+        std::ofstream(root_ / "store.json.tmp-Ab12Cd") << "a save under way";
+    }
+    const Result r = run({"show", "--data-dir", root_.string()});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("\"" + (root_ / "store.json").string() + "\" cannot be read"),
+              std::string::npos)
+        << r.err;
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(root_)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"store.json", "store.json.tmp-Ab12Cd"}));
+    std::ifstream in(root_ / "store.json");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
 }
 
 TEST_F(SaveShowTest, MissingFolderIsAnErrorAndIsNotCreated) {

@@ -119,7 +119,7 @@ TEST(MoveStageTest, HomeAndAlbumLoadTheirSceneAndLeaveThePreviousStage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
         NavWorld w(7, {});
-        w.world->runtime().store().save();
+        ASSERT_TRUE(w.world->runtime().store().save());
         w.world->writeScene(c.scene, kEmptyScene);
 
         c.press(w.nav());
