@@ -289,6 +289,16 @@ int runSimulate(const SimulateOptions& options, std::ostream& out, std::ostream&
             out << platform::toString(line.level) << ' ' << line.text << '\n';
         }
     };
+    // What the store said while it opened (a file moved aside, a folder it cannot make) came
+    // before the echo: heard now, and said on stderr, where a run without --log shows it too.
+    int storeErrors = 0;
+    for (const headless::LogLine& line : game.log().lines()) {
+        game.log().echo(line);
+        if (line.level == platform::LogLevel::Error) {
+            ++storeErrors;
+            err << "whisker-hunt: " << line.text << '\n';
+        }
+    }
     if (options.log) {
         game.runtime().onSceneLoaded = [&](const std::string& name) {
             out << "scene " << name << '\n';
@@ -311,7 +321,8 @@ int runSimulate(const SimulateOptions& options, std::ostream& out, std::ostream&
     int collection = game::RevealStore::read(game.runtime().store()).count();
     owned.reset();  // the last screen's teardown logs too; the summary comes after it
     out << "rounds " << bot.rounds << " cleared " << bot.cleared << " found " << bot.found
-        << " collection " << collection << " ads " << bot.adsShown << '\n';
+        << " collection " << collection << " ads " << bot.adsShown << " store-errors "
+        << storeErrors << '\n';
     return errors == 0 ? 0 : 1;
 }
 

@@ -228,5 +228,29 @@ TEST(SimulateTest, DataDirKeepsTheStoreWithTheLastStageDrawn) {
     EXPECT_EQ(store.getInt("PreviousStageNum", 0), stages.back());
 }
 
+// What the store says as it opens reaches stderr with or without --log, and the summary counts it.
+TEST(SimulateTest, StoreProblemsAtOpenArePrintedAndCounted) {
+    TempFolder data;
+    std::ofstream(data.path() / "store.json")
+        << R"({"format":1,"values":{"PreviousStageNum":1e400}})";
+    const Outcome moved =
+        runGame({"simulate", "--rounds", "1", "--seed", "2", "--data-dir", data.path().string()});
+    EXPECT_EQ(moved.status, 1);
+    EXPECT_NE(moved.err.find("whisker-hunt: store \"" + (data.path() / "store.json").string() +
+                             "\" cannot be read"),
+              std::string::npos)
+        << moved.err;
+    EXPECT_TRUE(std::regex_search(moved.out, std::regex("rounds 1 .* store-errors 1\n$")))
+        << moved.out;
+
+    const fs::path plainFile = data.path() / "store.json";  // a file where a folder should be
+    const Outcome noFolder =
+        runGame({"simulate", "--rounds", "1", "--seed", "2", "--data-dir", plainFile.string()});
+    EXPECT_EQ(noFolder.status, 1);
+    EXPECT_NE(noFolder.err.find("cannot create the store folder \"" + plainFile.string()),
+              std::string::npos)
+        << noFolder.err;
+}
+
 }  // namespace
 }  // namespace app
