@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <limits>
@@ -26,6 +28,9 @@ constexpr std::string_view kFileName = "store.json";
 // Temporaries share this prefix so that an open can recognise those left by a killed save.
 constexpr std::string_view kTempPrefix = "store.json.tmp-";
 constexpr std::string_view kAsidePrefix = "store.json.unreadable-";
+constexpr std::string_view kLockName = "store.lock";
+// Without a lock to tell a live save from a dead one, only a temporary this old is taken as left.
+constexpr auto kStaleAfter = std::chrono::minutes(10);
 constexpr int kFormat = 1;
 
 std::string osError(int code) {
@@ -268,6 +273,95 @@ std::string decode(const json& doc,
     return {};
 }
 
+using Values = std::map<std::string, std::variant<int, std::string>, std::less<>>;
+
+// Fills `values` from the text of a store file; on a fault returns what is wrong.
+std::string parse(const std::string& text, Values& values) {
+    std::string problem = nestingFault(text, PersistentStore::kMaxNesting);
+    if (!problem.empty()) {
+        return problem;
+    }
+    try {
+        return decode(json::parse(text), values);
+    } catch (const json::parse_error& e) {
+        // The parser counts bytes from 1; people and hex editors count offsets from 0.
+        size_t offset = e.byte > 0 ? e.byte - 1 : 0;
+        return "not valid JSON at byte offset " + std::to_string(offset) + ": " + e.what();
+    } catch (const json::exception& e) {
+        // A number too large for a double (1e400), say.
+        return std::string("not a store the game can read: ") + e.what();
+    }
+}
+
+// Serialises the saves of every store on one folder, in this process and others: an advisory
+// lock on "store.lock", removed on release so that the folder holds only the store. Whoever
+// locked a lock file that was removed meanwhile tries again with the new one.
+class FolderLock {
+  public:
+    enum class State { Held, Unsupported, Busy, Failed };
+
+    explicit FolderLock(const fs::path& folder) : path_(folder / kLockName) {
+        // Saves hold the lock for milliseconds; a holder that keeps it this long is stuck.
+        for (int attempt = 0; attempt < 500; ++attempt) {
+            fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+            if (fd_ < 0) {
+                error_ = errno;
+                // A folder that cannot take the file cannot take a save either; that step says so.
+                state_ = unsupported(error_) || error_ == EROFS || error_ == EACCES
+                             ? State::Unsupported
+                             : State::Failed;
+                return;
+            }
+            if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+                error_ = errno;
+                ::close(fd_);
+                fd_ = -1;
+                if (error_ == EWOULDBLOCK || error_ == EINTR) {
+                    ::usleep(10000);
+                    continue;
+                }
+                state_ = unsupported(error_) ? State::Unsupported : State::Failed;
+                return;
+            }
+            struct stat held {};
+            struct stat named {};
+            if (::fstat(fd_, &held) == 0 && ::stat(path_.c_str(), &named) == 0 &&
+                held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+                state_ = State::Held;
+                return;
+            }
+            ::close(fd_);
+            fd_ = -1;
+        }
+        state_ = State::Busy;
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock() {
+        if (fd_ >= 0) {
+            ::unlink(path_.c_str());
+            ::close(fd_);
+        }
+    }
+
+    State state() const { return state_; }
+    // Why the lock could not be had, for State::Failed and State::Busy.
+    std::string error() const {
+        if (state_ == State::Busy) {
+            return "another run of the game has held " + quoted(path_) + " for 5 seconds";
+        }
+        return "cannot lock " + quoted(path_) + ": " + osError(error_);
+    }
+
+  private:
+    static bool unsupported(int err) { return err == ENOLCK || err == EOPNOTSUPP || err == ENOSYS; }
+
+    fs::path path_;
+    int fd_ = -1;
+    int error_ = 0;
+    State state_ = State::Failed;
+};
+
 // Empty when `text` is valid UTF-8, else the serializer's description of the bad byte.
 std::string utf8Fault(const std::string& text) {
     try {
@@ -294,7 +388,9 @@ PersistentStore::PersistentStore(std::filesystem::path folder, Log& log, Access 
                     "; the store starts empty and saving will fail");
         return;
     }
-    removeLeftoverTemporaries();
+    // Under the lock no save is under way, so every temporary there is one a killed save left.
+    FolderLock lock(folder_);
+    removeLeftoverTemporaries(lock.state() == FolderLock::State::Held);
     std::string linkProblem = followLink();
     load(linkProblem);
 }
@@ -334,6 +430,7 @@ void PersistentStore::setInt(std::string_view key, int value) {
     } else {
         it->second = value;
     }
+    changed_.emplace(key);
     unsaved_ = true;
 }
 
@@ -353,6 +450,7 @@ void PersistentStore::setString(std::string_view key, std::string_view value) {
     } else {
         it->second = std::string(value);
     }
+    changed_.emplace(key);
     unsaved_ = true;
 }
 
@@ -360,11 +458,17 @@ bool PersistentStore::hasKey(std::string_view key) const {
     return values_.contains(key);
 }
 
-void PersistentStore::removeLeftoverTemporaries() {
+void PersistentStore::removeLeftoverTemporaries(bool locked) {
     std::error_code ec;
     std::vector<fs::path> leftovers;
+    const auto staleBefore = fs::file_time_type::clock::now() - kStaleAfter;
     for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->path().filename().string().starts_with(kTempPrefix)) {
+        if (!it->path().filename().string().starts_with(kTempPrefix)) {
+            continue;
+        }
+        std::error_code timeError;
+        const auto written = fs::last_write_time(it->path(), timeError);
+        if (locked || (!timeError && written < staleBefore)) {
             leftovers.push_back(it->path());
         }
     }
@@ -385,19 +489,7 @@ void PersistentStore::load(std::string problem) {
     if (err != 0) {
         problem = osError(err);
     } else if (problem.empty()) {
-        problem = nestingFault(text, kMaxNesting);
-    }
-    if (problem.empty()) {
-        try {
-            problem = decode(json::parse(text), values_);
-        } catch (const json::parse_error& e) {
-            // The parser counts bytes from 1; people and hex editors count offsets from 0.
-            size_t offset = e.byte > 0 ? e.byte - 1 : 0;
-            problem = "not valid JSON at byte offset " + std::to_string(offset) + ": " + e.what();
-        } catch (const json::exception& e) {
-            // A number too large for a double (1e400), say.
-            problem = std::string("not a store the game can read: ") + e.what();
-        }
+        problem = parse(text, values_);
     }
     if (problem.empty()) {
         return;
@@ -418,6 +510,52 @@ void PersistentStore::load(std::string problem) {
         log_->error("store " + quoted(file_) + " cannot be read: " + problem +
                     "; it could not be moved aside (" + moveError +
                     "), so the store starts empty and will not save over it");
+    }
+}
+
+void PersistentStore::setMerge(std::string key, Merge merge) {
+    merges_.insert_or_assign(std::move(key), std::move(merge));
+}
+
+void PersistentStore::mergeFromDisk() {
+    // Only a regular file holds a state to merge; the rename reports anything else in its place.
+    struct stat st {};
+    if (::stat(file_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        return;
+    }
+    std::string text;
+    std::string problem;
+    int err = readAll(file_, text, problem);
+    if (err == ENOENT) {
+        return;
+    }
+    Values stored;
+    if (err != 0) {
+        problem = osError(err);
+    } else if (problem.empty()) {
+        problem = parse(text, stored);
+    }
+    if (!problem.empty()) {
+        // Written since this store opened, by something other than a store: kept, not merged.
+        log_->error("store " + quoted(file_) + " cannot be read: " + problem +
+                    "; it is moved aside before this save");
+        unreadableInPlace_ = true;
+        return;
+    }
+    for (auto& [key, theirs] : stored) {
+        auto mine = values_.find(key);
+        if (mine == values_.end() || !changed_.contains(key)) {
+            // Set by another run since this one last read or wrote it: theirs holds.
+            values_.insert_or_assign(key, std::move(theirs));
+            continue;
+        }
+        auto merge = merges_.find(key);
+        const std::string* myText = std::get_if<std::string>(&mine->second);
+        const std::string* theirText = std::get_if<std::string>(&theirs);
+        if (merge != merges_.end() && myText != nullptr && theirText != nullptr &&
+            *myText != *theirText) {
+            mine->second = merge->second(*myText, *theirText);
+        }
     }
 }
 
@@ -502,6 +640,24 @@ bool PersistentStore::save() {
         log_->error(failed + "it was opened for reading only");
         return false;
     }
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+    if (ec) {
+        log_->error(failed + "cannot create the folder " + quoted(folder_) + ": " + ec.message());
+        return false;
+    }
+    // From the merge to the rename, no other store on this folder may save.
+    FolderLock lock(folder_);
+    if (lock.state() == FolderLock::State::Busy || lock.state() == FolderLock::State::Failed) {
+        log_->error(failed + lock.error());
+        return false;
+    }
+    if (beforeSave) {
+        beforeSave();
+    }
+    if (!unreadableInPlace_) {
+        mergeFromDisk();
+    }
     if (unreadableInPlace_) {
         std::string moveError;
         fs::path aside = moveAside(moveError);
@@ -516,13 +672,6 @@ bool PersistentStore::save() {
 
     std::string text;
     if (!serialize(text)) {
-        return false;
-    }
-
-    std::error_code ec;
-    fs::create_directories(folder_, ec);
-    if (ec) {
-        log_->error(failed + "cannot create the folder " + quoted(folder_) + ": " + ec.message());
         return false;
     }
 
@@ -563,6 +712,7 @@ bool PersistentStore::save() {
         return false;
     }
     unsaved_ = false;
+    changed_.clear();
     if (onSaved) {
         onSaved(text);
     }

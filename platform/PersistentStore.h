@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -52,6 +53,15 @@ class PersistentStore {
     // or a kill loses no more than that. A save that fails is tried again a
     // delay later.
     void flushAfter(double now, double delay);
+    // Two stores may share a folder (two windows, or a tool beside the game): each save first
+    // reads the file again, under a lock on the folder, and keeps what the other saved. A key
+    // this store set since its last save keeps this store's value, or, for a text with a merge,
+    // merge(mine, theirs); every other key takes the value on disk.
+    using Merge = std::function<std::string(const std::string& mine, const std::string& theirs)>;
+    void setMerge(std::string key, Merge merge);
+    // Called as each save begins, before the file is read for the merge: for a backend whose
+    // disk is a copy of storage that others share (a web page's), to bring the copy up to date.
+    std::function<void()> beforeSave;
     // Called after each save that reached the disk, with the text written: for
     // a backend whose disk does not outlive the process (a web page's) to keep it.
     std::function<void(const std::string& text)> onSaved;
@@ -67,7 +77,9 @@ class PersistentStore {
     std::string followLink();
     // Reads the file, or treats it as unreadable for `problem` when that is given.
     void load(std::string problem);
-    void removeLeftoverTemporaries();
+    // Removes what killed saves left: every temporary when `locked`, else only old ones.
+    void removeLeftoverTemporaries(bool locked);
+    void mergeFromDisk();
     // Renames the unreadable store file to a fresh name; empty on failure, with `error` set.
     std::filesystem::path moveAside(std::string& error);
     bool serialize(std::string& text);
@@ -78,6 +90,8 @@ class PersistentStore {
     Access access_;
     std::string openError_;
     std::map<std::string, Value, std::less<>> values_;
+    std::set<std::string, std::less<>> changed_;  // keys set since the last save
+    std::map<std::string, Merge, std::less<>> merges_;
     // Set while an unreadable store file could not be moved aside: saving would destroy it.
     bool unreadableInPlace_ = false;
     bool unsaved_ = false;

@@ -167,6 +167,8 @@ class PageGame {
             logger_.warning("the saved game in the page's storage could not be read; kept as " +
                             key.value_or("(nothing: the storage refused)"));
         }
+        // Another tab of the page may have saved since: its state is what this save merges with.
+        store.beforeSave = [this] { restoreStore(logger_); };
         store.onSaved = [this](const std::string& text) {
             if (wh_store_keep(text.c_str()) == 0 && !storageWarned_) {
                 storageWarned_ = true;  // said once, not at every find

@@ -62,6 +62,8 @@ CatIdList RevealStore::read(const platform::PersistentStore& store) {
 }
 
 CatIdList RevealStore::readOrSetAside(platform::PersistentStore& store) {
+    // Two runs that found cats on one store keep the finds of both.
+    store.setMerge(kKey, &RevealStore::merge);
     const std::string text = storedText(store);
     std::string problem;
     if (std::optional<CatIdList> list = decode(text, problem)) {

@@ -1,10 +1,12 @@
 #include "game/progress/RevealStore.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -175,6 +177,66 @@ TEST_F(RevealStoreTest, EachUnreadableCollectionGetsAKeyOfItsOwn) {
               (std::vector<std::string>{"whisker_hunt_reveal_cat_id.unreadable",
                                         "whisker_hunt_reveal_cat_id.unreadable-2"}));
     EXPECT_EQ(store_.getString("whisker_hunt_reveal_cat_id.unreadable-2"), "second!");
+}
+
+// Two stores on one folder, as two windows have: each save merges what the other saved, so every
+// find of both ends up in the file, and each sees the other's after its own save.
+TEST_F(RevealStoreTest, TwoStoresOnOneFolderKeepTheFindsOfBoth) {
+    platform::PersistentStore other(folder_, log_);
+    for (int32_t id = 0; id < 40; ++id) {
+        platform::PersistentStore& finder = id % 3 == 0 ? other : store_;
+        RevealStore::recordFind(finder, id);
+        if (id % 5 == 4) {
+            ASSERT_TRUE(finder.save());
+        }
+    }
+    ASSERT_TRUE(store_.save());
+    ASSERT_TRUE(other.save());
+    const platform::PersistentStore reopened(folder_, log_);
+    const CatIdList list = RevealStore::read(reopened);
+    EXPECT_EQ(list.count(), 40);
+    EXPECT_EQ(list.version(), 40);
+    for (int32_t id = 0; id < 40; ++id) {
+        EXPECT_TRUE(list.contains(id)) << id;
+    }
+    EXPECT_EQ(RevealStore::read(other).count(), 40);
+    EXPECT_TRUE(sink_.lines.empty()) << sink_.lines.front();
+}
+
+// The same with two processes saving after every find, as fast as they can.
+TEST_F(RevealStoreTest, TwoProcessesSavingAtOnceLoseNoFind) {
+    constexpr int32_t kEach = 150;
+    std::vector<pid_t> children;
+    for (int32_t first : {0, kEach}) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::alarm(60);
+            CaptureSink sink;
+            platform::Log log(sink);
+            platform::PersistentStore store(folder_, log);
+            for (int32_t id = first; id < first + kEach; ++id) {
+                RevealStore::recordFind(store, id);
+                if (!store.save()) {
+                    ::_exit(3);
+                }
+            }
+            ::_exit(sink.lines.empty() ? 0 : 4);
+        }
+        children.push_back(child);
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    }
+    const platform::PersistentStore reopened(folder_, log_);
+    const CatIdList list = RevealStore::read(reopened);
+    EXPECT_EQ(list.count(), 2 * kEach);
+    for (int32_t id = 0; id < 2 * kEach; ++id) {
+        EXPECT_TRUE(list.contains(id)) << id;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 }
 
 }  // namespace
