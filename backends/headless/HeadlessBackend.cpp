@@ -7,6 +7,12 @@ namespace headless {
 using platform::PointerEvent;
 
 void CaptureLog::write(platform::LogLevel level, std::string_view message) {
+    // Dropped in blocks, so that each line costs the same however long the run.
+    if (lines_.size() >= 2 * std::max<size_t>(keep, 1)) {
+        const size_t drop = lines_.size() - keep;
+        lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(drop));
+        dropped_ += drop;
+    }
     lines_.push_back({level, std::string(message)});
     if (echo) {
         echo(lines_.back());

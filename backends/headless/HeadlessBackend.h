@@ -25,7 +25,9 @@ struct LogLine {
     friend bool operator==(const LogLine&, const LogLine&) = default;
 };
 
-// Keeps every log line with its level; optionally echoes each as it comes.
+// Keeps the latest log lines with their levels; optionally echoes each as it comes. A long run
+// keeps a tail: at least the last `keep` lines and at most twice as many, so memory stays bounded
+// however many rounds it plays. Echo sees every line.
 class CaptureLog final : public platform::LogSink {
   public:
     void write(platform::LogLevel level, std::string_view message) override;
@@ -33,10 +35,14 @@ class CaptureLog final : public platform::LogSink {
     void clear() { lines_.clear(); }
     // Lines of one level, in order.
     std::vector<std::string> texts(platform::LogLevel level) const;
+    // How many of the oldest lines are no longer kept.
+    size_t dropped() const { return dropped_; }
     std::function<void(const LogLine&)> echo;
+    size_t keep = 10000;
 
   private:
     std::vector<LogLine> lines_;
+    size_t dropped_ = 0;
 };
 
 // Input that a test or the bot scripts: events are queued for a frame to come.

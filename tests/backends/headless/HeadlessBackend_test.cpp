@@ -97,6 +97,27 @@ TEST(CaptureLogTest, KeepsEveryLineWithItsLevelInOrder) {
     EXPECT_TRUE(log.lines().empty());
 }
 
+TEST(CaptureLogTest, ALongRunKeepsABoundedTailAndEchoesEveryLine) {
+    CaptureLog log;
+    log.keep = 3;
+    size_t echoed = 0;
+    log.echo = [&](const headless::LogLine&) { ++echoed; };
+    platform::Log writer(log);
+    for (int i = 1; i <= 100; ++i) {
+        writer.info(std::to_string(i));
+        ASSERT_LE(log.lines().size(), 6u);
+        ASSERT_GE(log.lines().size(), std::min<size_t>(i, 3));
+        ASSERT_EQ(log.lines().back().text, std::to_string(i));
+        ASSERT_EQ(log.dropped() + log.lines().size(), static_cast<size_t>(i));
+    }
+    EXPECT_EQ(echoed, 100u);
+    // What is kept is the tail, in order.
+    const size_t first = log.dropped() + 1;
+    for (size_t k = 0; k < log.lines().size(); ++k) {
+        EXPECT_EQ(log.lines()[k].text, std::to_string(first + k));
+    }
+}
+
 TEST(RecordingAudioTest, LoopsPlayUntilStoppedAndOneShotsEndAtOnce) {
     RecordingAudio audio;
     platform::AudioClip music{"2", "BGM/2", {}};
