@@ -31,7 +31,10 @@ class SceneBuilder final : public FieldContext {
                 throw error("unknown key '" + it.key() + "'");
             }
         }
-        const json& objects = doc.value("objects", json::array());
+        // By reference: a copy of a deep document would recurse as deep as it nests.
+        static const json kNoObjects = json::array();
+        const auto found = doc.find("objects");
+        const json& objects = found != doc.end() ? *found : kNoObjects;
         if (!objects.is_array()) {
             field_ = "objects";
             throw error("expected a list of objects");
@@ -169,11 +172,17 @@ class SceneBuilder final : public FieldContext {
             if (!j["children"].is_array()) {
                 throw error("expected a list of objects");
             }
+            // Each level is a call: a bound keeps a hostile file from exhausting the stack.
+            if (depth_ >= kMaxDepth) {
+                throw error("objects are nested more than " + std::to_string(kMaxDepth) + " deep");
+            }
             std::string myPath = objectPath_;
+            ++depth_;
             for (const json& c : j["children"]) {
                 auto child = buildObject(c, obj.get(), myPath);
                 obj->children_.push_back(std::move(child));
             }
+            --depth_;
             objectPath_ = myPath;
         }
         return obj;
@@ -214,6 +223,8 @@ class SceneBuilder final : public FieldContext {
     std::string field_;
     std::vector<Deferred> deferred_;
     const std::vector<std::unique_ptr<GameObject>>* roots_ = nullptr;
+    static constexpr int kMaxDepth = 100;
+    int depth_ = 0;
 };
 
 LoadedScene SceneLoader::loadFile(const std::string& sceneName,
@@ -227,6 +238,9 @@ LoadedScene SceneLoader::loadFile(const std::string& sceneName,
         doc = json::parse(in);
     } catch (const json::parse_error& e) {
         throw SceneError(file.string() + ": not valid JSON: " + e.what());
+    } catch (const json::exception& e) {
+        // Valid JSON this reader cannot hold: a number beyond a double (1e400), say.
+        throw SceneError(file.string() + ": cannot be read: " + e.what());
     }
     return loadJson(sceneName, doc, file.string());
 }

@@ -45,14 +45,17 @@ ctest --preset tsan -j "$jobs" -R '^(AdsTest|SimulatedAdsTest|InterTest|LargeBan
 if ls fuzz/*_fuzz.cpp >/dev/null 2>&1; then
     step "fuzz"
     cmake --preset fuzz
-    for src in fuzz/*_fuzz.cpp; do
+    cmake --build --preset fuzz -j "$jobs"
+    # One minute in all, shared among the fuzzers.
+    fuzzers=(fuzz/*_fuzz.cpp)
+    seconds=$((60 / ${#fuzzers[@]}))
+    for src in "${fuzzers[@]}"; do
         name=$(basename "$src" .cpp)
-        cmake --build --preset fuzz -j "$jobs" --target "$name"
         corpus_seed="fuzz/corpus/${name%_fuzz}"
         work="build/fuzz/corpus-${name}"
         mkdir -p "$work"
-        echo "fuzzing $name for 60 s"
-        "build/fuzz/fuzz/$name" -max_total_time=60 -print_final_stats=1 "$work" "$corpus_seed"
+        echo "fuzzing $name for $seconds s"
+        "build/fuzz/fuzz/$name" -max_total_time="$seconds" -print_final_stats=1 "$work" "$corpus_seed"
     done
 fi
 

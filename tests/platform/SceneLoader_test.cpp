@@ -89,9 +89,20 @@ TEST_F(SceneLoaderTest, BadContentIsRefusedWithWhereAndWhat) {
     // sibling "Later" (no components) built after them.
     struct Case {
         const char* what;
-        const char* panel;     // the object under test, at /Canvas/Panel
-        const char* expected;  // the error after "FILE: "
+        std::string panel;     // the object under test, at /Canvas/Panel
+        std::string expected;  // the error after "FILE: "
     };
+    std::string deep;
+    std::string deepPath;
+    for (int i = 0; i < 50000; ++i) {
+        deep += R"({"name": "n", "children": [)";
+    }
+    for (int i = 0; i < 50000; ++i) {
+        deep += "]}";
+    }
+    for (int i = 0; i < 99; ++i) {
+        deepPath += "/n";
+    }
     const Case cases[] = {
         {"unknown component type", R"({"name": "Panel", "components": [{"type": "Nope"}]})",
          "object '/Canvas/Panel', field 'components': unknown component type 'Nope'"},
@@ -132,6 +143,9 @@ TEST_F(SceneLoaderTest, BadContentIsRefusedWithWhereAndWhat) {
          "object '/Canvas/Panel', field 'Button.onClick': unknown component type 'Nope'"},
         {"missing name", R"({"name": "Panel", "children": [{"active": true}]})",
          "object '/Canvas/Panel/?': every object needs a text 'name'"},
+        {"children nested 50,000 deep", R"({"name": "Panel", "children": [)" + deep + "]}",
+         "object '/Canvas/Panel" + deepPath +
+             "', field 'children': objects are nested more than 100 deep"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -153,14 +167,20 @@ TEST_F(SceneLoaderTest, BadContentIsRefusedWithWhereAndWhat) {
 }
 
 TEST_F(SceneLoaderTest, TextThatIsNotJsonNamesTheFile) {
-    for (const char* text : {R"({"objects": [)", "", R"({"objects": [{"name": "A"}]} trailing)"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"objects": [)", "not valid JSON"},
+        {"", "not valid JSON"},
+        {R"({"objects": [{"name": "A"}]} trailing)", "not valid JSON"},
+        {R"({"objects": [{"name": "A", "z": 1e400}]})", "cannot be read"},
+    };
+    for (const auto& [text, problem] : cases) {
         SCOPED_TRACE(text);
         world.writeScene("Bad", text);
         try {
             loader().loadFile("Bad", fileOf("Bad"));
             ADD_FAILURE() << "accepted";
         } catch (const SceneError& e) {
-            EXPECT_TRUE(std::string(e.what()).starts_with(fileOf("Bad") + ": not valid JSON"))
+            EXPECT_TRUE(std::string(e.what()).starts_with(fileOf("Bad") + ": " + problem))
                 << e.what();
         }
     }
