@@ -544,17 +544,22 @@ void PersistentStore::mergeFromDisk() {
     }
     for (auto& [key, theirs] : stored) {
         auto mine = values_.find(key);
-        if (mine == values_.end() || !changed_.contains(key)) {
-            // Set by another run since this one last read or wrote it: theirs holds.
-            values_.insert_or_assign(key, std::move(theirs));
+        if (mine == values_.end()) {
+            values_.emplace(key, std::move(theirs));
             continue;
         }
+        // A text with a merge is merged whether or not this store set it: a merge loses nothing
+        // of either side, where taking theirs could lose what this store saved before.
         auto merge = merges_.find(key);
         const std::string* myText = std::get_if<std::string>(&mine->second);
         const std::string* theirText = std::get_if<std::string>(&theirs);
-        if (merge != merges_.end() && myText != nullptr && theirText != nullptr &&
-            *myText != *theirText) {
-            mine->second = merge->second(*myText, *theirText);
+        if (merge != merges_.end() && myText != nullptr && theirText != nullptr) {
+            if (*myText != *theirText) {
+                mine->second = merge->second(*myText, *theirText);
+            }
+        } else if (!changed_.contains(key)) {
+            // Set by another run since this one last read or wrote it: theirs holds.
+            mine->second = std::move(theirs);
         }
     }
 }

@@ -54,9 +54,9 @@ class PersistentStore {
     // delay later.
     void flushAfter(double now, double delay);
     // Two stores may share a folder (two windows, or a tool beside the game): each save first
-    // reads the file again, under a lock on the folder, and keeps what the other saved. A key
-    // this store set since its last save keeps this store's value, or, for a text with a merge,
-    // merge(mine, theirs); every other key takes the value on disk.
+    // reads the file again, under a lock on the folder, and keeps what the other saved. A text
+    // with a merge becomes merge(mine, theirs); any other key that this store set since its last
+    // save keeps this store's value, and every other key takes the value on disk.
     using Merge = std::function<std::string(const std::string& mine, const std::string& theirs)>;
     void setMerge(std::string key, Merge merge);
     // Called as each save begins, before the file is read for the merge: for a backend whose

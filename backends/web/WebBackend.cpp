@@ -168,9 +168,15 @@ class PageGame {
                             key.value_or("(nothing: the storage refused)"));
         }
         // Another tab of the page may have saved since: its state is what this save merges with.
-        store.beforeSave = [this] { restoreStore(logger_); };
+        // Only while the page's storage takes our saves, or it would hand back an older state.
+        store.beforeSave = [this] {
+            if (keptInPage_) {
+                restoreStore(logger_);
+            }
+        };
         store.onSaved = [this](const std::string& text) {
-            if (wh_store_keep(text.c_str()) == 0 && !storageWarned_) {
+            keptInPage_ = wh_store_keep(text.c_str()) != 0;
+            if (!keptInPage_ && !storageWarned_) {
                 storageWarned_ = true;  // said once, not at every find
                 logger_.warning(
                     "the browser keeps no storage for this page; the collection lasts only "
@@ -217,6 +223,7 @@ class PageGame {
     platform::Vec2 css_{1, 1};
     bool shown_ = true;
     bool interactive_ = false;
+    bool keptInPage_ = true;
     bool storageWarned_ = false;
     std::string layout_;
     std::string device_;

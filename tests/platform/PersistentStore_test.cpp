@@ -399,6 +399,47 @@ TEST_F(PersistentStoreTest, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProcess)
     EXPECT_EQ(namesIn(root_), std::vector<std::string>{"store.json"});
 }
 
+// Each save reads what another store on the folder saved: keys this one did not set take the
+// other's value, keys it set keep its own, and a text with a merge combines both.
+TEST_F(PersistentStoreTest, ASaveKeepsWhatAnotherStoreOnTheFolderSaved) {
+    CaptureSink sink;
+    Log log(sink);
+    PersistentStore first(root_, log);
+    PersistentStore second(root_, log);
+    // Like a union: what holds the other side already stays as it is.
+    auto join = [](const std::string& mine, const std::string& theirs) {
+        return theirs.find(mine) != std::string::npos ? theirs : theirs + "+" + mine;
+    };
+    first.setMerge("list", join);
+    second.setMerge("list", join);
+
+    first.setInt("theirs", 1);
+    first.setInt("both", 1);
+    first.setString("list", "a");
+    ASSERT_TRUE(first.save());
+    second.setInt("mine", 2);
+    second.setInt("both", 2);
+    second.setString("list", "b");
+    ASSERT_TRUE(second.save());
+
+    CaptureSink readSink;
+    Log readLog(readSink);
+    const PersistentStore reopened(root_, readLog);
+    EXPECT_EQ(reopened.getInt("theirs"), 1);
+    EXPECT_EQ(reopened.getInt("mine"), 2);
+    EXPECT_EQ(reopened.getInt("both"), 2);
+    EXPECT_EQ(reopened.getString("list"), "a+b");
+    EXPECT_EQ(second.getInt("theirs"), 1);  // heard in memory too
+
+    // Unchanged since, the first store takes the second's values at its next save.
+    first.setInt("other", 3);
+    ASSERT_TRUE(first.save());
+    EXPECT_EQ(first.getInt("both"), 2);
+    EXPECT_EQ(first.getString("list"), "a+b");
+    EXPECT_TRUE(sink.errors().empty()) << sink.dump();
+    EXPECT_EQ(namesIn(root_), std::vector<std::string>{"store.json"});
+}
+
 TEST_F(PersistentStoreTest, EachUnreadableFileGetsANameOfItsOwn) {
     // Runs within one second as a rule, so the later names need the counter.
     std::vector<std::string> expected;
