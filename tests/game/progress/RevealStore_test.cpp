@@ -203,17 +203,24 @@ TEST_F(RevealStoreTest, TwoStoresOnOneFolderKeepTheFindsOfBoth) {
     EXPECT_TRUE(sink_.lines.empty()) << sink_.lines.front();
 }
 
-// The same with two processes saving after every find, as fast as they can.
+// The same with two processes saving after every find, as fast as they can, and a third that
+// keeps opening the store, which must never take a live save's temporary for a leftover.
 TEST_F(RevealStoreTest, TwoProcessesSavingAtOnceLoseNoFind) {
     constexpr int32_t kEach = 150;
     std::vector<pid_t> children;
-    for (int32_t first : {0, kEach}) {
+    for (int32_t first : {-1, 0, kEach}) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             ::alarm(60);
             CaptureSink sink;
             platform::Log log(sink);
+            if (first < 0) {
+                for (int i = 0; i < 300; ++i) {
+                    platform::PersistentStore opened(folder_, log);
+                }
+                ::_exit(sink.lines.empty() ? 0 : 4);
+            }
             platform::PersistentStore store(folder_, log);
             for (int32_t id = first; id < first + kEach; ++id) {
                 RevealStore::recordFind(store, id);
