@@ -1292,6 +1292,49 @@ async function appRun(browser, base) {
     await player.context.close();
 }
 
+// The cat ids of a stored collection text: the count at byte 186, the ids from byte 204.
+function collectionIds(text) {
+    const bytes = Buffer.from(text, 'base64');
+    const count = bytes.readInt32LE(186);
+    return Array.from({ length: count }, (_, k) => bytes.readInt32LE(204 + 4 * k));
+}
+
+// Two tabs of the page share its storage: the second tab, opened before the first found
+// anything, keeps the first tab's finds when it saves its own.
+async function twoTabsRun(browser, base) {
+    const first = await Player.open(browser, 'first tab', { viewport: { width: 390, height: 844 }, hasTouch: true }, base);
+    const secondPage = await first.context.newPage();
+    secondPage.setDefaultTimeout(SCENE_LIMIT);
+    const second = new Player('second tab', first.context, secondPage, base);
+    await first.load('/?ads-fill=0');
+    await second.load('/?ads-fill=0');
+    await first.waitScene(/^Top$/);
+    await second.waitScene(/^Top$/);
+
+    const savedIds = async (player, ids, what) => {
+        const until = Date.now() + SCENE_LIMIT;
+        for (;;) {
+            const text = await player.page.evaluate(() => localStorage.getItem('whisker-hunt/store.json'));
+            const values = text === null ? {} : JSON.parse(text).values ?? {};
+            const saved = values.whisker_hunt_reveal_cat_id === undefined ? [] : collectionIds(values.whisker_hunt_reveal_cat_id);
+            if (ids.every((id) => saved.includes(Number(id)))) return saved;
+            if (Date.now() > until) fail(`${what}: the page's storage holds cats ${saved.join(', ')}, not all of ${ids.join(', ')}`);
+            await sleep(100);
+        }
+    };
+    await first.tap('PlayButton');
+    const firstIds = await first.playStage();
+    await first.waitScene(/^Clear$/);
+    await savedIds(first, firstIds, 'the first tab');
+    await second.tap('PlayButton');
+    const secondIds = await second.playStage();
+    await second.waitScene(/^Clear$/);
+    const both = await savedIds(second, [...firstIds, ...secondIds], 'after the second tab saved');
+    step(`two tabs: the page's storage holds the finds of both (${firstIds.join(', ')} and ${secondIds.join(', ')}): ${both.length} cats`);
+    first.checkFaults();
+    await first.context.close();
+}
+
 async function main() {
     checkBundle();
     const server = await startServer();
@@ -1314,6 +1357,7 @@ async function main() {
         await tabletRun(browser, base);
         await unreadableStoreRun(browser, base);
         await appRun(browser, base);
+        await twoTabsRun(browser, base);
     } finally {
         await browser.close();
         server.close();
