@@ -36,18 +36,19 @@ class PersistentStore {
     // Nor one whose arrays and objects nest deeper than this; the game's own nest two deep.
     static constexpr size_t kMaxNesting = 64;
 
-    int getInt(std::string_view key, int defaultValue = 0) const;
+    [[nodiscard]] int getInt(std::string_view key, int defaultValue = 0) const;
     void setInt(std::string_view key, int value);
-    std::string getString(std::string_view key, std::string_view defaultValue = {}) const;
+    [[nodiscard]] std::string getString(std::string_view key,
+                                        std::string_view defaultValue = {}) const;
     void setString(std::string_view key, std::string_view value);
-    bool hasKey(std::string_view key) const;
+    [[nodiscard]] bool hasKey(std::string_view key) const;
 
     // Writes every value to disk. Returns false (and logs why) when it could not.
     [[nodiscard]] bool save();
     // Why the file could not be read at open (also logged); empty when it could, or was absent.
     const std::string& openError() const { return openError_; }
     // A value was set since the last save that reached the disk.
-    bool hasUnsavedChanges() const { return unsaved_; }
+    [[nodiscard]] bool hasUnsavedChanges() const { return unsaved_; }
     // For a backend that flushes by itself, called every frame with a clock in
     // seconds: saves once a change has waited `delay` unsaved, so that a crash
     // or a kill loses no more than that. A save that fails is tried again a
