@@ -2,11 +2,12 @@
 # The whole test suite from a fresh checkout: set-up, build, tests, the game
 # in a window and as a web page in Chromium, the same tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the fuzzers, and the
-# formatting check.
+# formatting check. JOBS=N builds and tests with N jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
+export JOBS=$jobs  # for web.sh
 step() { printf '\n== %s (%s)\n' "$1" "$(date +%T)"; }
 
 step "set-up"
@@ -19,6 +20,11 @@ step "build and test"
 cmake --preset dev
 cmake --build --preset dev -j "$jobs"
 ctest --preset dev -j "$jobs"
+
+step "plain release build, as a packager configures it (warnings are not errors)"
+# The game and the libraries it links; the tests are built and run in the presets.
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build/release -j "$jobs" --target whisker-hunt
 
 step "end to end: the real game in a window under Xvfb, driven by X input"
 bash tests/e2e/window_e2e.sh build/dev

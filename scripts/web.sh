@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game as a web page and serves it on this machine, for a phone's
 # or a desktop's browser: http://127.0.0.1:8080 (PORT=N to change the port,
-# HOST=0.0.0.0 to let phones on the same network in).
+# HOST=0.0.0.0 to let phones on the same network in, JOBS=N to build with N
+# jobs instead of one per core).
 #
 # usage: bash scripts/web.sh [--build-only]
 set -euo pipefail
@@ -17,7 +18,7 @@ case "${1:-}" in
         ;;
 esac
 
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 bash scripts/setup.sh web
 
 # The pictures, sounds and scene files are made by the native generators.
