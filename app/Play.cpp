@@ -22,48 +22,7 @@
 
 namespace app {
 
-const char* const kPlayUsage =
-    "usage: whisker-hunt [--device MODEL] [--platform android|ios|other] [--touch-mouse]\n"
-    "                    [--data-dir DIR] [--assets DIR] [--layout-dump FILE] [--shot-dir DIR]\n"
-    "                    [--frame-stats] [--ads-fill F]\n"
-    "  --device MODEL     the device model string, e.g. \"iPad13,1\" for a tablet window\n"
-    "  --platform P       android, ios or other (default: this system)\n"
-    "  --touch-mouse      the mouse acts as a finger\n"
-    "  --data-dir DIR     folder of the saved progress (default: SDL's per-user folder)\n"
-    "  --assets DIR       folder of the game's assets\n"
-    "  --layout-dump FILE keeps FILE up to date with what is on screen, for test drivers\n"
-    "  --shot-dir DIR     where F12 saves screenshots (default: screenshots in the data folder)\n"
-    "  --frame-stats      logs how long frames took, for each scene shown\n"
-    "  --ads-fill F       share of ad loads the simulated ad network fills, 0 to 1 (default 1)\n";
-
-const char* const kScreenshotUsage =
-    "usage: whisker-hunt screenshot --scene NAME --out FILE.png [--device MODEL] [--after "
-    "SECONDS]\n"
-    "                               [--platform P] [--data-dir DIR] [--assets DIR] [--seed S]\n"
-    "                               [--layout-dump FILE]\n"
-    "  --scene NAME       the scene to show, e.g. Top, Album, Clear, Stage3\n"
-    "  --out FILE.png     where the picture goes\n"
-    "  --after SECONDS    game time the scene runs before the picture (default 1.5)\n"
-    "  --data-dir DIR     saved progress to show (default: none, a fresh folder)\n";
-
 namespace {
-
-std::string checkedPlatform(const std::string& text) {
-    if (!platform::parsePlatformKind(text)) {
-        throw UsageError("option --platform needs android, ios or other, not '" + text + "'");
-    }
-    return text;
-}
-
-double parseSeconds(std::string_view option, const std::string& text) {
-    double v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || !(v >= 0 && v <= 3600)) {
-        throw UsageError("option " + std::string(option) +
-                         " needs a number of seconds from 0 to 3600, not '" + text + "'");
-    }
-    return v;
-}
 
 bool tallIPhone(std::string_view model) {
     constexpr std::string_view kPrefix = "iPhone";
@@ -91,71 +50,37 @@ bool tallIPhone(std::string_view model) {
 
 PlayOptions parsePlayOptions(const std::vector<std::string>& args,
                              const std::filesystem::path& defaultAssets) {
+    const ParsedOptions p = parseOptions(Command::Play, args);
     PlayOptions o;
-    o.assetsDir = defaultAssets;
-    ArgReader r(args);
-    while (!r.done()) {
-        const std::string& a = r.next();
-        if (a == "--device") {
-            o.deviceModel = r.value(a);
-        } else if (a == "--platform") {
-            o.platform = checkedPlatform(r.value(a));
-        } else if (a == "--touch-mouse") {
-            o.touchMouse = true;
-        } else if (a == "--ads-fill") {
-            o.adsFill = parseFraction(a, r.value(a));
-        } else if (a == "--data-dir") {
-            o.dataDir = r.value(a);
-        } else if (a == "--assets") {
-            o.assetsDir = r.value(a);
-        } else if (a == "--layout-dump") {
-            o.layoutDump = r.value(a);
-        } else if (a == "--shot-dir") {
-            o.shotDir = r.value(a);
-        } else if (a == "--frame-stats") {
-            o.frameStats = true;
-        } else {
-            throw UsageError("unknown option '" + a + "'");
-        }
+    o.deviceModel = p.text("--device");
+    o.platform = p.text("--platform");
+    o.touchMouse = p.flag("--touch-mouse");
+    o.adsFill = p.number("--ads-fill").value_or(o.adsFill);
+    if (auto dir = p.text("--data-dir")) {
+        o.dataDir = *dir;
     }
+    o.assetsDir = p.text("--assets").value_or(defaultAssets.string());
+    o.layoutDump = p.text("--layout-dump").value_or("");
+    o.shotDir = p.text("--shot-dir").value_or("");
+    o.frameStats = p.flag("--frame-stats");
     return o;
 }
 
 ScreenshotOptions parseScreenshotOptions(const std::vector<std::string>& args,
                                          const std::filesystem::path& defaultAssets) {
+    const ParsedOptions p = parseOptions(Command::Screenshot, args);
     ScreenshotOptions o;
-    o.assetsDir = defaultAssets;
-    ArgReader r(args);
-    while (!r.done()) {
-        const std::string& a = r.next();
-        if (a == "--scene") {
-            o.scene = r.value(a);
-        } else if (a == "--out") {
-            o.out = r.value(a);
-        } else if (a == "--device") {
-            o.deviceModel = r.value(a);
-        } else if (a == "--platform") {
-            o.platform = checkedPlatform(r.value(a));
-        } else if (a == "--after") {
-            o.after = parseSeconds(a, r.value(a));
-        } else if (a == "--data-dir") {
-            o.dataDir = r.value(a);
-        } else if (a == "--assets") {
-            o.assetsDir = r.value(a);
-        } else if (a == "--layout-dump") {
-            o.layoutDump = r.value(a);
-        } else if (a == "--seed") {
-            o.seed = parseSeed(a, r.value(a));
-        } else {
-            throw UsageError("unknown option '" + a + "' for screenshot");
-        }
+    o.scene = *p.text("--scene");
+    o.out = *p.text("--out");
+    o.deviceModel = p.text("--device").value_or(o.deviceModel);
+    o.platform = p.text("--platform").value_or(o.platform);
+    o.after = p.number("--after").value_or(o.after);
+    if (auto dir = p.text("--data-dir")) {
+        o.dataDir = *dir;
     }
-    if (o.scene.empty()) {
-        throw UsageError("screenshot needs --scene NAME");
-    }
-    if (o.out.empty()) {
-        throw UsageError("screenshot needs --out FILE.png");
-    }
+    o.assetsDir = p.text("--assets").value_or(defaultAssets.string());
+    o.layoutDump = p.text("--layout-dump").value_or("");
+    o.seed = p.seed("--seed");
     return o;
 }
 
@@ -226,7 +151,7 @@ int runPlay(const std::vector<std::string>& args, std::ostream& err) {
     try {
         o = parsePlayOptions(args, WH_DEFAULT_ASSETS_DIR);
     } catch (const UsageError& e) {
-        err << "whisker-hunt: " << e.what() << '\n' << kPlayUsage;
+        err << "whisker-hunt: " << e.what() << '\n' << usage(Command::Play);
         return 2;
     }
     if (!haveScene(o.assetsDir, game::kTopScene, err)) {
@@ -272,7 +197,7 @@ int runScreenshot(const std::vector<std::string>& args, std::ostream& err) {
     try {
         o = parseScreenshotOptions(args, WH_DEFAULT_ASSETS_DIR);
     } catch (const UsageError& e) {
-        err << "whisker-hunt: " << e.what() << '\n' << kScreenshotUsage;
+        err << "whisker-hunt: " << e.what() << '\n' << usage(Command::Screenshot);
         return 2;
     }
     if (!haveScene(o.assetsDir, o.scene, err)) {

@@ -10,9 +10,6 @@
 
 namespace app {
 
-extern const char* const kPlayUsage;
-extern const char* const kScreenshotUsage;
-
 struct PlayOptions {
     std::optional<std::string> deviceModel;  // none: what the system tells
     std::optional<std::string> platform;     // none: what the system tells

@@ -27,7 +27,9 @@ namespace fs = std::filesystem;
 using game::CatIdList;
 using SaveList::SerializeUtils;
 
-constexpr std::string_view kUsage =
+}  // namespace
+
+const std::string_view kSaveUsage =
     "usage: whisker-hunt save decode [TEXT|-]\n"
     "       whisker-hunt save encode [ID ...]\n"
     "       whisker-hunt save show [--data-dir DIR]\n"
@@ -37,8 +39,10 @@ constexpr std::string_view kUsage =
     "          an ID is a 32-bit signed decimal number\n"
     "  show    prints the saved collection in a data folder, by default the player's own\n";
 
+namespace {
+
 int usageError(std::ostream& err, std::string_view message) {
-    err << message << '\n' << kUsage;
+    err << message << '\n' << kSaveUsage;
     return 2;
 }
 
@@ -191,7 +195,7 @@ int runSaveCommand(const std::vector<std::string>& args, std::istream& in, std::
         return runShow(args, out, err);
     }
     if (command == "--help" || command == "-h" || command == "help") {
-        out << kUsage;
+        out << kSaveUsage;
         return 0;
     }
     return usageError(err, "save: unknown subcommand '" + command + "'");

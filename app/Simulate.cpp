@@ -17,57 +17,22 @@
 
 namespace app {
 
-const char* const kSimulateUsage =
-    "usage: whisker-hunt simulate [--rounds N] [--seed S] [--data-dir DIR] [--assets DIR] [--log]\n"
-    "                             [--album-every K] [--ads-fill F] [--ads-fail F] [--device MODEL] "
-    "[--platform "
-    "android|ios|other]\n"
-    "  --rounds N      rounds to play (default 10)\n"
-    "  --seed S        seed of the random source, for a repeatable run\n"
-    "  --data-dir DIR  folder of the saved progress (default: a fresh temporary folder)\n"
-    "  --assets DIR    folder of the game's assets\n"
-    "  --log           print every scene load and game log line as it happens\n"
-    "  --album-every K open the album after every K rounds and print its share found\n"
-    "  --ads-fill F    share of ad loads that are filled, 0 to 1 (default 1)\n"
-    "  --ads-fail F    share of ad loads and shows that fail, 0 to 1 (default 0)\n"
-    "  --device MODEL  the device model string, e.g. \"iPad13,1\" for a tablet\n"
-    "  --platform P    android, ios or other (default other)\n";
-
 SimulateOptions parseSimulateOptions(const std::vector<std::string>& args,
                                      const std::filesystem::path& defaultAssets) {
+    const ParsedOptions p = parseOptions(Command::Simulate, args);
     SimulateOptions o;
-    o.assetsDir = defaultAssets;
-    ArgReader r(args);
-    while (!r.done()) {
-        const std::string& a = r.next();
-        if (a == "--rounds") {
-            o.rounds = static_cast<int>(parseInteger(a, r.value(a), 0, 1'000'000));
-        } else if (a == "--seed") {
-            o.seed = parseSeed(a, r.value(a));
-        } else if (a == "--data-dir") {
-            o.dataDir = r.value(a);
-        } else if (a == "--assets") {
-            o.assetsDir = r.value(a);
-        } else if (a == "--log") {
-            o.log = true;
-        } else if (a == "--album-every") {
-            o.albumEvery = static_cast<int>(parseInteger(a, r.value(a), 1, 1'000'000));
-        } else if (a == "--ads-fill") {
-            o.adsFill = parseFraction(a, r.value(a));
-        } else if (a == "--ads-fail") {
-            o.adsFail = parseFraction(a, r.value(a));
-        } else if (a == "--device") {
-            o.deviceModel = r.value(a);
-        } else if (a == "--platform") {
-            o.platform = r.value(a);
-            if (!platform::parsePlatformKind(o.platform)) {
-                throw UsageError("option --platform needs android, ios or other, not '" +
-                                 o.platform + "'");
-            }
-        } else {
-            throw UsageError("unknown option '" + a + "' for simulate");
-        }
+    o.rounds = static_cast<int>(p.integer("--rounds").value_or(o.rounds));
+    o.seed = p.seed("--seed");
+    if (auto dir = p.text("--data-dir")) {
+        o.dataDir = *dir;
     }
+    o.assetsDir = p.text("--assets").value_or(defaultAssets.string());
+    o.log = p.flag("--log");
+    o.albumEvery = static_cast<int>(p.integer("--album-every").value_or(o.albumEvery));
+    o.adsFill = p.number("--ads-fill").value_or(o.adsFill);
+    o.adsFail = p.number("--ads-fail").value_or(o.adsFail);
+    o.deviceModel = p.text("--device").value_or(o.deviceModel);
+    o.platform = p.text("--platform").value_or(o.platform);
     return o;
 }
 

@@ -17,10 +17,9 @@ struct SimulateOptions {
     bool log = false;
     std::string deviceModel = "Desktop";
     std::string platform = "other";
-    int albumEvery = 0;
+    int albumEvery = 0;    // open the album after every this many rounds; 0: never
     double adsFill = 1.0;  // share of ad loads that are filled
-    double adsFail = 0.0;  // share of ad loads, and of shows, that fail  // open the album after
-                           // every this many rounds; 0: never
+    double adsFail = 0.0;  // share of ad loads, and of shows, that fail
 };
 
 // Reads the words after "simulate"; throws UsageError.
@@ -29,7 +28,5 @@ SimulateOptions parseSimulateOptions(const std::vector<std::string>& args,
 
 // Plays the real scenes headless with a bot. Returns the exit status.
 int runSimulate(const SimulateOptions& options, std::ostream& out, std::ostream& err);
-
-extern const char* const kSimulateUsage;
 
 }  // namespace app

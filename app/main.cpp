@@ -10,11 +10,24 @@
 
 namespace {
 
-const char* const kUsage =
-    "usage: whisker-hunt [--device MODEL] [--platform P] [--touch-mouse] [--data-dir DIR] ...\n"
-    "  whisker-hunt screenshot --scene NAME --out FILE.png [--device MODEL] [--after SECONDS]\n"
-    "  whisker-hunt simulate [--rounds N] [--seed S] [--data-dir DIR] [--log] ...\n"
-    "  whisker-hunt save decode [TEXT|-] | encode [ID ...] | show [--data-dir DIR]\n";
+using app::Command;
+
+// Every command with every option: the answer to a bare --help.
+void printHelp(std::ostream& out) {
+    out << app::usage(Command::Play)
+        << "  in the window, F12 saves a screenshot and Escape (or Back) quits\n\n"
+        << app::usage(Command::Screenshot) << '\n'
+        << app::usage(Command::Simulate) << '\n'
+        << app::kSaveUsage;
+}
+
+// The usage lines of every command, for a command line that names none of them.
+void printSynopsis(std::ostream& out) {
+    out << app::synopsis(Command::Play) << app::synopsis(Command::Screenshot)
+        << app::synopsis(Command::Simulate)
+        << "usage: whisker-hunt save decode [TEXT|-] | encode [ID ...] | show [--data-dir DIR]\n"
+        << "whisker-hunt --help explains every option\n";
+}
 
 }  // namespace
 
@@ -24,28 +37,38 @@ int main(int argc, char** argv) {
     std::vector<std::string> rest = args.empty() ? args : std::vector(args.begin() + 1, args.end());
     try {
         if (command == "simulate") {
+            if (app::asksForHelp(Command::Simulate, rest)) {
+                std::cout << app::usage(Command::Simulate);
+                return 0;
+            }
             try {
                 return app::runSimulate(app::parseSimulateOptions(rest, WH_DEFAULT_ASSETS_DIR),
                                         std::cout, std::cerr);
             } catch (const app::UsageError& e) {
-                std::cerr << "whisker-hunt: " << e.what() << '\n' << app::kSimulateUsage;
+                std::cerr << "whisker-hunt: " << e.what() << '\n' << app::usage(Command::Simulate);
                 return 2;
             }
         }
         if (command == "save") {
             return app::runSaveCommand(rest, std::cin, std::cout, std::cerr);
         }
-        if (command == "--help" || command == "-h") {
-            std::cout << kUsage;
-            return 0;
-        }
-        if (command.empty() || command.starts_with("--")) {
-            return app::runPlay(args, std::cerr);
-        }
         if (command == "screenshot") {
+            if (app::asksForHelp(Command::Screenshot, rest)) {
+                std::cout << app::usage(Command::Screenshot);
+                return 0;
+            }
             return app::runScreenshot(rest, std::cerr);
         }
-        std::cerr << "whisker-hunt: unknown command '" << command << "'\n" << kUsage;
+        if (command.empty() || command.starts_with("-")) {
+            // The window has no command word: its help is the whole program's.
+            if (app::asksForHelp(Command::Play, args)) {
+                printHelp(std::cout);
+                return 0;
+            }
+            return app::runPlay(args, std::cerr);
+        }
+        std::cerr << "whisker-hunt: unknown command '" << command << "'\n";
+        printSynopsis(std::cerr);
         return 2;
     } catch (const std::exception& e) {
         std::cerr << "whisker-hunt: " << e.what() << '\n';

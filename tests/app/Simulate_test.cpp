@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Options.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "platform/PersistentStore.h"
 #include "tests/support/TestWorld.h"
@@ -27,6 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::TempFolder;
 using Lines = std::vector<std::string>;
+using Args = std::vector<std::string>;
 
 struct Outcome {
     int status = -1;  // the exit status; -1 when the process did not exit by itself
@@ -197,7 +199,7 @@ TEST(SimulateTest, BadCommandLinesGiveOneErrorLineTheUsageAndStatusTwo) {
         const std::string errorLine = r.err.substr(0, r.err.find('\n'));
         EXPECT_TRUE(errorLine.starts_with("whisker-hunt: ")) << r.err;
         EXPECT_NE(errorLine.find(c.named), std::string::npos) << errorLine;
-        EXPECT_EQ(r.err, errorLine + "\n" + kSimulateUsage);
+        EXPECT_EQ(r.err, errorLine + "\n" + usage(Command::Simulate));
     }
 }
 
@@ -250,6 +252,31 @@ TEST(SimulateTest, StoreProblemsAtOpenArePrintedAndCounted) {
     EXPECT_NE(noFolder.err.find("cannot create the store folder \"" + plainFile.string()),
               std::string::npos)
         << noFolder.err;
+}
+
+TEST(CommandLineHelpTest, HelpGoesToStandardOutputWithStatusZero) {
+    const Outcome all = runGame({"--help"});
+    EXPECT_EQ(all.status, 0);
+    EXPECT_EQ(all.err, "");
+    for (Command command : {Command::Play, Command::Screenshot, Command::Simulate}) {
+        EXPECT_NE(all.out.find(usage(command)), std::string::npos) << all.out;
+    }
+    EXPECT_NE(all.out.find("whisker-hunt save show [--data-dir DIR]"), std::string::npos);
+    EXPECT_NE(all.out.find("F12"), std::string::npos);
+
+    struct Case {
+        Args args;
+        Command command;
+    };
+    for (const Case& c : {Case{{"simulate", "--help"}, Command::Simulate},
+                          Case{{"simulate", "--rounds", "2", "-h"}, Command::Simulate},
+                          Case{{"screenshot", "--help"}, Command::Screenshot}}) {
+        SCOPED_TRACE(c.args.back());
+        const Outcome r = runGame(c.args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, usage(c.command));
+        EXPECT_EQ(r.err, "");
+    }
 }
 
 }  // namespace
