@@ -15,7 +15,7 @@ target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE
 
 # The toolchain's standard library has coroutines only under their
 # experimental names; a small header gives them their standard ones.
-include_directories(SYSTEM ${PROJECT_SOURCE_DIR}/backends/web/compat)
+include_directories(SYSTEM ${PROJECT_SOURCE_DIR}/compat/web)
 
 # The runtime reports content errors by exception and goes on.
 add_compile_options(-fexceptions)

@@ -16,6 +16,10 @@ bash scripts/setup.sh web-test
 step "format"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
+step "layers: no include reaches a layer above its own"
+python3 tests/scripts/check_layers_test.py
+python3 scripts/check_layers.py
+
 step "build and test"
 cmake --preset dev
 cmake --build --preset dev -j "$jobs"
