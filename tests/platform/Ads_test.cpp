@@ -9,10 +9,9 @@
 #include <thread>
 #include <vector>
 
-#include "game/ads/Inter.h"
 #include "platform/Runtime.h"
-#include "tests/game/ads/AdsWorld.h"
 #include "tests/platform/ScriptedAdsSdk.h"
+#include "tests/support/AdsWorld.h"
 
 namespace {
 
@@ -55,15 +54,7 @@ TEST(AdsTest, WithoutAnSdkEverythingWorksAndNothingFills) {
     EXPECT_FALSE(loaded);
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->code, 3);
-
-    // The interstitial component runs its failure path and nothing else.
-    w.spawn<game::Inter>();
-    w.step();
-    w.step();
-    EXPECT_EQ(w.lines(), (Lines{"Loading the interstitial ad.",
-                                "interstitial ad failed to load an ad with error : Code: 3, "
-                                "Domain: platform.ads, Message: No fill: the game runs without an "
-                                "advertising SDK."}));
+    EXPECT_EQ(error->message, "No fill: the game runs without an advertising SDK.");
 }
 
 TEST(AdsTest, CallbacksFromAnotherThreadRunOnTheMainThreadInTheNextStep) {

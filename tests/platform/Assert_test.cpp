@@ -32,7 +32,7 @@ TEST_F(RuntimeMisuseTest, CheckedBuildsStopOnObjectsOfAnotherRuntimeOrDestroyedP
     GTEST_SKIP() << "checks are compiled out of this build";
 #else
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    testing_support::TestWorld other(probe::probeOptions());
+    testing_support::PlatformWorld other(probe::probeOptions());
     GameObject& foreign = other.runtime().createObject("Foreign");
     GameObject& gone = rt().createObject("Gone");
     GameObject& original = rt().createObject("Original");

@@ -91,7 +91,7 @@ TEST(DelayedDestroyTest, HappensOnceItsTimeHasPassed) {
     for (Case c : {Case{2.0, 0.1, 19}, Case{2.0, 0.25, 7}, Case{2.0, 0.3, 6}, Case{1.0, 0.1, 9},
                    Case{0, 0.1, 0}}) {
         SCOPED_TRACE(std::to_string(c.delay) + " s in steps of " + std::to_string(c.dt));
-        testing_support::TestWorld world;
+        testing_support::PlatformWorld world;
         GameObject& doomed = world.runtime().createObject("Doomed");
         Handle<GameObject> h = doomed.handle();
         world.runtime().destroy(doomed, c.delay);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/TestWorld.h"
+#include "tests/support/PlatformWorld.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ TEST(InputTest, TouchPhasesAcrossFramesInLandingOrder) {
 // Scripted input reaches the runtime's touch list one frame at a time; the
 // mouse never shows there.
 TEST(InputTest, HeadlessTapIsATouchAndAClickIsNot) {
-    testing_support::TestWorld world;
+    testing_support::PlatformWorld world;
     const platform::Input& input = world.runtime().input();
 
     world.game().input().tap({100, 200}, 3);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/TestWorld.h"
+#include "tests/support/PlatformWorld.h"
 
 namespace {
 

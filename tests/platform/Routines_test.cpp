@@ -55,7 +55,7 @@ TEST(RoutineWaitTest, ResumesOnTheFirstStepWhereItsTimeHasPassed) {
     };
     for (Case c : {Case{0.1, 9}, Case{0.25, 3}, Case{0.3, 3}, Case{1.0, 0}}) {
         SCOPED_TRACE(c.dt);
-        testing_support::TestWorld world;
+        testing_support::PlatformWorld world;
         GameObject& owner = world.runtime().createObject("Owner");
         int steps = 0;
         bool ended = false;

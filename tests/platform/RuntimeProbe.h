@@ -15,7 +15,7 @@
 #include "platform/Routine.h"
 #include "platform/Runtime.h"
 #include "platform/Ui.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/PlatformWorld.h"
 
 namespace probe {
 
@@ -98,7 +98,7 @@ class ProbeTest : public ::testing::Test {
     }
     Probe& probeAt(std::string_view path) { return *object(path).getComponent<Probe>(); }
 
-    testing_support::TestWorld world;
+    testing_support::PlatformWorld world;
 };
 
 // Counts each resumption into *count, every `seconds`, until ended from outside.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/GameObject.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/PlatformWorld.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ class TransformTest : public ::testing::Test {
     }
     platform::Runtime& rt() { return world.runtime(); }
 
-    testing_support::TestWorld world;
+    testing_support::PlatformWorld world;
     GameObject& p;
     GameObject& c;
     GameObject& g;
@@ -95,7 +95,7 @@ TEST(RectTest, AnchoredRectangleEdges) {
          540,
          470},
     };
-    testing_support::TestWorld world;
+    testing_support::PlatformWorld world;
     GameObject& parent = world.runtime().createObject("Parent");
     parent.setRect(RectData{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.25f, 0.75f}, {50, 60}, {1000, 800}});
     Vec2 corner = parent.worldMatrix().apply(parent.localRect().first);

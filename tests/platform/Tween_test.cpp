@@ -9,7 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/PlatformWorld.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ class TweenTest : public ::testing::Test {
         rt().destroyNow(cat);
     }
 
-    testing_support::TestWorld world;
+    testing_support::PlatformWorld world;
 };
 
 TEST(EaseTest, CurvesAtAFewPoints) {

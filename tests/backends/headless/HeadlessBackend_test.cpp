@@ -27,7 +27,7 @@ TEST(HeadlessClockTest, AdvanceStepsWholeFramesUntilTheTimeHasPassed) {
     for (Case c : {Case{1.0, headless::HeadlessGame::kFrame, 60}, Case{1.0, 0.1, 10},
                    Case{0.5, 0.2, 3}, Case{0.6, 0.2, 3}, Case{0, 0.1, 0}}) {
         SCOPED_TRACE(std::to_string(c.seconds) + " s in steps of " + std::to_string(c.dt));
-        testing_support::TestWorld world;
+        testing_support::PlatformWorld world;
         world.game().advance(c.seconds, c.dt);
         EXPECT_EQ(world.runtime().frameCount(), c.frames);
         EXPECT_NEAR(world.runtime().time(), static_cast<double>(c.frames) * c.dt, 1e-9);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/Runtime.h"
-#include "tests/game/ads/AdsWorld.h"
+#include "tests/support/AdsWorld.h"
 
 namespace {
 

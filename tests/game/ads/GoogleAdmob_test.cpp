@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/ads/GlobalVariables.h"
-#include "tests/game/ads/AdsWorld.h"
 #include "tests/platform/ScriptedAdsSdk.h"
+#include "tests/support/AdsWorld.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "game/ads/GlobalVariables.h"
 #include "game/ads/GoogleAdmob.h"
 #include "game/ads/LargeBanner.h"
-#include "tests/game/ads/AdsWorld.h"
 #include "tests/platform/ScriptedAdsSdk.h"
+#include "tests/support/AdsWorld.h"
 
 namespace {
 
@@ -71,6 +71,16 @@ struct InterWorld {
     AdsWorld w;
     Inter* inter = nullptr;
 };
+
+TEST(InterTest, WithoutAnSdkTheLoadFailsAsNoFillAndNothingElseRuns) {
+    AdsWorld w(nullptr);
+    w.spawn<Inter>();
+    w.step();
+    w.step();
+    EXPECT_EQ(w.lines(),
+              (Lines{kLoading, kLoadFailed + "Code: 3, Domain: platform.ads, Message: No fill: "
+                                             "the game runs without an advertising SDK."}));
+}
 
 TEST(InterTest, StartLoadsOneAdOnceTheSdkHasInitialised) {
     InterWorld t;

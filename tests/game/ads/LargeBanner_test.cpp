@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "game/GameComponents.h"
 #include "game/ads/GlobalVariables.h"
-#include "tests/game/ads/AdsWorld.h"
 #include "tests/platform/ScriptedAdsSdk.h"
+#include "tests/support/AdsWorld.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ TEST(LargeBannerTest, ACompletionAfterTheObjectIsGoneDoesNothing) {
 
 TEST(LargeBannerTest, ACopyOfTheObjectOwnsNoView) {
     ScriptedAdsSdk sdk;
-    AdsWorld w(&sdk);
+    AdsWorld w(&sdk, "Desktop", nullptr, game::registerGameComponents);  // copies need the registry
     LargeBanner& banner = w.spawn<LargeBanner>();
     banner.LoadAd();
     platform::GameObject& copy = w.runtime().instantiate(banner.gameObject(), nullptr);

@@ -1,31 +1,32 @@
 #pragma once
 
-// A headless game with an advertising SDK of the test's choosing, for the ad
-// components. Each log line notes the thread it was written on.
+// A headless runtime with an advertising SDK of the test's choosing, for the ads
+// facade and the ad components, which it creates in code. It registers only the
+// components `registerComponents` names, for a test that copies an object. Each
+// log line notes the thread it was written on.
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/simads/SimulatedAds.h"
-#include "game/GameComponents.h"
 #include "platform/Runtime.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/PlatformWorld.h"
 
 namespace testing_support {
 
 class AdsWorld {
   public:
     explicit AdsWorld(platform::AdsSdk* sdk, std::string model = "Desktop",
-                      std::unique_ptr<platform::Random> random = nullptr) {
+                      std::unique_ptr<platform::Random> random = nullptr,
+                      void (*registerComponents)(platform::ComponentRegistry&) = nullptr) {
         auto registry = std::make_shared<platform::ComponentRegistry>();
-        game::registerGameComponents(*registry);
+        if (registerComponents != nullptr) {
+            registerComponents(*registry);
+        }
         headless::HeadlessOptions o;
         o.assetsRoot = assets_.path();
         o.dataDir = data_.path();
@@ -49,14 +50,6 @@ class AdsWorld {
         T& c = runtime().createObject("Ads").addComponent<T>();
         step();
         return c;
-    }
-
-    // Writes a scene file and opens it; its components start in the next step.
-    void open(const std::string& name, const nlohmann::ordered_json& scene) {
-        std::filesystem::create_directories(assets_.path() / "Scenes");
-        std::ofstream(assets_.path() / "Scenes" / (name + ".json")) << scene.dump();
-        runtime().loadScene(name);
-        step();
     }
 
     // Every line's text, in order.
