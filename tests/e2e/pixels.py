@@ -7,7 +7,10 @@
   pixels.py picture SHOT WINDOW_W X Y W H PICTURE [X Y W H PICTURE ...]
       for each box, a line: the mean brightness the screenshot shows where
       the picture drawn in the box is opaque, the picture's own mean
-      brightness there, and the number of pixels compared.
+      brightness there, the number of pixels compared, and how alike the
+      two are in shape (their correlation in per cent: near 100 where the box
+      shows the picture in its own colours, near 0 for another picture; the
+      dark tint of an unfound card leaves too little shape to tell).
 
 Boxes are in window points; SHOT is as wide as the drawable, so WINDOW_W
 gives the scale. Only the standard library: the PNGs are 8-bit RGB or RGBA.
@@ -78,19 +81,24 @@ def picture(shot, window_w, box, path):
     pw, ph, pbpp, prows = read_png(path)
     x, y, w, h = box
     k, pixels = middle(shot, window_w, *box)
-    shown = own = n = 0
+    pairs = []
     for px, py in pixels:
         u = min(pw - 1, int(((px + 0.5) / k - x) / w * pw))
         v = min(ph - 1, int(((py + 0.5) / k - y) / h * ph))
         p = prows[v][u * pbpp:u * pbpp + pbpp]
         if pbpp == 4 and p[3] < 255:
             continue
-        shown += max(rows[py][px * bpp:px * bpp + 3])
-        own += max(p[:3])
-        n += 1
+        pairs.append((max(rows[py][px * bpp:px * bpp + 3]), max(p[:3])))
+    n = len(pairs)
     if not n:
-        return "0 0 0"
-    return f"{shown / n:.0f} {own / n:.0f} {n}"
+        return "0 0 0 0"
+    shown = sum(a for a, _ in pairs) / n
+    own = sum(b for _, b in pairs) / n
+    cov = sum((a - shown) * (b - own) for a, b in pairs)
+    var_a = sum((a - shown) ** 2 for a, _ in pairs)
+    var_b = sum((b - own) ** 2 for _, b in pairs)
+    alike = cov / (var_a * var_b) ** 0.5 if var_a > 0 and var_b > 0 else 0
+    return f"{shown:.0f} {own:.0f} {n} {100 * alike:.0f}"
 
 
 def main(argv):

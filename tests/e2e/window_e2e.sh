@@ -170,17 +170,18 @@ contrast_of() {
     python3 "$here/pixels.py" contrast "$png" "$(window_width)" "$@"
 }
 
-# For each element, the brightness the screenshot shows where its picture
-# is opaque and the picture's own brightness there, a line each.
+# For each element and the logical path of the picture it should show, the
+# brightness the screenshot shows where that picture is opaque, the picture's
+# own brightness there, the pixels compared and their likeness, a line each.
+# The picture comes from the assets, not from what the layout dump says is shown.
 picture_of() {
-    local png=$1 name sprite args=()
+    local png=$1 args=()
     shift
-    for name in "$@"; do
-        sprite=$(awk -F'\t' -v s="/$name" 'NR > 2 && substr($1, length($1) - length(s) + 1) == s {
-            print $7; exit }' "$layout")
-        [ -f "$build/assets/$sprite.png" ] || fail "$name shows '$sprite', which has no picture in $build/assets"
+    while [ $# -ge 2 ]; do
+        [ -f "$build/assets/$2.png" ] || fail "no picture $2 in $build/assets"
         # shellcheck disable=SC2207
-        args+=($(rect_of "$name") "$build/assets/$sprite.png")
+        args+=($(rect_of "$1") "$build/assets/$2.png")
+        shift 2
     done
     python3 "$here/pixels.py" picture "$png" "$(window_width)" "${args[@]}"
 }
@@ -282,9 +283,10 @@ for id in $(printf '%s\n' "${found_ids[@]}" | sort -n); do
     sleep 0.3
     shots=$((shots + 1))
     shot "album-$shots"
-    { read -r fs fo fn && read -r us uo un; } <<<"$(picture_of "$out/album-$shots.png" "$(card "$id")" "$(card "$unfound")")"
-    step "found card $id: $fs of its picture's brightness $fo over $fn pixels;" \
-        "unfound card $unfound: $us of $uo over $un pixels"
+    { read -r fs fo fn fa && read -r us uo un ua; } <<<"$(picture_of "$out/album-$shots.png" \
+        "$(card "$id")" "Image/cat/$id" "$(card "$unfound")" "Image/cat/$unfound")"
+    step "found card $id: $fs of its picture's brightness $fo over $fn pixels, likeness $fa%;" \
+        "unfound card $unfound: $us of $uo over $un pixels, likeness $ua%"
     if [ "$fn" -lt 100 ] || [ "$un" -lt 100 ]; then
         fail "the cards of cats $id and $unfound show too little of their pictures to judge"
     fi
@@ -295,6 +297,9 @@ for id in $(printf '%s\n' "${found_ids[@]}" | sort -n); do
     fi
 done
 [ -n "$target" ] || fail "every found cat is too dark in its own picture to tell found from unfound"
+# The found card shows its own cat, not another's: the shapes match (a picture
+# against itself gives over 80%, against another cat's near 0%).
+[ "$fa" -ge 50 ] || fail "the found card of cat $target does not show the cat's own picture (likeness $fa%)"
 [ "$(share_shown "$fs" "$fo")" -ge 80 ] ||
     fail "the found card of cat $target is not in its own colours ($fs of $fo)"
 [ "$(share_shown "$us" "$uo")" -le 50 ] ||
@@ -305,10 +310,11 @@ click "$(card "$target")"
 wait_element LargeImage 5
 sleep 0.3
 shot enlarged
-read -r ls lo _ <<<"$(picture_of "$out/enlarged.png" LargeImage)"
-step "enlarged card of cat $target: $ls of its picture's brightness $lo"
+read -r ls lo _ la <<<"$(picture_of "$out/enlarged.png" LargeImage "Image/cat/$target")"
+step "enlarged card of cat $target: $ls of its picture's brightness $lo, likeness $la%"
 [ "$(share_shown "$ls" "$lo")" -ge 80 ] ||
     fail "the enlarged card of cat $target is not in its own colours ($ls of $lo)"
+[ "$la" -ge 50 ] || fail "the enlarged card of cat $target does not show the cat's own picture (likeness $la%)"
 
 # ---- the end -----------------------------------------------------------------
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "game/album/Kakudai.h"
 #include "game/progress/RevealStore.h"
 #include "game/progress/SaveKey.h"
@@ -10,6 +13,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using platform::Color;
 using platform::GameObject;
 using platform::Image;
@@ -70,6 +74,15 @@ TEST(CatRevealTest, OneCardPerCatInIdOrderOnlyFoundOnesInColour) {
         Image& img = album.cardImage(id);
         EXPECT_EQ(img.color, (id == 0 || id == 300) ? kFound : kUnfound) << "card " << id;
     }
+    // Each card shows its own cat's picture, found or not.
+    for (size_t id : {0u, 1u, 299u, 300u, 520u}) {
+        const Image& img = album.cardImage(id);
+        ASSERT_NE(img.sprite, nullptr) << "card " << id;
+        EXPECT_EQ(img.sprite->name, std::to_string(id)) << "card " << id;
+        EXPECT_EQ(img.sprite->file,
+                  fs::path(WH_TEST_ASSETS_DIR) / "Image" / "cat" / (std::to_string(id) + ".png"))
+            << "card " << id;
+    }
     EXPECT_TRUE(album.world.log().texts(platform::LogLevel::Error).empty());
 }
 
@@ -91,7 +104,7 @@ TEST(CatRevealTest, TheAlbumReadsTheStoreAnewOnEveryOpening) {
 }
 
 // A small album: one card template, a parent that already holds a child, a label.
-std::string smallAlbum(bool templateHasImg) {
+std::string smallAlbum(bool templateHasImg, bool withLoader = true) {
     std::string img = templateHasImg ? R"(, "children": [{"name": "img", "rect": {},
         "components": [{"type": "Image", "color": [0.5, 0.5, 0.5, 1]}]}])"
                                      : "";
@@ -101,7 +114,8 @@ std::string smallAlbum(bool templateHasImg) {
         {"name": "Parent", "rect": {}, "children": [{"name": "Existing", "rect": {}}]},
         {"name": "Holder", "active": false, "children": [{"name": "Card", "rect": {})" +
            img + R"(}]},
-        {"name": "Reveal", "components": [{"type": "CatReveal", "imgLoad": "/Canvas/Loader",
+        {"name": "Reveal", "components": [{"type": "CatReveal",)" +
+           (withLoader ? R"("imgLoad": "/Canvas/Loader",)" : "") + R"(
             "nekoTemplate": "/Canvas/Holder/Card", "ImageParent": "/Canvas/Parent",
             "ratioText": "/Canvas/Label"}]}]}]})";
 }
@@ -122,17 +136,25 @@ TEST(CatRevealTest, CardsComeAfterTheParentsExistingChildren) {
     EXPECT_TRUE(children[1]->activeSelf());
 }
 
-TEST(CatRevealTest, ACardWithoutImgStopsTheBuildAfterTheLabel) {
-    TestWorld w;
-    w.writeScene("Small", smallAlbum(false));
-    w.open("Small");
-    w.game().step();
-    EXPECT_EQ(labelOf(w), "0%");
-    // The first copy is made, then the build stops at it.
-    EXPECT_EQ(w.runtime().findObject("/Canvas/Parent")->children().size(), 2u);
-    auto errors = w.log().texts(platform::LogLevel::Error);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("img"), std::string::npos) << errors[0];
+TEST(CatRevealTest, ACardWithoutImgOrAMissingLoaderStopsTheBuildAtTheFirstCard) {
+    struct Case {
+        bool templateHasImg;
+        bool withLoader;
+        const char* named;  // what the error names
+    };
+    for (Case c : {Case{false, true, "img"}, Case{true, false, "CatReveal.imgLoad"}}) {
+        SCOPED_TRACE(c.named);
+        TestWorld w;
+        w.writeScene("Small", smallAlbum(c.templateHasImg, c.withLoader));
+        w.open("Small");
+        w.game().step();
+        EXPECT_EQ(labelOf(w), "0%");
+        // The first copy is made, then the build stops at it.
+        EXPECT_EQ(w.runtime().findObject("/Canvas/Parent")->children().size(), 2u);
+        auto errors = w.log().texts(platform::LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(c.named), std::string::npos) << errors[0];
+    }
 }
 
 TEST(CatRevealTest, AnUnreadableSaveIsKeptAsideAndTheAlbumSaysWhere) {

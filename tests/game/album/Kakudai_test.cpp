@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "game/progress/RevealStore.h"
+#include "platform/Errors.h"
+#include "platform/Runtime.h"
 #include "platform/Ui.h"
 #include "tests/support/TestWorld.h"
 
@@ -77,6 +82,63 @@ TEST_F(AlbumPanelTest, ASecondCardReplacesPictureAndColourAndClosingHides) {
     obj("/Canvas/Kakudai/CloseButton").getComponent<game::CloseKakudai>()->Close();
     EXPECT_FALSE(panel().activeSelf());
     EXPECT_TRUE(world->log().texts(platform::LogLevel::Error).empty());
+}
+
+TEST_F(AlbumPanelTest, ACardWithoutAPictureOpensWithoutOneInItsColour) {
+    tap(card(0));
+    ASSERT_NE(large().sprite, nullptr);
+    Image& bare = *card(7).getComponent<Image>();
+    bare.sprite = nullptr;  // as when the cat's picture does not exist
+    card(7).getComponent<game::Kakudai>()->OnClick();
+    EXPECT_TRUE(panel().activeSelf());
+    EXPECT_EQ(large().sprite, nullptr);
+    EXPECT_EQ(large().color, bare.color);
+}
+
+// A card, a panel with its large image, and cards whose references are broken.
+std::string brokenCards() {
+    const std::string card =
+        R"({"type": "Image", "sprite": "Image/cat/3", "color": [0.2, 0.3, 0.4, 1]})";
+    return R"({"objects": [{"name": "Canvas", "rect": {"sizeDelta": [1080, 1920]}, "children": [
+        {"name": "Bare", "rect": {}},
+        {"name": "NoImage", "rect": {}, "components": [
+            {"type": "Kakudai", "kakudai": "/Canvas/Panel", "img": "/Canvas/Panel/Large"}]},
+        {"name": "ImgWithoutImage", "rect": {}, "components": [)" +
+           card + R"(, {"type": "Kakudai", "kakudai": "/Canvas/Panel", "img": "/Canvas/Bare"}]},
+        {"name": "ImgUnset", "rect": {}, "components": [)" +
+           card + R"(, {"type": "Kakudai", "kakudai": "/Canvas/Panel"}]},
+        {"name": "PanelUnset", "rect": {}, "components": [)" +
+           card + R"(, {"type": "Kakudai", "img": "/Canvas/Panel/Large"}]},
+        {"name": "Panel", "active": false, "rect": {}, "children": [
+            {"name": "Large", "rect": {}, "components": [{"type": "Image", "color": [1, 1, 1, 1]}]}]}
+    ]}]})";
+}
+
+TEST(KakudaiTest, ABrokenReferenceStopsTheOpenAndThePanelStaysHidden) {
+    struct Case {
+        const char* card;
+        bool largeChanged;  // whether the large image got the picture and colour first
+    };
+    for (Case c : {Case{"NoImage", false}, Case{"ImgWithoutImage", false}, Case{"ImgUnset", false},
+                   Case{"PanelUnset", true}}) {
+        SCOPED_TRACE(c.card);
+        TestWorld w;
+        std::filesystem::create_directories(w.assets() / "Image" / "cat");
+        std::filesystem::copy_file(std::filesystem::path(WH_TEST_ASSETS_DIR) / "Image/cat/3.png",
+                                   w.assets() / "Image/cat/3.png");
+        w.writeScene("Cards", brokenCards());
+        w.open("Cards");
+        w.game().step();
+        platform::Runtime& rt = w.runtime();
+        auto& kakudai =
+            *rt.findObject(std::string("/Canvas/") + c.card)->getComponent<game::Kakudai>();
+        EXPECT_THROW(kakudai.OnClick(), platform::MissingObjectError);
+        EXPECT_FALSE(rt.findObject("/Canvas/Panel")->activeSelf());
+        const Image& large = *rt.findObject("/Canvas/Panel/Large")->getComponent<Image>();
+        EXPECT_EQ(large.sprite != nullptr, c.largeChanged);
+        EXPECT_EQ(large.color, c.largeChanged ? (platform::Color{0.2f, 0.3f, 0.4f, 1})
+                                              : (platform::Color{1, 1, 1, 1}));
+    }
 }
 
 TEST_F(AlbumPanelTest, ADragScrollsWithoutOpeningACard) {
