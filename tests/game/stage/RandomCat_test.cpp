@@ -255,6 +255,8 @@ TEST_F(RandomCatTest, StageNumberComesFromTheSceneName) {
         {"Stage00000000000012", 12, 12},
         {"Stage 7", 7, 7},
         {"Stage7 ", 7, 7},
+        {"Stage9\t", 9, 9},
+        {"Stage3\r\n", 3, 3},
         {"Stage", std::nullopt, std::nullopt},
         {"Stage7b", std::nullopt, std::nullopt},
         {"Stage2147483648", std::nullopt, std::nullopt},

@@ -255,6 +255,8 @@ TEST_F(SetAnswerTest, AFindIsSavedMeowsVibratesAndFliesOntoItsSlot) {
 
         tap(kC);
         EXPECT_EQ(stored(), (std::vector<int32_t>{30, 2, kC}));
+        // Written to the store, which saves on its own time: the find does not save it.
+        EXPECT_TRUE(rt().store().hasUnsavedChanges());
         EXPECT_EQ(meows(), Lines{"Sounds/13"});
         EXPECT_EQ(rng->calls.back(), Bounds(0, 16));
         EXPECT_FLOAT_EQ(game().audio().events().back().volume, 0.2f);
