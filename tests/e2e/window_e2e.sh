@@ -297,9 +297,10 @@ for id in $(printf '%s\n' "${found_ids[@]}" | sort -n); do
     fi
 done
 [ -n "$target" ] || fail "every found cat is too dark in its own picture to tell found from unfound"
-# The found card shows its own cat, not another's: the shapes match (a picture
-# against itself gives over 80%, against another cat's near 0%).
-[ "$fa" -ge 50 ] || fail "the found card of cat $target does not show the cat's own picture (likeness $fa%)"
+# The found card shows its own cat, not another's: the shapes match (a card
+# against its own picture gives 55 to 90%, scaled and filtered as it is drawn;
+# against another cat's picture, -10 to 10%).
+[ "$fa" -ge 35 ] || fail "the found card of cat $target does not show the cat's own picture (likeness $fa%)"
 [ "$(share_shown "$fs" "$fo")" -ge 80 ] ||
     fail "the found card of cat $target is not in its own colours ($fs of $fo)"
 [ "$(share_shown "$us" "$uo")" -le 50 ] ||
@@ -314,7 +315,7 @@ read -r ls lo _ la <<<"$(picture_of "$out/enlarged.png" LargeImage "Image/cat/$t
 step "enlarged card of cat $target: $ls of its picture's brightness $lo, likeness $la%"
 [ "$(share_shown "$ls" "$lo")" -ge 80 ] ||
     fail "the enlarged card of cat $target is not in its own colours ($ls of $lo)"
-[ "$la" -ge 50 ] || fail "the enlarged card of cat $target does not show the cat's own picture (likeness $la%)"
+[ "$la" -ge 35 ] || fail "the enlarged card of cat $target does not show the cat's own picture (likeness $la%)"
 
 # ---- the end -----------------------------------------------------------------
 
