@@ -26,7 +26,7 @@ def run(files):
 class CheckLayersTest(unittest.TestCase):
     def test_each_include_across_the_layers_fails_and_is_named(self):
         cases = [
-            ("game/ads/Inter.cpp", '#include "backends/headless/SimulatedAds.h"'),
+            ("game/ads/Inter.cpp", '#include "backends/simads/SimulatedAds.h"'),
             ("game/stage/X.h", '#include "app/Options.h"'),
             ("game/stage/X.h", '#include "content/SceneParts.h"'),
             ("platform/Runtime.cpp", '#include "game/GameComponents.h"'),
