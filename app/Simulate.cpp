@@ -108,7 +108,7 @@ class Bot {
         }
         for (int32_t id : question) {
             think(0.5, 2.0);
-            if (!tap("/Canvas/Cats/neko_" + std::to_string(id), round)) {
+            if (!tap("/Canvas/ZoomView/Picture/Cats/neko_" + std::to_string(id), round)) {
                 return false;
             }
             ++found;

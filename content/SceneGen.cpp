@@ -138,6 +138,8 @@ Json clearScene() {
 // The picture's own layers sit over the part of the screen under the question bar.
 constexpr float kSceneY = -120;
 constexpr float kSceneH = 1500;
+// The picture's layers stand in a view the player zooms and pans.
+constexpr const char* kPicture = "/Canvas/ZoomView/Picture";
 
 Json tintOf(const Tint& t) {
     return Json::array({t.r, t.g, t.b, 1});
@@ -192,9 +194,49 @@ Json missRipples() {
     holder["children"] = Json::array({ring});
     ripples["children"] = Json::array({holder});
     ripples["components"] = Json::array({{{"type", "MissRipple"},
-                                          {"area", "/Canvas/Cats"},
+                                          {"area", std::string(kPicture) + "/Cats"},
                                           {"rippleTemplate", "/Canvas/Ripples/Template/Ripple"}}});
     return ripples;
+}
+
+// The stage's picture, in a view that the player zooms and pans; whatever
+// flies out of it (a find on its way to the question bar) moves to "Found",
+// above the bar.
+Json zoomView(Json layers) {
+    Json picture = element("Picture", 0, 0, kWidth, kHeight);
+    picture["children"] = std::move(layers);
+    Json view = element("ZoomView", 0, 0, kWidth, kHeight);
+    // An image without a picture catches the presses that land on no cat.
+    view["components"] =
+        Json::array({{{"type", "Image"}, {"sprite", nullptr}},
+                     {{"type", "RectMask"}},
+                     {{"type", "ZoomView"}, {"content", kPicture}, {"lifted", "/Canvas/Found"}}});
+    view["children"] = Json::array({picture});
+    return view;
+}
+
+// The hint: its ring over the picture, and its button with the filling ring of its rest.
+Json hintRing() {
+    Json ring = element("HintRing", 0, 0, 256, 256);
+    ring["components"] = Json::array({image("UI/hint_ring", false)});
+    return ring;
+}
+
+Json hintButton() {
+    Json b = element("HintButton", 440, 610, 140, 140);
+    b["components"] =
+        Json::array({image("UI/button_hint"),
+                     {{"type", "Button"},
+                      {"onClick", Json::array({call("/Canvas/HintButton", "Hint", "ShowHint")})}},
+                     {{"type", "Hint"},
+                      {"answer", "/Canvas/SetAnswer"},
+                      {"ring", "/Canvas/HintRing"},
+                      {"fill", "/Canvas/HintButton/Fill"},
+                      {"view", "/Canvas/ZoomView"}}});
+    Json fill = element("Fill", 0, 0, 140, 140);
+    fill["components"] = Json::array({image("UI/hint_fill_0", false)});
+    b["children"] = Json::array({fill});
+    return b;
 }
 
 Json stageScene(int32_t stage, const Composition& c) {
@@ -237,7 +279,7 @@ Json stageScene(int32_t stage, const Composition& c) {
                                             {"q2", "/Canvas/Question/q2"},
                                             {"q3", "/Canvas/Question/q3"}}});
     Json answer = element("SetAnswer", 0, 0, 0, 0);
-    Json setAnswer{{"type", "SetAnswer"}, {"parentObject", "/Canvas/Cats"}};
+    Json setAnswer{{"type", "SetAnswer"}, {"parentObject", std::string(kPicture) + "/Cats"}};
     for (int k = 0; k < 4; ++k) {
         std::string q = "/Canvas/Question/q" + std::to_string(k);
         setAnswer["q" + std::to_string(k)] = q;
@@ -245,12 +287,15 @@ Json stageScene(int32_t stage, const Composition& c) {
     }
     setAnswer["clear"] = "/Canvas/ClearEffect";
     answer["components"] = Json::array({setAnswer});
+    Json found = element("Found", 0, 0, kWidth, kHeight);
     return sceneFile(Json::array(
-        {background("UI/stage_background_" + std::to_string(stage)), propLayer("Behind", c.behind),
-         question, cats, propLayer("Props", c.front), foundMarks(), missRipples(), loader,
-         randomCat, answer, particles("ClearEffect", 0, 0, "UI/particle_heart", 60, false),
+        {zoomView(Json::array({background("UI/stage_background_" + std::to_string(stage)),
+                               propLayer("Behind", c.behind), cats, propLayer("Props", c.front)})),
+         hintRing(), question, found, foundMarks(), missRipples(), loader, randomCat, answer,
+         particles("ClearEffect", 0, 0, "UI/particle_heart", 60, false),
          button("HomeButton", -440, 620, 160, 110, "MoveHome", "MoveHomePage", "UI/button_home",
-                "Home")}));
+                "Home"),
+         hintButton()}));
 }
 
 Composition composition(int32_t stage) {

@@ -13,6 +13,7 @@
 #include "game/screen/SwitchDevice.h"
 #include "game/screen/TapParticle.h"
 #include "game/stage/FoundMark.h"
+#include "game/stage/Hint.h"
 #include "game/stage/ImageLoader.h"
 #include "game/stage/MoveAlbum.h"
 #include "game/stage/MoveHome.h"
@@ -38,6 +39,7 @@ void registerGameComponents(platform::ComponentRegistry& registry) {
     registry.add<ImageLoader>("ImageLoader");
     registry.add<RandomCat>("RandomCat");
     registry.add<SetAnswer>("SetAnswer");
+    registry.add<Hint>("Hint");
     registry.add<BGMPlayer>("BGMPlayer");
     registry.add<CatReveal>("CatReveal");
     registry.add<Kakudai>("Kakudai");

@@ -8,6 +8,7 @@
 #include "platform/Layout.h"
 #include "platform/Particles.h"
 #include "platform/Ui.h"
+#include "platform/ZoomView.h"
 
 namespace platform {
 
@@ -195,6 +196,14 @@ ComponentRegistry::ComponentRegistry() {
     add<ScrollView>("ScrollView")
         .field("content", &ScrollView::content)
         .field("decelerationRate", &ScrollView::decelerationRate);
+    add<ZoomView>("ZoomView")
+        .field("content", &ZoomView::content)
+        .field("lifted", &ZoomView::lifted)
+        .field("maxZoom", &ZoomView::maxZoom)
+        .field("doubleTapZoom", &ZoomView::doubleTapZoom)
+        .field("wheelStep", &ZoomView::wheelStep)
+        .field("easeRate", &ZoomView::easeRate)
+        .field("doubleTapSeconds", &ZoomView::doubleTapSeconds);
     add<GridLayout>("GridLayout")
         .field("cellSize", &GridLayout::cellSize)
         .field("spacing", &GridLayout::spacing)

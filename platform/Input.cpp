@@ -41,6 +41,8 @@ void Input::beginFrame(const std::vector<PointerEvent>& events) {
                     }
                 }
                 break;
+            case PointerEvent::Kind::Wheel:
+                break;
             case PointerEvent::Kind::Up:
             case PointerEvent::Kind::Cancel:
                 if (it != touches_.end()) {

@@ -15,13 +15,15 @@ struct Touch {
 };
 
 // One raw input event from a backend: a finger or the mouse going down,
-// moving or going up at a screen point (pixels, origin top left).
+// moving or going up at a screen point (pixels, origin top left), or the
+// mouse wheel turning over a point.
 struct PointerEvent {
-    enum class Kind { Down, Move, Up, Cancel };
+    enum class Kind { Down, Move, Up, Cancel, Wheel };
     Kind kind = Kind::Down;
     int pointerId = 0;
     Vec2 position;
     bool isTouch = true;
+    float wheel = 0;  // notches turned, positive away from the player (zooms in)
 };
 
 // The backend's input: every event since the last frame, in the order they happened.

@@ -34,6 +34,14 @@ DragHandler* asDragHandler(const Handle<Component>& h) {
     return dynamic_cast<DragHandler*>(h.get());
 }
 
+ZoomHandler* asZoomHandler(const Handle<Component>& h) {
+    return dynamic_cast<ZoomHandler*>(h.get());
+}
+
+float length(Vec2 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
+
 }  // namespace
 
 void PointerDispatcher::dispatch(const std::vector<PointerEvent>& events) {
@@ -41,73 +49,153 @@ void PointerDispatcher::dispatch(const std::vector<PointerEvent>& events) {
     const float threshold = std::max(10.0f, runtime_.screenSize().y * 0.012f);
     for (const PointerEvent& e : events) {
         switch (e.kind) {
-            case PointerEvent::Kind::Down: {
-                GameObject* hit = runtime_.hitTest(e.position);
-                Button* b = buttonAt(hit);
-                Component* drag = dragTargetAt(hit);
-                if ((b != nullptr && b->interactable) || drag != nullptr) {
-                    Press p;
-                    if (b != nullptr && b->interactable) {
-                        p.button = b->gameObject().handle();
-                    }
-                    if (drag != nullptr) {
-                        p.dragTarget = handleOf(*drag);
-                    }
-                    p.downAt = e.position;
-                    p.last = e.position;
-                    presses_[e.pointerId] = p;
-                }
+            case PointerEvent::Kind::Down:
+                down(e);
                 break;
-            }
-            case PointerEvent::Kind::Move: {
-                auto it = presses_.find(e.pointerId);
-                if (it == presses_.end()) {
-                    break;
-                }
-                Press& p = it->second;
-                DragHandler* handler = asDragHandler(p.dragTarget);
-                if (!p.dragging && handler != nullptr) {
-                    Vec2 d = e.position - p.downAt;
-                    if (std::sqrt(d.x * d.x + d.y * d.y) >= threshold) {
-                        p.dragging = true;
-                        p.button = nullptr;  // a drag never clicks
-                        runtime_.guarded("drag", p.dragTarget.get(), [&] { handler->beginDrag(); });
-                        p.last = p.downAt;
-                    }
-                }
-                if (p.dragging && handler != nullptr) {
-                    Vec2 delta = e.position - p.last;
-                    runtime_.guarded("drag", p.dragTarget.get(), [&] { handler->drag(delta); });
-                }
-                p.last = e.position;
+            case PointerEvent::Kind::Move:
+                move(e, threshold);
                 break;
-            }
             case PointerEvent::Kind::Up:
-            case PointerEvent::Kind::Cancel: {
-                auto it = presses_.find(e.pointerId);
-                if (it == presses_.end()) {
-                    break;
-                }
-                Press p = it->second;
-                presses_.erase(it);
-                if (p.dragging) {
-                    if (DragHandler* handler = asDragHandler(p.dragTarget)) {
-                        runtime_.guarded("drag", p.dragTarget.get(), [&] { handler->endDrag(); });
-                    }
-                    break;
-                }
-                if (e.kind == PointerEvent::Kind::Cancel) {
-                    break;
-                }
-                // A click is a release over the element that was pressed.
-                GameObject* obj = p.button.get();
-                Button* b = buttonAt(runtime_.hitTest(e.position));
-                if (obj != nullptr && b != nullptr && &b->gameObject() == obj && b->interactable) {
-                    b->click();
-                }
+            case PointerEvent::Kind::Cancel:
+                up(e);
                 break;
+            case PointerEvent::Kind::Wheel:
+                wheel(e);
+                break;
+        }
+    }
+}
+
+PointerDispatcher::Press* PointerDispatcher::partnerOf(int pointerId, const Press& p) {
+    for (auto& [id, other] : presses_) {
+        if (id != pointerId && other.pinching && other.dragTarget.get() == p.dragTarget.get()) {
+            return &other;
+        }
+    }
+    return nullptr;
+}
+
+void PointerDispatcher::down(const PointerEvent& e) {
+    GameObject* hit = runtime_.hitTest(e.position);
+    Button* b = buttonAt(hit);
+    Component* drag = dragTargetAt(hit);
+    if ((b == nullptr || !b->interactable) && drag == nullptr) {
+        return;
+    }
+    Press p;
+    if (b != nullptr && b->interactable) {
+        p.button = b->gameObject().handle();
+    }
+    if (drag != nullptr) {
+        p.dragTarget = handleOf(*drag);
+    }
+    p.downAt = e.position;
+    p.last = e.position;
+    if (dynamic_cast<ZoomHandler*>(drag) != nullptr) {
+        // A second finger on the same handler: both fingers pinch from now on.
+        for (auto& [id, other] : presses_) {
+            if (id == e.pointerId || other.dragTarget.get() != drag) {
+                continue;
+            }
+            if (other.dragging) {
+                runtime_.guarded("drag", drag, [&] { asDragHandler(other.dragTarget)->endDrag(); });
+            }
+            other.dragging = false;
+            other.pinching = true;
+            other.button = nullptr;
+            p.pinching = true;
+            p.button = nullptr;
+        }
+    }
+    presses_[e.pointerId] = p;
+}
+
+void PointerDispatcher::move(const PointerEvent& e, float threshold) {
+    auto it = presses_.find(e.pointerId);
+    if (it == presses_.end()) {
+        return;
+    }
+    Press& p = it->second;
+    if (p.pinching) {
+        ZoomHandler* zoom = asZoomHandler(p.dragTarget);
+        Press* other = partnerOf(e.pointerId, p);
+        if (zoom != nullptr && other != nullptr) {
+            Vec2 from = (p.last + other->last) * 0.5f;
+            Vec2 to = (e.position + other->last) * 0.5f;
+            float before = length(p.last - other->last);
+            float after = length(e.position - other->last);
+            float factor = before > 1 ? after / before : 1.0f;
+            runtime_.guarded("pinch", p.dragTarget.get(), [&] { zoom->pinch(from, to, factor); });
+        }
+        p.last = e.position;
+        return;
+    }
+    DragHandler* handler = asDragHandler(p.dragTarget);
+    if (!p.dragging && handler != nullptr) {
+        if (length(e.position - p.downAt) >= threshold) {
+            p.dragging = true;
+            p.button = nullptr;  // a drag never clicks
+            runtime_.guarded("drag", p.dragTarget.get(), [&] { handler->beginDrag(); });
+            p.last = p.downAt;
+        }
+    }
+    if (p.dragging && handler != nullptr) {
+        Vec2 delta = e.position - p.last;
+        runtime_.guarded("drag", p.dragTarget.get(), [&] { handler->drag(delta); });
+    }
+    p.last = e.position;
+}
+
+void PointerDispatcher::up(const PointerEvent& e) {
+    auto it = presses_.find(e.pointerId);
+    if (it == presses_.end()) {
+        return;
+    }
+    Press p = it->second;
+    presses_.erase(it);
+    if (p.pinching) {
+        // The finger left alone drags on from where it stands.
+        Press* left = nullptr;
+        int remaining = 0;
+        for (auto& [id, q] : presses_) {
+            if (q.pinching && q.dragTarget.get() == p.dragTarget.get()) {
+                left = &q;
+                ++remaining;
             }
         }
+        if (remaining == 1) {
+            left->pinching = false;
+            left->dragging = true;
+            if (DragHandler* handler = asDragHandler(left->dragTarget)) {
+                runtime_.guarded("drag", left->dragTarget.get(), [&] { handler->beginDrag(); });
+            }
+        }
+        return;
+    }
+    if (p.dragging) {
+        if (DragHandler* handler = asDragHandler(p.dragTarget)) {
+            runtime_.guarded("drag", p.dragTarget.get(), [&] { handler->endDrag(); });
+        }
+        return;
+    }
+    if (e.kind == PointerEvent::Kind::Cancel) {
+        return;
+    }
+    // A click is a release over the element that was pressed.
+    GameObject* obj = p.button.get();
+    Button* b = buttonAt(runtime_.hitTest(e.position));
+    if (obj != nullptr && b != nullptr && &b->gameObject() == obj && b->interactable) {
+        b->click();
+    }
+    if (ZoomHandler* zoom = asZoomHandler(p.dragTarget)) {
+        runtime_.guarded("tap", p.dragTarget.get(), [&] { zoom->tap(e.position); });
+    }
+}
+
+void PointerDispatcher::wheel(const PointerEvent& e) {
+    Component* target = dragTargetAt(runtime_.hitTest(e.position));
+    if (auto* zoom = dynamic_cast<ZoomHandler*>(target)) {
+        runtime_.guarded("wheel", target, [&] { zoom->wheel(e.position, e.wheel); });
     }
 }
 

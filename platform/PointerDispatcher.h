@@ -13,9 +13,12 @@ class Component;
 class GameObject;
 class Runtime;
 
-// Turns a frame's pointer events into button clicks and drags. A click is a
-// release over the button that was pressed; a press that moves past a small
-// threshold over a drag handler becomes a drag, and a drag never clicks.
+// Turns a frame's pointer events into button clicks, drags and pinches. A
+// click is a release over the button that was pressed; a press that moves past
+// a small threshold over a drag handler becomes a drag, and a drag never
+// clicks. Two presses on one zoom handler make a pinch, which never clicks
+// either; when one of them lifts, the other drags on. Wheel turns go to the
+// zoom handler under the mouse.
 class PointerDispatcher {
   public:
     explicit PointerDispatcher(Runtime& runtime) : runtime_(runtime) {}
@@ -31,7 +34,15 @@ class PointerDispatcher {
         Vec2 downAt;
         Vec2 last;
         bool dragging = false;
+        bool pinching = false;
     };
+
+    void down(const PointerEvent& e);
+    void move(const PointerEvent& e, float threshold);
+    void up(const PointerEvent& e);
+    void wheel(const PointerEvent& e);
+    // Another press pinching on the same handler, or null.
+    Press* partnerOf(int pointerId, const Press& p);
 
     Runtime& runtime_;
     std::map<int, Press> presses_;

@@ -222,6 +222,46 @@ GameObject& Runtime::createObject(std::string name, GameObject* parent) {
     return ref;
 }
 
+namespace {
+
+Vec2 worldScaleOf(const GameObject* o) {
+    Vec2 s{1, 1};
+    for (; o != nullptr; o = o->parent()) {
+        s = {s.x * o->localScale().x, s.y * o->localScale().y};
+    }
+    return s;
+}
+
+}  // namespace
+
+void Runtime::reparent(GameObject& object, GameObject& parent) {
+    for (const GameObject* p = &parent; p != nullptr; p = p->parent_) {
+        WH_ASSERT(p != &object, "reparent(" + object.path() + ") under itself: " + parent.path());
+    }
+    WH_ASSERT(object.runtime_ == this && parent.runtime_ == this && !parent.destroyed_,
+              "reparent(" + object.path() + ") under " + parent.path() +
+                  ", which is destroyed or belongs to another runtime");
+    const Vec3 position = object.worldPosition();
+    const float rotation = object.worldRotation();
+    const Vec2 scale = worldScaleOf(&object);
+    auto& siblings = object.parent_ != nullptr ? object.parent_->children_ : roots_;
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [&](const auto& p) { return p.get() == &object; });
+    if (it == siblings.end()) {
+        return;  // not in the tree (any more)
+    }
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    siblings.erase(it);
+    object.parent_ = &parent;
+    parent.children_.push_back(std::move(owned));
+    const Vec2 above = worldScaleOf(&parent);
+    const Vec3 local = object.localScale();
+    object.setLocalScale({above.x != 0 ? scale.x / above.x : local.x,
+                          above.y != 0 ? scale.y / above.y : local.y, local.z});
+    object.setWorldRotation(rotation);
+    object.setWorldPosition(position);
+}
+
 GameObject& Runtime::instantiate(const GameObject& original, GameObject* parent) {
     return placeCopy(original, parent, nullptr);
 }

@@ -111,6 +111,10 @@ class Runtime {
     // The same, placed at a world point with a world rotation.
     GameObject& instantiate(const GameObject& original, Vec3 worldPosition, float worldRotation,
                             GameObject* parent);
+    // Moves `object` to the end of `parent`'s children, keeping where it stands,
+    // how it is turned and how large it shows in the world. A parent below
+    // the object itself is refused.
+    void reparent(GameObject& object, GameObject& parent);
     // Destroys at the end of this frame step, or once `delaySeconds` of game time have passed.
     void destroy(GameObject& object, double delaySeconds = 0);
     void destroyNow(GameObject& object);

@@ -164,4 +164,9 @@ size_t TweenEngine::activeCount() const {
                                              [](const auto& s) { return !s->finished(); }));
 }
 
+bool TweenEngine::animates(const GameObject& owner) const {
+    return std::any_of(sequences_.begin(), sequences_.end(),
+                       [&](const auto& s) { return !s->finished() && s->owner().get() == &owner; });
+}
+
 }  // namespace platform

@@ -85,6 +85,7 @@ class Sequence {
     double elapsed() const { return elapsed_; }
     bool finished() const { return finished_; }
     void kill() { finished_ = true; }
+    const Handle<GameObject>& owner() const { return owner_; }
 
     // Advances by dt seconds; callbacks run through `call` so that errors are contained.
     void advance(double dt, const std::function<void(const std::function<void()>&)>& call);
@@ -130,6 +131,8 @@ class TweenEngine {
     Sequence& newSequence(GameObject& owner);
     void advance(double dt, const std::function<void(const std::function<void()>&)>& call);
     size_t activeCount() const;
+    // Whether a sequence owned by `owner` is still playing.
+    [[nodiscard]] bool animates(const GameObject& owner) const;
     void clear() { sequences_.clear(); }
 
   private:

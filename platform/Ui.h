@@ -82,6 +82,19 @@ class DragHandler {
     virtual void endDrag() = 0;
 };
 
+// A drag handler that also takes two-finger pinches, wheel turns and taps over
+// its object. A second finger on the same handler turns a drag into a pinch;
+// a pinch never clicks.
+class ZoomHandler : public DragHandler {
+  public:
+    // The fingers' midpoint moved from `from` to `to` (pixels) while their
+    // spread changed by `factor`.
+    virtual void pinch(Vec2 from, Vec2 to, float factor) = 0;
+    virtual void wheel(Vec2 at, float notches) = 0;
+    // A press released without dragging; it may have clicked a button as well.
+    virtual void tap(Vec2 at) = 0;
+};
+
 // A viewport whose content the player drags up and down, with inertia after
 // release and clamped at both ends. The content hangs from the viewport's top
 // edge; its anchored y is how far it has been scrolled.

@@ -57,6 +57,47 @@ void ScriptedInput::click(platform::Vec2 p) {
     queue({PointerEvent::Kind::Up, kMouse, p, false}, 1);
 }
 
+void ScriptedInput::drag(platform::Vec2 from, platform::Vec2 to, int frames, int fingerId) {
+    const bool touch = fingerId >= 0;
+    queue({PointerEvent::Kind::Down, fingerId, from, touch}, 0);
+    for (int i = 1; i <= frames; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(frames);
+        queue({PointerEvent::Kind::Move, fingerId, from + (to - from) * t, touch},
+              static_cast<size_t>(i));
+    }
+    queue({PointerEvent::Kind::Up, fingerId, to, touch}, static_cast<size_t>(frames) + 1);
+}
+
+void ScriptedInput::pinch(platform::Vec2 centre, float fromSpread, float toSpread, int frames) {
+    pinch(centre, centre, fromSpread, toSpread, frames);
+}
+
+void ScriptedInput::pinch(platform::Vec2 centre, platform::Vec2 toCentre, float fromSpread,
+                          float toSpread, int frames) {
+    auto finger = [](platform::Vec2 c, float spread, float side) {
+        return c + platform::Vec2{side * spread * 0.5f, 0};
+    };
+    for (int f = 0; f < 2; ++f) {
+        const float side = f == 0 ? -1.0f : 1.0f;
+        queue({PointerEvent::Kind::Down, f, finger(centre, fromSpread, side), true}, 0);
+        for (int i = 1; i <= frames; ++i) {
+            float t = static_cast<float>(i) / static_cast<float>(frames);
+            platform::Vec2 c = centre + (toCentre - centre) * t;
+            queue({PointerEvent::Kind::Move, f,
+                   finger(c, fromSpread + (toSpread - fromSpread) * t, side), true},
+                  static_cast<size_t>(i));
+        }
+        queue({PointerEvent::Kind::Up, f, finger(toCentre, toSpread, side), true},
+              static_cast<size_t>(frames) + 1);
+    }
+}
+
+void ScriptedInput::wheel(platform::Vec2 p, float notches) {
+    PointerEvent e{PointerEvent::Kind::Wheel, -1, p, false};
+    e.wheel = notches;
+    queue(e, 0);
+}
+
 int RecordingAudio::play(const platform::AudioClip& clip, float volume, bool loop) {
     int voice = next_++;
     Event e{Event::Kind::Play, voice, clip.logicalPath, volume, loop};

@@ -55,6 +55,17 @@ class ScriptedInput final : public platform::InputSource {
     void tap(platform::Vec2 screenPoint, int fingerId = 0);
     // The same with the mouse: it presses buttons but is not a touch.
     void click(platform::Vec2 screenPoint);
+    // A finger (or the mouse, with fingerId -1) pressed at `from`, moved in
+    // `frames` even steps to `to`, one a frame, and lifted there.
+    void drag(platform::Vec2 from, platform::Vec2 to, int frames = 10, int fingerId = 0);
+    // Two fingers, 0 and 1, land on either side of `centre`, `fromSpread`
+    // pixels apart along x, and move in `frames` even steps until they stand
+    // `toSpread` apart about `toCentre`; then both lift.
+    void pinch(platform::Vec2 centre, float fromSpread, float toSpread, int frames = 10);
+    void pinch(platform::Vec2 centre, platform::Vec2 toCentre, float fromSpread, float toSpread,
+               int frames = 10);
+    // The mouse wheel turned over a point, positive away from the player.
+    void wheel(platform::Vec2 screenPoint, float notches);
     bool idle() const { return frames_.empty(); }
 
   private:

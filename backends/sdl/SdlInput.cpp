@@ -48,6 +48,21 @@ bool SdlInput::handle(const SDL_Event& e) {
                 return true;
             }
             return handleMouse(PointerEvent::Kind::Move, e.motion.x, e.motion.y);
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID || e.wheel.y == 0) {
+                return true;
+            }
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            float notches = static_cast<float>(e.wheel.y);
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
+                notches = -notches;
+            }
+            PointerEvent w{PointerEvent::Kind::Wheel, kMousePointer, toPixels(x, y), false};
+            w.wheel = notches;
+            queued_.push_back(w);
+            return true;
+        }
         default:
             return false;
     }
@@ -75,9 +90,13 @@ bool SdlInput::handleFinger(const SDL_TouchFingerEvent& e, PointerEvent::Kind ki
     return true;
 }
 
-bool SdlInput::handleMouse(PointerEvent::Kind kind, int x, int y) {
-    Vec2 at{static_cast<float>(x) * drawable_.x / window_.x,
+Vec2 SdlInput::toPixels(int x, int y) const {
+    return {static_cast<float>(x) * drawable_.x / window_.x,
             static_cast<float>(y) * drawable_.y / window_.y};
+}
+
+bool SdlInput::handleMouse(PointerEvent::Kind kind, int x, int y) {
+    Vec2 at = toPixels(x, y);
     switch (kind) {
         case PointerEvent::Kind::Down:
             if (mouseDown_) {
@@ -91,6 +110,8 @@ bool SdlInput::handleMouse(PointerEvent::Kind kind, int x, int y) {
                 return true;  // hovering presses nothing
             }
             break;
+        case PointerEvent::Kind::Wheel:
+            return true;
         case PointerEvent::Kind::Up:
         case PointerEvent::Kind::Cancel:
             if (!mouseDown_) {

@@ -16,7 +16,8 @@ namespace sdl {
 // Fingers are touches, numbered from 0 by the lowest free number, like the
 // touches of a phone. The left mouse button presses buttons but is no touch,
 // unless the mouse stands in for a finger. SDL's mouse events made up from
-// touches are dropped, so a finger never counts twice.
+// touches are dropped, so a finger never counts twice. The wheel turns over
+// where the mouse stands.
 class SdlInput final : public platform::InputSource {
   public:
     static constexpr int kMousePointer = -1;
@@ -43,6 +44,7 @@ class SdlInput final : public platform::InputSource {
 
     bool handleFinger(const SDL_TouchFingerEvent& e, platform::PointerEvent::Kind kind);
     bool handleMouse(platform::PointerEvent::Kind kind, int x, int y);
+    platform::Vec2 toPixels(int x, int y) const;
     int claimFingerId(SDL_TouchID touch, SDL_FingerID finger, platform::Vec2 at);
     Finger* findFinger(SDL_TouchID touch, SDL_FingerID finger);
     void releaseFinger(SDL_TouchID touch, SDL_FingerID finger);

@@ -51,10 +51,25 @@ EM_BOOL onMouse(int eventType, const EmscriptenMouseEvent* e, void* user) {
     return kind == PointerEvent::Kind::Down ? EM_TRUE : EM_FALSE;
 }
 
+EM_BOOL onWheel(int /*eventType*/, const EmscriptenWheelEvent* e, void* user) {
+    if (e->deltaY == 0) {
+        return EM_FALSE;
+    }
+    // Pages scroll by lines, pixels or pages; one notch is about 100 pixels or 3 lines.
+    double perNotch = e->deltaMode == DOM_DELTA_PIXEL  ? 100
+                      : e->deltaMode == DOM_DELTA_LINE ? 3
+                                                       : 1;
+    static_cast<WebInput*>(user)->wheel(
+        {static_cast<float>(e->mouse.clientX), static_cast<float>(e->mouse.clientY)},
+        static_cast<float>(-e->deltaY / perNotch));
+    return EM_TRUE;  // the page itself neither scrolls nor zooms
+}
+
 // Hands the page's events to `input`, or to nobody when it is null.
 void listen(const char* target, WebInput* input) {
     auto touch = input != nullptr ? onTouch : nullptr;
     auto mouse = input != nullptr ? onMouse : nullptr;
+    auto wheel = input != nullptr ? onWheel : nullptr;
     emscripten_set_touchstart_callback(target, input, EM_TRUE, touch);
     emscripten_set_touchmove_callback(target, input, EM_TRUE, touch);
     emscripten_set_touchend_callback(target, input, EM_TRUE, touch);
@@ -62,6 +77,7 @@ void listen(const char* target, WebInput* input) {
     emscripten_set_mousedown_callback(target, input, EM_TRUE, mouse);
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, input, EM_TRUE, mouse);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, input, EM_TRUE, mouse);
+    emscripten_set_wheel_callback(target, input, EM_TRUE, wheel);
 }
 
 }  // namespace
@@ -137,6 +153,15 @@ void WebInput::mouse(PointerEvent::Kind kind, Vec2 css) {
     }
     mouseAt_ = at;
     push(kind, kMousePointer, at, false);
+}
+
+void WebInput::wheel(Vec2 css, float notches) {
+    if (swallow && swallow()) {
+        return;
+    }
+    PointerEvent e{PointerEvent::Kind::Wheel, kMousePointer, css * scale_, false};
+    e.wheel = notches;
+    queued_.push_back(e);
 }
 
 void WebInput::cancelAll() {

@@ -14,8 +14,9 @@ namespace web {
 // Touches are numbered from 0 by the lowest free number, as a phone numbers
 // them; their events are taken from the page, so the browser neither scrolls
 // nor zooms nor makes up mouse events from them. The left mouse button
-// presses buttons but is no touch. While `swallow` answers true (an ad covers
-// the game), events go to `onSwallowedRelease` on release instead.
+// presses buttons but is no touch; the wheel turns over the mouse's point.
+// While `swallow` answers true (an ad covers the game), events go to `onSwallowedRelease` on
+// release instead.
 class WebInput final : public platform::InputSource {
   public:
     static constexpr int kMousePointer = -1;
@@ -39,6 +40,8 @@ class WebInput final : public platform::InputSource {
     // Called by the page's event handlers.
     void touch(platform::PointerEvent::Kind kind, long identifier, platform::Vec2 css);
     void mouse(platform::PointerEvent::Kind kind, platform::Vec2 css);
+    // Notches turned, positive away from the player.
+    void wheel(platform::Vec2 css, float notches);
 
   private:
     struct Finger {

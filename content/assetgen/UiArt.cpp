@@ -274,6 +274,47 @@ void particleSparkle(cairo_t* cr) {
     fill(cr, hex("#FFFBEA"));
 }
 
+// A round button with a magnifying glass.
+void hintButton(cairo_t* cr) {
+    const double s = 160, c = s / 2;
+    cairo_arc(cr, c, c + 5, c - 10, 0, 2 * kPi);
+    fillOutlined(cr, hex("#D98A2B"), kInk, 6);
+    cairo_arc(cr, c, c, c - 12, 0, 2 * kPi);
+    fillVertical(cr, 12, s - 12, hex("#FFD37A"), hex("#F5B041"));
+    stroke(cr, kInk, 6);
+    cairo_move_to(cr, c + 14, c + 14);
+    cairo_line_to(cr, c + 40, c + 40);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    stroke(cr, kInk, 16);
+    cairo_arc(cr, c - 8, c - 8, 30, 0, 2 * kPi);
+    fillOutlined(cr, {1, 1, 1, 0.85}, kInk, 9);
+    cairo_arc(cr, c - 16, c - 16, 10, kPi, 1.5 * kPi);
+    stroke(cr, hex("#7FC8F0"), 6);
+}
+
+// The ring that circles a hinted cat: bright, with a soft glow, readable on any picture.
+void hintRing(cairo_t* cr) {
+    const double s = 256, c = s / 2;
+    cairo_arc(cr, c, c, c - 20, 0, 2 * kPi);
+    stroke(cr, {1, 0.95, 0.55, 0.35}, 30);
+    cairo_arc(cr, c, c, c - 20, 0, 2 * kPi);
+    stroke(cr, kInk, 16);
+    cairo_arc(cr, c, c, c - 20, 0, 2 * kPi);
+    stroke(cr, hex("#FFE14D"), 9);
+}
+
+// The hint button's rest: a dim track with an arc filled clockwise from the top.
+void hintFill(cairo_t* cr, int step, int steps) {
+    const double s = 160, c = s / 2, r = c - 9;
+    cairo_arc(cr, c, c, r, 0, 2 * kPi);
+    stroke(cr, {0.2, 0.15, 0.2, 0.45}, 10);
+    if (step > 0) {
+        cairo_arc(cr, c, c, r, -kPi / 2, -kPi / 2 + 2 * kPi * step / steps);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        stroke(cr, hex("#FFFFFF"), 10);
+    }
+}
+
 }  // namespace
 
 std::vector<ArtPiece> uiArt() {
@@ -284,6 +325,8 @@ std::vector<ArtPiece> uiArt() {
          [](cairo_t* cr) { drawButton(cr, 520, 200, hex("#7FCB6E"), true); }},
         {"UI/button_home", 320, 170,
          [](cairo_t* cr) { drawButton(cr, 320, 170, hex("#78B8E8"), false); }},
+        {"UI/button_hint", 160, 160, hintButton},
+        {"UI/hint_ring", 256, 256, hintRing},
         {"UI/question_bar", 1080, 220, questionBar},
         {"UI/question_slot", 200, 200, questionSlot},
         {"UI/found_stamp", 128, 128, foundStamp},
@@ -297,6 +340,11 @@ std::vector<ArtPiece> uiArt() {
         {"UI/particle_heart", 128, 128, particleHeart},
         {"UI/particle_sparkle", 128, 128, particleSparkle},
     };
+    constexpr int kHintFillSteps = 12;
+    for (int step = 0; step <= kHintFillSteps; ++step) {
+        out.push_back({"UI/hint_fill_" + std::to_string(step), 160, 160,
+                       [step](cairo_t* cr) { hintFill(cr, step, kHintFillSteps); }});
+    }
     for (int stage = 1; stage <= kStageThemeCount * 5; ++stage) {
         out.push_back({"UI/stage_background_" + std::to_string(stage), kScreenWidth, kScreenHeight,
                        [stage](cairo_t* cr) { drawStageBackground(cr, stage); }});

@@ -136,20 +136,20 @@ TEST(ContentCheckTest, EveryStageHidesItsCatsFairly) {
         SCOPED_TRACE(name);
         w.open(name);
         const platform::Runtime& rt = w.runtime();
-        const GameObject* canvas = rt.findObject("/Canvas");
-        const GameObject* cats = rt.findObject("/Canvas/Cats");
-        const GameObject* behind = rt.findObject("/Canvas/Behind");
-        const GameObject* front = rt.findObject("/Canvas/Props");
-        const GameObject* background = rt.findObject("/Canvas/Background");
-        ASSERT_TRUE(canvas && cats && behind && front && background);
+        const GameObject* picture = rt.findObject("/Canvas/ZoomView/Picture");
+        const GameObject* cats = rt.findObject("/Canvas/ZoomView/Picture/Cats");
+        const GameObject* behind = rt.findObject("/Canvas/ZoomView/Picture/Behind");
+        const GameObject* front = rt.findObject("/Canvas/ZoomView/Picture/Props");
+        const GameObject* background = rt.findObject("/Canvas/ZoomView/Picture/Background");
+        ASSERT_TRUE(picture && cats && behind && front && background);
         // Behind the cats, then the cats, then in front of them.
         auto at = [&](const GameObject* child) {
-            for (size_t i = 0; i < canvas->children().size(); ++i) {
-                if (canvas->children()[i].get() == child) {
+            for (size_t i = 0; i < picture->children().size(); ++i) {
+                if (picture->children()[i].get() == child) {
                     return i;
                 }
             }
-            return canvas->children().size();
+            return picture->children().size();
         };
         EXPECT_LT(at(behind), at(cats));
         EXPECT_LT(at(cats), at(front));

@@ -61,10 +61,21 @@ TEST_F(StageMarksTest, TheBarArrivesInTheFirstSecondAndFoundCatsDrawAboveIt) {
     world->game().advance(0.6);
     EXPECT_FLOAT_EQ(bar.rect().anchoredPosition.y, 800);
     EXPECT_FLOAT_EQ(rt().findObject("/Canvas/Marks")->rect().anchoredPosition.y, 800);
-    // Drawn in canvas order: the bar, the cats, the props in front, the stamps.
-    EXPECT_LT(canvasIndex("Question"), canvasIndex("Cats"));
-    EXPECT_LT(canvasIndex("Cats"), canvasIndex("Props"));
-    EXPECT_LT(canvasIndex("Props"), canvasIndex("Marks"));
+    // Drawn in canvas order: the picture, the bar, the found cats that fly out
+    // of the picture, the stamps; in the picture the cats, then the props in front.
+    EXPECT_LT(canvasIndex("ZoomView"), canvasIndex("Question"));
+    EXPECT_LT(canvasIndex("Question"), canvasIndex("Found"));
+    EXPECT_LT(canvasIndex("Found"), canvasIndex("Marks"));
+    const GameObject& picture = *rt().findObject("/Canvas/ZoomView/Picture");
+    const GameObject* cats = picture.findChild("Cats");
+    const GameObject* props = picture.findChild("Props");
+    ASSERT_TRUE(cats != nullptr && props != nullptr);
+    size_t catsAt = 0, propsAt = 0;
+    for (size_t i = 0; i < picture.children().size(); ++i) {
+        catsAt = picture.children()[i].get() == cats ? i : catsAt;
+        propsAt = picture.children()[i].get() == props ? i : propsAt;
+    }
+    EXPECT_LT(catsAt, propsAt);
 }
 
 TEST_F(StageMarksTest, AFoundSlotIsStampedWhenItsCatArrivesAndStaysStamped) {

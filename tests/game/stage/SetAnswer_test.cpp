@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -108,6 +109,7 @@ class SetAnswerTest : public ::testing::Test {
         options.device = setup.device;
         options.random = std::move(random);
         world = std::make_unique<TestWorld>(std::move(options));
+        cats.clear();
         for (int32_t id : setup.alreadyFound) {
             RevealStore::recordFind(rt().store(), id);
         }
@@ -141,14 +143,22 @@ class SetAnswerTest : public ::testing::Test {
     // A finger tap on the cat's centre; the click lands in the second of the two
     // steps this takes, so that it is the current frame afterwards.
     void tap(int32_t id) {
-        ASSERT_TRUE(game().tapObject("/Canvas/Cats/neko_" + std::to_string(id)));
+        game().input().tap(game().screenPointOf(cat(id)));
         step(2);
     }
 
     SetAnswer& answer() { return *rt().findObject("/Canvas/SetAnswer")->getComponent<SetAnswer>(); }
+    // Held from the first look: a find leaves the picture for the layer it flies in.
     GameObject& cat(int32_t id) {
-        return *rt().findObject("/Canvas/Cats/neko_" + std::to_string(id));
+        auto [it, fresh] = cats.try_emplace(id);
+        if (fresh) {
+            GameObject* o =
+                rt().findObject("/Canvas/ZoomView/Picture/Cats/neko_" + std::to_string(id));
+            it->second = o != nullptr ? o->handle() : platform::Handle<GameObject>{};
+        }
+        return it->second.require("neko_" + std::to_string(id));
     }
+    std::map<int32_t, platform::Handle<GameObject>> cats;
     Vec3 slot(int k) {
         return rt().findObject("/Canvas/Question/q" + std::to_string(k))->worldPosition();
     }
@@ -372,7 +382,7 @@ TEST_F(SetAnswerTest, ASecondTapInFlightEndsBeyondTheSlotByWhatWasLeft) {
     tap(kA);
     const long click = rt().frameCount();
     stepTo(click + 29);
-    ASSERT_TRUE(game().tapObject("/Canvas/Cats/neko_" + std::to_string(kA)));
+    game().input().tap(game().screenPointOf(cat(kA)));
     step();  // the finger goes down
     const Vec3 left = slot(0) - cat(kA).worldPosition();
     ASSERT_GT(distance(left, {}), 20.0f);
