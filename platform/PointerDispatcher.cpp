@@ -93,12 +93,14 @@ void PointerDispatcher::down(const PointerEvent& e) {
     p.last = e.position;
     if (dynamic_cast<ZoomHandler*>(drag) != nullptr) {
         // A second finger on the same handler: both fingers pinch from now on.
-        for (auto& [id, other] : presses_) {
-            if (id == e.pointerId || other.dragTarget.get() != drag) {
+        for (auto& entry : presses_) {
+            Press& other = entry.second;
+            if (entry.first == e.pointerId || other.dragTarget.get() != drag) {
                 continue;
             }
             if (other.dragging) {
-                runtime_.guarded("drag", drag, [&] { asDragHandler(other.dragTarget)->endDrag(); });
+                DragHandler* handler = asDragHandler(other.dragTarget);
+                runtime_.guarded("drag", drag, [&] { handler->endDrag(); });
             }
             other.dragging = false;
             other.pinching = true;

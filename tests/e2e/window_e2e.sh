@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The real game in a real window under Xvfb, driven by real X input events:
 # it presses the play button, finds the stage's question cats (where they are
-# comes from the game's layout dump) and taps them, checks the clear screen,
+# comes from the game's layout dump) and taps them, after zooming the stage
+# with the wheel, dragging it, zooming out with a double click and asking for
+# a hint; checks the clear screen,
 # then opens the album, scrolls it by dragging and checks that a found card
 # shows in colour and an unfound one does not, and that a tap enlarges it.
 #
@@ -209,6 +211,63 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 [ -n "$cats" ] || fail "no question cat in $stage answers taps"
+
+# ---- the stage's controls: wheel, drag, double click, hint -------------------
+
+width_of() { rect_of "$1" | cut -d' ' -f3; }
+# Waits until the command's output matches the pattern, for at most $3 seconds.
+wait_until() {
+    local what=$1 test=$2 limit=${3:-3} i
+    for i in $(seq $((limit * 10))); do
+        alive
+        eval "$test" && return 0
+        sleep 0.1
+    done
+    fail "$what within $limit s"
+}
+window_height() { sed -n 2p "$layout" | cut -d' ' -f3; }
+# A double click low in the middle of the window, below the hidden cats.
+double_click_low() {
+    xdotool mousemove --window "$wid" $(($(window_width) / 2)) $(($(window_height) * 96 / 100)) \
+        click --repeat 2 --delay 90 1
+}
+
+# How far the stage is zoomed, in percent: the picture's width over its view's.
+zoom_pct() { echo $(($(width_of ZoomView/Picture) * 100 / $(width_of ZoomView))); }
+
+first=$(echo "$cats" | head -n1)
+read -r fx fy fw fh <<<"$(rect_of "$first")"
+step "zooming in on $first with three wheel notches (it shows ${fw}x$fh)"
+xdotool mousemove --window "$wid" $((fx + fw / 2)) $((fy + fh / 2))
+for _ in 1 2 3; do
+    xdotool click 4
+    sleep 0.1
+done
+wait_until "three wheel notches did not zoom the stage in" '[ "$(zoom_pct)" -ge 190 ]'
+read -r zx zy zw zh <<<"$(rect_of "$first")"
+step "zoomed to $(zoom_pct)%: $first shows ${zw}x$zh; dragging the picture"
+[ "$zw" -ge $((fw * 3 / 2)) ] || fail "zoomed in, $first still shows ${zw} points wide"
+if [ $((zy + zh / 2)) -lt $(($(window_height) / 2)) ]; then dy=-80; else dy=80; fi
+drag ZoomView "$dy"
+read -r _ py _ _ <<<"$(rect_of "$first")"
+[ $(((py - zy) * dy)) -gt $((dy * dy / 2)) ] ||
+    fail "a drag of $dy points moved the zoomed $first from y $zy to $py"
+step "the drag moved $first from y $zy to $py; a double click zooms back out"
+double_click_low
+wait_until "a double click did not zoom back out" '[ "$(zoom_pct)" -le 101 ]'
+step "pressing the hint button"
+click HintButton
+wait_element HintRing 2
+sleep 3.5
+[ -z "$(rect_of HintRing)" ] || fail "the hint's ring still shows 3.5 s after the press"
+# The hint zooms to a cat that shows small: back to the whole picture.
+if [ "$(zoom_pct)" -gt 101 ]; then
+    step "the hint zoomed to $(zoom_pct)%"
+    double_click_low
+fi
+wait_until "the picture did not come back whole after the hint" '[ "$(zoom_pct)" -le 101 ]'
+step "the hint's ring came and went"
+
 found_ids=()
 for cat in $cats; do
     step "tapping $cat"

@@ -1,5 +1,6 @@
 // The web build in a real Chromium, driven by real touch input: a phone plays
-// stages out, reloads, and checks in the album that the finds were kept (the
+// stages out (in the first it pinches, pans, double taps, turns the wheel and
+// asks for a hint), reloads, and checks in the album that the finds were kept (the
 // share found, a found card in colour next to an unfound one, a tap that
 // enlarges it); a tablet, known by its user agent alone, plays a stage and
 // gets the tablet layout of the clear screen. Any console error (ad outcomes
@@ -536,6 +537,101 @@ class Player {
         await sleep(300);
     }
 
+    // Fingers on the screen through the browser's own touch input, one list a call.
+    async touches(type, points) {
+        this.cdp ??= await this.context.newCDPSession(this.page);
+        await this.cdp.send('Input.dispatchTouchEvent', {
+            type,
+            touchPoints: points.map(([x, y], i) => ({
+                x: Math.round(x),
+                y: Math.round(y),
+                id: i + 1,
+                radiusX: 4,
+                radiusY: 4,
+                force: 1,
+            })),
+        });
+    }
+
+    // How far the stage is zoomed: the picture's width over its view's.
+    async zoom() {
+        const l = await this.layout();
+        return find(l, 'ZoomView/Picture').w / find(l, 'ZoomView').w;
+    }
+
+    // The stage's controls, each once: a pinch zooms, one finger pans, a
+    // double tap zooms back out, the wheel zooms in and out, and the hint
+    // rings a cat for three seconds.
+    async useStageControls(id) {
+        const before = find(await this.layout(), `neko_${id}`);
+        const c = centre(before);
+        const spread = (d) => [
+            [c.x - d / 2, c.y],
+            [c.x + d / 2, c.y],
+        ];
+        await this.touches('touchStart', spread(60));
+        for (let i = 1; i <= 10; ++i) {
+            await this.touches('touchMove', spread(60 + 9 * i));
+            await sleep(30);
+        }
+        await this.touches('touchEnd', []);
+        const pinched = await this.waitZoomed('a pinch spreading to 2.5 times did not zoom', (z) => z > 2.3);
+        const zoomed = find(await this.layout(), `neko_${id}`);
+        step(`a pinch zoomed the stage to ${pinched.toFixed(2)}: neko_${id} shows ${zoomed.w}x${zoomed.h}, was ${before.w}x${before.h}`);
+
+        const [, height] = (await this.layout()).window;
+        const dy = centre(zoomed).y < height / 2 ? -40 : 40;
+        const start = centre(find(await this.layout(), 'ZoomView'));
+        await this.touches('touchStart', [[start.x, start.y]]);
+        for (let i = 1; i <= 8; ++i) {
+            await this.touches('touchMove', [[start.x, start.y + (dy * i) / 8]]);
+            await sleep(30);
+        }
+        await this.touches('touchEnd', []);
+        await sleep(200);
+        const panned = find(await this.layout(), `neko_${id}`);
+        if (!((panned.y - zoomed.y) * dy > (dy * dy) / 2)) {
+            fail(`one finger dragging ${dy} CSS pixels moved the zoomed neko_${id} from y ${zoomed.y} to ${panned.y}`);
+        }
+        step(`one finger panned neko_${id} from y ${zoomed.y} to ${panned.y}`);
+
+        const low = { x: start.x, y: height * 0.96 };
+        const doubleTap = async () => {
+            await this.page.touchscreen.tap(low.x, low.y);
+            await sleep(90);
+            await this.page.touchscreen.tap(low.x, low.y);
+        };
+        await doubleTap();
+        await this.waitZoomed('a double tap did not zoom back out', (z) => z < 1.01);
+        step('a double tap zoomed back out');
+
+        await this.page.mouse.move(c.x, c.y);
+        await this.page.mouse.wheel(0, -300);
+        const wheeled = await this.waitZoomed('three wheel notches did not zoom in', (z) => z > 1.9);
+        await this.page.mouse.wheel(0, 600);
+        await this.waitZoomed('six wheel notches back did not zoom out', (z) => z < 1.01);
+        step(`the wheel zoomed to ${wheeled.toFixed(2)} and back`);
+
+        await this.tap('HintButton');
+        const ring = await this.waitElement('HintRing', 2 * SECOND);
+        step(`the hint rings ${ring.w}x${ring.h} at ${ring.x},${ring.y}`);
+        await sleep(3500);
+        if (find(await this.layout(), 'HintRing')) fail(`the hint's ring still shows 3.5 s after the press on the ${this.name}`);
+        if ((await this.zoom()) > 1.01) await doubleTap();
+        await this.waitZoomed('the picture did not come back whole after the hint', (z) => z < 1.01);
+    }
+
+    async waitZoomed(what, test) {
+        const until = Date.now() + 3 * SECOND;
+        for (;;) {
+            this.checkFaults();
+            const z = await this.zoom();
+            if (test(z)) return z;
+            if (Date.now() > until) fail(`${what} on the ${this.name} (zoom now ${z.toFixed(2)})`);
+            await sleep(100);
+        }
+    }
+
     async shot(name) {
         const file = path.join(out, `${this.name}-${++this.shots}-${name}.png`);
         await this.page.screenshot({ path: file });
@@ -548,7 +644,7 @@ class Player {
 
     // Plays the stage on screen out: the question's cats from the slots'
     // pictures, each tapped at its centre once it answers; returns their ids.
-    async playStage() {
+    async playStage({ controls = false } = {}) {
         const stage = (await this.waitScene(/^Stage\d+$/)).scene;
         const slots = await this.waitFor(
             `${stage} showed no question`,
@@ -577,6 +673,7 @@ class Player {
             fail(`${stage} shows cats ${missing().join(', ')} but never fetched ${pictureFile('Image/cat/ID')} for them`);
         }
         await this.shot(stage.toLowerCase());
+        if (controls) await this.useStageControls(ids[0]);
         for (const id of ids) {
             step(`tapping neko_${id}`);
             await this.tap(`neko_${id}`);
@@ -712,7 +809,7 @@ async function phoneRun(browser, base) {
     step(`sound: ${JSON.stringify(audio)}`);
     if (!(audio.music > 0) || audio.state !== 'running') fail(`the stage's music is not sounding: ${JSON.stringify(audio)}`);
     for (let stage = 1; ; ++stage) {
-        for (const id of await phone.playStage()) found.add(Number(id));
+        for (const id of await phone.playStage({ controls: stage === 1 })) found.add(Number(id));
         await phone.waitScene(/^Clear$/);
         await phone.checkClear('Phone');
         if (found.size >= wanted || stage === 4) break;
