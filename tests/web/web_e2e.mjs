@@ -581,7 +581,8 @@ class Player {
 
         const [, height] = (await this.layout()).window;
         const dy = centre(zoomed).y < height / 2 ? -40 : 40;
-        const start = centre(find(await this.layout(), 'ZoomView'));
+        const view = find(await this.layout(), 'ZoomView');
+        const start = centre(view);
         await this.touches('touchStart', [[start.x, start.y]]);
         for (let i = 1; i <= 8; ++i) {
             await this.touches('touchMove', [[start.x, start.y + (dy * i) / 8]]);
@@ -595,7 +596,8 @@ class Player {
         }
         step(`one finger panned neko_${id} from y ${zoomed.y} to ${panned.y}`);
 
-        const low = { x: start.x, y: height * 0.96 };
+        // Low in the picture, below the hidden cats.
+        const low = { x: start.x, y: view.y + view.h * 0.96 };
         const doubleTap = async () => {
             await this.page.touchscreen.tap(low.x, low.y);
             await sleep(90);
@@ -606,15 +608,17 @@ class Player {
         step('a double tap zoomed back out');
 
         await this.page.mouse.move(c.x, c.y);
-        await this.page.mouse.wheel(0, -300);
-        const wheeled = await this.waitZoomed('three wheel notches did not zoom in', (z) => z > 1.9);
-        await this.page.mouse.wheel(0, 600);
-        await this.waitZoomed('six wheel notches back did not zoom out', (z) => z < 1.01);
+        // Browsers differ in how many pixels a notch scrolls: turned well past one.
+        await this.page.mouse.wheel(0, -600);
+        const wheeled = await this.waitZoomed('turning the wheel up did not zoom in', (z) => z > 1.5);
+        await this.page.mouse.wheel(0, 1500);
+        await this.waitZoomed('turning the wheel back did not zoom out', (z) => z < 1.01);
         step(`the wheel zoomed to ${wheeled.toFixed(2)} and back`);
 
         await this.tap('HintButton');
         const ring = await this.waitElement('HintRing', 2 * SECOND);
         step(`the hint rings ${ring.w}x${ring.h} at ${ring.x},${ring.y}`);
+        await this.shot('hint');
         await sleep(3500);
         if (find(await this.layout(), 'HintRing')) fail(`the hint's ring still shows 3.5 s after the press on the ${this.name}`);
         if ((await this.zoom()) > 1.01) await doubleTap();
