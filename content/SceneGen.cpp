@@ -227,6 +227,7 @@ Json hintButton() {
     b["components"] =
         Json::array({image("UI/button_hint"),
                      {{"type", "Button"},
+                      {"shortcut", "h"},
                       {"onClick", Json::array({call("/Canvas/HintButton", "Hint", "ShowHint")})}},
                      {{"type", "Hint"},
                       {"answer", "/Canvas/SetAnswer"},

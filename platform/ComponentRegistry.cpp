@@ -191,6 +191,7 @@ ComponentRegistry::ComponentRegistry() {
     add<Button>("Button")
         .field("interactable", &Button::interactable)
         .field("onClick", &Button::sceneCalls)
+        .field("shortcut", &Button::shortcut)
         .method("Click", &Button::click);
     add<RectMask>("RectMask");
     add<ScrollView>("ScrollView")

@@ -60,4 +60,9 @@ void Input::beginFrame(const std::vector<PointerEvent>& events) {
     }
 }
 
+bool Input::pressed(std::string_view name) const {
+    return std::any_of(keys_.begin(), keys_.end(),
+                       [&](const KeyEvent& k) { return k.name == name; });
+}
+
 }  // namespace platform

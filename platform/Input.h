@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Math.h"
@@ -26,11 +28,18 @@ struct PointerEvent {
     float wheel = 0;  // notches turned, positive away from the player (zooms in)
 };
 
+// A key pressed, by name: a lower-case letter or digit ("h"), "+", "-",
+// "Left", "Right", "Up" or "Down". Backends name the keys they know this way.
+struct KeyEvent {
+    std::string name;
+};
+
 // The backend's input: every event since the last frame, in the order they happened.
 class InputSource {
   public:
     virtual ~InputSource() = default;
     virtual void poll(std::vector<PointerEvent>& events) = 0;
+    virtual void pollKeys(std::vector<KeyEvent>& /*keys*/) {}
 };
 
 // The touches of the current frame, in landing order. Mouse events press
@@ -43,6 +52,11 @@ class Input {
     // Folds one frame's events into the touch list.
     void beginFrame(const std::vector<PointerEvent>& events);
 
+    // The keys pressed since the last frame, in order.
+    const std::vector<KeyEvent>& keys() const { return keys_; }
+    [[nodiscard]] bool pressed(std::string_view name) const;
+    void setKeys(std::vector<KeyEvent> keys) { keys_ = std::move(keys); }
+
   private:
     struct PendingEnd {
         int fingerId;
@@ -50,6 +64,7 @@ class Input {
         Vec2 position;
     };
     std::vector<Touch> touches_;
+    std::vector<KeyEvent> keys_;
     // Touches that landed and lifted within one frame: they show as began in
     // that frame and end in the next, so that no tap goes unseen.
     std::vector<PendingEnd> pendingEnds_;

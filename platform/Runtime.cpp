@@ -64,11 +64,15 @@ void Runtime::step(double dt) {
     frameDelta_ = dt;
     ++frame_;
     events_.clear();
+    std::vector<KeyEvent> keys;
     if (config_.input != nullptr) {
         config_.input->poll(events_);
+        config_.input->pollKeys(keys);
     }
     input_.beginFrame(events_);
+    input_.setKeys(std::move(keys));
     pointers_.dispatch(events_);
+    pressShortcuts();
     runPosted();
     runStarts();
     runUpdates();
@@ -481,6 +485,33 @@ void Runtime::performSceneLoad() {
 }
 
 // ---- camera and input -------------------------------------------------------
+
+void Runtime::pressShortcuts() {
+    for (const KeyEvent& key : input_.keys()) {
+        // The first button in drawing order that shows and answers to the key.
+        Button* found = nullptr;
+        auto visit = [&](const GameObject& o) {
+            if (!o.activeInHierarchy()) {
+                return false;
+            }
+            auto* b = o.getComponent<Button>();
+            if (b != nullptr && b->interactable && !b->shortcut.empty() &&
+                b->shortcut == key.name) {
+                found = b;
+                return true;
+            }
+            return false;
+        };
+        for (const auto& r : roots_) {
+            if (detail::visitTree(*r, visit)) {
+                break;
+            }
+        }
+        if (found != nullptr) {
+            found->click();
+        }
+    }
+}
 
 Camera* Runtime::mainCamera() const {
     Camera* found = nullptr;

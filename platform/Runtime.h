@@ -51,7 +51,7 @@ struct RuntimeConfig {
 // The world the game runs in: the scene and its objects, the frame loop, and
 // the facilities that components reach through their runtime().
 //
-// One frame step, in order: input (touches, button presses and clicks),
+// One frame step, in order: input (touches, button presses and clicks, keys),
 // main-thread work posted from other threads, pending starts, updates,
 // routines that are due, frame systems (tweens), destroys that are due,
 // a requested scene load, rendering. Work added during a phase runs in the
@@ -172,6 +172,7 @@ class Runtime {
     void destroyTree(GameObject& object);
     void detach(GameObject& object);
     void adopt(GameObject& object);
+    void pressShortcuts();
     void runStarts();
     void runUpdates();
     void runRoutines();

@@ -58,10 +58,15 @@ class Button : public Component {
     // A copy keeps the calls set in the scene; listeners added at run time
     // capture the original and stay with it.
     Button(const Button& other)
-        : Component(other), interactable(other.interactable), sceneCalls(other.sceneCalls) {}
+        : Component(other),
+          interactable(other.interactable),
+          sceneCalls(other.sceneCalls),
+          shortcut(other.shortcut) {}
 
     bool interactable = true;
     std::vector<SceneCall> sceneCalls;
+    // A key (by its name, see KeyEvent) that clicks the button while it shows.
+    std::string shortcut;
     Event onClick;
 
     // What a completed tap does.

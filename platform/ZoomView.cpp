@@ -104,8 +104,30 @@ void ZoomView::tap(Vec2 at) {
     lastTap_ = at;
 }
 
+void ZoomView::followKeys() {
+    const Input& in = runtime().input();
+    if (in.keys().empty()) {
+        return;
+    }
+    Vec2 centre = runtime().worldToScreen(gameObject().worldPosition());
+    if (in.pressed("+")) {
+        zoomAt(centre, targetZoom_ * wheelStep);
+    }
+    if (in.pressed("-")) {
+        zoomAt(centre, targetZoom_ / wheelStep);
+    }
+    // An arrow shows more of the picture on its side.
+    Vec2 size = gameObject().hasRect() ? gameObject().rectSize() : Vec2{0, 0};
+    Vec2 by{(in.pressed("Left") ? 1.0f : 0.0f) - (in.pressed("Right") ? 1.0f : 0.0f),
+            (in.pressed("Down") ? 1.0f : 0.0f) - (in.pressed("Up") ? 1.0f : 0.0f)};
+    if (by.x != 0 || by.y != 0) {
+        targetPan_ = clampPan(targetZoom_, targetPan_ + Vec2{by.x * size.x, by.y * size.y} * 0.2f);
+    }
+}
+
 void ZoomView::onUpdate() {
     liftAnimated();
+    followKeys();
     if (settled()) {
         return;
     }

@@ -11,7 +11,8 @@ namespace platform {
 // A viewport onto a picture that the player zooms and pans: a pinch zooms
 // about the fingers' midpoint, one finger or the mouse drags the zoomed
 // picture, a double tap zooms in at that point or back out, and the wheel
-// zooms about the mouse. `content` is a child with the viewport's own size;
+// zooms about the mouse; the keys "+" and "-" zoom about the middle and the
+// arrows pan by a fifth of the view. `content` is a child with the viewport's own size;
 // the view scales and shifts it, eases towards where it was sent, and never
 // shows anything beyond its edges.
 //
@@ -59,6 +60,7 @@ class ZoomView : public Component, public ZoomHandler {
     void setNow(float zoom, Vec2 pan);
     void apply();
     void liftAnimated();
+    void followKeys();
 
     float zoom_ = 1;
     Vec2 pan_{};

@@ -39,6 +39,11 @@ void ScriptedInput::poll(std::vector<PointerEvent>& events) {
     frames_.pop_front();
 }
 
+void ScriptedInput::pollKeys(std::vector<platform::KeyEvent>& keys) {
+    keys.insert(keys.end(), keys_.begin(), keys_.end());
+    keys_.clear();
+}
+
 void ScriptedInput::queue(PointerEvent event, size_t framesAhead) {
     while (frames_.size() <= framesAhead) {
         frames_.emplace_back();

@@ -49,6 +49,9 @@ class CaptureLog final : public platform::LogSink {
 class ScriptedInput final : public platform::InputSource {
   public:
     void poll(std::vector<platform::PointerEvent>& events) override;
+    void pollKeys(std::vector<platform::KeyEvent>& keys) override;
+    // A key pressed in the next step, by name ("h", "+", "Left").
+    void key(std::string name) { keys_.push_back({std::move(name)}); }
     // Queues an event for the frame `framesAhead` steps from now (0: the next step).
     void queue(platform::PointerEvent event, size_t framesAhead = 0);
     // A finger down in the next step and up, at the same point, in the one after.
@@ -66,10 +69,11 @@ class ScriptedInput final : public platform::InputSource {
                int frames = 10);
     // The mouse wheel turned over a point, positive away from the player.
     void wheel(platform::Vec2 screenPoint, float notches);
-    bool idle() const { return frames_.empty(); }
+    bool idle() const { return frames_.empty() && keys_.empty(); }
 
   private:
     std::deque<std::vector<platform::PointerEvent>> frames_;
+    std::vector<platform::KeyEvent> keys_;
 };
 
 // Records every sound started and stopped. Looping voices play until stopped;

@@ -413,6 +413,8 @@ class WindowGame {
                     shotWanted_ = true;
                 } else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
                     running_ = false;
+                } else {
+                    input_.key(e.key);
                 }
                 break;
             default:

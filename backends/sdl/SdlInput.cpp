@@ -4,6 +4,7 @@
 #include <SDL_touch.h>
 
 #include <algorithm>
+#include <string>
 
 namespace sdl {
 
@@ -168,6 +169,34 @@ void SdlInput::releaseFinger(SDL_TouchID touch, SDL_FingerID finger) {
 
 void SdlInput::push(PointerEvent::Kind kind, int id, Vec2 at, bool touch) {
     queued_.push_back({kind, id, at, touch});
+}
+
+void SdlInput::key(const SDL_KeyboardEvent& e) {
+    const SDL_Keycode k = e.keysym.sym;
+    std::string name;
+    if ((k >= SDLK_a && k <= SDLK_z) || (k >= SDLK_0 && k <= SDLK_9)) {
+        name = std::string(1, static_cast<char>(k));
+    } else if (k == SDLK_PLUS || k == SDLK_EQUALS || k == SDLK_KP_PLUS) {
+        name = "+";  // "=" is "+" without shift on most layouts
+    } else if (k == SDLK_MINUS || k == SDLK_KP_MINUS) {
+        name = "-";
+    } else if (k == SDLK_LEFT) {
+        name = "Left";
+    } else if (k == SDLK_RIGHT) {
+        name = "Right";
+    } else if (k == SDLK_UP) {
+        name = "Up";
+    } else if (k == SDLK_DOWN) {
+        name = "Down";
+    } else {
+        return;
+    }
+    keys_.push_back({std::move(name)});
+}
+
+void SdlInput::pollKeys(std::vector<platform::KeyEvent>& keys) {
+    keys.insert(keys.end(), keys_.begin(), keys_.end());
+    keys_.clear();
 }
 
 void SdlInput::poll(std::vector<PointerEvent>& events) {

@@ -29,10 +29,13 @@ class SdlInput final : public platform::InputSource {
 
     // Takes a finger or mouse event (true), or leaves any other kind alone (false).
     bool handle(const SDL_Event& event);
+    // Names a pressed key for the game, if it is one the game knows.
+    void key(const SDL_KeyboardEvent& event);
     // Cancels every press now held, for when the app loses the screen.
     void cancelAll();
 
     void poll(std::vector<platform::PointerEvent>& events) override;
+    void pollKeys(std::vector<platform::KeyEvent>& keys) override;
 
   private:
     struct Finger {
@@ -58,6 +61,7 @@ class SdlInput final : public platform::InputSource {
     int mouseId_ = kMousePointer;
     platform::Vec2 mouseAt_;
     std::vector<platform::PointerEvent> queued_;
+    std::vector<platform::KeyEvent> keys_;
 };
 
 }  // namespace sdl

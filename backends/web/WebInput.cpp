@@ -3,6 +3,8 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 
 namespace web {
 
@@ -65,11 +67,19 @@ EM_BOOL onWheel(int /*eventType*/, const EmscriptenWheelEvent* e, void* user) {
     return EM_TRUE;  // the page itself neither scrolls nor zooms
 }
 
+EM_BOOL onKey(int /*eventType*/, const EmscriptenKeyboardEvent* e, void* user) {
+    if (e->ctrlKey || e->altKey || e->metaKey || e->repeat) {
+        return EM_FALSE;  // the browser's own shortcuts stay the browser's
+    }
+    return static_cast<WebInput*>(user)->key(e->key) ? EM_TRUE : EM_FALSE;
+}
+
 // Hands the page's events to `input`, or to nobody when it is null.
 void listen(const char* target, WebInput* input) {
     auto touch = input != nullptr ? onTouch : nullptr;
     auto mouse = input != nullptr ? onMouse : nullptr;
     auto wheel = input != nullptr ? onWheel : nullptr;
+    auto key = input != nullptr ? onKey : nullptr;
     emscripten_set_touchstart_callback(target, input, EM_TRUE, touch);
     emscripten_set_touchmove_callback(target, input, EM_TRUE, touch);
     emscripten_set_touchend_callback(target, input, EM_TRUE, touch);
@@ -78,6 +88,7 @@ void listen(const char* target, WebInput* input) {
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, input, EM_TRUE, mouse);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, input, EM_TRUE, mouse);
     emscripten_set_wheel_callback(target, input, EM_TRUE, wheel);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, input, EM_TRUE, key);
 }
 
 }  // namespace
@@ -162,6 +173,29 @@ void WebInput::wheel(Vec2 css, float notches) {
     PointerEvent e{PointerEvent::Kind::Wheel, kMousePointer, css * scale_, false};
     e.wheel = notches;
     queued_.push_back(e);
+}
+
+bool WebInput::key(const char* name) {
+    std::string k = name;
+    if (k.size() == 1 && std::isalnum(static_cast<unsigned char>(k[0])) != 0) {
+        k[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(k[0])));
+    } else if (k == "=") {
+        k = "+";  // "+" without shift on most layouts
+    } else if (k.starts_with("Arrow")) {
+        k = k.substr(5);
+    } else if (k != "+" && k != "-") {
+        return false;
+    }
+    if (swallow && swallow()) {
+        return true;
+    }
+    keys_.push_back({std::move(k)});
+    return true;
+}
+
+void WebInput::pollKeys(std::vector<platform::KeyEvent>& keys) {
+    keys.insert(keys.end(), keys_.begin(), keys_.end());
+    keys_.clear();
 }
 
 void WebInput::cancelAll() {

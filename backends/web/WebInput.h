@@ -36,12 +36,15 @@ class WebInput final : public platform::InputSource {
     std::function<void()> onSwallowedRelease;
 
     void poll(std::vector<platform::PointerEvent>& events) override;
+    void pollKeys(std::vector<platform::KeyEvent>& keys) override;
 
     // Called by the page's event handlers.
     void touch(platform::PointerEvent::Kind kind, long identifier, platform::Vec2 css);
     void mouse(platform::PointerEvent::Kind kind, platform::Vec2 css);
     // Notches turned, positive away from the player.
     void wheel(platform::Vec2 css, float notches);
+    // A key by the page's name for it ("h", "+", "ArrowLeft"); false if the game knows none such.
+    bool key(const char* name);
 
   private:
     struct Finger {
@@ -58,6 +61,7 @@ class WebInput final : public platform::InputSource {
     bool mouseDown_ = false;
     platform::Vec2 mouseAt_;
     std::vector<platform::PointerEvent> queued_;
+    std::vector<platform::KeyEvent> keys_;
 };
 
 }  // namespace web

@@ -2,8 +2,8 @@
 # The real game in a real window under Xvfb, driven by real X input events:
 # it presses the play button, finds the stage's question cats (where they are
 # comes from the game's layout dump) and taps them, after zooming the stage
-# with the wheel, dragging it, zooming out with a double click and asking for
-# a hint; checks the clear screen,
+# with the wheel, dragging it, zooming out with a double click, zooming with
+# the keys and asking for a hint; checks the clear screen,
 # then opens the album, scrolls it by dragging and checks that a found card
 # shows in colour and an unfound one does not, and that a tap enlarges it.
 #
@@ -255,6 +255,11 @@ read -r _ py _ _ <<<"$(rect_of "$first")"
 step "the drag moved $first from y $zy to $py; a double click zooms back out"
 double_click_low
 wait_until "a double click did not zoom back out" '[ "$(zoom_pct)" -le 101 ]'
+step "zooming with the keys"
+xdotool key --window "$wid" equal equal
+wait_until "two presses of + did not zoom in" '[ "$(zoom_pct)" -ge 150 ]'
+xdotool key --window "$wid" minus minus
+wait_until "two presses of - did not zoom back out" '[ "$(zoom_pct)" -le 101 ]'
 step "pressing the hint button"
 click HintButton
 wait_element HintRing 2

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 namespace {
 
+using platform::Button;
 using platform::GameObject;
 using platform::PointerEvent;
 using platform::ScreenRect;
@@ -239,6 +241,62 @@ TEST_F(ZoomViewTest, WhatStartsAnAnimationLeavesThePictureWhereItShows) {
     settle();
     EXPECT_NEAR(centreOf(cat()).x, centre.x, 0.01);
     EXPECT_NEAR(widthOf(cat()), 200, 0.1);
+}
+
+TEST_F(ZoomViewTest, KeysZoomAboutTheMiddleAndPanWithinThePicture) {
+    struct Press {
+        const char* key;
+        float zoom;
+        Vec2 pan;  // in the view's units, world y up
+    };
+    // One key a frame; each step is eased to before the next.
+    const Press presses[] = {
+        {"+", 1.25f, {0, 0}},
+        {"+", 1.5625f, {0, 0}},
+        {"Left", 1.5625f, {216, 0}},
+        {"Left", 1.5625f, {303.75f, 0}},  // held at the picture's left edge
+        {"Down", 1.5625f, {303.75f, 384}},
+        {"x", 1.5625f, {303.75f, 384}},  // a key the view does not know
+        {"-", 1.25f, {135, 240}},        // zooming out keeps the edges in
+    };
+    for (const Press& p : presses) {
+        SCOPED_TRACE(p.key);
+        input().key(p.key);
+        settle();
+        EXPECT_NEAR(view().zoom(), p.zoom, 1e-4);
+        EXPECT_NEAR(view().pan().x, p.pan.x, 0.5);
+        EXPECT_NEAR(view().pan().y, p.pan.y, 0.5);
+        expectInside();
+    }
+}
+
+TEST_F(ZoomViewTest, AShortcutClicksTheButtonThatShowsAndAnswersToIt) {
+    Button& b = *cat().getComponent<Button>();
+    struct Case {
+        const char* what;
+        std::function<void()> setup;
+        const char* key;
+        int pings;
+    };
+    const Case cases[] = {
+        {"its key", [&] { b.shortcut = "c"; }, "c", 1},
+        {"another key", [] {}, "d", 0},
+        {"not interactable", [&] { b.interactable = false; }, "c", 0},
+        {"hidden",
+         [&] {
+             b.interactable = true;
+             object("/Canvas/View").setActive(false);
+         },
+         "c", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.setup();
+        pings();
+        input().key(c.key);
+        world.game().step();
+        EXPECT_EQ(pings(), c.pings);
+    }
 }
 
 }  // namespace

@@ -560,7 +560,7 @@ class Player {
     }
 
     // The stage's controls, each once: a pinch zooms, one finger pans, a
-    // double tap zooms back out, the wheel zooms in and out, and the hint
+    // double tap zooms back out, the wheel and the keys zoom in and out, and the hint
     // rings a cat for three seconds.
     async useStageControls(id) {
         const before = find(await this.layout(), `neko_${id}`);
@@ -614,6 +614,14 @@ class Player {
         await this.page.mouse.wheel(0, 1500);
         await this.waitZoomed('turning the wheel back did not zoom out', (z) => z < 1.01);
         step(`the wheel zoomed to ${wheeled.toFixed(2)} and back`);
+
+        await this.page.keyboard.press('+');
+        await this.page.keyboard.press('+');
+        await this.waitZoomed('two presses of + did not zoom in', (z) => z > 1.5);
+        await this.page.keyboard.press('-');
+        await this.page.keyboard.press('-');
+        await this.waitZoomed('two presses of - did not zoom back out', (z) => z < 1.01);
+        step('the keys + and - zoomed in and back out');
 
         await this.tap('HintButton');
         const ring = await this.waitElement('HintRing', 2 * SECOND);

@@ -130,7 +130,9 @@ TEST_F(StageControlsTest, HintCirclesTheFirstCatNotFoundZoomsToItThenRestsWithAF
     // No penalty: the finds and the question stand as they were.
     EXPECT_TRUE(answer().found(0));
     EXPECT_FALSE(answer().found(1));
-    pressHint();
+    // The key "h" presses the button too.
+    game().input().key("h");
+    game().step();
     EXPECT_TRUE(ring().activeSelf());
     EXPECT_EQ(hint().target(), &cat(1));
 }
