@@ -259,8 +259,8 @@ Json stageScene(int32_t stage, const Composition& c) {
     // The bar slides in while the cats are not yet listening; found cats fly over it.
     Json question = element("Question", 0, 800, kWidth, 220);
     // It takes the taps that land on it, so that none finds a cat zoomed in under it.
-    question["components"] = Json::array(
-        {image("UI/question_bar"), {{"type", "SlideIn"}, {"offset", vec(0, 320)}}});
+    question["components"] =
+        Json::array({image("UI/question_bar"), {{"type", "SlideIn"}, {"offset", vec(0, 320)}}});
     question["children"] = Json::array();
     for (int k = 0; k < 4; ++k) {
         Json slot =
