@@ -105,23 +105,31 @@ void ZoomView::tap(Vec2 at) {
 }
 
 void ZoomView::followKeys() {
-    const Input& in = runtime().input();
-    if (in.keys().empty()) {
+    const std::vector<KeyEvent>& keys = runtime().input().keys();
+    if (keys.empty()) {
         return;
     }
-    Vec2 centre = runtime().worldToScreen(gameObject().worldPosition());
-    if (in.pressed("+")) {
-        zoomAt(centre, targetZoom_ * wheelStep);
-    }
-    if (in.pressed("-")) {
-        zoomAt(centre, targetZoom_ / wheelStep);
-    }
-    // An arrow shows more of the picture on its side.
-    Vec2 size = gameObject().hasRect() ? gameObject().rectSize() : Vec2{0, 0};
-    Vec2 by{(in.pressed("Left") ? 1.0f : 0.0f) - (in.pressed("Right") ? 1.0f : 0.0f),
-            (in.pressed("Down") ? 1.0f : 0.0f) - (in.pressed("Up") ? 1.0f : 0.0f)};
-    if (by.x != 0 || by.y != 0) {
-        targetPan_ = clampPan(targetZoom_, targetPan_ + Vec2{by.x * size.x, by.y * size.y} * 0.2f);
+    const Vec2 centre = runtime().worldToScreen(gameObject().worldPosition());
+    const Vec2 size = gameObject().hasRect() ? gameObject().rectSize() : Vec2{0, 0};
+    // Each press counts, several in one frame too.
+    for (const KeyEvent& k : keys) {
+        if (k.name == "+") {
+            zoomAt(centre, targetZoom_ * wheelStep);
+        } else if (k.name == "-") {
+            zoomAt(centre, targetZoom_ / wheelStep);
+        } else {
+            // An arrow shows more of the picture on its side.
+            Vec2 by{k.name == "Left"    ? 1.0f
+                    : k.name == "Right" ? -1.0f
+                                        : 0.0f,
+                    k.name == "Down" ? 1.0f
+                    : k.name == "Up" ? -1.0f
+                                     : 0.0f};
+            if (by.x != 0 || by.y != 0) {
+                targetPan_ =
+                    clampPan(targetZoom_, targetPan_ + Vec2{by.x * size.x, by.y * size.y} * 0.2f);
+            }
+        }
     }
 }
 

@@ -268,6 +268,12 @@ TEST_F(ZoomViewTest, KeysZoomAboutTheMiddleAndPanWithinThePicture) {
         EXPECT_NEAR(view().pan().y, p.pan.y, 0.5);
         expectInside();
     }
+    // Presses that come in one frame count each.
+    input().key("-");
+    input().key("+");
+    input().key("+");
+    settle();
+    EXPECT_NEAR(view().zoom(), 1.5625f, 1e-4);
 }
 
 TEST_F(ZoomViewTest, AShortcutClicksTheButtonThatShowsAndAnswersToIt) {
