@@ -4,6 +4,10 @@
 
 namespace platform {
 
+float dragThreshold(Vec2 screenSize) {
+    return std::max(10.0f, screenSize.y * 0.012f);
+}
+
 void Input::beginFrame(const std::vector<PointerEvent>& events) {
     // Touches that ended last frame leave the list; the rest stand still until moved.
     std::erase_if(touches_, [](const Touch& t) {

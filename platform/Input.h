@@ -42,6 +42,10 @@ class InputSource {
     virtual void pollKeys(std::vector<KeyEvent>& /*keys*/) {}
 };
 
+// How far (pixels) a press may move on a screen of `screenSize` and still be
+// a tap; past it, it is a drag.
+float dragThreshold(Vec2 screenSize);
+
 // The touches of the current frame, in landing order. Mouse events press
 // buttons but are never touches.
 class Input {

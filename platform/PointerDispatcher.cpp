@@ -45,8 +45,7 @@ float length(Vec2 v) {
 }  // namespace
 
 void PointerDispatcher::dispatch(const std::vector<PointerEvent>& events) {
-    // A press that moves this far (pixels) is a drag, not a tap.
-    const float threshold = std::max(10.0f, runtime_.screenSize().y * 0.012f);
+    const float threshold = dragThreshold(runtime_.screenSize());
     for (const PointerEvent& e : events) {
         switch (e.kind) {
             case PointerEvent::Kind::Down:

@@ -1,6 +1,7 @@
 #include "game/screen/MissRipple.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ComponentRegistry.h"
 #include "platform/Errors.h"
@@ -43,28 +44,52 @@ void MissRipple::onStart() {
 
 void MissRipple::onUpdate() {
     spread();
+    const platform::Input& input = runtime().input();
+    if (input.touchCount() != 1) {
+        candidate_.reset();  // a second finger makes it a pinch, never a tap
+        return;
+    }
+    watch(input.touches().front());
+}
+
+void MissRipple::watch(const platform::Touch& touch) {
     platform::Runtime& rt = runtime();
-    const platform::Input& input = rt.input();
-    if (input.touchCount() < 1) {
+    if (touch.phase == platform::TouchPhase::Began) {
+        candidate_.reset();
+        platform::GameObject& where = area.require("MissRipple.area");
+        platform::Camera* camera = rt.mainCamera();
+        if (camera == nullptr) {
+            throw platform::MissingObjectError("MissRipple on " + gameObject().path() +
+                                               ": the scene has no active main camera");
+        }
+        const platform::Vec3 world =
+            camera->screenToWorldPoint({touch.position.x, touch.position.y, 0}, rt.screenSize());
+        if (where.containsWorldPoint(world.xy()) && !answers(rt.hitTest(touch.position))) {
+            candidate_ = Candidate{touch.fingerId, touch.position, world};
+        }
         return;
     }
-    const platform::Touch& touch = input.touches().front();
-    if (touch.phase != platform::TouchPhase::Began) {
+    if (!candidate_ || candidate_->fingerId != touch.fingerId) {
         return;
     }
-    platform::GameObject& where = area.require("MissRipple.area");
-    platform::Camera* camera = rt.mainCamera();
-    if (camera == nullptr) {
-        throw platform::MissingObjectError("MissRipple on " + gameObject().path() +
-                                           ": the scene has no active main camera");
-    }
-    const platform::Vec3 world =
-        camera->screenToWorldPoint({touch.position.x, touch.position.y, 0}, rt.screenSize());
-    if (!where.containsWorldPoint(world.xy()) || answers(rt.hitTest(touch.position))) {
+    const platform::Vec2 d = touch.position - candidate_->screenAt;
+    if (std::sqrt(d.x * d.x + d.y * d.y) >= platform::dragThreshold(rt.screenSize())) {
+        candidate_.reset();  // a drag of the picture
         return;
     }
+    if (touch.phase == platform::TouchPhase::Ended) {
+        const platform::Vec3 at = candidate_->worldAt;
+        candidate_.reset();
+        ripple(at);
+    } else if (touch.phase == platform::TouchPhase::Cancelled) {
+        candidate_.reset();
+    }
+}
+
+void MissRipple::ripple(platform::Vec3 at) {
+    platform::Runtime& rt = runtime();
     platform::GameObject& copy = rt.instantiate(rippleTemplate.require("MissRipple.rippleTemplate"),
-                                                world, 0.0f, &gameObject());
+                                                at, 0.0f, &gameObject());
     copy.setActive(true);
     ripples_.push_back({copy.handle(), rt.time()});
     if (clip_ != nullptr) {

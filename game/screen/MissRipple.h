@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Handle.h"
+#include "platform/Input.h"
 
 namespace game {
 
@@ -17,9 +19,10 @@ namespace game {
 //
 // Timeline: start → the sound is loaded and an audio source added here →
 // every frame the ripples grow and fade, and those over `duration` are
-// destroyed → a touch that began in this frame inside `area` on nothing that
-// answers → a copy of rippleTemplate at its point under this object, and the
-// sound once.
+// destroyed → a finger lands alone inside `area` on nothing that answers →
+// it lifts without having moved past the drag threshold → a copy of
+// rippleTemplate at its landing point under this object, and the sound once.
+// Waiting for the lift keeps pans and pinches of the picture silent.
 class MissRipple : public platform::Component {
   public:
     static void describe(platform::ComponentTypeBuilder<MissRipple>& type);
@@ -42,7 +45,16 @@ class MissRipple : public platform::Component {
         platform::Handle<platform::GameObject> object;
         double bornAt;
     };
+    // A finger that landed on a miss and may still turn out to be a tap.
+    struct Candidate {
+        int fingerId;
+        platform::Vec2 screenAt;
+        platform::Vec3 worldAt;
+    };
     void spread();
+    void watch(const platform::Touch& touch);
+    void ripple(platform::Vec3 at);
+    std::optional<Candidate> candidate_;
     std::vector<Ripple> ripples_;
     std::shared_ptr<const platform::AudioClip> clip_;
     platform::Handle<platform::AudioSource> source_;

@@ -111,8 +111,28 @@ TEST_F(MissRippleTest, OnlyATouchOnThePictureThatFindsNothingRipplesAndSounds) {
     EXPECT_EQ(liveClicks, 1);
 }
 
+TEST_F(MissRippleTest, APanOrAPinchOfThePictureStaysSilent) {
+    world->game().input().drag({700, 1200}, {500, 1300});
+    for (int i = 0; i < 14; ++i) {
+        world->game().step();
+    }
+    world->game().input().pinch({700, 1300}, 200, 400);
+    for (int i = 0; i < 14; ++i) {
+        world->game().step();
+    }
+    EXPECT_TRUE(ripples().empty());
+    EXPECT_EQ(misses(), 0);
+    // A tap right after still answers.
+    world->game().input().tap({700, 1200});
+    world->game().step();
+    world->game().step();
+    EXPECT_EQ(ripples().size(), 1u);
+    EXPECT_EQ(misses(), 1);
+}
+
 TEST_F(MissRippleTest, ARippleGrowsFadesAndGoes) {
     world->game().input().tap({700, 1200});
+    world->game().step();
     world->game().step();
     ASSERT_EQ(ripples().size(), 1u);
     GameObject& r = *ripples().front();
