@@ -32,6 +32,21 @@ void addAds(Json& scene, bool withInterstitial) {
     }
 }
 
+// The album's first rows and the pictures around them, asked for from the home
+// screen at the sizes the album draws them.
+Json albumPrefetch() {
+    Json o = element("AlbumPrefetch", 0, 0, 0, 0);
+    o["components"] = Json::array(
+        {{{"type", "ImageLoader"}},
+         {{"type", "AlbumPrefetch"},
+          {"imgLoad", "/Canvas/AlbumPrefetch"},
+          {"cards", 50},
+          {"cardSize", vec(160, 160)},
+          {"pictures", Json::array({"UI/album_background", "UI/card_frame", "UI/button_home"})},
+          {"pictureSizes", Json::array({vec(kWidth, kHeight), vec(180, 180), vec(200, 120)})}}});
+    return o;
+}
+
 Json topScene() {
     Json title = element("Title", 0, 520, 900, 200);
     title["components"] = Json::array({text("Whisker Hunt", 96)});
@@ -40,6 +55,7 @@ Json topScene() {
                                                "MoveRandomStage", "UI/button_play", "Play"),
                                         button("AlbumButton", 0, -420, 520, 160, "MoveAlbum",
                                                "MoveAlbumPage", "UI/button", "Album")}));
+    scene["objects"][1]["children"].push_back(albumPrefetch());
     scene["objects"].push_back(musicPlayer());
     scene["objects"].push_back(playButtonPulse());
     addAds(scene, false);

@@ -3,6 +3,7 @@
 #include "game/ads/GoogleAdmob.h"
 #include "game/ads/Inter.h"
 #include "game/ads/LargeBanner.h"
+#include "game/album/AlbumPrefetch.h"
 #include "game/album/CatReveal.h"
 #include "game/album/Kakudai.h"
 #include "game/audio/BGMPlayer.h"
@@ -43,6 +44,7 @@ void registerGameComponents(platform::ComponentRegistry& registry) {
     registry.add<BGMPlayer>("BGMPlayer");
     registry.add<CatReveal>("CatReveal");
     registry.add<Kakudai>("Kakudai");
+    registry.add<AlbumPrefetch>("AlbumPrefetch");
     registry.add<CloseKakudai>("CloseKakudai");
     registry.add<SwitchDevice>("SwitchDevice");
     registry.add<KeepLeft>("KeepLeft");

@@ -1,6 +1,7 @@
 #include "platform/Runtime.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/Assert.h"
@@ -99,6 +100,17 @@ void Runtime::runPosted() {
         guarded("main-thread work", nullptr, work);
     }
     postedNow_.clear();
+}
+
+void Runtime::prefetchPicture(const std::shared_ptr<const Sprite>& sprite, const GameObject& space,
+                              Vec2 size) {
+    if (config_.pictures == nullptr || !sprite) {
+        return;
+    }
+    Affine m = space.worldMatrix();
+    Vec2 across = m.applyVector({size.x, 0});
+    Vec2 up = m.applyVector({0, size.y});
+    config_.pictures->prefetch(sprite, {std::hypot(across.x, across.y), std::hypot(up.x, up.y)});
 }
 
 void Runtime::post(std::function<void()> work) {

@@ -19,6 +19,7 @@
 #include "platform/Log.h"
 #include "platform/ObjectCloner.h"
 #include "platform/PersistentStore.h"
+#include "platform/PicturePrefetcher.h"
 #include "platform/PointerDispatcher.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
@@ -43,6 +44,8 @@ struct RuntimeConfig {
     std::unique_ptr<Random> random;  // none: seeded once from the operating system
     Vec2 screenSize{1080, 1920};     // pixels
     bool decodePictures = true;      // off: sprites carry their size only
+    // Pictures asked for ahead of the scene that draws them; none: they load as they first show.
+    PicturePrefetcher* pictures = nullptr;
     // What the assets root holds, where its files cannot be looked at one by one.
     std::shared_ptr<const AssetIndex> assetIndex;
     std::shared_ptr<const ComponentRegistry> registry;  // none: the runtime's own components only
@@ -132,6 +135,12 @@ class Runtime {
     // Timed routines, owned by an object and ended with it.
     void startRoutine(GameObject& owner, Routine routine);
     [[nodiscard]] size_t routineCount() const;
+
+    // Starts `sprite` on its way for a later scene that draws it `size` units of
+    // `space` wide and high (under a canvas, canvas units); nothing without a prefetcher.
+    void prefetchPicture(const std::shared_ptr<const Sprite>& sprite, const GameObject& space,
+                         Vec2 size);
+    bool prefetchesPictures() const { return config_.pictures != nullptr; }
 
     // Safe to call from any thread: runs `work` on the main thread in the next frame step.
     void post(std::function<void()> work);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "backends/sdl/Fonts.h"
+#include "backends/sdl/PrefetchQueue.h"
 #include "backends/sdl/SceneRenderer.h"
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlHandles.h"
@@ -213,6 +214,7 @@ class WindowGame {
         config.input = &input_;
         config.audio = audio_.get();
         config.vibrator = vibrator_.get();
+        config.pictures = &prefetch_;
         config.screenSize = size;
         runtime_ = std::make_unique<platform::Runtime>(std::move(config));
         runtime_->onSceneLoaded = [this](const std::string& name) {
@@ -250,6 +252,7 @@ class WindowGame {
     ~WindowGame() {
         // The runtime goes first: its audio sources stop their voices as they go.
         host_.reset();
+        prefetch_.stop();
         scene_.reset();
         runtime_.reset();
         audio_.reset();
@@ -462,6 +465,8 @@ class WindowGame {
                 runtime_->log().info("first frame of " + runtime_->activeSceneName());
             }
             audio_->open();
+            // What later scenes asked for ahead decodes once this screen shows.
+            prefetch_.start(*runtime_, scene_->textures());
         }
     }
 
@@ -505,6 +510,7 @@ class WindowGame {
     SdlInput input_;
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<SdlVibrator> vibrator_;
+    PrefetchQueue prefetch_;
     std::unique_ptr<platform::Runtime> runtime_;
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<platform::HostLoop> host_;
