@@ -234,6 +234,9 @@ def main():
     print("%-34s %9.2f ms" % ("album drag frame gap, median", gap_med))
     print("%-34s %9.2f ms %12s %8s  20 ms %s" % ("first album frame", first, "", "",
                                                 verdict(first <= 20)))
+    frames = int(re.search(r"frames of Album: (\d+)", line).group(1))
+    waited = int(re.search(r"(\d+) with pictures on their way", line).group(1))
+    print("%-34s %9d of %d" % ("album frames with pictures waiting", waited, frames))
     for name, us in decoders():
         print("%-34s %9.3f ms" % ("decode per cat picture, " + name, us / 1000))
 

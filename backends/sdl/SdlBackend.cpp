@@ -147,7 +147,8 @@ bool writeAtomically(const std::filesystem::path& file, const std::string& text)
 // next, and the gaps from one frame's start to the next one's.
 class FrameStats {
   public:
-    void add(double logic, double drawing, double present, double startedAt) {
+    void add(double logic, double drawing, double present, double startedAt, bool waited) {
+        waited_ += waited ? 1 : 0;
         logic_ += logic;
         drawing_ += drawing;
         present_ += present;
@@ -172,15 +173,15 @@ class FrameStats {
                                 : gaps[static_cast<size_t>(
                                       std::floor(q * static_cast<double>(gaps.size() - 1)))];
         };
-        char line[384];
+        char line[448];
         std::snprintf(line, sizeof line,
                       "frames of %s: %zu, mean %.2f ms (logic %.2f, drawing %.2f, present %.2f), "
                       "95%% within %.2f ms, slowest %.2f ms; first %.2f ms; gaps median %.2f ms, "
-                      "95%% within %.2f ms",
+                      "95%% within %.2f ms; %zu with pictures on their way",
                       scene.c_str(), frames_.size(), 1000 * (logic_ + drawing_ + present_) / n,
                       1000 * logic_ / n, 1000 * drawing_ / n, 1000 * present_ / n, 1000 * p95,
                       1000 * sorted.back(), 1000 * frames_.front(), 1000 * gapAt(0.5),
-                      1000 * gapAt(0.95));
+                      1000 * gapAt(0.95), waited_);
         log.info(line);
         *this = FrameStats();
     }
@@ -189,6 +190,7 @@ class FrameStats {
     std::vector<double> frames_;
     std::vector<double> gaps_;
     double lastStart_ = -1;
+    size_t waited_ = 0;
     double logic_ = 0;
     double drawing_ = 0;
     double present_ = 0;
@@ -283,7 +285,8 @@ class WindowGame {
             if (options_.frameStats && visible()) {
                 stats_.add(step - drawSeconds_ - presentSeconds_, drawSeconds_, presentSeconds_,
                            static_cast<double>(frameStart) /
-                               static_cast<double>(SDL_GetPerformanceFrequency()));
+                               static_cast<double>(SDL_GetPerformanceFrequency()),
+                           waiting_ > 0);
             }
             writeLayoutDump();
             // Vsync paces the frames where it works; this caps them where it does not.
@@ -446,9 +449,10 @@ class WindowGame {
         }
         Uint64 start = SDL_GetPerformanceCounter();
         // The first frame shows its pictures: most were decoding while the window opened.
-        if (scene_->draw(*runtime_).waiting > 0 && !shownFirst_) {
+        waiting_ = scene_->draw(*runtime_).waiting;
+        if (waiting_ > 0 && !shownFirst_) {
             scene_->textures().finishLoads();
-            scene_->draw(*runtime_);
+            waiting_ = scene_->draw(*runtime_).waiting;
         }
         host_->drawAds();
         drawSeconds_ = secondsSince(start);
@@ -525,6 +529,7 @@ class WindowGame {
     int shots_ = 0;
     double drawSeconds_ = 0;
     double presentSeconds_ = 0;
+    int waiting_ = 0;  // pictures the last frame drew without, still on their way
     FrameStats stats_;
     std::string statsScene_;
     std::string lastDump_;
