@@ -50,7 +50,7 @@ build/asan/app/whisker-hunt simulate --rounds 500 --seed 1 --album-every 50
 step "advertising and picture loading tests under ThreadSanitizer"
 cmake --preset tsan
 cmake --build --preset tsan -j "$jobs" --target wh_tests
-ctest --preset tsan -j "$jobs" -R '^(AdsTest|SimulatedAdsTest|InterTest|LargeBannerTest|GoogleAdmobTest|AdsContentTest|TextureCacheTest|SceneRendererPrefetch)\.'
+ctest --preset tsan -j "$jobs" -R '^(AdsTest|SimulatedAdsTest|InterTest|LargeBannerTest|GoogleAdmobTest|AdsContentTest|TextureCacheTest|SceneRendererPrefetch|AlbumPrefetch)\.'
 
 if ls fuzz/*_fuzz.cpp >/dev/null 2>&1; then
     step "fuzz"
