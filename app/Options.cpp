@@ -52,6 +52,9 @@ constexpr std::array kTable = {
     OptionSpec{"--frame-stats", "", K::Flag, kPlay, "logs how long frames took, for each scene shown"},
     OptionSpec{"--ads-fill", "F", K::Fraction, kPlay | kSim,
                "share of ad loads the simulated ad network fills, 0 to 1 (default 1)"},
+    OptionSpec{"--safe-area", "T,R,B,L", K::Text, kPlay,
+               "pixels at the top, right, bottom and left edges that the UI keeps clear of, as a "
+               "phone's notch and home indicator (default 0,0,0,0)"},
     OptionSpec{"--ads-fail", "F", K::Fraction, kSim,
                "share of ad loads and shows that fail, 0 to 1 (default 0)"},
 };
@@ -255,6 +258,27 @@ double parseFraction(std::string_view option, const std::string& text) {
                          text + "'");
     }
     return v;
+}
+
+}  // namespace app
+
+namespace app {
+
+std::vector<int64_t> parseIntegerList(std::string_view option, const std::string& text,
+                                      size_t count, char separator, int64_t min, int64_t max) {
+    std::vector<int64_t> out;
+    size_t from = 0;
+    while (out.size() < count) {
+        size_t to = text.find(separator, from);
+        if ((to == std::string::npos) != (out.size() + 1 == count)) {
+            throw UsageError("option " + std::string(option) + " needs " + std::to_string(count) +
+                             " whole numbers separated by '" + std::string(1, separator) +
+                             "', not '" + text + "'");
+        }
+        out.push_back(parseInteger(option, text.substr(from, to - from), min, max));
+        from = to + 1;
+    }
+    return out;
 }
 
 }  // namespace app

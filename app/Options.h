@@ -104,5 +104,8 @@ int64_t parseInteger(std::string_view option, const std::string& text, int64_t m
 uint64_t parseSeed(std::string_view option, const std::string& text);
 // A number from 0 to 1.
 double parseFraction(std::string_view option, const std::string& text);
+// `count` whole numbers from 0 to `max`, separated by `separator` ("10,0,20,0", "1280x720").
+std::vector<int64_t> parseIntegerList(std::string_view option, const std::string& text,
+                                      size_t count, char separator, int64_t min, int64_t max);
 
 }  // namespace app

@@ -48,6 +48,12 @@ bool tallIPhone(std::string_view model) {
 
 }  // namespace
 
+platform::SafeInsets parseSafeArea(std::string_view option, const std::string& text) {
+    std::vector<int64_t> v = parseIntegerList(option, text, 4, ',', 0, 10000);
+    return {static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]),
+            static_cast<float>(v[3])};
+}
+
 PlayOptions parsePlayOptions(const std::vector<std::string>& args,
                              const std::filesystem::path& defaultAssets) {
     const ParsedOptions p = parseOptions(Command::Play, args);
@@ -63,6 +69,9 @@ PlayOptions parsePlayOptions(const std::vector<std::string>& args,
     o.layoutDump = p.text("--layout-dump").value_or("");
     o.shotDir = p.text("--shot-dir").value_or("");
     o.frameStats = p.flag("--frame-stats");
+    if (auto safe = p.text("--safe-area")) {
+        o.safeArea = parseSafeArea("--safe-area", *safe);
+    }
     return o;
 }
 
@@ -183,6 +192,7 @@ int runPlay(const std::vector<std::string>& args, std::ostream& err) {
     window.layoutDump = o.layoutDump;
     window.shotDir = o.shotDir;
     window.frameStats = o.frameStats;
+    window.safeArea = o.safeArea;
     try {
         sdl::play(setup, window);
     } catch (const sdl::StartError& e) {
@@ -215,9 +225,20 @@ int runScreenshot(const std::vector<std::string>& args, std::ostream& err) {
     setup.registry = gameRegistry();
     setup.firstScene = o.scene;
     setup.seed = o.seed;
+    // The banners filled at once, on this thread, so that the picture is the same every time.
+    simads::SimulatedAdsOptions ao;
+    ao.delay = std::chrono::milliseconds(0);
+    ao.ownThread = false;
+    simads::SimulatedAds ads(ao);
+    setup.ads = &ads;
+    setup.adsDisplay = &ads;
 
     sdl::ShotOptions shot;
-    shot.size = {std::round(kShotHeight * windowAspect(o.deviceModel)), kShotHeight};
+    shot.size = o.size.value_or(
+        platform::Vec2{std::round(kShotHeight * windowAspect(o.deviceModel)), kShotHeight});
+    shot.safeArea = o.safeArea;
+    shot.interstitial = o.interstitial;
+    shot.beforeStep = [&ads] { ads.deliverDue(); };
     shot.after = o.after;
     shot.out = o.out;
     shot.layoutDump = o.layoutDump;

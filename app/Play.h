@@ -8,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Device.h"
+#include "platform/Math.h"
+
 namespace app {
 
 struct PlayOptions {
@@ -19,7 +22,8 @@ struct PlayOptions {
     std::filesystem::path layoutDump;  // empty: none
     std::filesystem::path shotDir;     // empty: "screenshots" in the data folder
     bool frameStats = false;
-    double adsFill = 1.0;  // share of ad loads the simulated SDK fills
+    double adsFill = 1.0;           // share of ad loads the simulated SDK fills
+    platform::SafeInsets safeArea;  // pixels, as a phone's notch and home indicator keep them
 };
 
 // Reads the options of the plain command; throws UsageError.
@@ -36,7 +40,13 @@ struct ScreenshotOptions {
     std::filesystem::path assetsDir;
     std::filesystem::path layoutDump;  // empty: none
     std::optional<uint64_t> seed;
+    std::optional<platform::Vec2> size;  // pixels; none: 1920 high, as wide as the device
+    platform::SafeInsets safeArea;
+    bool interstitial = false;  // draws the interstitial over the screen as well
 };
+
+// "T,R,B,L" in pixels, for --safe-area; throws UsageError.
+platform::SafeInsets parseSafeArea(std::string_view option, const std::string& text);
 
 // Reads the words after "screenshot"; throws UsageError.
 ScreenshotOptions parseScreenshotOptions(const std::vector<std::string>& args,

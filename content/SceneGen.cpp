@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "content/AdsContent.h"
@@ -47,14 +48,44 @@ Json albumPrefetch() {
     return o;
 }
 
+// A cat of the catalogue standing on a screen as scenery, catching no taps.
+Json sceneryCat(int id, float x, float y, float size, float angle = 0) {
+    Json cat = element("cat_" + std::to_string(id), x, y, size, size);
+    cat["rotation"] = angle;
+    cat["components"] = Json::array({image("Image/cat/" + std::to_string(id), false)});
+    return cat;
+}
+
+// A row of scenery cats pinned to the bottom (ay 0) or the top (ay 1) of the canvas.
+Json catRow(const std::vector<Json>& cats, float ay) {
+    Json row = Json::array();
+    for (Json c : cats) {
+        c["rect"]["anchorMin"] = vec(0.5f, ay);
+        c["rect"]["anchorMax"] = vec(0.5f, ay);
+        row.push_back(std::move(c));
+    }
+    return row;
+}
+
 Json topScene() {
-    Json title = element("Title", 0, 520, 900, 200);
-    title["components"] = Json::array({text("Whisker Hunt", 96)});
-    Json scene = sceneFile(Json::array({background("UI/top_background"), title,
+    // Cats looking on from the bottom: three on a phone, five across a tablet.
+    Json cats =
+        deviceLayouts("Cats",
+                      catRow({sceneryCat(42, -360, 180, 330), sceneryCat(14, 0, 185, 350),
+                              sceneryCat(63, 360, 180, 330)},
+                             0),
+                      catRow({sceneryCat(42, -560, 120, 220), sceneryCat(101, -280, 120, 220, 0.1f),
+                              sceneryCat(14, 0, 125, 230), sceneryCat(88, 280, 120, 220, -0.1f),
+                              sceneryCat(63, 560, 120, 220)},
+                             0));
+    Json title = element("Title", 0, 520, 1000, 220);
+    title["components"] = Json::array({image("UI/title_banner", false), text("Whisker Hunt", 96)});
+    Json scene = sceneFile(Json::array({background("UI/top_background"), cats, title,
                                         button("PlayButton", 0, -100, 520, 200, "MoveStage",
                                                "MoveRandomStage", "UI/button_play", "Play"),
                                         button("AlbumButton", 0, -420, 520, 160, "MoveAlbum",
-                                               "MoveAlbumPage", "UI/button", "Album")}));
+                                               "MoveAlbumPage", "UI/button", "Album")}),
+                           true);
     scene["objects"][1]["children"].push_back(albumPrefetch());
     scene["objects"].push_back(musicPlayer());
     scene["objects"].push_back(playButtonPulse());
@@ -62,11 +93,30 @@ Json topScene() {
     return scene;
 }
 
+constexpr float kHeaderHeight = 140;
+constexpr float kHeaderMargin = 30;
+
 // The album: a scrolling grid that the album builder fills with one card per
 // cat, the share found, and the enlarged card panel (hidden at start).
 Json albumScene() {
-    Json ratio = element("Ratio", 160, 820, 600, 140);
-    ratio["components"] = Json::array({text("0%", 90)});
+    // The header: the share found in its box, top centre, and the home button
+    // pinned to the header's left edge.
+    Json ratio = pinned(element("Ratio", 0, -kHeaderMargin, 520, kHeaderHeight), 0.5f, 1);
+    ratio["components"] = Json::array({image("UI/ratio_box", false), text("0%", 84)});
+    Json header{{"name", "Header"},
+                {"rect",
+                 {{"anchorMin", vec(0, 1)},
+                  {"anchorMax", vec(1, 1)},
+                  {"pivot", vec(0.5f, 1)},
+                  {"anchoredPosition", vec(0, -kHeaderMargin)},
+                  {"sizeDelta", vec(-2 * kHeaderMargin, kHeaderHeight)}}}};
+    Json home = button("HomeButton", 0, 0, 200, 0, "MoveHome", "MoveHomePage", "UI/button_home",
+                       "Home", "/Canvas/Header");
+    home["children"][0] = stretched("Label");
+    home["children"][0]["components"] = Json::array({text("Home", 48)});
+    home["components"].push_back(
+        {{"type", "KeepLeft"}, {"targetRect", "/Canvas/Header/HomeButton"}});
+    header["children"] = Json::array({home});
 
     Json content{{"name", "Content"},
                  {"rect",
@@ -78,8 +128,17 @@ Json albumScene() {
                                               {"cellSize", vec(180, 180)},
                                               {"spacing", vec(20, 20)},
                                               {"padding", vec(10, 10)},
-                                              {"columns", 5}}})}};
-    Json scroll = element("Scroll", 0, -110, 1000, 1580);
+                                              {"columns", 5},
+                                              {"fitColumns", true}}})}};
+    // The grid takes the rest of the canvas below the header.
+    constexpr float kTop = 2 * kHeaderMargin + kHeaderHeight;
+    constexpr float kSide = 20;
+    Json scroll{{"name", "Scroll"},
+                {"rect",
+                 {{"anchorMin", vec(0, 0)},
+                  {"anchorMax", vec(1, 1)},
+                  {"anchoredPosition", vec(0, -(kTop - kSide) / 2)},
+                  {"sizeDelta", vec(-2 * kSide, -(kTop + kSide))}}}};
     scroll["components"] =
         Json::array({{{"type", "Image"}, {"sprite", nullptr}, {"color", Json::array({1, 1, 1, 0})}},
                      {{"type", "RectMask"}},
@@ -116,16 +175,15 @@ Json albumScene() {
     Json close = button("CloseButton", 0, -560, 360, 150, "CloseKakudai", "Close", "UI/button",
                         "Close", "/Canvas/Kakudai");
     close["components"][2]["kakudai"] = "/Canvas/Kakudai";
-    Json panel = element("Kakudai", 0, 0, kWidth, kHeight);
+    Json panel = stretched("Kakudai");
     panel["active"] = false;
     panel["components"] = Json::array(
         {{{"type", "Image"}, {"sprite", "UI/panel"}, {"color", Json::array({1, 1, 1, 0.96})}}});
     panel["children"] = Json::array({large, close});
 
-    Json scene = sceneFile(Json::array({background("UI/album_background"), ratio,
-                                        button("HomeButton", -400, 820, 200, 120, "MoveHome",
-                                               "MoveHomePage", "UI/button_home", "Home"),
-                                        scroll, templates, loader, reveal, panel}));
+    Json scene = sceneFile(Json::array({background("UI/album_background"), header, ratio, scroll,
+                                        templates, loader, reveal, panel}),
+                           true);
     addAds(scene, false);
     return scene;
 }
@@ -138,15 +196,34 @@ Json clearTitle(float y, float size) {
 
 Json clearScene() {
     // Tablets show more of the picture around the title, so it sits higher and smaller.
-    Json title = deviceLayouts("Title", Json::array({clearTitle(400, 160)}),
-                               Json::array({clearTitle(480, 140)}));
-    Json scene = sceneFile(Json::array({background("UI/clear_background"), title,
-                                        button("NextButton", 0, -100, 520, 180, "MoveStage",
-                                               "MoveRandomStage", "UI/button_play", "Next"),
-                                        button("AlbumButton", 0, -360, 520, 160, "MoveAlbum",
-                                               "MoveAlbumPage", "UI/button", "Album"),
-                                        button("HomeButton", 0, -600, 520, 160, "MoveHome",
-                                               "MoveHomePage", "UI/button_home", "Home")}));
+    // Party cats above the title and in the lower corners; a tablet's canvas is
+    // wider and, with two banners, lower, so there the title sits lower and smaller.
+    auto party = [](float size, float spread, float title, float titleSize) {
+        Json children = catRow({sceneryCat(0, -spread, -20 - size / 2, size, 0.12f),
+                                sceneryCat(11, 0, -10 - size / 2, size),
+                                sceneryCat(77, spread, -20 - size / 2, size, -0.12f)},
+                               1);
+        children.push_back(clearTitle(title, titleSize));
+        return children;
+    };
+    Json title = deviceLayouts("Title", party(260, 340, 400, 160), party(220, 440, 300, 140));
+    Json corners = Json::array();
+    for (auto [id, ax, x, angle] :
+         {std::tuple{120, 0.0f, 140.0f, 0.1f}, {133, 1.0f, -140.0f, -0.1f}}) {
+        Json c = sceneryCat(id, x, 130, 220, angle);
+        c["rect"]["anchorMin"] = vec(ax, 0);
+        c["rect"]["anchorMax"] = vec(ax, 0);
+        corners.push_back(std::move(c));
+    }
+    Json scene =
+        sceneFile(Json::array({background("UI/clear_background"), corners[0], corners[1], title,
+                               button("NextButton", 0, -100, 520, 180, "MoveStage",
+                                      "MoveRandomStage", "UI/button_play", "Next"),
+                               button("AlbumButton", 0, -360, 520, 160, "MoveAlbum",
+                                      "MoveAlbumPage", "UI/button", "Album"),
+                               button("HomeButton", 0, -600, 520, 160, "MoveHome", "MoveHomePage",
+                                      "UI/button_home", "Home")}),
+                  true);
     addAds(scene, true);
     return scene;
 }

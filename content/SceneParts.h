@@ -24,6 +24,24 @@ inline Json element(const std::string& name, float x, float y, float w, float h)
                 {"rect", {{"anchoredPosition", vec(x, y)}, {"sizeDelta", vec(w, h)}}}};
 }
 
+// Pins an element by one point of its own to the same point of its parent:
+// (0, 1) is the top left corner, (0.5, 1) the middle of the top edge.
+inline Json pinned(Json el, float ax, float ay) {
+    el["rect"]["anchorMin"] = vec(ax, ay);
+    el["rect"]["anchorMax"] = vec(ax, ay);
+    el["rect"]["pivot"] = vec(ax, ay);
+    return el;
+}
+
+// An element that covers its parent, less `inset` units at every edge.
+inline Json stretched(const std::string& name, float inset = 0) {
+    return Json{{"name", name},
+                {"rect",
+                 {{"anchorMin", vec(0, 0)},
+                  {"anchorMax", vec(1, 1)},
+                  {"sizeDelta", vec(-2 * inset, -2 * inset)}}}};
+}
+
 inline Json image(const std::string& sprite, bool raycast = true) {
     Json j{{"type", "Image"}, {"sprite", sprite}};
     if (!raycast) {
@@ -71,20 +89,26 @@ inline Json camera() {
         {"components", Json::array({{{"type", "Camera"}, {"viewSize", vec(kWidth, kHeight)}}})}};
 }
 
-inline Json canvas(Json children) {
+// The canvas takes the part of the screen that UI may use (see SafeZone); on
+// screens with banners, their zones are kept free.
+inline Json canvas(Json children, bool withBanners) {
     Json c = element("Canvas", 0, 0, kWidth, kHeight);
+    c["components"] = Json::array(
+        {{{"type", "SafeZone"}, {"topBanner", withBanners}, {"bottomBanner", withBanners}}});
     c["children"] = std::move(children);
     return c;
 }
 
+// A 9:16 picture that covers the whole screen, cropped on the long side.
 inline Json background(const std::string& sprite) {
     Json bg = element("Background", 0, 0, kWidth, kHeight);
-    bg["components"] = Json::array({image(sprite, false)});
+    bg["components"] = Json::array({image(sprite, false), {{"type", "CoverScreen"}}});
     return bg;
 }
 
-inline Json sceneFile(Json canvasChildren) {
-    return Json{{"objects", Json::array({camera(), canvas(std::move(canvasChildren))})}};
+inline Json sceneFile(Json canvasChildren, bool withBanners = false) {
+    return Json{
+        {"objects", Json::array({camera(), canvas(std::move(canvasChildren), withBanners)})}};
 }
 
 // The music player; the first scene that opens carries it, and it survives every load.

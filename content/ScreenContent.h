@@ -60,14 +60,14 @@ inline std::string layoutPath(const std::string& name, const std::string& root) 
 // tablet root is off in the file, so on phones nothing in it ever wakes up.
 inline Json deviceLayouts(const std::string& name, Json phoneChildren, Json tabletChildren) {
     auto root = [](const std::string& which, Json children, bool active) {
-        Json r = element(which, 0, 0, kWidth, kHeight);
+        Json r = stretched(which);
         if (!active) {
             r["active"] = false;
         }
         r["children"] = std::move(children);
         return r;
     };
-    Json holder = element(name, 0, 0, kWidth, kHeight);
+    Json holder = stretched(name);
     holder["components"] = Json::array({{{"type", "SwitchDevice"},
                                          {"Phone", layoutPath(name, "Phone")},
                                          {"Tablet", layoutPath(name, "Tablet")}}});

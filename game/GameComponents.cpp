@@ -9,6 +9,7 @@
 #include "game/audio/BGMPlayer.h"
 #include "game/screen/KeepLeft.h"
 #include "game/screen/MissRipple.h"
+#include "game/screen/SafeZone.h"
 #include "game/screen/ScaleButton.h"
 #include "game/screen/SlideIn.h"
 #include "game/screen/SwitchDevice.h"
@@ -48,6 +49,7 @@ void registerGameComponents(platform::ComponentRegistry& registry) {
     registry.add<CloseKakudai>("CloseKakudai");
     registry.add<SwitchDevice>("SwitchDevice");
     registry.add<KeepLeft>("KeepLeft");
+    registry.add<SafeZone>("SafeZone");
     registry.add<ScaleButton>("ScaleButton");
     registry.add<TapParticle>("TapParticle");
     registry.add<SlideIn>("SlideIn");

@@ -93,7 +93,8 @@ struct FullScreenListener {
 
 // What a simulated SDK shows, for a window that draws it in its place: the
 // filled banners and the interstitial covering the screen, which the player
-// closes. A real SDK draws itself and has no need of this.
+// closes, and the banners, which the player may tap. A real SDK draws itself
+// and takes its own taps, and has no need of this.
 class AdsDisplay {
   public:
     struct Placement {
@@ -104,6 +105,8 @@ class AdsDisplay {
     virtual std::vector<Placement> shownBanners() const = 0;
     virtual bool interstitialShowing() const = 0;
     virtual void playerClosesInterstitial() = 0;
+    // A tap on the shown banner at `position`: an ad click.
+    virtual void playerTapsBanner(AdPosition position) = 0;
 };
 
 // The advertising SDK as a backend provides it. It is called on the main

@@ -209,7 +209,9 @@ ComponentRegistry::ComponentRegistry() {
         .field("cellSize", &GridLayout::cellSize)
         .field("spacing", &GridLayout::spacing)
         .field("padding", &GridLayout::padding)
-        .field("columns", &GridLayout::columns);
+        .field("columns", &GridLayout::columns)
+        .field("fitColumns", &GridLayout::fitColumns);
+    add<CoverScreen>("CoverScreen");
     add<Camera>("Camera").field("viewSize", &Camera::viewSize).field("main", &Camera::main);
     add<AudioSource>("AudioSource")
         .field("clip", &AudioSource::clip)

@@ -22,9 +22,47 @@ void HostLoop::drawAds() const {
     if (ads_ == nullptr) {
         return;
     }
-    for (const Panel& panel : adPlaceholders(*ads_, runtime_.screenSize())) {
+    for (const Panel& panel : adPlaceholders(*ads_, runtime_.screenSize(), runtime_.safeArea())) {
         seams_.fill(panel);
     }
+}
+
+bool HostLoop::adTakes(long pointer, PointerEvent::Kind kind, Vec2 at) {
+    if (ads_ == nullptr) {
+        return false;
+    }
+    if (ads_->interstitialShowing()) {
+        captured_.erase(pointer);
+        if (kind == PointerEvent::Kind::Up) {
+            ads_->playerClosesInterstitial();
+        }
+        return true;
+    }
+    const BannerPlacement* hit = nullptr;
+    std::vector<BannerPlacement> banners =
+        bannerRects(*ads_, runtime_.screenSize(), runtime_.safeArea());
+    for (const BannerPlacement& b : banners) {
+        if (at.x >= b.rect.x0 && at.x < b.rect.x1 && at.y >= b.rect.y0 && at.y < b.rect.y1) {
+            hit = &b;
+        }
+    }
+    if (kind == PointerEvent::Kind::Down) {
+        if (hit == nullptr) {
+            return false;
+        }
+        captured_.insert(pointer);
+        return true;
+    }
+    if (captured_.count(pointer) == 0) {
+        return false;
+    }
+    if (kind != PointerEvent::Kind::Move) {
+        captured_.erase(pointer);
+        if (kind == PointerEvent::Kind::Up && hit != nullptr) {
+            ads_->playerTapsBanner(hit->position);
+        }
+    }
+    return true;
 }
 
 }  // namespace platform

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <set>
 
 #include "platform/Ads.h"
+#include "platform/Input.h"
 #include "platform/SceneView.h"
 
 namespace platform {
@@ -42,11 +44,19 @@ class HostLoop {
     // must be the output's size in pixels.
     void drawAds() const;
 
+    // Whether the ads the host draws take a pointer event (screen pixels)
+    // away from the game, as a real SDK's views would: the interstitial takes
+    // every one and closes on a release; a banner takes a press that lands on
+    // it and the rest of that pointer's events, and a release still on it is
+    // an ad click. `pointer` tells the host's pointers apart.
+    bool adTakes(long pointer, PointerEvent::Kind kind, Vec2 at);
+
   private:
     Runtime& runtime_;
     AdsDisplay* ads_;
     Seams seams_;
     double last_;
+    std::set<long> captured_;  // pointers pressed on a banner
 };
 
 }  // namespace platform

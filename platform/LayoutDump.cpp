@@ -50,7 +50,7 @@ std::string oneLine(std::string s) {
 
 }  // namespace
 
-std::string layoutDump(const Runtime& rt, Vec2 windowPoints) {
+std::string layoutDump(const Runtime& rt, Vec2 windowPoints, const AdsDisplay* ads) {
     Vec2 screen = rt.screenSize();
     float toPointsX = windowPoints.x > 0 ? windowPoints.x / screen.x : 1;
     float toPointsY = windowPoints.y > 0 ? windowPoints.y / screen.y : 1;
@@ -93,6 +93,20 @@ std::string layoutDump(const Runtime& rt, Vec2 windowPoints) {
         const auto* text = o.getComponent<Text>();
         out << (text != nullptr ? oneLine(text->text) : "-") << '\n';
     });
+    auto box = [&](const ScreenRect& r) {
+        out << std::lround(r.x0 * toPointsX) << ' ' << std::lround(r.y0 * toPointsY) << ' '
+            << std::lround((r.x1 - r.x0) * toPointsX) << ' '
+            << std::lround((r.y1 - r.y0) * toPointsY) << '\n';
+    };
+    const SafeInsets& safe = rt.safeArea();
+    out << "safe ";
+    box({safe.left, safe.top, screen.x - safe.right, screen.y - safe.bottom});
+    if (ads != nullptr) {
+        for (const BannerPlacement& b : bannerRects(*ads, screen, safe)) {
+            out << "banner " << (b.position == AdPosition::Top ? "top " : "bottom ");
+            box(b.rect);
+        }
+    }
     return out.str();
 }
 

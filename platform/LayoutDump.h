@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/Ads.h"
 #include "platform/Math.h"
 #include "platform/Runtime.h"
 
@@ -20,6 +21,10 @@ namespace platform {
 // scene calls and listeners ("-": no button); `sprite` is the image's logical
 // path ("none": an image without a picture; "-": no image); `text` is the
 // label's text with tabs and line breaks as spaces ("-": none).
-std::string layoutDump(const Runtime& rt, Vec2 windowPoints);
+//
+// After the elements, in window points as well: a line "safe X Y WIDTH HEIGHT",
+// the part of the screen that the system leaves to the game, and for each
+// banner that `ads` shows a line "banner top|bottom X Y WIDTH HEIGHT".
+std::string layoutDump(const Runtime& rt, Vec2 windowPoints, const AdsDisplay* ads = nullptr);
 
 }  // namespace platform

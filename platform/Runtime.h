@@ -43,6 +43,7 @@ struct RuntimeConfig {
     DeviceInfo device;
     std::unique_ptr<Random> random;  // none: seeded once from the operating system
     Vec2 screenSize{1080, 1920};     // pixels
+    SafeInsets safeArea;             // pixels at each edge that UI keeps clear of
     bool decodePictures = true;      // off: sprites carry their size only
     // Pictures asked for ahead of the scene that draws them; none: they load as they first show.
     PicturePrefetcher* pictures = nullptr;
@@ -80,6 +81,8 @@ class Runtime {
     const ComponentRegistry& registry() const { return *registry_; }
     Vec2 screenSize() const { return config_.screenSize; }
     void setScreenSize(Vec2 size) { config_.screenSize = size; }
+    const SafeInsets& safeArea() const { return config_.safeArea; }
+    void setSafeArea(SafeInsets insets) { config_.safeArea = insets; }
 
     // Game time in seconds since the runtime started; advanced by step().
     double time() const { return time_; }

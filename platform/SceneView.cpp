@@ -26,11 +26,6 @@ ScreenView ScreenView::of(const Runtime& rt) {
     v.worldToScreen = {ex.x, ex.y, ey.x, ey.y, o.x, o.y};
     Vec2 screen = rt.screenSize();
     v.viewport = {0, 0, screen.x, screen.y};
-    if (const Camera* cam = rt.mainCamera()) {
-        Vec2 centre = cam->gameObject().worldPosition().xy();
-        Vec2 half = cam->viewSize * 0.5f;
-        v.viewport = v.viewport.intersect(boundsOf(v.worldToScreen, centre - half, centre + half));
-    }
     return v;
 }
 
@@ -43,7 +38,24 @@ std::array<Panel, 2> buttonPlaceholder(Vec2 min, Vec2 max, Color tint) {
             Panel{min + Vec2{rim, rim}, max - Vec2{rim, rim}, tinted({0.80f, 0.86f, 0.97f, 1})}};
 }
 
-std::vector<Panel> adPlaceholders(const AdsDisplay& ads, Vec2 screen) {
+std::vector<BannerPlacement> bannerRects(const AdsDisplay& ads, Vec2 screen, SafeInsets safe) {
+    int w = static_cast<int>(screen.x);
+    int h = static_cast<int>(screen.y);
+    std::vector<BannerPlacement> out;
+    for (const AdsDisplay::Placement& b : ads.shownBanners()) {
+        // The banner's size is in the SDK's units; it spans the screen's width.
+        float perUnit = b.size.width > 0 ? screen.x / static_cast<float>(b.size.width) : 1;
+        int bh =
+            std::max(1, static_cast<int>(std::lround(static_cast<float>(b.size.height) * perUnit)));
+        int y = b.position == AdPosition::Top ? static_cast<int>(std::lround(safe.top))
+                                              : h - static_cast<int>(std::lround(safe.bottom)) - bh;
+        out.push_back({b.position, ScreenRect{0, static_cast<float>(y), static_cast<float>(w),
+                                              static_cast<float>(y + bh)}});
+    }
+    return out;
+}
+
+std::vector<Panel> adPlaceholders(const AdsDisplay& ads, Vec2 screen, SafeInsets safe) {
     constexpr Color kBannerRim{60 / 255.0f, 64 / 255.0f, 72 / 255.0f, 1};
     constexpr Color kBannerFace{235 / 255.0f, 238 / 255.0f, 242 / 255.0f, 1};
     constexpr Color kShade{20 / 255.0f, 22 / 255.0f, 28 / 255.0f, 235 / 255.0f};
@@ -58,12 +70,9 @@ std::vector<Panel> adPlaceholders(const AdsDisplay& ads, Vec2 screen) {
     int w = static_cast<int>(screen.x);
     int h = static_cast<int>(screen.y);
     std::vector<Panel> out;
-    for (const AdsDisplay::Placement& b : ads.shownBanners()) {
-        // The banner's size is in the SDK's units; it spans the screen's width.
-        float perUnit = b.size.width > 0 ? screen.x / static_cast<float>(b.size.width) : 1;
-        int bh =
-            std::max(1, static_cast<int>(std::lround(static_cast<float>(b.size.height) * perUnit)));
-        int y = b.position == AdPosition::Top ? 0 : h - bh;
+    for (const BannerPlacement& b : bannerRects(ads, screen, safe)) {
+        int y = static_cast<int>(b.rect.y0);
+        int bh = static_cast<int>(b.rect.y1 - b.rect.y0);
         out.push_back(box(0, y, w, bh, kBannerRim));
         out.push_back(box(bh / 8, y + bh / 8, w - bh / 4, bh - bh / 4, kBannerFace));
     }

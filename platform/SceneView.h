@@ -34,7 +34,7 @@ ScreenRect boundsOf(const Affine& m, Vec2 min, Vec2 max);
 // the runtime's own mapping when there is none.
 struct ScreenView {
     Affine worldToScreen;
-    // Where the camera's view lands; the rest of the screen is letterbox.
+    // The whole screen: the camera's view fills it, with no letterbox.
     ScreenRect viewport;
 
     static ScreenView of(const Runtime& rt);
@@ -102,11 +102,19 @@ struct Panel {
 };
 std::array<Panel, 2> buttonPlaceholder(Vec2 min, Vec2 max, Color tint);
 
+// Where each filled banner stands, in whole pixels: across the screen's width,
+// at its edge of the safe area (below a notch, above a home indicator).
+struct BannerPlacement {
+    AdPosition position = AdPosition::Top;
+    ScreenRect rect;
+};
+std::vector<BannerPlacement> bannerRects(const AdsDisplay& ads, Vec2 screen, SafeInsets safe);
+
 // The panels a host draws, in order, over a screen of whole pixels where a
 // real SDK would show the ads that a simulated one only keeps: each filled
-// banner across the screen's width at its edge, a rim and then its face; and
-// over everything the interstitial, a shade, its card and its close button.
-std::vector<Panel> adPlaceholders(const AdsDisplay& ads, Vec2 screen);
+// banner where bannerRects puts it, a rim and then its face; and over
+// everything the interstitial, a shade, its card and its close button.
+std::vector<Panel> adPlaceholders(const AdsDisplay& ads, Vec2 screen, SafeInsets safe = {});
 
 // Hands a renderer what each object that may show holds, in drawing order,
 // after telling it the clip to keep to: its image (on objects with a rect),

@@ -130,7 +130,8 @@ class ScrollView : public Component, public DragHandler {
 };
 
 // The view onto the world. The main camera fits `viewSize` world units into
-// the screen, keeping their proportions (letterboxing the rest).
+// the screen by its short side, keeping their proportions; on the long side
+// the screen shows more of the world than `viewSize`.
 class Camera : public Component {
   public:
     Vec2 viewSize{1080, 1920};

@@ -218,6 +218,7 @@ class WindowGame {
         config.vibrator = vibrator_.get();
         config.pictures = &prefetch_;
         config.screenSize = size;
+        config.safeArea = options.safeArea;
         runtime_ = std::make_unique<platform::Runtime>(std::move(config));
         runtime_->onSceneLoaded = [this](const std::string& name) {
             if (options_.frameStats) {
@@ -424,16 +425,42 @@ class WindowGame {
                 }
                 break;
             default:
-                if (adsDisplay_ != nullptr && adsDisplay_->interstitialShowing() &&
-                    isPointer(e.type)) {
-                    // The interstitial covers the game: a tap or click closes it.
-                    if (e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP) {
-                        adsDisplay_->playerClosesInterstitial();
-                    }
+                if (isPointer(e.type) && adTakes(e)) {
                     break;
                 }
                 input_.handle(e);
                 break;
+        }
+    }
+
+    // Whether an ad drawn over the game takes this pointer event.
+    bool adTakes(const SDL_Event& e) {
+        using Kind = platform::PointerEvent::Kind;
+        auto mouse = [&](int x, int y) {
+            return platform::Vec2{static_cast<float>(x) * drawable_.x / windowPoints_.x,
+                                  static_cast<float>(y) * drawable_.y / windowPoints_.y};
+        };
+        auto finger = [&](const SDL_TouchFingerEvent& f) {
+            return platform::Vec2{f.x * drawable_.x, f.y * drawable_.y};
+        };
+        // Fingers are told apart from the mouse, which is pointer -1.
+        switch (e.type) {
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) {
+                    return false;
+                }
+                return host_->adTakes(-1, e.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up,
+                                      mouse(e.button.x, e.button.y));
+            case SDL_MOUSEMOTION:
+                return e.motion.which != SDL_TOUCH_MOUSEID &&
+                       host_->adTakes(-1, Kind::Move, mouse(e.motion.x, e.motion.y));
+            default:
+                return host_->adTakes(static_cast<long>(e.tfinger.fingerId),
+                                      e.type == SDL_FINGERDOWN ? Kind::Down
+                                      : e.type == SDL_FINGERUP ? Kind::Up
+                                                               : Kind::Move,
+                                      finger(e.tfinger));
         }
     }
 
@@ -493,7 +520,7 @@ class WindowGame {
         if (options_.layoutDump.empty() || runtime_->frameCount() % kDumpEveryFrames != 0) {
             return;
         }
-        std::string dump = platform::layoutDump(*runtime_, windowPoints_);
+        std::string dump = platform::layoutDump(*runtime_, windowPoints_, adsDisplay_);
         if (dump == lastDump_) {
             return;
         }
@@ -534,6 +561,23 @@ class WindowGame {
     std::string statsScene_;
     std::string lastDump_;
     bool dumpFailed_ = false;
+};
+
+// A display as it stands, with the interstitial over it where a picture asks for one.
+class ShownAds final : public platform::AdsDisplay {
+  public:
+    ShownAds(const platform::AdsDisplay& ads, bool interstitial)
+        : ads_(ads), interstitial_(interstitial) {}
+    std::vector<Placement> shownBanners() const override { return ads_.shownBanners(); }
+    bool interstitialShowing() const override {
+        return interstitial_ || ads_.interstitialShowing();
+    }
+    void playerClosesInterstitial() override {}
+    void playerTapsBanner(platform::AdPosition) override {}
+
+  private:
+    const platform::AdsDisplay& ads_;
+    bool interstitial_;
 };
 
 }  // namespace
@@ -592,25 +636,39 @@ void screenshot(const GameSetup& game, const ShotOptions& shot) {
     SdlLog log;
     platform::RuntimeConfig config = runtimeConfig(game, log);
     config.screenSize = {static_cast<float>(w), static_cast<float>(h)};
+    config.safeArea = shot.safeArea;
     platform::Runtime rt(std::move(config));
     rt.loadScene(game.firstScene);
-    rt.step(0);
+    auto step = [&](double dt) {
+        if (shot.beforeStep) {
+            shot.beforeStep();
+        }
+        rt.step(dt);
+    };
+    step(0);
     if (rt.activeSceneName() != game.firstScene) {
         throw std::runtime_error("the scene " + game.firstScene +
                                  " could not be opened (the log above says why)");
     }
     int steps = static_cast<int>(std::lround(std::max(0.0, shot.after) / kFrameSeconds));
     for (int i = 0; i < steps; ++i) {
-        rt.step(shot.after / steps);
+        step(shot.after / steps);
     }
     SceneRenderer scene(renderer.get(), font);
     scene.draw(rt);
+    if (game.adsDisplay != nullptr) {
+        ShownAds ads(*game.adsDisplay, shot.interstitial);
+        for (const platform::Panel& p :
+             platform::adPlaceholders(ads, rt.screenSize(), rt.safeArea())) {
+            scene.fillScreen(p);
+        }
+    }
     SDL_RenderFlush(renderer.get());
     if (IMG_SavePNG(surface.get(), shot.out.c_str()) != 0) {
         throw std::runtime_error("cannot write " + shot.out.string() + ": " + IMG_GetError());
     }
     if (!shot.layoutDump.empty() &&
-        !writeAtomically(shot.layoutDump, platform::layoutDump(rt, shot.size))) {
+        !writeAtomically(shot.layoutDump, platform::layoutDump(rt, shot.size, game.adsDisplay))) {
         throw std::runtime_error("cannot write " + shot.layoutDump.string());
     }
 }

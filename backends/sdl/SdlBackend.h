@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -44,6 +45,8 @@ struct WindowOptions {
     std::filesystem::path shotDir;
     // Logs the time frames took for each scene shown.
     bool frameStats = false;
+    // Pixels at each edge that a phone would keep for its notch or home indicator.
+    platform::SafeInsets safeArea;
 };
 
 // Plays in a window until the player closes it; the store is saved on the way
@@ -55,10 +58,15 @@ struct ShotOptions {
     double after = 1.5;                // seconds of game time before the picture
     std::filesystem::path out;         // PNG
     std::filesystem::path layoutDump;  // empty: none
+    platform::SafeInsets safeArea;
+    bool interstitial = false;  // the interstitial drawn over the screen as well
+    // Called before each game step, e.g. for a simulated SDK to deliver its answers.
+    std::function<void()> beforeStep;
 };
 
 // Runs the first scene for a while without a window and writes one frame as
-// PNG. Throws StartError, or std::runtime_error when the picture cannot be made.
+// PNG, with the ads of the game's display drawn as the window draws them. Throws StartError, or
+// std::runtime_error when the picture cannot be made.
 void screenshot(const GameSetup& game, const ShotOptions& shot);
 
 // The device as far as SDL can tell: the operating system, and on phones and

@@ -347,6 +347,16 @@ bool SimulatedAds::settle(const platform::Ads& facade, int maxSteps,
     return false;
 }
 
+void SimulatedAds::playerTapsBanner(platform::AdPosition position) {
+    std::lock_guard lock(mutex_);
+    for (const auto& [id, b] : banners_) {
+        if (b.filled && b.position == position) {
+            record(Op::BannerClick, id);
+            return;
+        }
+    }
+}
+
 std::vector<platform::AdsDisplay::Placement> SimulatedAds::shownBanners() const {
     std::vector<Placement> out;
     for (const Banner& b : banners()) {

@@ -52,7 +52,8 @@ class SimulatedAds final : public platform::AdsSdk, public platform::AdsDisplay 
         DestroyInterstitial,
         ResponseInfo,
         Listen,
-        Close,  // the player's close, not a call of the game
+        Close,        // the player's close, not a call of the game
+        BannerClick,  // the player's tap on a banner, not a call of the game
     };
     struct Call {
         Op op;
@@ -100,6 +101,8 @@ class SimulatedAds final : public platform::AdsSdk, public platform::AdsDisplay 
     std::vector<Placement> shownBanners() const override;
     bool interstitialShowing() const override { return onScreen().has_value(); }
     void playerClosesInterstitial() override { closeInterstitial(); }
+    // Recorded as a BannerClick on the filled banner at that position, if any.
+    void playerTapsBanner(platform::AdPosition position) override;
 
     std::vector<Call> calls() const;
     size_t count(Op op) const;

@@ -8,6 +8,8 @@
 
 extern "C" {
 void wh_canvas_sync(int* pixels, float* css);
+// Top, right, bottom and left safe-area insets in CSS pixels.
+void wh_safe_area(float* insets);
 void wh_begin_frame(float r, float g, float b);
 void wh_clip(float x0, float y0, float x1, float y1);
 void wh_fill_screen(float x, float y, float w, float h, float r, float g, float b, float a);

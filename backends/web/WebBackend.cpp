@@ -81,14 +81,18 @@ class PageGame {
         config.assetIndex = readIndex(setup_.assetsRoot / "index.json", logger_);
         syncSizes();
         config.screenSize = pixels_;
+        config.safeArea = safe_;
         bool restored = restoreStore(logger_);
         runtime_ = std::make_unique<platform::Runtime>(std::move(config));
         keepStoreInPage(restored);
 
-        input_.swallow = [this] {
+        input_.swallow = [this](long pointer, platform::PointerEvent::Kind kind,
+                                platform::Vec2 at) {
+            return host_ != nullptr && host_->adTakes(pointer, kind, at);
+        };
+        input_.covered = [this] {
             return setup_.adsDisplay != nullptr && setup_.adsDisplay->interstitialShowing();
         };
-        input_.onSwallowedRelease = [this] { setup_.adsDisplay->playerClosesInterstitial(); };
         runtime_->onRender = [this] { render(); };
         runtime_->sceneArrived = [this](const std::string& name) { return sceneArrived(name); };
         runtime_->loadScene(setup_.firstScene);
@@ -120,7 +124,7 @@ class PageGame {
     }
 
     const std::string& layout() {
-        layout_ = platform::layoutDump(*runtime_, css_);
+        layout_ = platform::layoutDump(*runtime_, css_, setup_.adsDisplay);
         return layout_;
     }
 
@@ -189,11 +193,20 @@ class PageGame {
         int pixels[2] = {1, 1};
         float css[2] = {1, 1};
         wh_canvas_sync(pixels, css);
+        platform::Vec2 was = pixels_;
         pixels_ = {static_cast<float>(pixels[0]), static_cast<float>(pixels[1])};
         css_ = {std::max(css[0], 1.0f), std::max(css[1], 1.0f)};
         input_.setScale(pixels_.x / css_.x);
+        if (!runtime_ || pixels_.x != was.x || pixels_.y != was.y) {
+            // The insets change with the orientation, which changes the size.
+            float inset[4] = {0, 0, 0, 0};
+            wh_safe_area(inset);
+            float k = pixels_.x / css_.x;
+            safe_ = {inset[0] * k, inset[1] * k, inset[2] * k, inset[3] * k};
+        }
         if (runtime_) {
             runtime_->setScreenSize(pixels_);
+            runtime_->setSafeArea(safe_);
         }
     }
 
@@ -221,6 +234,7 @@ class PageGame {
     std::unique_ptr<platform::HostLoop> host_;
     platform::Vec2 pixels_{1, 1};
     platform::Vec2 css_{1, 1};
+    platform::SafeInsets safe_;
     bool shown_ = true;
     bool interactive_ = false;
     bool keptInPage_ = true;

@@ -101,14 +101,8 @@ WebInput::~WebInput() {
     listen(target_, nullptr);
 }
 
-bool WebInput::swallowed(PointerEvent::Kind kind) {
-    if (!swallow || !swallow()) {
-        return false;
-    }
-    if (kind == PointerEvent::Kind::Up && onSwallowedRelease) {
-        onSwallowedRelease();
-    }
-    return true;
+bool WebInput::swallowed(PointerEvent::Kind kind, long pointer, Vec2 at) {
+    return swallow && swallow(pointer, kind, at);
 }
 
 void WebInput::touch(PointerEvent::Kind kind, long identifier, Vec2 css) {
@@ -116,7 +110,7 @@ void WebInput::touch(PointerEvent::Kind kind, long identifier, Vec2 css) {
     auto it = std::find_if(fingers_.begin(), fingers_.end(),
                            [&](const Finger& f) { return f.identifier == identifier; });
     if (kind == PointerEvent::Kind::Down) {
-        if (it != fingers_.end() || swallowed(kind)) {
+        if (it != fingers_.end() || swallowed(kind, identifier, at)) {
             return;
         }
         int id = 0;
@@ -129,7 +123,7 @@ void WebInput::touch(PointerEvent::Kind kind, long identifier, Vec2 css) {
         return;
     }
     if (it == fingers_.end()) {
-        swallowed(kind);  // a release over an ad that covered the game after the press
+        swallowed(kind, identifier, at);  // the rest of a press an ad took
         return;
     }
     it->at = at;
@@ -144,7 +138,7 @@ void WebInput::mouse(PointerEvent::Kind kind, Vec2 css) {
     Vec2 at = css * scale_;
     switch (kind) {
         case PointerEvent::Kind::Down:
-            if (mouseDown_ || swallowed(kind)) {
+            if (mouseDown_ || swallowed(kind, kMousePointer, at)) {
                 return;
             }
             mouseDown_ = true;
@@ -156,7 +150,7 @@ void WebInput::mouse(PointerEvent::Kind kind, Vec2 css) {
             break;
         default:
             if (!mouseDown_) {
-                swallowed(kind);
+                swallowed(kind, kMousePointer, at);
                 return;
             }
             mouseDown_ = false;
@@ -167,7 +161,7 @@ void WebInput::mouse(PointerEvent::Kind kind, Vec2 css) {
 }
 
 void WebInput::wheel(Vec2 css, float notches) {
-    if (swallow && swallow()) {
+    if (covered && covered()) {
         return;
     }
     PointerEvent e{PointerEvent::Kind::Wheel, kMousePointer, css * scale_, false};
@@ -186,7 +180,7 @@ bool WebInput::key(const char* name) {
     } else if (k != "+" && k != "-") {
         return false;
     }
-    if (swallow && swallow()) {
+    if (covered && covered()) {
         return true;
     }
     keys_.push_back({std::move(k)});

@@ -14,9 +14,11 @@ namespace web {
 // Touches are numbered from 0 by the lowest free number, as a phone numbers
 // them; their events are taken from the page, so the browser neither scrolls
 // nor zooms nor makes up mouse events from them. The left mouse button
-// presses buttons but is no touch; the wheel turns over the mouse's point.
-// While `swallow` answers true (an ad covers the game), events go to `onSwallowedRelease` on
-// release instead.
+// presses buttons but is no touch; the wheel turns over the mouse's point. A
+// press that `swallow` takes (an ad over the game) is not the game's, and
+// neither is the rest of that pointer's events: they go to `swallow` too (the
+// mouse as pointer kMousePointer). While `covered` answers true, the wheel and
+// the keys are dropped.
 class WebInput final : public platform::InputSource {
   public:
     static constexpr int kMousePointer = -1;
@@ -32,8 +34,9 @@ class WebInput final : public platform::InputSource {
     // Cancels every press now held, for when the page is hidden.
     void cancelAll();
 
-    std::function<bool()> swallow;
-    std::function<void()> onSwallowedRelease;
+    std::function<bool(long pointer, platform::PointerEvent::Kind kind, platform::Vec2 at)> swallow;
+    // Whether an ad covers the whole game: the wheel and the keys go nowhere then.
+    std::function<bool()> covered;
 
     void poll(std::vector<platform::PointerEvent>& events) override;
     void pollKeys(std::vector<platform::KeyEvent>& keys) override;
@@ -53,7 +56,7 @@ class WebInput final : public platform::InputSource {
         platform::Vec2 at;
     };
     void push(platform::PointerEvent::Kind kind, int id, platform::Vec2 at, bool isTouch);
-    bool swallowed(platform::PointerEvent::Kind kind);
+    bool swallowed(platform::PointerEvent::Kind kind, long pointer, platform::Vec2 at);
 
     const char* target_;
     float scale_ = 1;

@@ -197,6 +197,23 @@ mergeInto(LibraryManager.library, {
         HEAPF32[(css >> 2) + 1] = ch;
     },
 
+    // The edges a notch, an island or a home indicator keep, in CSS pixels,
+    // as the page's CSS tells them (the page asks for viewport-fit=cover).
+    wh_safe_area__deps: ['$WH'],
+    wh_safe_area: function(insets) {
+        if (!WH.safeProbe) {
+            var p = document.createElement('div');
+            p.style.cssText = 'position:fixed;visibility:hidden;pointer-events:none;' +
+                'padding:env(safe-area-inset-top,0px) env(safe-area-inset-right,0px) ' +
+                'env(safe-area-inset-bottom,0px) env(safe-area-inset-left,0px)';
+            document.body.appendChild(p);
+            WH.safeProbe = p;
+        }
+        var st = getComputedStyle(WH.safeProbe);
+        var sides = ['paddingTop', 'paddingRight', 'paddingBottom', 'paddingLeft'];
+        for (var i = 0; i < 4; i++) HEAPF32[(insets >> 2) + i] = parseFloat(st[sides[i]]) || 0;
+    },
+
     wh_begin_frame__deps: ['$WH'],
     wh_begin_frame: function(r, g, b) {
         WH.init();

@@ -150,15 +150,6 @@ void sunburst(cairo_t* cr, double cx, double cy, int rays, const Color& c) {
     fill(cr, c);
 }
 
-void catAt(cairo_t* cr, int id, double x, double y, double size, double angle = 0) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_rotate(cr, angle);
-    cairo_translate(cr, -size / 2, -size / 2);
-    drawCat(cr, catLook(id), size);
-    cairo_restore(cr);
-}
-
 void topBackground(cairo_t* cr) {
     skyGradient(cr, 0, kScreenHeight, hex("#FBD9D3"), hex("#FDF1DC"));
     sunburst(cr, 540, 440, 24, {1, 1, 1, 0.22});
@@ -169,25 +160,30 @@ void topBackground(cairo_t* cr) {
         pawPrint(cr, rng.range(40, 1040), rng.range(700, 1500), rng.range(22, 36),
                  rng.range(-0.6, 0.6), hex("#F6C9C2", 0.55));
     }
-    // Title banner; the title text sits on it.
-    cairo_move_to(cr, 40, 330);
-    cairo_line_to(cr, 1040, 330);
-    cairo_line_to(cr, 1000, 440);
-    cairo_line_to(cr, 1040, 550);
-    cairo_line_to(cr, 40, 550);
-    cairo_line_to(cr, 80, 440);
-    cairo_close_path(cr);
-    fillOutlined(cr, hex("#F28CA0"), kInk, 8);
-    pathRoundedRect(cr, 110, 345, 860, 190, 60);
-    fillOutlined(cr, hex("#FFF6EA"), kInk, 8);
-    // Cats looking on from the bottom, and one on the banner.
+    // The floor the screen's cats sit on (they are the layout's, not the picture's).
     cairo_rectangle(cr, 0, 1700, 1080, 220);
     fillVertical(cr, 1700, 1920, hex("#E9C6A2"), hex("#DDB48E"));
     cairo_new_path(cr);
-    catAt(cr, 42, 180, 1640, 330);
-    catAt(cr, 14, 540, 1660, 360);
-    catAt(cr, 63, 900, 1640, 330);
-    catAt(cr, 101, 880, 250, 240, 0.1);
+}
+
+// The title's banner, drawn under the title text where the layout puts it.
+void titleBanner(cairo_t* cr) {
+    cairo_move_to(cr, 4, 4);
+    cairo_line_to(cr, 996, 4);
+    cairo_line_to(cr, 956, 110);
+    cairo_line_to(cr, 996, 216);
+    cairo_line_to(cr, 4, 216);
+    cairo_line_to(cr, 44, 110);
+    cairo_close_path(cr);
+    fillOutlined(cr, hex("#F28CA0"), kInk, 8);
+    pathRoundedRect(cr, 70, 15, 860, 190, 60);
+    fillOutlined(cr, hex("#FFF6EA"), kInk, 8);
+}
+
+// The box of the album's share found.
+void ratioBox(cairo_t* cr) {
+    pathRoundedRect(cr, 4, 4, 512, 132, 64);
+    fillOutlined(cr, hex("#FFF6EA"), kInk, 6);
 }
 
 void albumBackground(cairo_t* cr) {
@@ -197,11 +193,6 @@ void albumBackground(cairo_t* cr) {
         pawPrint(cr, rng.range(0, 1080), rng.range(0, 1920), rng.range(20, 34),
                  rng.range(-kPi, kPi), hex("#D8E0F0", 0.7));
     }
-    // The header band for the share found and the home button.
-    pathRoundedRect(cr, -20, -40, 1120, 260, 60);
-    fillOutlined(cr, hex("#B7D7EE"), kInk, 6);
-    pathRoundedRect(cr, 280, 70, 520, 140, 70);
-    fillOutlined(cr, hex("#FFF6EA"), kInk, 6);
 }
 
 void clearBackground(cairo_t* cr) {
@@ -223,12 +214,6 @@ void clearBackground(cairo_t* cr) {
         fill(cr, hex(rng.pick(kConfetti), 0.8));
         cairo_restore(cr);
     }
-    // Three cats in party hats.
-    catAt(cr, 0, 200, 230, 300, -0.12);
-    catAt(cr, 11, 540, 200, 320);
-    catAt(cr, 77, 880, 230, 300, 0.12);
-    catAt(cr, 120, 150, 1800, 240, 0.1);
-    catAt(cr, 133, 930, 1800, 240, -0.1);
 }
 
 void particleStar(cairo_t* cr) {
@@ -333,6 +318,8 @@ std::vector<ArtPiece> uiArt() {
         {"UI/ripple", 128, 128, ripple},
         {"UI/card_frame", 200, 200, cardFrame},
         {"UI/panel", 540, 960, panel},
+        {"UI/title_banner", 1000, 220, titleBanner},
+        {"UI/ratio_box", 520, 140, ratioBox},
         {"UI/top_background", kScreenWidth, kScreenHeight, topBackground},
         {"UI/album_background", kScreenWidth, kScreenHeight, albumBackground},
         {"UI/clear_background", kScreenWidth, kScreenHeight, clearBackground},

@@ -31,6 +31,8 @@ class FakeDisplay : public AdsDisplay {
     std::vector<Placement> shownBanners() const override { return banners; }
     bool interstitialShowing() const override { return interstitial; }
     void playerClosesInterstitial() override { interstitial = false; }
+    void playerTapsBanner(AdPosition position) override { taps.push_back(position); }
+    std::vector<AdPosition> taps;
 };
 
 // A runtime over a fresh folder, with a clock the test moves.
@@ -113,6 +115,43 @@ TEST(HostLoopTest, DrawsTheAdsOfItsDisplayOnlyAndOverTheWholeScreen) {
     }
 }
 
+TEST(HostLoopTest, ABannerTakesThePressesThatLandOnItAndItsReleasesAreAdClicks) {
+    using Kind = platform::PointerEvent::Kind;
+    Host h;
+    h.runtime.setSafeArea({100, 0, 0, 0});  // the top banner stands below a notch
+    h.display.banners = {{AdPosition::Top, {1080, 169}}, {AdPosition::Bottom, {1080, 169}}};
+    HostLoop loop = h.loop(&h.display);
+    struct Step {
+        long pointer;
+        Kind kind;
+        platform::Vec2 at;
+        bool taken;
+    };
+    const Step steps[] = {
+        {1, Kind::Down, {500, 50}, false},   // in the notch, above the banner
+        {1, Kind::Up, {500, 150}, false},    // the game's press, whatever it ends on
+        {2, Kind::Down, {500, 150}, true},   // on the top banner
+        {2, Kind::Move, {500, 900}, true},   // the rest of that press is the banner's
+        {2, Kind::Up, {500, 900}, true},     // ...but off it: no click
+        {3, Kind::Down, {10, 1800}, true},   // on the bottom banner
+        {4, Kind::Down, {10, 1000}, false},  // another finger, on the game
+        {3, Kind::Up, {1000, 1900}, true},   // released on the banner: a click
+        {4, Kind::Up, {10, 1000}, false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << "pointer " << s.pointer << " at " << s.at.y);
+        EXPECT_EQ(loop.adTakes(s.pointer, s.kind, s.at), s.taken);
+    }
+    EXPECT_EQ(h.display.taps, std::vector<AdPosition>{AdPosition::Bottom});
+
+    h.display.interstitial = true;  // takes everything; a release closes it
+    EXPECT_TRUE(loop.adTakes(5, Kind::Down, {10, 1000}));
+    EXPECT_TRUE(h.display.interstitial);
+    EXPECT_TRUE(loop.adTakes(5, Kind::Up, {10, 1000}));
+    EXPECT_FALSE(h.display.interstitial);
+    EXPECT_FALSE(h.loop(nullptr).adTakes(6, Kind::Down, {10, 10})) << "no display: nothing taken";
+}
+
 Color bytes(int r, int g, int b, int a = 255) {
     return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
 }
@@ -126,6 +165,7 @@ TEST(AdPlaceholdersTest, BannersSpanTheWidthAtTheirEdgeAndTheInterstitialCoversA
         bool interstitial;
         platform::Vec2 screen;
         std::vector<Panel> panels;
+        platform::SafeInsets safe{};
     };
     const Case cases[] = {
         {"nothing shown", {}, false, {1080, 1920}, {}},
@@ -140,6 +180,15 @@ TEST(AdPlaceholdersTest, BannersSpanTheWidthAtTheirEdgeAndTheInterstitialCoversA
          false,
          {1080, 1920},
          {{{0, 1752}, {1080, 1920}, rim}, {{21, 1773}, {1059, 1899}, face}}},
+        {"banners inside the safe area, below a notch and above a home indicator",
+         {{AdPosition::Top, {1080, 169}}, {AdPosition::Bottom, {1080, 169}}},
+         false,
+         {1080, 2340},
+         {{{0, 130}, {1080, 299}, rim},
+          {{21, 151}, {1059, 278}, face},
+          {{0, 2081}, {1080, 2250}, rim},
+          {{21, 2102}, {1059, 2229}, face}},
+         {130, 0, 90, 0}},
         {"a banner without a width keeps its height",
          {{AdPosition::Top, {0, 50}}},
          false,
@@ -170,7 +219,7 @@ TEST(AdPlaceholdersTest, BannersSpanTheWidthAtTheirEdgeAndTheInterstitialCoversA
         FakeDisplay display;
         display.banners = c.banners;
         display.interstitial = c.interstitial;
-        std::vector<Panel> panels = platform::adPlaceholders(display, c.screen);
+        std::vector<Panel> panels = platform::adPlaceholders(display, c.screen, c.safe);
         ASSERT_EQ(panels.size(), c.panels.size());
         for (size_t i = 0; i < panels.size(); ++i) {
             SCOPED_TRACE(i);

@@ -38,7 +38,31 @@ TEST(LayoutDump, ListsWhatShowsWithItsBoxInWindowPointsAndTellsSameNamedSiblings
               "/Canvas/Card[1]\t130\t40\t40\t20\t0\tnone\t-\n"
               "/Canvas/Card[1]/Label\t130\t40\t40\t20\t-\t-\ttwo words \n"
               "/Canvas/Mask\t80\t130\t40\t40\t-\t-\t-\n"
-              "/Canvas/Mask/Inside\t90\t140\t20\t20\t-\t-\t-\n");
+              "/Canvas/Mask/Inside\t90\t140\t20\t20\t-\t-\t-\n"
+              "safe 0 0 200 200\n");
+}
+
+// A display that shows the banners it is given.
+class Banners : public platform::AdsDisplay {
+  public:
+    std::vector<Placement> banners;
+    std::vector<Placement> shownBanners() const override { return banners; }
+    bool interstitialShowing() const override { return false; }
+    void playerClosesInterstitial() override {}
+    void playerTapsBanner(platform::AdPosition) override {}
+};
+
+TEST(LayoutDump, EndsWithTheSafeAreaAndEachBannerInsideItInWindowPoints) {
+    sdl_test::DrawScene scene(400, 800);  // in a window of 200 x 400 points
+    scene.runtime().setSafeArea({40, 0, 20, 10});
+    Banners ads;
+    ads.banners = {{platform::AdPosition::Top, {400, 62}},
+                   {platform::AdPosition::Bottom, {400, 62}}};
+    std::string dump = platform::layoutDump(scene.runtime(), {200, 400}, &ads);
+    EXPECT_NE(
+        dump.find("\nsafe 5 20 195 370\nbanner top 0 20 200 31\nbanner bottom 0 359 200 31\n"),
+        std::string::npos)
+        << dump;
 }
 
 }  // namespace

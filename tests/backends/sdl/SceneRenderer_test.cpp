@@ -31,19 +31,22 @@ class SceneRendererTest : public ::testing::Test {
     SceneRenderer renderer{scene.renderer(), sdl::requireFont()};
 };
 
-TEST(SceneRendererLetterbox, TheCameraViewIsFittedAndTheRestIsBlack) {
-    DrawScene scene(200, 100);  // twice as wide as the square view: bars left and right
+TEST(SceneRendererNoLetterbox, TheShortSideIsFittedAndTheLongSideShowsMoreOfTheWorld) {
+    DrawScene scene(200, 100);  // twice as wide as the square view
     scene.camera({100, 100});
     scene.image(scene.element("Square", 0, 0, 40, 40), sprite(sdl_test::kWhite));
+    // Beyond the camera's 100 units, where bars used to be.
+    scene.image(scene.element("Left", -80, 0, 20, 100), sprite(sdl_test::kRed));
+    scene.image(scene.element("Right", 80, 0, 20, 100), sprite(sdl_test::kRed));
     SceneRenderer renderer(scene.renderer(), sdl::requireFont());
     renderer.draw(scene.runtime());
 
     EXPECT_TRUE(near(scene.pixel(100, 50), sdl_test::kWhite)) << scene.pixel(100, 50);
-    EXPECT_TRUE(near(scene.pixel(119, 69), sdl_test::kWhite));
+    EXPECT_TRUE(near(scene.pixel(119, 69), sdl_test::kWhite)) << "one pixel a unit, by the height";
     EXPECT_TRUE(near(scene.pixel(121, 50), kBackdrop)) << "the view outside the square";
     EXPECT_TRUE(near(scene.pixel(55, 50), kBackdrop));
-    EXPECT_TRUE(near(scene.pixel(45, 50), sdl_test::kBlack)) << "left bar";
-    EXPECT_TRUE(near(scene.pixel(155, 50), sdl_test::kBlack)) << "right bar";
+    EXPECT_TRUE(near(scene.pixel(15, 50), sdl_test::kRed)) << "left of the view";
+    EXPECT_TRUE(near(scene.pixel(185, 50), sdl_test::kRed)) << "right of the view";
 }
 
 TEST_F(SceneRendererTest, TintMultipliesThePictureAndAlphaBlendsItOverWhatIsBelow) {
