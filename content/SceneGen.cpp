@@ -56,12 +56,16 @@ Json sceneryCat(int id, float x, float y, float size, float angle = 0) {
     return cat;
 }
 
-// A row of scenery cats pinned to the bottom (ay 0) or the top (ay 1) of the canvas.
+// A row of scenery cats pinned to the bottom (ay 0) or the top (ay 1) of the
+// canvas; each cat's x is its share of the canvas's width, so that the row
+// spreads over any width.
 Json catRow(const std::vector<Json>& cats, float ay) {
     Json row = Json::array();
     for (Json c : cats) {
-        c["rect"]["anchorMin"] = vec(0.5f, ay);
-        c["rect"]["anchorMax"] = vec(0.5f, ay);
+        float share = c["rect"]["anchoredPosition"][0].get<float>();
+        c["rect"]["anchoredPosition"][0] = 0;
+        c["rect"]["anchorMin"] = vec(share, ay);
+        c["rect"]["anchorMax"] = vec(share, ay);
         row.push_back(std::move(c));
     }
     return row;
@@ -69,15 +73,15 @@ Json catRow(const std::vector<Json>& cats, float ay) {
 
 Json topScene() {
     // Cats looking on from the bottom: three on a phone, five across a tablet.
-    Json cats =
-        deviceLayouts("Cats",
-                      catRow({sceneryCat(42, -360, 180, 330), sceneryCat(14, 0, 185, 350),
-                              sceneryCat(63, 360, 180, 330)},
-                             0),
-                      catRow({sceneryCat(42, -560, 120, 220), sceneryCat(101, -280, 120, 220, 0.1f),
-                              sceneryCat(14, 0, 125, 230), sceneryCat(88, 280, 120, 220, -0.1f),
-                              sceneryCat(63, 560, 120, 220)},
-                             0));
+    Json cats = deviceLayouts(
+        "Cats",
+        catRow({sceneryCat(42, 0.17f, 180, 330), sceneryCat(14, 0.5f, 185, 350),
+                sceneryCat(63, 0.83f, 180, 330)},
+               0),
+        catRow({sceneryCat(42, 0.11f, 120, 220), sceneryCat(101, 0.305f, 120, 220, 0.1f),
+                sceneryCat(14, 0.5f, 125, 230), sceneryCat(88, 0.695f, 120, 220, -0.1f),
+                sceneryCat(63, 0.89f, 120, 220)},
+               0));
     Json title = element("Title", 0, 520, 1000, 220);
     title["components"] = Json::array({image("UI/title_banner", false), text("Whisker Hunt", 96)});
     Json scene = sceneFile(Json::array({background("UI/top_background"), cats, title,
@@ -199,14 +203,14 @@ Json clearScene() {
     // Party cats above the title and in the lower corners; a tablet's canvas is
     // wider and, with two banners, lower, so there the title sits lower and smaller.
     auto party = [](float size, float spread, float title, float titleSize) {
-        Json children = catRow({sceneryCat(0, -spread, -20 - size / 2, size, 0.12f),
-                                sceneryCat(11, 0, -10 - size / 2, size),
-                                sceneryCat(77, spread, -20 - size / 2, size, -0.12f)},
+        Json children = catRow({sceneryCat(0, 0.5f - spread, -20 - size / 2, size, 0.12f),
+                                sceneryCat(11, 0.5f, -10 - size / 2, size),
+                                sceneryCat(77, 0.5f + spread, -20 - size / 2, size, -0.12f)},
                                1);
         children.push_back(clearTitle(title, titleSize));
         return children;
     };
-    Json title = deviceLayouts("Title", party(260, 340, 400, 160), party(220, 440, 300, 140));
+    Json title = deviceLayouts("Title", party(260, 0.315f, 400, 160), party(220, 0.305f, 300, 140));
     Json corners = Json::array();
     for (auto [id, ax, x, angle] :
          {std::tuple{120, 0.0f, 140.0f, 0.1f}, {133, 1.0f, -140.0f, -0.1f}}) {

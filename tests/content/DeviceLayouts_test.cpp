@@ -1,0 +1,234 @@
+// Every scene on a table of devices, read back from the layout dump as a test
+// driver reads it: no control or label under a banner or outside the safe
+// area, nothing off the screen, and the background over all of it.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/Layout.h"
+#include "platform/LayoutDump.h"
+#include "platform/SceneView.h"
+#include "platform/Ui.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using platform::ScreenRect;
+using platform::Vec2;
+
+struct DeviceCase {
+    const char* name;
+    const char* model;
+    Vec2 screen;  // pixels
+    platform::SafeInsets safe;
+};
+
+const DeviceCase kDevices[] = {
+    {"phone 9:16", "Android", {1080, 1920}, {}},
+    {"phone 9:19.5", "iPhone14,2", {886, 1920}, {}},
+    {"phone 9:20 with a notch", "Android", {864, 1920}, {110, 0, 60, 0}},
+    {"tablet 3:4", "iPad13,1", {1440, 1920}, {}},
+    {"tablet 10:16", "Android Tablet", {1200, 1920}, {}},
+    {"desktop window", "Desktop", {1280, 720}, {}},
+};
+
+struct Element {
+    std::string path;
+    ScreenRect box;
+    bool control = false;  // a button or a label
+};
+
+struct Layout {
+    std::vector<Element> elements;
+    ScreenRect safe;
+    std::map<std::string, ScreenRect> banners;  // "top", "bottom"
+};
+
+ScreenRect rect(double x, double y, double w, double h) {
+    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + w),
+            static_cast<float>(y + h)};
+}
+
+Layout parse(const std::string& dump) {
+    Layout layout;
+    std::istringstream lines(dump);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream f(line);
+        if (line.starts_with("/")) {
+            Element e;
+            std::string clicks, sprite, text;
+            double x, y, w, h;
+            std::getline(f, e.path, '\t');
+            f >> x >> y >> w >> h >> clicks >> sprite;
+            std::getline(f >> std::ws, text);
+            e.box = rect(x, y, w, h);
+            e.control = clicks != "-" || text != "-";
+            layout.elements.push_back(e);
+        } else if (line.starts_with("safe ")) {
+            std::string word;
+            double x, y, w, h;
+            f >> word >> x >> y >> w >> h;
+            layout.safe = rect(x, y, w, h);
+        } else if (line.starts_with("banner ")) {
+            std::string word, where;
+            double x, y, w, h;
+            f >> word >> where >> x >> y >> w >> h;
+            layout.banners[where] = rect(x, y, w, h);
+        }
+    }
+    return layout;
+}
+
+// Whether `inner` lies within `outer`, give or take a pixel of rounding.
+bool inside(const ScreenRect& inner, const ScreenRect& outer) {
+    return inner.x0 >= outer.x0 - 1 && inner.y0 >= outer.y0 - 1 && inner.x1 <= outer.x1 + 1 &&
+           inner.y1 <= outer.y1 + 1;
+}
+
+// Overlapping by more than a pixel of rounding.
+bool overlaps(const ScreenRect& a, const ScreenRect& b) {
+    ScreenRect i = a.intersect(b);
+    return i.x1 - i.x0 > 1 && i.y1 - i.y0 > 1;
+}
+
+std::string str(const ScreenRect& r) {
+    std::ostringstream s;
+    s << "(" << r.x0 << ", " << r.y0 << ") to (" << r.x1 << ", " << r.y1 << ")";
+    return s.str();
+}
+
+std::vector<std::string> sceneNames() {
+    std::vector<std::string> names = {"Top", "Album", "Clear"};
+    for (int stage = 1; stage <= 50; ++stage) {
+        names.push_back("Stage" + std::to_string(stage));
+    }
+    return names;
+}
+
+bool carriesBanners(const std::string& scene) {
+    return scene == "Top" || scene == "Album" || scene == "Clear";
+}
+
+void checkScene(testing_support::TestWorld& w, const DeviceCase& device, const std::string& scene) {
+    SCOPED_TRACE(scene);
+    platform::Runtime& rt = w.runtime();
+    w.open(scene);
+    ASSERT_EQ(rt.activeSceneName(), scene);
+    // Until the banners have come in and everything has started.
+    ASSERT_TRUE(w.ads()->settle(rt.ads(), 50, std::chrono::seconds(5), [&] { w.game().step(); }));
+    for (int i = 0; i < 5; ++i) {
+        w.game().step();
+    }
+    Layout layout = parse(platform::layoutDump(rt, device.screen, w.ads()));
+
+    const ScreenRect screen{0, 0, device.screen.x, device.screen.y};
+    const ScreenRect safe{device.safe.left, device.safe.top, device.screen.x - device.safe.right,
+                          device.screen.y - device.safe.bottom};
+    EXPECT_TRUE(inside(layout.safe, safe) && inside(safe, layout.safe)) << str(layout.safe);
+    if (carriesBanners(scene)) {
+        EXPECT_EQ(layout.banners.count("top"), 1u) << "the top banner shows on every device";
+        EXPECT_EQ(layout.banners.count("bottom"),
+                  std::string(device.model).find("Tablet") != std::string::npos ||
+                          std::string(device.model).starts_with("iPad")
+                      ? 1u
+                      : 0u);
+    } else {
+        EXPECT_TRUE(layout.banners.empty());
+    }
+
+    // What a mask clips counts only as far as the mask shows it.
+    std::map<std::string, ScreenRect> masks;
+    rt.forEachObject([&](const platform::GameObject& o) {
+        if (o.activeInHierarchy() && o.getComponent<platform::RectMask>() != nullptr) {
+            masks[o.path()] = {};
+        }
+    });
+    bool background = false;
+    for (const Element& e : layout.elements) {
+        if (masks.count(e.path) != 0) {
+            masks[e.path] = e.box;
+        }
+        if (e.path == "/Canvas/Background") {
+            background = true;
+            EXPECT_TRUE(inside(screen, e.box)) << "the background covers only " << str(e.box);
+            continue;
+        }
+        ScreenRect box = e.box;
+        for (const auto& [path, mask] : masks) {
+            if (e.path.starts_with(path + "/")) {
+                box = box.intersect(mask);
+            }
+        }
+        if (box.empty()) {
+            continue;
+        }
+        EXPECT_TRUE(inside(box, screen)) << e.path << " leaves the screen: " << str(box);
+        if (!e.control) {
+            continue;
+        }
+        EXPECT_TRUE(inside(box, safe)) << e.path << " leaves the safe area: " << str(box);
+        for (const auto& [where, banner] : layout.banners) {
+            EXPECT_FALSE(overlaps(box, banner)) << e.path << " " << str(box) << " is under the "
+                                                << where << " banner " << str(banner);
+        }
+    }
+    EXPECT_TRUE(background) << "no /Canvas/Background";
+}
+
+TEST(DeviceLayoutsTest, EveryScreenFitsEveryDeviceWithNoControlUnderABanner) {
+    for (const DeviceCase& device : kDevices) {
+        SCOPED_TRACE(device.name);
+        testing_support::TestWorldOptions options;
+        options.assets = WH_TEST_ASSETS_DIR;
+        options.device.model = device.model;
+        testing_support::TestWorld w(std::move(options));
+        w.runtime().setScreenSize(device.screen);
+        w.runtime().setSafeArea(device.safe);
+        for (const std::string& scene : sceneNames()) {
+            checkScene(w, device, scene);
+            if (testing::Test::HasFatalFailure()) {
+                return;
+            }
+        }
+    }
+}
+
+TEST(DeviceLayoutsTest, TheAlbumShowsAsManyColumnsAsItsWidthHolds) {
+    struct Case {
+        const char* model;
+        Vec2 screen;
+        int columns;
+    };
+    for (const Case& c :
+         {Case{"Android", {1080, 1920}, 5}, Case{"iPhone14,2", {886, 1920}, 5},
+          Case{"iPad13,1", {1440, 1920}, 7}, Case{"Android Tablet", {1200, 1920}, 5},
+          Case{"Desktop", {1280, 720}, 16}}) {
+        SCOPED_TRACE(c.model);
+        testing_support::TestWorldOptions options;
+        options.assets = WH_TEST_ASSETS_DIR;
+        options.device.model = c.model;
+        testing_support::TestWorld w(std::move(options));
+        w.runtime().setScreenSize(c.screen);
+        w.open("Album");
+        w.game().step();
+        const platform::GameObject* content = w.runtime().findObject("/Canvas/Scroll/Content");
+        ASSERT_NE(content, nullptr);
+        const auto* grid = content->getComponent<platform::GridLayout>();
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->columnCount(), c.columns);
+        // The columns stand centred in the scroll view.
+        const auto& cards = content->children();
+        ASSERT_GE(cards.size(), static_cast<size_t>(c.columns));
+        float left = w.runtime().worldToScreen(cards.front()->worldPosition()).x;
+        float right = w.runtime().worldToScreen(cards[c.columns - 1]->worldPosition()).x;
+        EXPECT_NEAR((left + right) / 2, c.screen.x / 2, 2);
+    }
+}
+
+}  // namespace
