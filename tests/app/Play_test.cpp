@@ -60,7 +60,16 @@ TEST(PlayCommand, BadOptionsGiveOneLineAndTheUsage) {
          {Case{{"--fullscreen"}, "whisker-hunt: unknown option '--fullscreen'\n"},
           Case{{"--platform", "windows"},
                "whisker-hunt: option --platform needs android, ios or other, not 'windows'\n"},
-          Case{{"--device"}, "whisker-hunt: option --device needs a value\n"}}) {
+          Case{{"--device"}, "whisker-hunt: option --device needs a value\n"},
+          Case{{"--safe-area", "10,0,20"},
+               "whisker-hunt: option --safe-area needs 4 whole numbers separated by ',', not "
+               "'10,0,20'\n"},
+          Case{{"--safe-area", "10,0,20,0,5"},
+               "whisker-hunt: option --safe-area needs 4 whole numbers separated by ',', not "
+               "'10,0,20,0,5'\n"},
+          Case{{"--safe-area", "10,-1,20,0"},
+               "whisker-hunt: option --safe-area needs a whole number from 0 to 10000, not "
+               "'-1'\n"}}) {
         Result r = play(c.args);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1), c.message);
@@ -110,6 +119,40 @@ TEST(ScreenshotCommand, WritesOneFrameShapedByTheDeviceAndWhatShowed) {
         rest << in.rdbuf();
         EXPECT_TRUE(contains(rest.str(), "\n/Canvas/PlayButton\t")) << rest.str();
     }
+}
+
+TEST(ScreenshotCommand, TakesASizeAndASafeAreaAndDrawsTheBannersInIt) {
+    testing_support::TempFolder out;
+    std::filesystem::path png = out.path() / "top.png";
+    std::filesystem::path dump = out.path() / "top.txt";
+    Result r = screenshot({"--scene", "Top", "--out", png.string(), "--device", "iPhone15,2",
+                           "--size", "900x1950", "--safe-area", "120,0,60,0", "--after", "0.5",
+                           "--layout-dump", dump.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    sdl::SdlPtr<SDL_Surface> picture(IMG_Load(png.c_str()));
+    ASSERT_TRUE(picture) << IMG_GetError();
+    EXPECT_EQ(picture->w, 900);
+    EXPECT_EQ(picture->h, 1950);
+    std::stringstream text;
+    text << std::ifstream(dump).rdbuf();
+    // 900 / 6.4 pixels high, below the notch.
+    EXPECT_TRUE(contains(text.str(), "\nsafe 0 120 900 1770\nbanner top 0 120 900 141\n"))
+        << text.str();
+    // The banner's rim is drawn where the dump says; the notch above it is the game's.
+    auto pixel = [&](int x, int y) {
+        const auto* p = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch +
+                        x * picture->format->BytesPerPixel;
+        Uint8 red = 0, green = 0, blue = 0;
+        SDL_GetRGB(*reinterpret_cast<const Uint32*>(p), picture->format, &red, &green, &blue);
+        return std::vector<int>{red, green, blue};
+    };
+    EXPECT_EQ(pixel(450, 122), (std::vector<int>{60, 64, 72}));
+    EXPECT_NE(pixel(450, 100), (std::vector<int>{60, 64, 72}));
+
+    Result bad = screenshot({"--scene", "Top", "--out", png.string(), "--size", "900"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_TRUE(contains(bad.err, "option --size needs 2 whole numbers separated by 'x'"))
+        << bad.err;
 }
 
 TEST(ScreenshotCommand, WhatCannotBeShownOrWrittenIsSaidInOneLine) {

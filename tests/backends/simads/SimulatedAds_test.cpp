@@ -233,6 +233,14 @@ TEST(SimulatedAdsTest, KeepsTheBannersAWindowDraws) {
         EXPECT_EQ(banners[1].position, platform::AdPosition::Bottom);
         EXPECT_FALSE(banners[1].filled) << "never loaded";
 
+        // A tap on a filled banner is its click; one on a banner with no ad is nothing.
+        sdk.playerTapsBanner(platform::AdPosition::Top);
+        sdk.playerTapsBanner(platform::AdPosition::Bottom);
+        EXPECT_EQ(sdk.count(SimulatedAds::Op::BannerClick), fill == 1.0 ? 1u : 0u);
+        if (fill == 1.0) {
+            EXPECT_EQ(sdk.calls().back().id, top.id);
+        }
+
         sdk.destroyBanner(top);
         ASSERT_EQ(sdk.banners().size(), 1u);
         EXPECT_EQ(sdk.banners()[0].id, bottom.id);
