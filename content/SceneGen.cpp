@@ -244,13 +244,15 @@ Json tintOf(const Tint& t) {
 
 Json propLayer(const std::string& name, const std::vector<PlacedProp>& props) {
     using content::assetgen::kProps;
-    Json layer = element(name, 0, kSceneY, kWidth, kSceneH);
+    // As large as the picture, and no further: a prop at its edge is cut
+    // there, on screens wider than the picture as well.
+    Json layer = element(name, 0, 0, kWidth, kHeight);
+    layer["components"] = Json::array({{{"type", "RectMask"}}});
     layer["children"] = Json::array();
     int n = 0;
     for (const PlacedProp& p : props) {
         const auto& info = kProps[static_cast<size_t>(p.prop)];
-        Json prop =
-            element("prop_" + std::to_string(n++) + "_" + info.name, p.x, p.y - kSceneY, p.w, p.h);
+        Json prop = element("prop_" + std::to_string(n++) + "_" + info.name, p.x, p.y, p.w, p.h);
         Json img = image(std::string("UI/prop_") + info.name, false);
         img["color"] = tintOf(p.tint);
         prop["components"] = Json::array({img});
@@ -259,9 +261,27 @@ Json propLayer(const std::string& name, const std::vector<PlacedProp>& props) {
     return layer;
 }
 
+// The stage's picture, at the size its cats and props were placed on, in the
+// zoom view in the middle of every screen. The background beneath the view
+// bleeds the same picture, shaded, to the screen's edges.
+Json stagePicture(const std::string& sprite) {
+    Json picture = element("Background", 0, 0, kWidth, kHeight);
+    picture["components"] = Json::array({image(sprite, false)});
+    return picture;
+}
+
+// A row as wide as the canvas, hanging from its top: the question bar, and
+// the marks over its slots.
+Json questionRow(const std::string& name) {
+    Json row = pinned(element(name, 0, -50, 0, 220), 0.5f, 1);
+    row["rect"]["anchorMin"] = vec(0, 1);
+    row["rect"]["anchorMax"] = vec(1, 1);
+    return row;
+}
+
 // Four stamps over the question slots, each shown by its FoundMark once its cat has arrived.
 Json foundMarks() {
-    Json marks = element("Marks", 0, 800, kWidth, 220);
+    Json marks = questionRow("Marks");
     marks["components"] = Json::array({{{"type", "SlideIn"}, {"offset", vec(0, 320)}}});
     marks["children"] = Json::array();
     for (int k = 0; k < 4; ++k) {
@@ -283,7 +303,7 @@ Json foundMarks() {
 
 // Taps on the picture that find nothing leave a ripple here.
 Json missRipples() {
-    Json ripples = element("Ripples", 0, 0, kWidth, kHeight);
+    Json ripples = stretched("Ripples");
     Json ring = element("Ripple", 0, 0, 96, 96);
     ring["components"] = Json::array({image("UI/ripple", false)});
     Json holder = element("Template", 0, 0, 0, 0);
@@ -353,9 +373,11 @@ Json stageScene(int32_t stage, const Composition& c) {
         cats["children"].push_back(cat);
     }
 
-    // The bar slides in while the cats are not yet listening; found cats fly over it.
-    Json question = element("Question", 0, 800, kWidth, 220);
-    // It takes the taps that land on it, so that none finds a cat zoomed in under it.
+    // The bar hangs from the top of the canvas across its width, on every
+    // screen's shape; it slides in while the cats are not yet listening, and
+    // found cats fly over it. It takes the taps that land on it, so that none
+    // finds a cat zoomed in under it.
+    Json question = questionRow("Question");
     question["components"] =
         Json::array({image("UI/question_bar"), {{"type", "SlideIn"}, {"offset", vec(0, 320)}}});
     question["children"] = Json::array();
@@ -387,14 +409,21 @@ Json stageScene(int32_t stage, const Composition& c) {
     setAnswer["clear"] = "/Canvas/ClearEffect";
     answer["components"] = Json::array({setAnswer});
     Json found = element("Found", 0, 0, kWidth, kHeight);
+    const std::string picture = "UI/stage_background_" + std::to_string(stage);
+    // The home button below the bar's left end, the hint button below its right end.
+    Json hint = hintButton();
+    hint["rect"]["anchoredPosition"] = vec(-30, -280);
+    hint = pinned(hint, 1, 1);
     return sceneFile(Json::array(
-        {zoomView(Json::array({background("UI/stage_background_" + std::to_string(stage)),
-                               propLayer("Behind", c.behind), cats, propLayer("Props", c.front)})),
+        {background(picture, 0.8f),
+         zoomView(Json::array({stagePicture(picture), propLayer("Behind", c.behind), cats,
+                               propLayer("Props", c.front)})),
          hintRing(), question, found, foundMarks(), missRipples(), loader, randomCat, answer,
          particles("ClearEffect", 0, 0, "UI/particle_heart", 60, false),
-         button("HomeButton", -440, 620, 160, 110, "MoveHome", "MoveHomePage", "UI/button_home",
-                "Home"),
-         hintButton()}));
+         pinned(button("HomeButton", 20, -285, 160, 110, "MoveHome", "MoveHomePage",
+                       "UI/button_home", "Home"),
+                0, 1),
+         hint}));
 }
 
 Composition composition(int32_t stage) {

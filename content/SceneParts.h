@@ -99,10 +99,15 @@ inline Json canvas(Json children, bool withBanners) {
     return c;
 }
 
-// A 9:16 picture that covers the whole screen, cropped on the long side.
-inline Json background(const std::string& sprite) {
+// A 9:16 picture that covers the whole screen, cropped on the long side, at
+// `shade` of its brightness.
+inline Json background(const std::string& sprite, float shade = 1) {
     Json bg = element("Background", 0, 0, kWidth, kHeight);
-    bg["components"] = Json::array({image(sprite, false), {{"type", "CoverScreen"}}});
+    Json img = image(sprite, false);
+    if (shade != 1) {
+        img["color"] = Json::array({shade, shade, shade, 1});
+    }
+    bg["components"] = Json::array({img, {{"type", "CoverScreen"}}});
     return bg;
 }
 

@@ -211,6 +211,14 @@ struct Composer {
                         rng.chance(0.6)) {
                         c.rotation =
                             static_cast<float>(rng.range(5, 12)) * (rng.chance(0.5) ? -1.0f : 1.0f);
+                        // A turned cat's box is wider: it stays upright where the
+                        // lean would take it past the picture's edge.
+                        const float turn = c.rotation * 3.14159265f / 180;
+                        const float reach =
+                            size / 2 * (std::abs(std::cos(turn)) + std::abs(std::sin(turn)));
+                        if (x - reach < -535 || x + reach > 535) {
+                            c.rotation = 0;
+                        }
                     }
                     if (!catsStayInSight(placed, c, f.y)) {
                         continue;

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
 #
-# usage: setup.sh [web|web-test]
+# usage: setup.sh [web|web-test|docs]
 #   web       also the toolchain for the web page (Emscripten, Node.js) and the
 #             encoders of its files (ffmpeg, webp, brotli)
 #   web-test  also what the browser test drives (Chromium, npm)
+#   docs      also what scripts/screens.sh puts its grid together with (ImageMagick)
 set -euo pipefail
 group=${1:-}
 
@@ -21,8 +22,9 @@ case "$group" in
     "") ;;
     web) packages+=(emscripten ffmpeg webp brotli) ;;
     web-test) packages+=(emscripten ffmpeg webp brotli chromium) ;;
+    docs) packages+=(imagemagick) ;;
     *)
-        echo "usage: setup.sh [web|web-test]" >&2
+        echo "usage: setup.sh [web|web-test|docs]" >&2
         exit 2
         ;;
 esac

@@ -122,9 +122,7 @@ void checkScene(testing_support::TestWorld& w, const DeviceCase& device, const s
     ASSERT_EQ(rt.activeSceneName(), scene);
     // Until the banners have come in and everything has started.
     ASSERT_TRUE(w.ads()->settle(rt.ads(), 50, std::chrono::seconds(5), [&] { w.game().step(); }));
-    for (int i = 0; i < 5; ++i) {
-        w.game().step();
-    }
+    w.game().advance(1.0);  // past what slides in
     Layout layout = parse(platform::layoutDump(rt, device.screen, w.ads()));
 
     const ScreenRect screen{0, 0, device.screen.x, device.screen.y};

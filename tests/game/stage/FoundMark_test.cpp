@@ -52,15 +52,19 @@ class StageMarksTest : public ::testing::Test {
 
 TEST_F(StageMarksTest, TheBarArrivesInTheFirstSecondAndFoundCatsDrawAboveIt) {
     GameObject& bar = *rt().findObject("/Canvas/Question");
-    const float start = bar.rect().anchoredPosition.y;
-    EXPECT_GT(start, 1000);  // above the screen's top edge at 960
+    // The bar hangs by its top edge, 50 units below the canvas's top at 960.
+    auto top = [&](const char* path) { return rt().findObject(path)->worldPosition().y; };
+    const float start = top("/Canvas/Question");
+    EXPECT_GT(start, 960);  // its top edge above the screen's
+    EXPECT_GT(start - 220, 960) << "the whole bar above the screen";
     world->game().advance(0.3);
-    const float moving = bar.rect().anchoredPosition.y;
+    const float moving = top("/Canvas/Question");
     EXPECT_LT(moving, start);
-    EXPECT_GT(moving, 800);
+    EXPECT_GT(moving, 910);
     world->game().advance(0.6);
-    EXPECT_FLOAT_EQ(bar.rect().anchoredPosition.y, 800);
-    EXPECT_FLOAT_EQ(rt().findObject("/Canvas/Marks")->rect().anchoredPosition.y, 800);
+    EXPECT_FLOAT_EQ(top("/Canvas/Question"), 910);
+    EXPECT_FLOAT_EQ(top("/Canvas/Marks"), 910);
+    EXPECT_EQ(bar.rectSize().x, 1080) << "across the canvas";
     // Drawn in canvas order: the picture, the bar, the found cats that fly out
     // of the picture, the stamps; in the picture the cats, then the props in front.
     EXPECT_LT(canvasIndex("ZoomView"), canvasIndex("Question"));
