@@ -172,14 +172,29 @@ function startServer() {
 
 // ---- layout dumps -----------------------------------------------------------
 
-// "scene NAME", "window W H", then path, box, clicks, sprite and text of each element.
+// "scene NAME", "window W H", then path, box, clicks, sprite and text of each
+// element; after them "safe X Y W H" and a "banner top|bottom X Y W H" line per
+// banner shown. Lines of other kinds are for readers that know them.
 function parseLayout(text) {
     const lines = text.split('\n');
     const scene = (/^scene (.*)$/.exec(lines[0] ?? '') ?? [])[1] ?? '';
     const win = (/^window (\d+) (\d+)$/.exec(lines[1] ?? '') ?? []).slice(1).map(Number);
     const elements = [];
+    const banners = {};
+    let safe = null;
+    const box = (m) => ({ x: Number(m[1]), y: Number(m[2]), w: Number(m[3]), h: Number(m[4]) });
     for (const line of lines.slice(2)) {
         if (!line) continue;
+        let m;
+        if ((m = /^safe (-?\d+) (-?\d+) (\d+) (\d+)$/.exec(line))) {
+            safe = box(m);
+            continue;
+        }
+        if ((m = /^banner (top|bottom) (-?\d+) (-?\d+) (\d+) (\d+)$/.exec(line))) {
+            banners[m[1]] = box(m.slice(1));
+            continue;
+        }
+        if (!line.startsWith('/')) continue;
         const f = line.split('\t');
         if (f.length < 8) fail(`a layout line has ${f.length} fields, not 8: '${line}'`);
         elements.push({
@@ -193,7 +208,39 @@ function parseLayout(text) {
             text: f.slice(7).join(' '),
         });
     }
-    return { text, scene, window: win, elements };
+    return { text, scene, window: win, elements, safe, banners };
+}
+
+// What the screen shows fits it: the background covers it all, nothing else
+// leaves it (what the album's scroll view clips counts as far as it shows),
+// and no button or label is outside the safe area or under a banner.
+function checkFits(name, layout) {
+    const [w, h] = layout.window;
+    const screen = { x: 0, y: 0, w, h };
+    const within = (a, b) => a.x >= b.x - 1 && a.y >= b.y - 1 && a.x + a.w <= b.x + b.w + 1 && a.y + a.h <= b.y + b.h + 1;
+    const clip = (a, b) => {
+        const x = Math.max(a.x, b.x), y = Math.max(a.y, b.y);
+        return { x, y, w: Math.min(a.x + a.w, b.x + b.w) - x, h: Math.min(a.y + a.h, b.y + b.h) - y };
+    };
+    if (!layout.safe) fail(`the ${name}'s layout has no safe line`);
+    const background = layout.elements.find((e) => e.path === '/Canvas/Background');
+    if (!background || !within(screen, background)) {
+        fail(`the ${name}'s background ${JSON.stringify(background)} does not cover the ${w}x${h} screen`);
+    }
+    const scroll = layout.elements.find((e) => e.path === '/Canvas/Scroll');
+    for (const e of layout.elements) {
+        if (e === background) continue;
+        const b = scroll && e.path.startsWith('/Canvas/Scroll/') ? clip(e, scroll) : e;
+        if (b.w <= 0 || b.h <= 0) continue;
+        if (!within(b, screen)) fail(`on the ${name}, ${e.path} ${JSON.stringify(b)} leaves the ${w}x${h} screen`);
+        if (e.clicks < 0 && e.text === '-') continue;
+        if (!within(b, layout.safe)) fail(`on the ${name}, ${e.path} ${JSON.stringify(b)} leaves the safe area`);
+        for (const [where, banner] of Object.entries(layout.banners)) {
+            const o = clip(b, banner);
+            if (o.w > 1 && o.h > 1) fail(`on the ${name}, ${e.path} ${JSON.stringify(b)} is under the ${where} banner`);
+        }
+    }
+    step(`${name}: ${layout.scene} fits, banners ${Object.keys(layout.banners).join(' and ') || 'none'}`);
 }
 
 // Elements go by the end of their path ("PlayButton", "Card[3]/img"), so that
@@ -704,6 +751,7 @@ class Player {
         if (!shown.path.includes(`/${layoutName}/`)) {
             fail(`the ${this.name}'s clear title is ${shown.path}, not in the ${layoutName} layout`);
         }
+        checkFits(this.name, layout);
         const stray = layout.elements.find((e) => e.path.includes(`/Title/${other}/`));
         if (stray) fail(`the ${this.name}'s clear screen also shows ${stray.path} of the ${other} layout`);
         if (shown.text === '-') fail(`the clear title ${shown.path} has no text`);
@@ -786,6 +834,7 @@ async function phoneRun(browser, base) {
 
     const top = await phone.waitScene(/^Top$/);
     phone.checkWindow(top, viewport);
+    checkFits('phone', top);
     // Interactive means drawn with its pictures: each one the first screen
     // shows had arrived by then.
     for (const sprite of new Set(top.elements.map((e) => e.sprite))) {
@@ -989,6 +1038,44 @@ async function checkCards(phone, foundIds) {
     fail(`every found cat is too dark in its own picture to tell found from unfound (cats ${foundIds.join(', ')})`);
 }
 
+// With the banners filled, at the phone's and the tablet's sizes: the home
+// screen and the album keep their banners' zones free, and a tap on a banner
+// is the banner's, not the game's.
+async function bannersRun(browser, base) {
+    const devices = [
+        { name: 'phone with banners', viewport: { width: 390, height: 844 }, userAgent: ANDROID_PHONE_UA, banners: ['top'] },
+        { name: 'tablet with banners', viewport: { width: 768, height: 1024 }, userAgent: IPAD_UA, banners: ['top', 'bottom'] },
+    ];
+    for (const d of devices) {
+        const player = await Player.open(
+            browser,
+            d.name,
+            { viewport: d.viewport, deviceScaleFactor: 2, isMobile: true, hasTouch: true, userAgent: d.userAgent },
+            base,
+        );
+        await player.load('/?ads-fill=1');
+        const shown = (l) => d.banners.every((b) => l.banners[b]) && l;
+        for (const scene of ['Top', 'Album']) {
+            if (scene === 'Album') await player.tap('AlbumButton');
+            await player.waitScene(new RegExp(`^${scene}$`));
+            const layout = await player.waitFor(`the ${d.banners.join(' and ')} banners`, shown);
+            checkFits(d.name, layout);
+        }
+        // The album's home button once stood under the top banner: a tap on the
+        // banner now stays with it.
+        const top = (await player.layout()).banners.top;
+        await player.page.touchscreen.tap(top.x + top.w / 2, top.y + top.h / 2);
+        await sleep(500);
+        const after = await player.layout();
+        if (after.scene !== 'Album') fail(`a tap on the ${d.name}'s top banner reached the game: now on ${after.scene}`);
+        await player.tap('HomeButton');
+        await player.waitScene(/^Top$/);
+        await player.shot('home-with-banners');
+        player.checkFaults();
+        await player.context.close();
+    }
+}
+
 async function tabletRun(browser, base) {
     const viewport = { width: 768, height: 1024 };
     const tablet = await Player.open(
@@ -1006,6 +1093,7 @@ async function tabletRun(browser, base) {
     }
     const top = await tablet.waitScene(/^Top$/);
     tablet.checkWindow(top, viewport);
+    checkFits('tablet', top);
     await tablet.waitElement('PlayButton');
     await tablet.shot('home');
     await tablet.tap('PlayButton');
@@ -1464,6 +1552,7 @@ async function main() {
     try {
         await phoneRun(browser, base);
         await tabletRun(browser, base);
+        await bannersRun(browser, base);
         await unreadableStoreRun(browser, base);
         await appRun(browser, base);
         await twoTabsRun(browser, base);
