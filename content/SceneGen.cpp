@@ -73,15 +73,13 @@ Json catRow(const std::vector<Json>& cats, float ay) {
 
 Json topScene() {
     // Cats looking on from the bottom: three on a phone, five across a tablet.
-    Json cats = deviceLayouts(
-        "Cats",
-        catRow({sceneryCat(42, 0.17f, 180, 330), sceneryCat(14, 0.5f, 185, 350),
-                sceneryCat(63, 0.83f, 180, 330)},
-               0),
-        catRow({sceneryCat(42, 0.11f, 120, 220), sceneryCat(101, 0.305f, 120, 220, 0.1f),
-                sceneryCat(14, 0.5f, 125, 230), sceneryCat(88, 0.695f, 120, 220, -0.1f),
-                sceneryCat(63, 0.89f, 120, 220)},
-               0));
+    auto row = [](const std::string& sprite, float w, float h) {
+        Json cats = pinned(element("Row", 0, 0, w, h), 0.5f, 0);
+        cats["components"] = Json::array({image(sprite, false)});
+        return Json::array({cats});
+    };
+    Json cats = deviceLayouts("Cats", row("UI/top_cats_phone", 1060, 380),
+                              row("UI/top_cats_tablet", 1180, 240));
     Json title = element("Title", 0, 520, 1000, 220);
     title["components"] = Json::array({image("UI/title_banner", false), text("Whisker Hunt", 96)});
     Json scene = sceneFile(Json::array({background("UI/top_background"), cats, title,

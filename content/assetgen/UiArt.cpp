@@ -150,6 +150,32 @@ void sunburst(cairo_t* cr, double cx, double cy, int rays, const Color& c) {
     fill(cr, c);
 }
 
+void catAt(cairo_t* cr, int id, double x, double y, double size, double angle = 0) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    cairo_translate(cr, -size / 2, -size / 2);
+    drawCat(cr, catLook(id), size);
+    cairo_restore(cr);
+}
+
+// The home screen's cats looking on from the bottom: a phone's three, drawn
+// as one picture so the first screen waits for no cat of the catalogue.
+void topCatsPhone(cairo_t* cr) {
+    catAt(cr, 42, 180, 200, 330);
+    catAt(cr, 14, 530, 190, 350);
+    catAt(cr, 63, 880, 200, 330);
+}
+
+// A tablet's five, lower and smaller, under its wider buttons' row.
+void topCatsTablet(cairo_t* cr) {
+    const int ids[] = {42, 101, 14, 88, 63};
+    const double turns[] = {0, 0.1, 0, -0.1, 0};
+    for (int i = 0; i < 5; ++i) {
+        catAt(cr, ids[i], 118 + 236 * i, 120, 225, turns[i]);
+    }
+}
+
 void topBackground(cairo_t* cr) {
     skyGradient(cr, 0, kScreenHeight, hex("#FBD9D3"), hex("#FDF1DC"));
     sunburst(cr, 540, 440, 24, {1, 1, 1, 0.22});
@@ -320,6 +346,8 @@ std::vector<ArtPiece> uiArt() {
         {"UI/panel", 540, 960, panel},
         {"UI/title_banner", 1000, 220, titleBanner},
         {"UI/ratio_box", 520, 140, ratioBox},
+        {"UI/top_cats_phone", 1060, 380, topCatsPhone},
+        {"UI/top_cats_tablet", 1180, 240, topCatsTablet},
         {"UI/top_background", kScreenWidth, kScreenHeight, topBackground},
         {"UI/album_background", kScreenWidth, kScreenHeight, albumBackground},
         {"UI/clear_background", kScreenWidth, kScreenHeight, clearBackground},
