@@ -1070,6 +1070,7 @@ async function bannersRun(browser, base) {
         if (after.scene !== 'Album') fail(`a tap on the ${d.name}'s top banner reached the game: now on ${after.scene}`);
         await player.tap('HomeButton');
         await player.waitScene(/^Top$/);
+        await player.waitFor(`the ${d.banners.join(' and ')} banners again`, shown);
         await player.shot('home-with-banners');
         player.checkFaults();
         await player.context.close();
