@@ -154,7 +154,7 @@ class Bot {
         }
         out << "album " << text->text << '\n';
         think(1.0, 2.0);
-        return tap("/Canvas/HomeButton", round) && waitForScene("Top", round);
+        return tap("/Canvas/Header/HomeButton", round) && waitForScene("Top", round);
     }
 
   private:

@@ -156,6 +156,17 @@ TEST(SimulateTest, LogRunPrintsSceneAndLogLinesInOrderAndRepeatsWithItsSeed) {
     EXPECT_EQ(second.out, first.out);
 }
 
+// The bot finds its way into the album and home again by the album's own buttons.
+TEST(SimulateTest, AlbumVisitsPrintTheShareAndComeHome) {
+    const Outcome run = runGame({"simulate", "--rounds", "2", "--seed", "5", "--album-every", "1"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Lines lines = linesOf(run.out);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.starts_with("album "); }),
+              2)
+        << run.out;
+}
+
 // Each stage is visited ten times on average in 500 rounds, more than its list can ask
 // without starting over: every stage that opens still asks for four cats.
 TEST(SimulateTest, ALongRunAsksFourCatsInEveryRound) {
