@@ -52,9 +52,12 @@ constexpr std::array kTable = {
     OptionSpec{"--frame-stats", "", K::Flag, kPlay, "logs how long frames took, for each scene shown"},
     OptionSpec{"--ads-fill", "F", K::Fraction, kPlay | kSim,
                "share of ad loads the simulated ad network fills, 0 to 1 (default 1)"},
-    OptionSpec{"--safe-area", "T,R,B,L", K::Text, kPlay,
-               "pixels at the top, right, bottom and left edges that the UI keeps clear of, as a "
-               "phone's notch and home indicator (default 0,0,0,0)"},
+    OptionSpec{"--safe-area", "INSETS", K::Text, kPlay | kShot,
+               "pixels kept free of UI as by a notch: top,right,bottom,left (default 0,0,0,0)"},
+    OptionSpec{"--size", "WxH", K::Text, kShot,
+               "the picture's size in pixels (default: 1920 high, shaped as the device)"},
+    OptionSpec{"--interstitial", "", K::Flag, kShot,
+               "draws the interstitial ad over the picture, as the window shows it"},
     OptionSpec{"--ads-fail", "F", K::Fraction, kSim,
                "share of ad loads and shows that fail, 0 to 1 (default 0)"},
 };

@@ -90,6 +90,14 @@ ScreenshotOptions parseScreenshotOptions(const std::vector<std::string>& args,
     o.assetsDir = p.text("--assets").value_or(defaultAssets.string());
     o.layoutDump = p.text("--layout-dump").value_or("");
     o.seed = p.seed("--seed");
+    if (auto size = p.text("--size")) {
+        std::vector<int64_t> v = parseIntegerList("--size", *size, 2, 'x', 16, 8192);
+        o.size = platform::Vec2{static_cast<float>(v[0]), static_cast<float>(v[1])};
+    }
+    if (auto safe = p.text("--safe-area")) {
+        o.safeArea = parseSafeArea("--safe-area", *safe);
+    }
+    o.interstitial = p.flag("--interstitial");
     return o;
 }
 
