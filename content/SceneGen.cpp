@@ -48,29 +48,6 @@ Json albumPrefetch() {
     return o;
 }
 
-// A cat of the catalogue standing on a screen as scenery, catching no taps.
-Json sceneryCat(int id, float x, float y, float size, float angle = 0) {
-    Json cat = element("cat_" + std::to_string(id), x, y, size, size);
-    cat["rotation"] = angle;
-    cat["components"] = Json::array({image("Image/cat/" + std::to_string(id), false)});
-    return cat;
-}
-
-// A row of scenery cats pinned to the bottom (ay 0) or the top (ay 1) of the
-// canvas; each cat's x is its share of the canvas's width, so that the row
-// spreads over any width.
-Json catRow(const std::vector<Json>& cats, float ay) {
-    Json row = Json::array();
-    for (Json c : cats) {
-        float share = c["rect"]["anchoredPosition"][0].get<float>();
-        c["rect"]["anchoredPosition"][0] = 0;
-        c["rect"]["anchorMin"] = vec(share, ay);
-        c["rect"]["anchorMax"] = vec(share, ay);
-        row.push_back(std::move(c));
-    }
-    return row;
-}
-
 Json topScene() {
     // Cats looking on from the bottom: three on a phone, five across a tablet.
     auto row = [](const std::string& sprite, float w, float h) {
@@ -198,24 +175,20 @@ Json clearTitle(float y, float size) {
 
 Json clearScene() {
     // Tablets show more of the picture around the title, so it sits higher and smaller.
-    // Party cats above the title and in the lower corners; a tablet's canvas is
-    // wider and, with two banners, lower, so there the title sits lower and smaller.
-    auto party = [](float size, float spread, float title, float titleSize) {
-        Json children = catRow({sceneryCat(0, 0.5f - spread, -20 - size / 2, size, 0.12f),
-                                sceneryCat(11, 0.5f, -10 - size / 2, size),
-                                sceneryCat(77, 0.5f + spread, -20 - size / 2, size, -0.12f)},
-                               1);
-        children.push_back(clearTitle(title, titleSize));
-        return children;
+    // Party cats above the title and in the lower corners, drawn as UI art; a
+    // tablet's canvas is wider and, with two banners, lower, so there the
+    // cats are smaller and the title sits lower and smaller.
+    auto party = [](float width, float title, float titleSize) {
+        Json row = pinned(element("PartyCats", 0, -10, width, width * 280 / 1040), 0.5f, 1);
+        row["components"] = Json::array({image("UI/clear_cats_row", false)});
+        return Json::array({row, clearTitle(title, titleSize)});
     };
-    Json title = deviceLayouts("Title", party(260, 0.315f, 400, 160), party(220, 0.305f, 300, 140));
+    Json title = deviceLayouts("Title", party(1040, 400, 160), party(880, 300, 140));
     Json corners = Json::array();
-    for (auto [id, ax, x, angle] :
-         {std::tuple{120, 0.0f, 140.0f, 0.1f}, {133, 1.0f, -140.0f, -0.1f}}) {
-        Json c = sceneryCat(id, x, 130, 220, angle);
-        c["rect"]["anchorMin"] = vec(ax, 0);
-        c["rect"]["anchorMax"] = vec(ax, 0);
-        corners.push_back(std::move(c));
+    for (auto [side, ax, x] : {std::tuple{"left", 0.0f, 20.0f}, {"right", 1.0f, -20.0f}}) {
+        corners.push_back(pinned(element(std::string("cat_") + side, x, 20, 220, 220), ax, 0));
+        corners.back()["components"] =
+            Json::array({image(std::string("UI/clear_cat_") + side, false)});
     }
     Json scene =
         sceneFile(Json::array({background("UI/clear_background"), corners[0], corners[1], title,

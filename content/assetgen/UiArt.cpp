@@ -176,6 +176,21 @@ void topCatsTablet(cairo_t* cr) {
     }
 }
 
+// The clear screen's party cats: three above the title, one in each lower corner.
+void clearCatsRow(cairo_t* cr) {
+    catAt(cr, 0, 180, 150, 260, -0.12);
+    catAt(cr, 11, 520, 140, 260);
+    catAt(cr, 77, 860, 150, 260, 0.12);
+}
+
+void clearCatLeft(cairo_t* cr) {
+    catAt(cr, 120, 110, 110, 200, 0.1);
+}
+
+void clearCatRight(cairo_t* cr) {
+    catAt(cr, 133, 110, 110, 200, -0.1);
+}
+
 void topBackground(cairo_t* cr) {
     skyGradient(cr, 0, kScreenHeight, hex("#FBD9D3"), hex("#FDF1DC"));
     sunburst(cr, 540, 440, 24, {1, 1, 1, 0.22});
@@ -348,6 +363,9 @@ std::vector<ArtPiece> uiArt() {
         {"UI/ratio_box", 520, 140, ratioBox},
         {"UI/top_cats_phone", 1060, 380, topCatsPhone},
         {"UI/top_cats_tablet", 1180, 240, topCatsTablet},
+        {"UI/clear_cats_row", 1040, 280, clearCatsRow},
+        {"UI/clear_cat_left", 220, 220, clearCatLeft},
+        {"UI/clear_cat_right", 220, 220, clearCatRight},
         {"UI/top_background", kScreenWidth, kScreenHeight, topBackground},
         {"UI/album_background", kScreenWidth, kScreenHeight, albumBackground},
         {"UI/clear_background", kScreenWidth, kScreenHeight, clearBackground},
