@@ -385,16 +385,16 @@ Json stageScene(int32_t stage, const Composition& c) {
     Json hint = hintButton();
     hint["rect"]["anchoredPosition"] = vec(-30, -280);
     hint = pinned(hint, 1, 1);
-    return sceneFile(Json::array(
-        {background(picture, 0.8f),
-         zoomView(Json::array({stagePicture(picture), propLayer("Behind", c.behind), cats,
-                               propLayer("Props", c.front)})),
-         hintRing(), question, found, foundMarks(), missRipples(), loader, randomCat, answer,
-         particles("ClearEffect", 0, 0, "UI/particle_heart", 60, false),
-         pinned(button("HomeButton", 20, -285, 160, 110, "MoveHome", "MoveHomePage",
-                       "UI/button_home", "Home"),
-                0, 1),
-         hint}));
+    return sceneFile(
+        Json::array({background(picture, 0.8f),
+                     zoomView(Json::array({stagePicture(picture), propLayer("Behind", c.behind),
+                                           cats, propLayer("Props", c.front)})),
+                     hintRing(), question, found, foundMarks(), missRipples(), loader, randomCat,
+                     answer, particles("ClearEffect", 0, 0, "UI/particle_heart", 60, false),
+                     pinned(button("HomeButton", 20, -285, 160, 110, "MoveHome", "MoveHomePage",
+                                   "UI/button_home", "Home"),
+                            0, 1),
+                     hint}));
 }
 
 Composition composition(int32_t stage) {
