@@ -43,8 +43,10 @@ Json albumPrefetch() {
           {"imgLoad", "/Canvas/AlbumPrefetch"},
           {"cards", 50},
           {"cardSize", vec(160, 160)},
-          {"pictures", Json::array({"UI/album_background", "UI/card_frame", "UI/button_home"})},
-          {"pictureSizes", Json::array({vec(kWidth, kHeight), vec(180, 180), vec(200, 120)})}}});
+          {"pictures",
+           Json::array({"UI/album_background", "UI/card_frame", "UI/button_home", "UI/ratio_box"})},
+          {"pictureSizes",
+           Json::array({vec(kWidth, kHeight), vec(180, 180), vec(200, 120), vec(520, 140)})}}});
     return o;
 }
 
