@@ -50,6 +50,47 @@ Json albumPrefetch() {
     return o;
 }
 
+// Back (Escape, a phone's Back button): closes the first shown of `panels`,
+// else goes home, or on the home screen asks before quitting.
+Json backKey(const Json& panels, const std::string& quitPrompt = {}) {
+    Json key{{"type", "BackKey"}, {"panels", panels}};
+    if (!quitPrompt.empty()) {
+        key["quitPrompt"] = quitPrompt;
+    }
+    return Json{{"name", "BackKey"}, {"components", Json::array({key})}};
+}
+
+// A full-screen panel, hidden at start, with a line of text and its children.
+Json panel(const std::string& name, const std::string& line, float lineY, Json children) {
+    Json title = element("Title", 0, lineY, 900, 140);
+    title["components"] = Json::array({text(line, 64)});
+    Json p = element(name, 0, 0, kWidth, kHeight);
+    p["active"] = false;
+    p["components"] = Json::array(
+        {{{"type", "Image"}, {"sprite", "UI/panel"}, {"color", Json::array({1, 1, 1, 0.96})}}});
+    children.insert(children.begin(), title);
+    p["children"] = std::move(children);
+    return p;
+}
+
+// A button that shows or hides the panel at `panelPath` (OpenPanel or ClosePanel).
+Json panelButton(const std::string& name, float x, float y, float w, float h,
+                 const std::string& component, const std::string& method, const std::string& label,
+                 const std::string& panelPath, const std::string& parentPath) {
+    Json b = button(name, x, y, w, h, component, method, "UI/button", label, parentPath);
+    b["components"][2]["panel"] = panelPath;
+    return b;
+}
+
+Json quitPrompt() {
+    const std::string path = "/Canvas/QuitPrompt";
+    return panel("QuitPrompt", "Quit the game?", 200,
+                 Json::array({button("QuitYesButton", -200, -100, 320, 150, "QuitGame", "Quit",
+                                     "UI/button", "Quit", path),
+                              panelButton("QuitNoButton", 200, -100, 320, 150, "ClosePanel",
+                                          "Close", "Stay", path, path)}));
+}
+
 Json topScene() {
     // Cats looking on from the bottom: three on a phone, five across a tablet.
     auto row = [](const std::string& sprite, float w, float h) {
@@ -68,8 +109,10 @@ Json topScene() {
                                                "MoveAlbumPage", "UI/button", "Album")}),
                            true);
     scene["objects"][1]["children"].push_back(albumPrefetch());
+    scene["objects"][1]["children"].push_back(quitPrompt());  // above everything on the canvas
     scene["objects"].push_back(musicPlayer());
     scene["objects"].push_back(playButtonPulse());
+    scene["objects"].push_back(backKey(Json::array({"/Canvas/QuitPrompt"}), "/Canvas/QuitPrompt"));
     addAds(scene, false);
     return scene;
 }
@@ -165,6 +208,7 @@ Json albumScene() {
     Json scene = sceneFile(Json::array({background("UI/album_background"), header, ratio, scroll,
                                         templates, loader, reveal, panel}),
                            true);
+    scene["objects"].push_back(backKey(Json::array({"/Canvas/Kakudai"})));
     addAds(scene, false);
     return scene;
 }
@@ -201,6 +245,7 @@ Json clearScene() {
                                button("HomeButton", 0, -600, 520, 160, "MoveHome", "MoveHomePage",
                                       "UI/button_home", "Home")}),
                   true);
+    scene["objects"].push_back(backKey(Json::array()));
     addAds(scene, true);
     return scene;
 }
@@ -462,7 +507,9 @@ int main(int argc, char** argv) {
         for (int32_t stage = 1; ok && stage <= game::kStageCount; ++stage) {
             const Composition c = composition(stage);
             report(stage, c);
-            ok = write(dir, game::stageSceneName(stage), stageScene(stage, c));
+            Json scene = stageScene(stage, c);
+            scene["objects"].push_back(backKey(Json::array()));  // Back leaves the stage for home
+            ok = write(dir, game::stageSceneName(stage), std::move(scene));
         }
     } catch (const std::exception& e) {
         std::cerr << "wh_scenegen: " << e.what() << '\n';

@@ -7,6 +7,8 @@
 #include "game/album/CatReveal.h"
 #include "game/album/Kakudai.h"
 #include "game/audio/BGMPlayer.h"
+#include "game/menu/BackKey.h"
+#include "game/menu/Panel.h"
 #include "game/screen/KeepLeft.h"
 #include "game/screen/MissRipple.h"
 #include "game/screen/SafeZone.h"
@@ -58,6 +60,10 @@ void registerGameComponents(platform::ComponentRegistry& registry) {
     registry.add<LargeBanner>("LargeBanner");
     registry.add<GoogleAdmob>("GoogleAdmob");
     registry.add<Inter>("Inter");
+    registry.add<BackKey>("BackKey");
+    registry.add<OpenPanel>("OpenPanel");
+    registry.add<ClosePanel>("ClosePanel");
+    registry.add<QuitGame>("QuitGame");
 }
 
 }  // namespace game

@@ -29,7 +29,8 @@ struct PointerEvent {
 };
 
 // A key pressed, by name: a lower-case letter or digit ("h"), "+", "-",
-// "Left", "Right", "Up" or "Down". Backends name the keys they know this way.
+// "Left", "Right", "Up" or "Down", and "Back" (Escape, or a phone's Back
+// button). Backends name the keys they know this way.
 struct KeyEvent {
     std::string name;
 };

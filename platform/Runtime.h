@@ -47,6 +47,7 @@ struct RuntimeConfig {
     bool decodePictures = true;      // off: sprites carry their size only
     // Pictures asked for ahead of the scene that draws them; none: they load as they first show.
     PicturePrefetcher* pictures = nullptr;
+    bool canQuit = false;  // the host ends the run when asked (a window; not a page)
     // What the assets root holds, where its files cannot be looked at one by one.
     std::shared_ptr<const AssetIndex> assetIndex;
     std::shared_ptr<const ComponentRegistry> registry;  // none: the runtime's own components only
@@ -83,6 +84,11 @@ class Runtime {
     void setScreenSize(Vec2 size) { config_.screenSize = size; }
     const SafeInsets& safeArea() const { return config_.safeArea; }
     void setSafeArea(SafeInsets insets) { config_.safeArea = insets; }
+
+    // Whether the host can end the run, and the request that it does (after this frame step).
+    bool canQuit() const { return config_.canQuit; }
+    void requestQuit() { quitRequested_ = config_.canQuit; }
+    bool quitRequested() const { return quitRequested_; }
 
     // Game time in seconds since the runtime started; advanced by step().
     double time() const { return time_; }
@@ -211,6 +217,7 @@ class Runtime {
     TweenEngine tweens_;
     Ads ads_;
 
+    bool quitRequested_ = false;
     double time_ = 0;
     double frameDelta_ = 0;
     long frame_ = 0;

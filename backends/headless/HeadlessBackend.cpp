@@ -163,6 +163,7 @@ HeadlessGame::HeadlessGame(HeadlessOptions options) {
     config.screenSize = options.screenSize;
     config.decodePictures = options.decodePictures;
     config.ads = options.ads;
+    config.canQuit = options.canQuit;
     runtime_ = std::make_unique<platform::Runtime>(std::move(config));
 }
 

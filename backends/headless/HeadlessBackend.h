@@ -132,6 +132,7 @@ struct HeadlessOptions {
     bool decodePictures = true;  // off for runs that never look at pixels
     // None: no ad is ever filled. The SDK must outlive the game.
     platform::AdsSdk* ads = nullptr;
+    bool canQuit = false;  // on: plays a window, whose Back on the home screen asks to quit
 };
 
 // A runtime with no window: the caller steps the clock, scripts the input and

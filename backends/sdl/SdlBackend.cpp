@@ -217,6 +217,7 @@ class WindowGame {
         config.audio = audio_.get();
         config.vibrator = vibrator_.get();
         config.pictures = &prefetch_;
+        config.canQuit = true;
         config.screenSize = size;
         config.safeArea = options.safeArea;
         runtime_ = std::make_unique<platform::Runtime>(std::move(config));
@@ -282,6 +283,9 @@ class WindowGame {
             presentSeconds_ = 0;
             Uint64 stepStart = SDL_GetPerformanceCounter();
             host_->frame();
+            if (runtime_->quitRequested()) {
+                running_ = false;
+            }
             double step = secondsSince(stepStart);
             if (options_.frameStats && visible()) {
                 stats_.add(step - drawSeconds_ - presentSeconds_, drawSeconds_, presentSeconds_,
@@ -402,6 +406,9 @@ class WindowGame {
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_MINIMIZED:
                     case SDL_WINDOWEVENT_HIDDEN:
+                        if (!minimised_) {
+                            audio_->pauseAll();
+                        }
                         minimised_ = true;
                         input_.cancelAll();
                         break;
@@ -409,6 +416,9 @@ class WindowGame {
                     case SDL_WINDOWEVENT_SHOWN:
                     case SDL_WINDOWEVENT_EXPOSED:
                     case SDL_WINDOWEVENT_MAXIMIZED:
+                        if (minimised_ && !background_) {
+                            audio_->resumeAll();
+                        }
                         minimised_ = false;
                         break;
                     default:
@@ -418,9 +428,13 @@ class WindowGame {
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_F12) {
                     shotWanted_ = true;
-                } else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
-                    running_ = false;
-                } else {
+                } else if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) &&
+                           adsDisplay_ != nullptr && adsDisplay_->interstitialShowing()) {
+                    // Back closes an interstitial that covers the game, as a phone's does.
+                    adsDisplay_->playerClosesInterstitial();
+                } else if (e.key.repeat == 0 ||
+                           (e.key.keysym.sym != SDLK_ESCAPE && e.key.keysym.sym != SDLK_AC_BACK)) {
+                    // A held Back counts once, or it would open and close the quit question.
                     input_.key(e.key);
                 }
                 break;

@@ -188,6 +188,8 @@ void SdlInput::key(const SDL_KeyboardEvent& e) {
         name = "Up";
     } else if (k == SDLK_DOWN) {
         name = "Down";
+    } else if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) {
+        name = "Back";
     } else {
         return;
     }

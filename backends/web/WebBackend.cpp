@@ -93,6 +93,11 @@ class PageGame {
         input_.covered = [this] {
             return setup_.adsDisplay != nullptr && setup_.adsDisplay->interstitialShowing();
         };
+        input_.closeCover = [this] {
+            if (setup_.adsDisplay != nullptr) {
+                setup_.adsDisplay->playerClosesInterstitial();
+            }
+        };
         runtime_->onRender = [this] { render(); };
         runtime_->sceneArrived = [this](const std::string& name) { return sceneArrived(name); };
         runtime_->loadScene(setup_.firstScene);

@@ -177,10 +177,15 @@ bool WebInput::key(const char* name) {
         k = "+";  // "+" without shift on most layouts
     } else if (k.starts_with("Arrow")) {
         k = k.substr(5);
+    } else if (k == "Escape") {
+        k = "Back";
     } else if (k != "+" && k != "-") {
         return false;
     }
     if (covered && covered()) {
+        if (k == "Back" && closeCover) {
+            closeCover();  // Back closes an ad that covers the game
+        }
         return true;
     }
     keys_.push_back({std::move(k)});

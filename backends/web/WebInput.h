@@ -37,6 +37,8 @@ class WebInput final : public platform::InputSource {
     std::function<bool(long pointer, platform::PointerEvent::Kind kind, platform::Vec2 at)> swallow;
     // Whether an ad covers the whole game: the wheel and the keys go nowhere then.
     std::function<bool()> covered;
+    // Closes what `covered` answers for, when the player presses Back.
+    std::function<void()> closeCover;
 
     void poll(std::vector<platform::PointerEvent>& events) override;
     void pollKeys(std::vector<platform::KeyEvent>& keys) override;

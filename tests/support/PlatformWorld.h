@@ -47,6 +47,7 @@ struct TestWorldOptions {
     // A simulated advertising SDK that fills every request at once (true), or
     // none at all (false: every interstitial load fails as without a network).
     bool ads = true;
+    bool canQuit = false;  // on: the host can end the run, as a window can
 };
 
 // A headless runtime over a temporary data folder (and assets folder, unless
@@ -68,6 +69,7 @@ class PlatformWorld {
         ho.dataDir = data_.path();
         ho.device = options.device;
         ho.registry = registry;
+        ho.canQuit = options.canQuit;
         ho.random = options.random ? std::move(options.random)
                                    : std::make_unique<platform::SeededRandom>(42);
         if (options.ads) {
