@@ -91,6 +91,65 @@ Json quitPrompt() {
                                           "Close", "Stay", path, path)}));
 }
 
+// A line of text on a panel.
+Json label(const std::string& name, float x, float y, const std::string& line) {
+    Json l = element(name, x, y, 400, 110);
+    l["components"] = Json::array({text(line, 56)});
+    return l;
+}
+
+// An on/off switch whose label says which.
+Json toggle(const std::string& name, float x, float y, const std::string& parentPath) {
+    Json t = button(name, x, y, 240, 120, "Toggle", "Flip", "UI/button", "Off", parentPath);
+    t["components"][2]["label"] = parentPath + "/" + name + "/Label";
+    return t;
+}
+
+// A level the player drags along a groove; its middle tick is the game's own level.
+Json slider(const std::string& name, float y, const std::string& parentPath) {
+    Json knob = element("Knob", 0, 0, 100, 100);
+    knob["components"] = Json::array({image("UI/slider_knob")});
+    Json s = element(name, 0, y, 640, 80);
+    s["components"] =
+        Json::array({image("UI/slider_track"),
+                     {{"type", "Slider"}, {"knob", parentPath + "/" + name + "/Knob"}}});
+    s["children"] = Json::array({knob});
+    return s;
+}
+
+Json settingsPanel() {
+    const std::string path = "/Canvas/SettingsPanel";
+    Json p = panel(
+        "SettingsPanel", "Settings", 620,
+        Json::array({label("MusicLabel", -260, 400, "Music"), toggle("MusicToggle", 260, 400, path),
+                     slider("MusicSlider", 260, path), label("SoundLabel", -260, 100, "Sounds"),
+                     toggle("SoundToggle", 260, 100, path), slider("SoundSlider", -40, path),
+                     label("VibrationLabel", -260, -200, "Vibration"),
+                     toggle("VibrationToggle", 260, -200, path),
+                     panelButton("ResetButton", 0, -420, 520, 150, "OpenPanel", "Open",
+                                 "Reset collection", "/Canvas/ResetConfirm", path),
+                     panelButton("CloseButton", 0, -620, 360, 150, "ClosePanel", "Close", "Close",
+                                 path, path)}));
+    p["components"].push_back({{"type", "SettingsPanel"},
+                               {"musicToggle", path + "/MusicToggle"},
+                               {"musicSlider", path + "/MusicSlider"},
+                               {"soundToggle", path + "/SoundToggle"},
+                               {"soundSlider", path + "/SoundSlider"},
+                               {"vibrationToggle", path + "/VibrationToggle"}});
+    return p;
+}
+
+// Asks before the collection is emptied.
+Json resetConfirm() {
+    const std::string path = "/Canvas/ResetConfirm";
+    Json yes = button("ResetYesButton", -200, -100, 320, 150, "ResetCollection", "Reset",
+                      "UI/button", "Erase", path);
+    yes["components"][2]["confirm"] = path;
+    return panel("ResetConfirm", "Erase every cat found?", 200,
+                 Json::array({yes, panelButton("ResetNoButton", 200, -100, 320, 150, "ClosePanel",
+                                               "Close", "Keep", path, path)}));
+}
+
 Json topScene() {
     // Cats looking on from the bottom: three on a phone, five across a tablet.
     auto row = [](const std::string& sprite, float w, float h) {
@@ -109,10 +168,18 @@ Json topScene() {
                                                "MoveAlbumPage", "UI/button", "Album")}),
                            true);
     scene["objects"][1]["children"].push_back(albumPrefetch());
-    scene["objects"][1]["children"].push_back(quitPrompt());  // above everything on the canvas
+    Json settings = button("SettingsButton", 400, 820, 220, 120, "OpenPanel", "Open",
+                           "UI/button_settings", "Settings");
+    settings["components"][2]["panel"] = "/Canvas/SettingsPanel";
+    // Panels stand above everything else on the canvas, the confirmation above its panel.
+    for (Json& o : Json::array({settings, settingsPanel(), resetConfirm(), quitPrompt()})) {
+        scene["objects"][1]["children"].push_back(std::move(o));
+    }
     scene["objects"].push_back(musicPlayer());
     scene["objects"].push_back(playButtonPulse());
-    scene["objects"].push_back(backKey(Json::array({"/Canvas/QuitPrompt"}), "/Canvas/QuitPrompt"));
+    scene["objects"].push_back(backKey(
+        Json::array({"/Canvas/ResetConfirm", "/Canvas/SettingsPanel", "/Canvas/QuitPrompt"}),
+        "/Canvas/QuitPrompt"));
     addAds(scene, false);
     return scene;
 }

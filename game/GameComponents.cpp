@@ -9,6 +9,7 @@
 #include "game/audio/BGMPlayer.h"
 #include "game/menu/BackKey.h"
 #include "game/menu/Panel.h"
+#include "game/menu/SettingsPanel.h"
 #include "game/screen/KeepLeft.h"
 #include "game/screen/MissRipple.h"
 #include "game/screen/SafeZone.h"
@@ -64,6 +65,8 @@ void registerGameComponents(platform::ComponentRegistry& registry) {
     registry.add<OpenPanel>("OpenPanel");
     registry.add<ClosePanel>("ClosePanel");
     registry.add<QuitGame>("QuitGame");
+    registry.add<SettingsPanel>("SettingsPanel");
+    registry.add<ResetCollection>("ResetCollection");
 }
 
 }  // namespace game

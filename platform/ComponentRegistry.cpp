@@ -194,6 +194,11 @@ ComponentRegistry::ComponentRegistry() {
         .field("shortcut", &Button::shortcut)
         .method("Click", &Button::click);
     add<RectMask>("RectMask");
+    add<Toggle>("Toggle")
+        .field("isOn", &Toggle::isOn)
+        .field("label", &Toggle::label)
+        .method("Flip", &Toggle::Flip);
+    add<Slider>("Slider").field("value", &Slider::value).field("knob", &Slider::knob);
     add<ScrollView>("ScrollView")
         .field("content", &ScrollView::content)
         .field("decelerationRate", &ScrollView::decelerationRate);

@@ -36,8 +36,8 @@ Runtime::Runtime(RuntimeConfig config)
       loader_(*this, *registry_, resources_),
       cloner_(*this, *registry_),
       pointers_(*this),
-      audio_(config_.audio != nullptr ? config_.audio : &silentAudio_),
-      vibrator_(config_.vibrator != nullptr ? config_.vibrator : &noVibration_),
+      settings_(store_, config_.audio != nullptr ? *config_.audio : silentAudio_,
+                config_.vibrator != nullptr ? *config_.vibrator : noVibration_),
       ads_(*this, config_.ads) {}
 
 Runtime::~Runtime() {

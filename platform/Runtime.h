@@ -20,6 +20,7 @@
 #include "platform/ObjectCloner.h"
 #include "platform/PersistentStore.h"
 #include "platform/PicturePrefetcher.h"
+#include "platform/PlayerSettings.h"
 #include "platform/PointerDispatcher.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
@@ -75,8 +76,10 @@ class Runtime {
     const DeviceInfo& device() const { return config_.device; }
     void setDevice(DeviceInfo device) { config_.device = std::move(device); }
     const Input& input() const { return input_; }
-    AudioOutput& audio() { return *audio_; }
-    Vibrator& vibrator() { return *vibrator_; }
+    // Sound and vibration as the player's settings scale them.
+    AudioOutput& audio() { return settings_.audio(); }
+    Vibrator& vibrator() { return settings_.vibrator(); }
+    PlayerSettings& settings() { return settings_; }
     TweenEngine& tweens() { return tweens_; }
     Ads& ads() { return ads_; }
     const ComponentRegistry& registry() const { return *registry_; }
@@ -212,8 +215,7 @@ class Runtime {
     Input input_;
     SilentAudio silentAudio_;
     NoVibration noVibration_;
-    AudioOutput* audio_;
-    Vibrator* vibrator_;
+    PlayerSettings settings_;
     TweenEngine tweens_;
     Ads ads_;
 

@@ -98,6 +98,36 @@ void ScrollView::onUpdate() {
     }
 }
 
+void Toggle::set(bool on, bool notify) {
+    isOn = on;
+    if (Text* t = label.get()) {
+        t->text = on ? "On" : "Off";
+    }
+    if (notify) {
+        onValueChanged.invoke();
+    }
+}
+
+void Slider::set(float level, bool notify) {
+    value = std::clamp(level, 0.0f, 1.0f);
+    if (GameObject* k = knob.get()) {
+        k->rect().anchoredPosition.x = (value - 0.5f) * gameObject().rect().sizeDelta.x;
+    }
+    if (notify) {
+        onValueChanged.invoke();
+    }
+}
+
+void Slider::drag(Vec2 screenDelta) {
+    Runtime& rt = runtime();
+    Camera* cam = rt.mainCamera();
+    float unitsPerPixel = cam != nullptr ? 1.0f / cam->pixelsPerUnit(rt.screenSize()) : 1.0f;
+    float width = gameObject().rect().sizeDelta.x;
+    if (width > 0) {
+        set(value + screenDelta.x * unitsPerPixel / width);
+    }
+}
+
 float Camera::pixelsPerUnit(Vec2 screen) const {
     if (viewSize.x <= 0 || viewSize.y <= 0) {
         return 1;

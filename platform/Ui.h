@@ -129,6 +129,38 @@ class ScrollView : public Component, public DragHandler {
     bool dragging_ = false;
 };
 
+// An on/off switch: its button calls Flip. The label says "On" or "Off", so
+// the state never rests on a colour alone.
+class Toggle : public Component {
+  public:
+    bool isOn = true;
+    Handle<Text> label;
+    Event onValueChanged;
+
+    void Flip() { set(!isOn); }
+    // Sets the state and shows it; listeners hear of it only when `notify`.
+    void set(bool on, bool notify = true);
+};
+
+// A level from 0 to 1 that the player drags left and right along the
+// slider's own width; `knob` (a child) shows where it stands.
+class Slider : public Component, public DragHandler {
+  public:
+    float value = 0.5f;
+    Handle<GameObject> knob;
+    Event onValueChanged;
+
+    // Sets the level (clamped) and moves the knob; listeners hear of it only when `notify`.
+    void set(float level, bool notify = true);
+
+    void beginDrag() override {}
+    void drag(Vec2 screenDelta) override;
+    void endDrag() override {}
+
+  protected:
+    void onStart() override { set(value, false); }
+};
+
 // The view onto the world. The main camera fits `viewSize` world units into
 // the screen by its short side, keeping their proportions; on the long side
 // the screen shows more of the world than `viewSize`.

@@ -341,6 +341,42 @@ void hintFill(cairo_t* cr, int step, int steps) {
     }
 }
 
+// A slider's groove, with a tick at its middle, where the game's own level sits.
+void sliderTrack(cairo_t* cr) {
+    const double w = 640, h = 80;
+    pathRoundedRect(cr, 10, 26, w - 20, h - 52, 14);
+    fillOutlined(cr, hex("#F3DDBF"), kInk, 5);
+    cairo_new_path(cr);
+    cairo_move_to(cr, w / 2, 6);
+    cairo_line_to(cr, w / 2, h - 6);
+    stroke(cr, kInk, 6);
+}
+
+void sliderKnob(cairo_t* cr) {
+    pathEllipse(cr, 50, 50, 40, 40, 0);
+    fillOutlined(cr, hex("#F6A06A"), kInk, 6);
+    pawPrint(cr, 50, 52, 14, 0, hex("#FFE2CC"));
+}
+
+// The ribbon behind a "New" label.
+void badgeNew(cairo_t* cr) {
+    pathRoundedRect(cr, 6, 6, 148, 58, 26);
+    fillOutlined(cr, hex("#FF5F7E"), hex("#FFFFFF"), 5);
+}
+
+// The found mark: a white tick on a green disc, shaped so that it reads without colour.
+void foundMark(cairo_t* cr) {
+    pathEllipse(cr, 40, 40, 34, 34, 0);
+    fillOutlined(cr, hex("#3FAE5A"), hex("#FFFFFF"), 5);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 22, 41);
+    cairo_line_to(cr, 35, 54);
+    cairo_line_to(cr, 59, 27);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    stroke(cr, hex("#FFFFFF"), 9);
+}
+
 }  // namespace
 
 std::vector<ArtPiece> uiArt() {
@@ -353,6 +389,12 @@ std::vector<ArtPiece> uiArt() {
          [](cairo_t* cr) { drawButton(cr, 320, 170, hex("#78B8E8"), false); }},
         {"UI/button_hint", 160, 160, hintButton},
         {"UI/hint_ring", 256, 256, hintRing},
+        {"UI/button_settings", 320, 170,
+         [](cairo_t* cr) { drawButton(cr, 320, 170, hex("#B79CE0"), false); }},
+        {"UI/slider_track", 640, 80, sliderTrack},
+        {"UI/slider_knob", 100, 100, sliderKnob},
+        {"UI/badge_new", 160, 70, badgeNew},
+        {"UI/found_mark", 80, 80, foundMark},
         {"UI/question_bar", 1080, 220, questionBar},
         {"UI/question_slot", 200, 200, questionSlot},
         {"UI/found_stamp", 128, 128, foundStamp},

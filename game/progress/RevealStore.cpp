@@ -91,6 +91,14 @@ CatIdList RevealStore::readOrSetAside(platform::PersistentStore& store) {
     return {};
 }
 
+bool RevealStore::reset(platform::PersistentStore& store) {
+    store.setString(kKey, defaultText());
+    store.setMerge(kKey, [](const std::string& mine, const std::string&) { return mine; });
+    const bool saved = store.save();
+    store.setMerge(kKey, &RevealStore::merge);
+    return saved;
+}
+
 bool RevealStore::recordFind(platform::PersistentStore& store, int32_t catId) {
     CatIdList list = readOrSetAside(store);
     if (list.contains(catId)) {

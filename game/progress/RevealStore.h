@@ -44,6 +44,12 @@ class RevealStore {
     // readOrSetAside() does, and the find starts the new one.
     static bool recordFind(platform::PersistentStore& store, int32_t catId);
 
+    // Empties the collection and saves at once, the one write that may take finds back: the
+    // save keeps the empty text instead of joining it to the collection on disk. Another run
+    // on the same folder that still holds finds brings them back with its next save, as a
+    // merge does. Returns whether the save reached the disk.
+    static bool reset(platform::PersistentStore& store);
+
     // The keys under which unreadable collections were set aside, oldest first:
     // "whisker_hunt_reveal_cat_id.unreadable", then "...unreadable-2" and so on.
     static std::vector<std::string> setAsideKeys(const platform::PersistentStore& store);

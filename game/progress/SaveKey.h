@@ -11,6 +11,8 @@ class SaveKey {
 
     // The saved collection: the Base64 text of the serialized list of found cat ids.
     static constexpr std::string_view REVEAL_CAT_ID_LIST = "whisker_hunt_reveal_cat_id";
+    // How many cats of the collection, in order of their first find, the album has shown.
+    static constexpr std::string_view ALBUM_SEEN_COUNT = "whisker_hunt_album_seen_count";
 };
 
 }  // namespace game
