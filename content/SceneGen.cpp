@@ -50,6 +50,17 @@ Json albumPrefetch() {
     return o;
 }
 
+// A "New" badge at the top of a card, hidden until its cat is new.
+Json newBadge(float y) {
+    Json badge = element("New", 0, y, 120, 52);
+    badge["active"] = false;
+    badge["components"] = Json::array({image("UI/badge_new", false)});
+    Json word = element("Label", 0, 0, 120, 52);
+    word["components"] = Json::array({text("New", 32)});
+    badge["children"] = Json::array({word});
+    return badge;
+}
+
 // Back (Escape, a phone's Back button): closes the first shown of `panels`,
 // else goes home, or on the home screen asks before quitting.
 Json backKey(const Json& panels, const std::string& quitPrompt = {}) {
@@ -244,9 +255,14 @@ Json albumScene() {
          {{"type", "Kakudai"},
           {"kakudai", "/Canvas/Kakudai"},
           {"img", "/Canvas/Kakudai/LargeImage"}}});
+    // Marks that CatReveal shows: a tick on every found card, so that finding
+    // never shows by colour alone, and a badge on those new since the last visit.
+    Json mark = element("Found", 52, -52, 64, 64);
+    mark["active"] = false;
+    mark["components"] = Json::array({image("UI/found_mark", false)});
     Json card = element("Card", 0, 0, 180, 180);
     card["components"] = Json::array({image("UI/card_frame", false)});
-    card["children"] = Json::array({img});
+    card["children"] = Json::array({img, mark, newBadge(62)});
     Json templates = element("Templates", 0, 0, 0, 0);
     templates["active"] = false;
     templates["children"] = Json::array({card});
@@ -286,6 +302,33 @@ Json clearTitle(float y, float size) {
     return title;
 }
 
+// The round's four cats above the buttons, and the collection's count.
+Json clearRewards() {
+    Json holder = element("Rewards", 0, 0, kWidth, kHeight);
+    holder["children"] = Json::array();
+    Json rewards{{"type", "ClearRewards"},
+                 {"imgLoad", "/Canvas/Rewards/ImageLoader"},
+                 {"cards", Json::array()},
+                 {"countText", "/Canvas/Rewards/Count"}};
+    for (int k = 0; k < 4; ++k) {
+        std::string name = "Found" + std::to_string(k);
+        Json card = element(name, -330.0f + 220.0f * static_cast<float>(k), 190, 170, 170);
+        card["components"] =
+            Json::array({{{"type", "Image"}, {"sprite", nullptr}, {"raycastTarget", false}}});
+        card["children"] = Json::array({newBadge(80)});
+        holder["children"].push_back(card);
+        rewards["cards"].push_back("/Canvas/Rewards/" + name);
+    }
+    Json count = element("Count", 0, 45, 700, 80);
+    count["components"] = Json::array({text("", 56)});
+    Json loader = element("ImageLoader", 0, 0, 0, 0);
+    loader["components"] = Json::array({{{"type", "ImageLoader"}}});
+    holder["children"].push_back(count);
+    holder["children"].push_back(loader);
+    holder["components"] = Json::array({rewards});
+    return holder;
+}
+
 Json clearScene() {
     // Tablets show more of the picture around the title, so it sits higher and smaller.
     // Party cats above the title and in the lower corners, drawn as UI art; a
@@ -310,7 +353,8 @@ Json clearScene() {
                                button("AlbumButton", 0, -360, 520, 160, "MoveAlbum",
                                       "MoveAlbumPage", "UI/button", "Album"),
                                button("HomeButton", 0, -600, 520, 160, "MoveHome", "MoveHomePage",
-                                      "UI/button_home", "Home")}),
+                                      "UI/button_home", "Home"),
+                               clearRewards()}),
                   true);
     scene["objects"].push_back(backKey(Json::array()));
     addAds(scene, true);

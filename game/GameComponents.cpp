@@ -8,6 +8,7 @@
 #include "game/album/Kakudai.h"
 #include "game/audio/BGMPlayer.h"
 #include "game/menu/BackKey.h"
+#include "game/menu/ClearRewards.h"
 #include "game/menu/Panel.h"
 #include "game/menu/SettingsPanel.h"
 #include "game/screen/KeepLeft.h"
@@ -67,6 +68,7 @@ void registerGameComponents(platform::ComponentRegistry& registry) {
     registry.add<QuitGame>("QuitGame");
     registry.add<SettingsPanel>("SettingsPanel");
     registry.add<ResetCollection>("ResetCollection");
+    registry.add<ClearRewards>("ClearRewards");
 }
 
 }  // namespace game

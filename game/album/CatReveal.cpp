@@ -5,6 +5,7 @@
 
 #include "game/progress/FoundShare.h"
 #include "game/progress/RevealStore.h"
+#include "game/progress/SaveKey.h"
 #include "game/stage/CatStageConst.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Runtime.h"
@@ -25,6 +26,9 @@ void CatReveal::SetCatImage() {
     SetPublicCatRatio(allCatIds, publicCatIds);
 
     platform::Runtime& rt = runtime();
+    // Cats found after the first `seen` of the collection are new to the album.
+    const size_t seen =
+        static_cast<size_t>(std::max(0, rt.store().getInt(SaveKey::ALBUM_SEEN_COUNT)));
     platform::GameObject& parent = ImageParent.require("CatReveal.ImageParent");
     const platform::GameObject& card = nekoTemplate.require("CatReveal.nekoTemplate");
     for (int32_t id : allCatIds) {
@@ -35,9 +39,23 @@ void CatReveal::SetCatImage() {
                                                std::to_string(id) + " has no child named img");
         }
         SetSprite(*img, imgLoad.require("CatReveal.imgLoad").GetImageById(id));
-        if (std::find(publicCatIds.begin(), publicCatIds.end(), id) != publicCatIds.end()) {
+        auto at = std::find(publicCatIds.begin(), publicCatIds.end(), id);
+        if (at != publicCatIds.end()) {
             SetSpriteColor(*img, {1, 1, 1, 1});
+            ShowMarks(copy, static_cast<size_t>(at - publicCatIds.begin()) >= seen);
         }
+    }
+    if (rt.store().getInt(SaveKey::ALBUM_SEEN_COUNT) != static_cast<int>(publicCatIds.size())) {
+        rt.store().setInt(SaveKey::ALBUM_SEEN_COUNT, static_cast<int>(publicCatIds.size()));
+    }
+}
+
+void CatReveal::ShowMarks(platform::GameObject& card, bool isNew) {
+    if (platform::GameObject* mark = card.findChild("Found")) {
+        mark->setActive(true);
+    }
+    if (platform::GameObject* badge = card.findChild("New")) {
+        badge->setActive(isNew);
     }
 }
 

@@ -21,7 +21,11 @@ namespace game {
 // the saved collection is read → "<n>%" is written into ratioText, before any
 // card, so the label stands even if a card fails → for each id from 0 up:
 // nekoTemplate is copied under ImageParent, its child "img" gets the cat's
-// picture and, for a found cat, the colour (1, 1, 1, 1). Nothing after that:
+// picture and, for a found cat, the colour (1, 1, 1, 1), its child "Found"
+// (the found mark, so that a found card never differs by colour alone) is
+// shown, and its child "New" too when the cat came after the part of the
+// collection the album showed last time → the collection's size is stored as
+// shown (SaveKey::ALBUM_SEEN_COUNT), so each badge shows on one visit. Nothing after that:
 // the album is not refreshed while it is shown.
 //
 // The unfound look is not set here: an unfound card keeps the colour that the
@@ -46,6 +50,7 @@ class CatReveal : public platform::Component {
     std::vector<int32_t> GetPublicCatIds();
     void SetSprite(platform::GameObject& obj, std::shared_ptr<const platform::Sprite> sprite);
     void SetSpriteColor(platform::GameObject& obj, platform::Color color);
+    void ShowMarks(platform::GameObject& card, bool isNew);
     float CalculatePublicCatRatio(const std::vector<int32_t>& allCatIds,
                                   const std::vector<int32_t>& publicCatIds) const;
     void SetPublicCatRatio(const std::vector<int32_t>& allCatIds,

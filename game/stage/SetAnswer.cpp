@@ -6,6 +6,7 @@
 
 #include "game/audio/BGMPlayer.h"
 #include "game/progress/RevealStore.h"
+#include "game/progress/RoundFinds.h"
 #include "game/screen/DeviceClass.h"
 #include "game/stage/RandomCat.h"
 #include "game/stage/SceneNames.h"
@@ -38,6 +39,7 @@ void SetAnswer::describe(platform::ComponentTypeBuilder<SetAnswer>& type) {
 }
 
 void SetAnswer::onStart() {
+    RoundFinds::clear();
     runtime().startRoutine(gameObject(), SetCatImages());
     SetSounds();
     SetBGM();
@@ -86,7 +88,7 @@ platform::Routine SetAnswer::SetCatImages() {
 
 void SetAnswer::CorrectAnswer(GameObject& neko, int32_t order, int32_t catId) {
     SetCatStatus(order);
-    RevealStore::recordFind(runtime().store(), catId);
+    RoundFinds::add(catId, RevealStore::recordFind(runtime().store(), catId));
     RandomNya();
     PlayAnimation(neko, order);
 }

@@ -22,7 +22,8 @@ namespace game {
 // slots are found the clear effect plays and the clear screen follows.
 //
 // Timeline: start → 1 s wait → wiring → tap → find → flight → arrival → 2 s → "Clear".
-//   start    the binding routine is started on this object (its first step is
+//   start    RoundFinds is emptied for the new round, the binding routine is started on this object
+//   (its first step is
 //            the wait), then 16 meows are loaded onto a new "Meows" source and
 //            the music player found among the loaded objects switches track
 //            (without one, a warning and no music).
@@ -33,7 +34,8 @@ namespace game {
 //            question count as found; an empty one plays `clear` and moves on
 //            2 s later by itself. Taps before this do nothing.
 //   tap      find: the slot's flag is set at once, the cat is appended to the
-//            saved collection if new (the store saves it on its own flush),
+//            saved collection if new (the store saves it on its own flush) and
+//            to RoundFinds, marked whether it was new,
 //            a random meow, then the vibration, "order:<k>" in the log and the
 //            flight to q<k>: moveDuration long, joined by the scale to the
 //            arrival size over flashDuration, both cubic ease-out.

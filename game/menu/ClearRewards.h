@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "game/stage/ImageLoader.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Handle.h"
+#include "platform/Ui.h"
+
+namespace game {
+
+// What the clear screen rewards: the cats found this round, each with its
+// "New" badge when it joined the collection this round, and the collection's
+// count ("137 of 521").
+//
+// Timeline: start, once → the k-th of `cards` shows the k-th cat of
+// RoundFinds (its image gets the cat's picture, its child "New" is shown for a
+// new one) and cards beyond the round's finds are hidden → countText reads
+// the saved collection. Nothing per frame.
+class ClearRewards : public platform::Component {
+  public:
+    static void describe(platform::ComponentTypeBuilder<ClearRewards>& type);
+
+    platform::Handle<ImageLoader> imgLoad;
+    std::vector<platform::Handle<platform::GameObject>> cards;
+    platform::Handle<platform::Text> countText;
+
+  protected:
+    void onStart() override;
+};
+
+}  // namespace game
