@@ -291,6 +291,10 @@ step "clear text: contrast $contrast"
 [ "$contrast" -ge 80 ] ||
     fail "the clear screen shows no text where $(path_of ClearText) stands (contrast $contrast)"
 
+# The round's cats, new to a fresh collection, and the count.
+wait_element Found0/New 5
+step "clear screen shows the round's cats with their New badges"
+
 # ---- album -------------------------------------------------------------------
 
 step "opening the album"
@@ -381,11 +385,52 @@ step "enlarged card of cat $target: $ls of its picture's brightness $lo, likenes
     fail "the enlarged card of cat $target is not in its own colours ($ls of $lo)"
 [ "$la" -ge 35 ] || fail "the enlarged card of cat $target does not show the cat's own picture (likeness $la%)"
 
-# ---- the end -----------------------------------------------------------------
+# ---- back, settings and quitting ----------------------------------------------
 
-kill "$game_pid"
+gone() {
+    local name=$1 i
+    for i in $(seq 50); do
+        alive
+        [ -z "$(rect_of "$name")" ] && return 0
+        sleep 0.1
+    done
+    fail "$name still shows"
+}
+back() { xdotool key --window "$wid" Escape; sleep 0.3; }
+
+back
+gone LargeImage
+step "Escape closed the enlarged card"
+back
+wait_scene Top
+step "Escape went home from the album"
+click SettingsButton
+wait_element MusicToggle 5
+click MusicToggle
+sleep 0.3
+back
+gone MusicToggle
+step "settings: music switched off, Escape closed the panel"
+back
+wait_element QuitYesButton 5
+back
+gone QuitYesButton
+back
+wait_element QuitYesButton 5
+step "Escape on home asks to quit, a second Escape cancels; quitting"
+click QuitYesButton
+for _ in $(seq 50); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+done
+! kill -0 "$game_pid" 2>/dev/null || fail "Quit did not end the game"
 wait "$game_pid" || true
 game_pid=""
+grep -q '"whisker_hunt_settings_music_on": *0' "$out/data/store.json" ||
+    fail "the music setting was not kept in the store"
+
+# ---- the end -----------------------------------------------------------------
+
 grep -q "frames of Album" "$out/game.log" && grep "frames of" "$out/game.log" | sed 's/^/window_e2e: /'
 # A component that threw, or a backend step that failed (an ad without an SDK is no fault).
 if grep -E '^ERROR: (error in |cannot )' "$out/game.log" >&2; then
