@@ -910,6 +910,25 @@ async function phoneRun(browser, base) {
     if (shareShown(look) < 80) {
         fail(`the enlarged card of cat ${target} is not in its own colours (${look.shown} of ${look.own})`);
     }
+
+    // Escape is the page's Back: the card closes, then the album goes home,
+    // where it does nothing; the settings panel switches the music.
+    await phone.page.keyboard.press('Escape');
+    await phone.waitFor('Escape did not close the enlarged card', (l) => (find(l, 'LargeImage') ? null : l));
+    await phone.page.keyboard.press('Escape');
+    await phone.waitScene(/^Top$/);
+    await phone.waitElement('SettingsButton');
+    await phone.tap('SettingsButton');
+    await phone.waitElement('MusicToggle', 10 * SECOND);
+    await phone.tap('MusicToggle');
+    await sleep(300);
+    await phone.page.keyboard.press('Escape');
+    await phone.waitFor('Escape did not close the settings', (l) => (find(l, 'MusicToggle') ? null : l));
+    await phone.page.keyboard.press('Escape');
+    await sleep(500);
+    const home = await phone.layout();
+    if (home.scene !== 'Top' || find(home, 'QuitYesButton')) fail('Escape on the page\'s home screen did something');
+    step('Escape closed the card, went home and the settings; home stays; music switched in the settings');
     phone.checkFaults();
     await phone.context.close();
 }
