@@ -84,6 +84,27 @@ TEST(BackKeyTest, OnTheHomeScreenAWindowAsksBeforeQuittingAndASecondBackCancels)
     EXPECT_TRUE(world.runtime().quitRequested());
 }
 
+TEST(BackKeyTest, TheResetConfirmationClosesBeforeTheSettingsAndTheSettingsBeforeTheQuestion) {
+    CatalogueGuard guard;
+    TestWorld world(generatedAssets(true));
+    world.open("Top");
+    world.game().advance(0.2);
+    ASSERT_TRUE(world.game().tapObject("/Canvas/SettingsButton"));
+    world.game().advance(0.1);
+    ASSERT_TRUE(world.game().tapObject("/Canvas/SettingsPanel/ResetButton"));
+    world.game().advance(0.1);
+    ASSERT_TRUE(shown(world, "/Canvas/ResetConfirm"));
+
+    pressBack(world);
+    EXPECT_FALSE(shown(world, "/Canvas/ResetConfirm"));
+    EXPECT_TRUE(shown(world, "/Canvas/SettingsPanel"));
+    pressBack(world);
+    EXPECT_FALSE(shown(world, "/Canvas/SettingsPanel"));
+    EXPECT_FALSE(shown(world, "/Canvas/QuitPrompt"));
+    pressBack(world);
+    EXPECT_TRUE(shown(world, "/Canvas/QuitPrompt"));
+}
+
 TEST(BackKeyTest, OnTheHomeScreenOfAPageBackDoesNothing) {
     CatalogueGuard guard;
     TestWorld world(generatedAssets(false));
