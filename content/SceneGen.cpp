@@ -254,7 +254,8 @@ Json albumScene() {
           {"onClick", Json::array({call("/Canvas/Templates/Card/img", "Kakudai", "OnClick")})}},
          {{"type", "Kakudai"},
           {"kakudai", "/Canvas/Kakudai"},
-          {"img", "/Canvas/Kakudai/LargeImage"}}});
+          {"img", "/Canvas/Kakudai/LargeImage"},
+          {"foundMark", "/Canvas/Kakudai/Found"}}});
     // Marks that CatReveal shows: a tick on every found card, so that finding
     // never shows by colour alone, and a badge on those new since the last visit.
     Json mark = element("Found", 52, -52, 64, 64);
@@ -286,7 +287,10 @@ Json albumScene() {
     panel["active"] = false;
     panel["components"] = Json::array(
         {{{"type", "Image"}, {"sprite", "UI/panel"}, {"color", Json::array({1, 1, 1, 0.96})}}});
-    panel["children"] = Json::array({large, close});
+    Json largeMark = element("Found", 330, -250, 140, 140);
+    largeMark["active"] = false;
+    largeMark["components"] = Json::array({image("UI/found_mark", false)});
+    panel["children"] = Json::array({large, largeMark, close});
 
     Json scene = sceneFile(Json::array({background("UI/album_background"), header, ratio, scroll,
                                         templates, loader, reveal, panel}),

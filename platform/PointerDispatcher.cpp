@@ -187,6 +187,9 @@ void PointerDispatcher::up(const PointerEvent& e) {
     Button* b = buttonAt(runtime_.hitTest(e.position));
     if (obj != nullptr && b != nullptr && &b->gameObject() == obj && b->interactable) {
         b->click();
+    } else if (auto* handler = dynamic_cast<TapHandler*>(p.dragTarget.get());
+               handler != nullptr && obj == nullptr) {
+        runtime_.guarded("tap", p.dragTarget.get(), [&] { handler->tap(e.position); });
     }
     if (ZoomHandler* zoom = asZoomHandler(p.dragTarget)) {
         runtime_.guarded("tap", p.dragTarget.get(), [&] { zoom->tap(e.position); });

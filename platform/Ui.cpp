@@ -128,6 +128,20 @@ void Slider::drag(Vec2 screenDelta) {
     }
 }
 
+void Slider::tap(Vec2 screenPoint) {
+    // The ends of the slider's rectangle on the screen; the level runs between them.
+    auto [min, max] = gameObject().localRect();
+    Affine world = gameObject().worldMatrix();
+    float midY = (min.y + max.y) * 0.5f;
+    Vec2 left = world.apply({min.x, midY});
+    Vec2 right = world.apply({max.x, midY});
+    float from = runtime().worldToScreen({left.x, left.y, 0}).x;
+    float to = runtime().worldToScreen({right.x, right.y, 0}).x;
+    if (to != from) {
+        set((screenPoint.x - from) / (to - from));
+    }
+}
+
 float Camera::pixelsPerUnit(Vec2 screen) const {
     if (viewSize.x <= 0 || viewSize.y <= 0) {
         return 1;

@@ -100,6 +100,14 @@ class ZoomHandler : public DragHandler {
     virtual void tap(Vec2 at) = 0;
 };
 
+// Receives a press that ended without moving far, at the point of release
+// (pixels, origin top left), where no button took it.
+class TapHandler {
+  public:
+    virtual ~TapHandler() = default;
+    virtual void tap(Vec2 screenPoint) = 0;
+};
+
 // A viewport whose content the player drags up and down, with inertia after
 // release and clamped at both ends. The content hangs from the viewport's top
 // edge; its anchored y is how far it has been scrolled.
@@ -143,8 +151,9 @@ class Toggle : public Component {
 };
 
 // A level from 0 to 1 that the player drags left and right along the
-// slider's own width; `knob` (a child) shows where it stands.
-class Slider : public Component, public DragHandler {
+// slider's own width, or taps at a point of it; `knob` (a child) shows where
+// it stands.
+class Slider : public Component, public DragHandler, public TapHandler {
   public:
     float value = 0.5f;
     Handle<GameObject> knob;
@@ -156,6 +165,7 @@ class Slider : public Component, public DragHandler {
     void beginDrag() override {}
     void drag(Vec2 screenDelta) override;
     void endDrag() override {}
+    void tap(Vec2 screenPoint) override;
 
   protected:
     void onStart() override { set(value, false); }

@@ -21,6 +21,7 @@ platform::Image& imageOf(platform::GameObject& obj, const char* what) {
 void Kakudai::describe(platform::ComponentTypeBuilder<Kakudai>& type) {
     type.field("kakudai", &Kakudai::kakudai)
         .field("img", &Kakudai::img)
+        .field("foundMark", &Kakudai::foundMark)
         .method("OnClick", &Kakudai::OnClick);
 }
 
@@ -30,6 +31,11 @@ void Kakudai::OnClick() {
     platform::Color color = card.color;
     SetCardImage(sprite);
     SetSpriteColor(img.require("Kakudai.img"), color);
+    if (platform::GameObject* mark = foundMark.get()) {
+        platform::GameObject* card = gameObject().parent();
+        platform::GameObject* cardMark = card != nullptr ? card->findChild("Found") : nullptr;
+        mark->setActive(cardMark != nullptr && cardMark->activeSelf());
+    }
     kakudai.require("Kakudai.kakudai").setActive(true);
 }
 

@@ -18,13 +18,16 @@ namespace game {
 // colour that CatReveal left on this object's image → onto `img`'s image →
 // the panel `kakudai` is shown. Picture and colour are set first, so the panel
 // never shows the card before. The colour is copied, not chosen: a found cat
-// shows in (1, 1, 1, 1), an unfound one in the card template's colour.
+// shows in (1, 1, 1, 1), an unfound one in the card template's colour. The
+// panel's `foundMark`, where set, shows as the card's own "Found" mark does
+// (a sibling of this object), so the enlarged card too is told by more than colour.
 class Kakudai : public platform::Component {
   public:
     static void describe(platform::ComponentTypeBuilder<Kakudai>& type);
 
     platform::Handle<platform::GameObject> kakudai;
     platform::Handle<platform::GameObject> img;
+    platform::Handle<platform::GameObject> foundMark;
 
     void OnClick();
 

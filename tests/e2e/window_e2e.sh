@@ -406,6 +406,8 @@ wait_scene Top
 step "Escape went home from the album"
 click SettingsButton
 wait_element MusicToggle 5
+sleep 0.3
+shot settings
 click MusicToggle
 sleep 0.3
 back

@@ -82,6 +82,17 @@ TEST(RewardsTest, AlbumCardsCarryAFoundMarkAndANewBadgeUntilSeen) {
     EXPECT_FALSE(childShown(card(0), "New"));
     EXPECT_EQ(store.getInt(SaveKey::ALBUM_SEEN_COUNT), 2);
 
+    // The enlarged card carries the mark of the card it shows.
+    auto enlarge = [&](int id) {
+        world.game().input().tap(world.game().screenPointOf(*card(id).findChild("img")));
+        world.game().advance(0.1);
+        return childShown(*world.runtime().findObject("/Canvas/Kakudai"), "Found");
+    };
+    EXPECT_TRUE(enlarge(5));
+    ASSERT_TRUE(world.game().tapObject("/Canvas/Kakudai/CloseButton"));
+    world.game().advance(0.1);
+    EXPECT_FALSE(enlarge(0));
+
     world.open("Top");
     world.open("Album");
     world.game().step();

@@ -111,6 +111,15 @@ TEST(SettingsPanelTest, MusicSwitchAndLevelApplyAtOnceToThePlayingTrackAndPersis
     EXPECT_TRUE(world.runtime().settings().musicOn());
     EXPECT_EQ(world.runtime().store().getInt(PlayerSettings::kMusicLevelKey), 100);
     EXPECT_FALSE(world.runtime().store().hasKey(game::SaveKey::REVEAL_CAT_ID_LIST));
+
+    // A tap on the groove puts the level where it landed: a quarter of the way along.
+    const platform::GameObject* groove =
+        world.runtime().findObject("/Canvas/SettingsPanel/MusicSlider");
+    platform::Vec2 centre = world.game().screenPointOf(*groove);
+    world.game().input().tap({centre.x - 160, centre.y});  // the groove is 640 pixels wide here
+    world.game().advance(0.1);
+    EXPECT_EQ(world.runtime().settings().musicLevel(), 25);
+    EXPECT_FLOAT_EQ(lastVolume(audio, voice), 0.025f);
 }
 
 TEST(SettingsPanelTest, SoundsAndVibrationSwitchesAndTheSoundLevelScaleWhatPlays) {
