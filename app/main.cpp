@@ -15,8 +15,9 @@ using app::Command;
 // Every command with every option: the answer to a bare --help.
 void printHelp(std::ostream& out) {
     out << app::usage(Command::Play)
-        << "  in the window, F12 saves a screenshot and Escape (or Back) quits; on a stage\n"
-        << "  + (or =) and - zoom, the arrows pan and H asks for a hint\n\n"
+        << "  in the window, F12 saves a screenshot and Escape (or Back) goes back a screen,\n"
+        << "  asking before quitting on the home screen; on a stage + (or =) and - zoom,\n"
+        << "  the arrows pan and H asks for a hint\n\n"
         << app::usage(Command::Screenshot) << '\n'
         << app::usage(Command::Simulate) << '\n'
         << app::kSaveUsage;
