@@ -31,7 +31,7 @@ void ClearRewards::onStart() {
             badge->setActive(finds[k].isNew);
         }
     }
-    const size_t found = RevealStore::read(runtime().store()).ids().size();
+    const size_t found = RevealStore::readOrSetAside(runtime().store()).ids().size();
     countText.require("ClearRewards.countText").text =
         std::to_string(found) + " of " + std::to_string(CatStageConst::CAT_COUNT());
 }

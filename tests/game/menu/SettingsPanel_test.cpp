@@ -205,8 +205,8 @@ TEST(SettingsPanelTest, TheCollectionIsResetOnlyAfterTheConfirmation) {
     again.assetsRoot = unused.path();
     again.dataDir = world.dataDir();
     headless::HeadlessGame second(std::move(again));
-    const auto ids = game::RevealStore::read(second.runtime().store()).ids();
-    EXPECT_EQ(std::vector<int32_t>(ids.begin(), ids.end()), std::vector<int32_t>{3});
+    const game::CatIdList list = game::RevealStore::read(second.runtime().store());
+    EXPECT_EQ(std::vector<int32_t>(list.ids().begin(), list.ids().end()), std::vector<int32_t>{3});
 }
 
 }  // namespace
