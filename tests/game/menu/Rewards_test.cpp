@@ -5,6 +5,7 @@
 #include "game/progress/RevealStore.h"
 #include "game/progress/SaveKey.h"
 #include "game/stage/RandomCat.h"
+#include "game/stage/SetAnswer.h"
 #include "platform/Runtime.h"
 #include "platform/Ui.h"
 #include "tests/support/CatalogueGuard.h"
@@ -41,8 +42,12 @@ TEST(RewardsTest, TheClearScreenShowsTheRoundsCatsTheirNewBadgesAndTheCount) {
     // One of the four was found in an earlier round, and so is no news.
     game::RevealStore::recordFind(rt.store(), question[2]);
     game::RevealStore::recordFind(rt.store(), 500);
+    const GameObject& cats =
+        rt.findObjectOfType<game::SetAnswer>()->parentObject.require("SetAnswer.parentObject");
     for (int32_t id : question) {
-        ASSERT_TRUE(world.game().tapObject("/Canvas/Cats/neko_" + std::to_string(id)));
+        const GameObject* cat = cats.findChild("neko_" + std::to_string(id));
+        ASSERT_NE(cat, nullptr) << id;
+        world.game().input().tap(world.game().screenPointOf(*cat));
         world.game().advance(1.1);  // the found cat's flight ends, so it covers no other
     }
     ASSERT_TRUE(world.game().runUntil([&] { return rt.activeSceneName() == "Clear"; }, 6));
