@@ -75,7 +75,7 @@ Json backKey(const Json& panels, const std::string& quitPrompt = {}) {
 Json panel(const std::string& name, const std::string& line, float lineY, Json children) {
     Json title = element("Title", 0, lineY, 900, 140);
     title["components"] = Json::array({text(line, 64)});
-    Json p = element(name, 0, 0, kWidth, kHeight);
+    Json p = stretched(name);
     p["active"] = false;
     p["components"] = Json::array(
         {{{"type", "Image"}, {"sprite", "UI/panel"}, {"color", Json::array({1, 1, 1, 0.96})}}});
@@ -179,8 +179,10 @@ Json topScene() {
                                                "MoveAlbumPage", "UI/button", "Album")}),
                            true);
     scene["objects"][1]["children"].push_back(albumPrefetch());
-    Json settings = button("SettingsButton", 400, 820, 220, 120, "OpenPanel", "Open",
-                           "UI/button_settings", "Settings");
+    // Pinned to the top right corner of what the banner leaves free.
+    Json settings = pinned(button("SettingsButton", -30, -30, 220, 120, "OpenPanel", "Open",
+                                  "UI/button_settings", "Settings"),
+                           1, 1);
     settings["components"][2]["panel"] = "/Canvas/SettingsPanel";
     // Panels stand above everything else on the canvas, the confirmation above its panel.
     for (Json& o : Json::array({settings, settingsPanel(), resetConfirm(), quitPrompt()})) {
@@ -308,7 +310,7 @@ Json clearTitle(float y, float size) {
 
 // The round's four cats above the buttons, and the collection's count.
 Json clearRewards() {
-    Json holder = element("Rewards", 0, 0, kWidth, kHeight);
+    Json holder = stretched("Rewards");
     holder["children"] = Json::array();
     Json rewards{{"type", "ClearRewards"},
                  {"imgLoad", "/Canvas/Rewards/ImageLoader"},
