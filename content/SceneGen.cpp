@@ -377,22 +377,32 @@ Json tintOf(const Tint& t) {
     return Json::array({t.r, t.g, t.b, 1});
 }
 
-Json propLayer(const std::string& name, const std::vector<PlacedProp>& props) {
+// The picture with its wings, as wide as a 3:4 screen.
+constexpr float kWideWidth = kWidth + 2 * kWingWidth;
+
+// Props as children of an element centred at `centreX` of the picture.
+Json propsOf(const std::vector<PlacedProp>& props, float centreX) {
     using content::assetgen::kProps;
-    // As large as the picture, and no further: a prop at its edge is cut
-    // there, on screens wider than the picture as well.
-    Json layer = element(name, 0, 0, kWidth, kHeight);
-    layer["components"] = Json::array({{{"type", "RectMask"}}});
-    layer["children"] = Json::array();
+    Json children = Json::array();
     int n = 0;
     for (const PlacedProp& p : props) {
         const auto& info = kProps[static_cast<size_t>(p.prop)];
-        Json prop = element("prop_" + std::to_string(n++) + "_" + info.name, p.x, p.y, p.w, p.h);
+        Json prop =
+            element("prop_" + std::to_string(n++) + "_" + info.name, p.x - centreX, p.y, p.w, p.h);
         Json img = image(std::string("UI/prop_") + info.name, false);
         img["color"] = tintOf(p.tint);
         prop["components"] = Json::array({img});
-        layer["children"].push_back(prop);
+        children.push_back(prop);
     }
+    return children;
+}
+
+Json propLayer(const std::string& name, const std::vector<PlacedProp>& props) {
+    // As wide as the picture with its wings: a prop standing out past the
+    // picture's edge runs on over the wing, and is cut where the wing ends.
+    Json layer = element(name, 0, 0, kWideWidth, kHeight);
+    layer["components"] = Json::array({{{"type", "RectMask"}}});
+    layer["children"] = propsOf(props, 0);
     return layer;
 }
 
@@ -403,6 +413,19 @@ Json stagePicture(const std::string& sprite) {
     Json picture = element("Background", 0, 0, kWidth, kHeight);
     picture["components"] = Json::array({image(sprite, false)});
     return picture;
+}
+
+// Where the picture runs on past its left or right edge, with the props
+// standing there: off in the file, and woken only on a screen wide enough to
+// show it (see WidenToScreen), so a phone never asks for its pictures.
+Json stageWing(const std::string& name, const std::string& sprite, float side,
+               const std::vector<PlacedProp>& props) {
+    const float x = side * (kWidth + kWingWidth) / 2;
+    Json wing = element(name, x, 0, kWingWidth, kHeight);
+    wing["active"] = false;
+    wing["components"] = Json::array({image(sprite, false)});
+    wing["children"] = propsOf(props, x);
+    return wing;
 }
 
 // A row as wide as the canvas, hanging from its top: the question bar, and
@@ -459,10 +482,15 @@ Json zoomView(Json layers) {
     picture["children"] = std::move(layers);
     Json view = element("ZoomView", 0, 0, kWidth, kHeight);
     // An image without a picture catches the presses that land on no cat.
+    // On a screen wider than the picture, the view widens over its wings.
     view["components"] =
         Json::array({{{"type", "Image"}, {"sprite", nullptr}},
                      {{"type", "RectMask"}},
-                     {{"type", "ZoomView"}, {"content", kPicture}, {"lifted", "/Canvas/Found"}}});
+                     {{"type", "ZoomView"}, {"content", kPicture}, {"lifted", "/Canvas/Found"}},
+                     {{"type", "WidenToScreen"},
+                      {"maxWidth", kWideWidth},
+                      {"wings", Json::array({std::string(kPicture) + "/WingLeft",
+                                             std::string(kPicture) + "/WingRight"})}}});
     view["children"] = Json::array({picture});
     return view;
 }
@@ -549,16 +577,18 @@ Json stageScene(int32_t stage, const Composition& c) {
     Json hint = hintButton();
     hint["rect"]["anchoredPosition"] = vec(-30, -280);
     hint = pinned(hint, 1, 1);
-    return sceneFile(
-        Json::array({background(picture, 0.8f),
-                     zoomView(Json::array({stagePicture(picture), propLayer("Behind", c.behind),
-                                           cats, propLayer("Props", c.front)})),
-                     hintRing(), question, found, foundMarks(), missRipples(), loader, randomCat,
-                     answer, particles("ClearEffect", 0, 0, "UI/particle_heart", 60, false),
-                     pinned(button("HomeButton", 20, -285, 160, 110, "MoveHome", "MoveHomePage",
-                                   "UI/button_home", "Home"),
-                            0, 1),
-                     hint}));
+    return sceneFile(Json::array(
+        {background(picture, 0.8f),
+         zoomView(Json::array({stagePicture(picture),
+                               stageWing("WingLeft", picture + "_left", -1, c.wingLeft),
+                               stageWing("WingRight", picture + "_right", 1, c.wingRight),
+                               propLayer("Behind", c.behind), cats, propLayer("Props", c.front)})),
+         hintRing(), question, found, foundMarks(), missRipples(), loader, randomCat, answer,
+         particles("ClearEffect", 0, 0, "UI/particle_heart", 60, false),
+         pinned(button("HomeButton", 20, -285, 160, 110, "MoveHome", "MoveHomePage",
+                       "UI/button_home", "Home"),
+                0, 1),
+         hint}));
 }
 
 Composition composition(int32_t stage) {

@@ -422,6 +422,49 @@ struct Composer {
                       h);
     }
 
+    // One or two of the theme's props on the floor of each wing, wholly within
+    // it. They come from a generator of their own, so the play area is laid
+    // out as it would be without them.
+    void furnishWings() {
+        Rng wr(static_cast<uint64_t>(stage) * 7919u + 29u);
+        const float far = look.surfaces.front().y;
+        const float edge = 540, reach = 540 + kWingWidth;
+        for (std::vector<PlacedProp>* wing : {&out.wingLeft, &out.wingRight}) {
+            const float side = wing == &out.wingLeft ? -1.0f : 1.0f;
+            const size_t count = 1 + static_cast<size_t>(wr.below(2));
+            for (int attempt = 0; attempt < 60 && wing->size() < count; ++attempt) {
+                const int prop =
+                    choice[static_cast<size_t>(wr.below(static_cast<int>(choice.size())))];
+                const auto& info = kProps[static_cast<size_t>(prop)];
+                // Far ones at the back, near ones by the bottom; two apart in depth.
+                const float row = static_cast<float>(wr.range(far + 40, 1880));
+                const float depth = 0.72f + 0.36f * (row - far) / std::max(1.0f, 1815 - far);
+                const float h = static_cast<float>(info.height) * kPropScale * depth *
+                                static_cast<float>(wr.range(0.85, 1.0));
+                const float w =
+                    h * static_cast<float>(info.width) / static_cast<float>(info.height);
+                if (w > kWingWidth - 16) {
+                    continue;
+                }
+                bool crowded = false;
+                for (const PlacedProp& other : *wing) {
+                    crowded = crowded || std::abs((other.y - other.h / 2) - canvasY(row)) < 140;
+                }
+                if (crowded) {
+                    continue;
+                }
+                const float x0 = edge + 8 + w / 2, x1 = reach - 8 - w / 2;
+                const float x = side * static_cast<float>(wr.range(x0, std::max(x0, x1)));
+                PlacedProp p = propOn(prop, x, canvasY(row), h);
+                p.tint = lightTint(look.light, false);
+                wing->push_back(p);
+            }
+            std::stable_sort(wing->begin(), wing->end(), [](const auto& a, const auto& b) {
+                return a.y - a.h / 2 > b.y - b.h / 2;
+            });
+        }
+    }
+
     Composition run() {
         std::vector<size_t> order(out.cats.size());
         for (size_t i = 0; i < order.size(); ++i) {
@@ -455,6 +498,7 @@ struct Composer {
             out.cats[i].covered = c.covered;
             out.cats[i].faceVisible = c.faceVisible;
         }
+        furnishWings();
         return std::move(out);
     }
 };

@@ -37,6 +37,10 @@ struct Composition {
     std::vector<PlacedCat> cats;  // in drawing order, the far ones first
     std::vector<PlacedProp> behind;
     std::vector<PlacedProp> front;
+    // Standing on the floor in the wings past the picture's left and right
+    // edges, far ones first: no cat stands there, and a phone never shows them.
+    std::vector<PlacedProp> wingLeft;
+    std::vector<PlacedProp> wingRight;
 };
 
 // The side of a cat's square at scale 1; a found cat keeps it at its slot.

@@ -14,6 +14,11 @@ namespace content {
 inline constexpr int kThemeCount = 10;  // room, garden, kitchen, library, shop, beach, street,
                                         // rooftop, forest, night town
 
+// How far the picture runs on past each side edge of its 1080 units, for
+// screens wider than 9:16 (a 3:4 canvas is 1440 wide). Nothing of the play
+// stands there: cats keep to the 1080, so a phone misses none of them.
+inline constexpr float kWingWidth = 180;
+
 enum class Light { Day, Evening, Lamp };
 
 // A place to stand: the top edge at picture row `y` (0 at the top of the

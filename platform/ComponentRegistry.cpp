@@ -217,6 +217,9 @@ ComponentRegistry::ComponentRegistry() {
         .field("columns", &GridLayout::columns)
         .field("fitColumns", &GridLayout::fitColumns);
     add<CoverScreen>("CoverScreen");
+    add<WidenToScreen>("WidenToScreen")
+        .field("maxWidth", &WidenToScreen::maxWidth)
+        .field("wings", &WidenToScreen::wings);
     add<Camera>("Camera").field("viewSize", &Camera::viewSize).field("main", &Camera::main);
     add<AudioSource>("AudioSource")
         .field("clip", &AudioSource::clip)

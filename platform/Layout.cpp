@@ -1,6 +1,7 @@
 #include "platform/Layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
@@ -76,6 +77,31 @@ void CoverScreen::fit() {
     // Parents are neither scaled nor turned: moving by the world distance is enough.
     Vec2 off = cam->gameObject().worldPosition().xy() - self.worldPosition().xy();
     r.anchoredPosition = r.anchoredPosition + off;
+}
+
+void WidenToScreen::onStart() {
+    baseWidth_ = gameObject().rect().sizeDelta.x;
+    fit();
+}
+
+void WidenToScreen::fit() {
+    GameObject& self = gameObject();
+    const Camera* cam = self.runtime().mainCamera();
+    if (cam == nullptr) {
+        return;
+    }
+    Vec2 screen = self.runtime().screenSize();
+    float shown = screen.x / cam->pixelsPerUnit(screen);
+    // As far as the nearer edge of the screen on either side.
+    float off = std::abs(self.worldPosition().x - cam->gameObject().worldPosition().x);
+    float width = std::clamp(shown - 2 * off, baseWidth_, std::max(baseWidth_, maxWidth));
+    self.rect().sizeDelta.x = width;
+    const bool wider = width > baseWidth_ + 0.5f;
+    for (Handle<GameObject>& h : wings) {
+        if (GameObject* wing = h.get(); wing != nullptr && wing->activeSelf() != wider) {
+            wing->setActive(wider);
+        }
+    }
 }
 
 }  // namespace platform

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Handle.h"
 #include "platform/Math.h"
 
 namespace platform {
@@ -45,6 +49,27 @@ class CoverScreen : public Component {
 
   private:
     float aspect_ = 0;  // width over height
+};
+
+// Widens an element, centred where it stands, across as much of what the main
+// camera shows as it can without leaving it: from its width at start up to
+// `maxWidth`. `wings`, what stands in it beyond its first width, are on only
+// while it is wider than that, so that a screen which never shows them never
+// draws or fetches their pictures (off in the scene file, they never wake up
+// on such a screen). A zoom view so widened pans over the wider picture.
+class WidenToScreen : public Component {
+  public:
+    float maxWidth = 0;
+    std::vector<Handle<GameObject>> wings;
+
+    void fit();
+
+  protected:
+    void onStart() override;
+    void onUpdate() override { fit(); }
+
+  private:
+    float baseWidth_ = 0;
 };
 
 }  // namespace platform

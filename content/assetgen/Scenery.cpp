@@ -11,7 +11,7 @@ void softFill(cairo_t* cr, const Color& c, double edge) {
 }
 
 void skyGradient(cairo_t* cr, double y0, double y1, const Color& top, const Color& bottom) {
-    cairo_rectangle(cr, 0, y0, kScreenWidth, y1 - y0);
+    cairo_rectangle(cr, kSceneryLeft, y0, kSceneryRight - kSceneryLeft, y1 - y0);
     fillVertical(cr, y0, y1, top, bottom);
     cairo_new_path(cr);
 }
@@ -118,15 +118,16 @@ void bookshelf(cairo_t* cr, double x, double y, double w, double h, const Color&
 }
 
 void plankFloor(cairo_t* cr, double y0, double y1, const Color& wood, Rng& rng) {
-    cairo_rectangle(cr, 0, y0, kScreenWidth, y1 - y0);
+    cairo_rectangle(cr, kSceneryLeft, y0, kSceneryRight - kSceneryLeft, y1 - y0);
     fillVertical(cr, y0, y1, wood.darker(0.08), wood.lighter(0.05));
     cairo_new_path(cr);
     double row = 70;
     for (double y = y0; y < y1; y += row) {
-        cairo_move_to(cr, 0, y);
-        cairo_line_to(cr, kScreenWidth, y);
+        cairo_move_to(cr, kSceneryLeft, y);
+        cairo_line_to(cr, kSceneryRight, y);
+        // One draw per row, so the joints past the edges cost the picture nothing.
         double offset = rng.range(0, 300);
-        for (double x = offset; x < kScreenWidth; x += 300) {
+        for (double x = offset - 300; x < kSceneryRight; x += 300) {
             cairo_move_to(cr, x, y);
             cairo_line_to(cr, x, y + row);
         }

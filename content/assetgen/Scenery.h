@@ -6,6 +6,8 @@
 
 #include <cairo.h>
 
+#include "content/StageLayout.h"
+
 #include "content/assetgen/Canvas.h"
 #include "content/assetgen/Random.h"
 
@@ -13,6 +15,10 @@ namespace content::assetgen {
 
 inline constexpr int kScreenWidth = 1080;
 inline constexpr int kScreenHeight = 1920;
+// How far a stage's scenery runs on past each side of the screen's picture:
+// full-width fills span kSceneryLeft to kSceneryRight.
+inline constexpr double kSceneryLeft = -static_cast<double>(content::kWingWidth);
+inline constexpr double kSceneryRight = kScreenWidth + static_cast<double>(content::kWingWidth);
 
 // Fills the current path and edges it with a darker shade.
 void softFill(cairo_t* cr, const Color& c, double edge = 4);

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "content/StageLayout.h"
 
@@ -17,16 +19,23 @@ namespace {
 constexpr double W = kScreenWidth;
 constexpr double H = kScreenHeight;
 constexpr double kPi = std::numbers::pi;
+// The painted range: the screen's 1080 and the wings either side of it.
+constexpr double L = kSceneryLeft;
+constexpr double R = kSceneryRight;
 
-void room(cairo_t* cr, Rng& rng) {
-    cairo_rectangle(cr, 0, 0, W, H);
+// Each painter takes two generators: `rng` for what stands in the 1080, drawn in
+// the same order as ever, so that the middle of the picture stays as it was, and
+// `wing` for what only the wings show.
+
+void room(cairo_t* cr, Rng& rng, Rng& wing) {
+    cairo_rectangle(cr, L, 0, R - L, H);
     fillVertical(cr, 0, 1250, hex("#F6E7D3"), hex("#F1DCC4"));
     cairo_new_path(cr);
-    for (double x = 0; x < W; x += 90) {
+    for (double x = -180; x < R; x += 90) {
         cairo_rectangle(cr, x, 0, 40, 1250);
     }
     fill(cr, hex("#EED5BC", 0.55));
-    cairo_rectangle(cr, 0, 1160, W, 90);
+    cairo_rectangle(cr, L, 1160, R - L, 90);
     softFill(cr, hex("#E5C6A6"));
     window(cr, 330, 330, 420, 520, hex("#FBF4EA"), hex("#AFD8F2"), hex("#DDF0F7"));
     // Curtains.
@@ -56,6 +65,23 @@ void room(cairo_t* cr, Rng& rng) {
     softFill(cr, hex("#9CCB94"));
     pathRoundedRect(cr, 940, 500, 60, 60, 6);
     softFill(cr, hex("#9DB8DB"));
+    // In the wings: a small frame on the one side, a clock on the other.
+    pathRoundedRect(cr, -150, 640, 110, 140, 8);
+    softFill(cr, hex("#C79A6E"));
+    pathRoundedRect(cr, -136, 654, 82, 112, 5);
+    fill(cr, hex("#F3D9C4"));
+    pathEllipse(cr, -95, 700, 22, 26);
+    fill(cr, hex("#E9A7A0", 0.8));
+    pathEllipse(cr, 1170, 560, 58, 58);
+    softFill(cr, hex("#C79A6E"));
+    pathEllipse(cr, 1170, 560, 46, 46);
+    fill(cr, hex("#FBF4EA"));
+    cairo_move_to(cr, 1170, 560);
+    cairo_line_to(cr, 1170, 528);
+    cairo_move_to(cr, 1170, 560);
+    cairo_line_to(cr, 1192, 568);
+    stroke(cr, hex("#8E7A62"), 5);
+    (void)wing;
     plankFloor(cr, 1250, H, hex("#D9B38C"), rng);
     pathEllipse(cr, 540, 1560, 460, 190);
     softFill(cr, hex("#E8C3C8"));
@@ -63,22 +89,26 @@ void room(cairo_t* cr, Rng& rng) {
     stroke(cr, hex("#F3DCDD"), 14);
 }
 
-void garden(cairo_t* cr, Rng& rng) {
+void garden(cairo_t* cr, Rng& rng, Rng& wing) {
     skyGradient(cr, 0, 1000, hex("#A9D8F5"), hex("#E3F4FB"));
     cloud(cr, 250, 360, 90, {1, 1, 1, 0.85});
     cloud(cr, 800, 280, 70, {1, 1, 1, 0.8});
+    cloud(cr, -90, 200, 40, {1, 1, 1, 0.75});
     pathEllipse(cr, 860, 470, 70, 70);
     fill(cr, hex("#FFF1B8"));
     pathEllipse(cr, 250, 1020, 520, 200);
     pathEllipse(cr, 850, 1040, 480, 220);
     fill(cr, hex("#BFE0B0"));
+    // Bushes in the wings, clear of the middle.
+    roundTree(cr, -95, 1060, 170, hex("#B08A68"), hex("#A8D69A"));
+    roundTree(cr, 1185, 1070, 190, hex("#B08A68"), hex("#9ED08F"));
     roundTree(cr, 120, 1100, 520, hex("#B08A68"), hex("#9ED08F"));
     roundTree(cr, 960, 1080, 420, hex("#B08A68"), hex("#A8D69A"));
-    cairo_rectangle(cr, 0, 1000, W, H - 1000);
+    cairo_rectangle(cr, L, 1000, R - L, H - 1000);
     fillVertical(cr, 1000, H, hex("#B6DEA2"), hex("#A4D391"));
     cairo_new_path(cr);
     // Picket fence.
-    for (double x = 10; x < W; x += 70) {
+    for (double x = 10 - 3 * 70; x < R; x += 70) {
         cairo_move_to(cr, x, 1080);
         cairo_line_to(cr, x + 25, 1050);
         cairo_line_to(cr, x + 50, 1080);
@@ -87,8 +117,8 @@ void garden(cairo_t* cr, Rng& rng) {
         cairo_close_path(cr);
         softFill(cr, hex("#FBF7EE"), 3);
     }
-    cairo_rectangle(cr, 0, 1110, W, 22);
-    cairo_rectangle(cr, 0, 1170, W, 22);
+    cairo_rectangle(cr, L, 1110, R - L, 22);
+    cairo_rectangle(cr, L, 1170, R - L, 22);
     softFill(cr, hex("#F2ECDF"), 3);
     // Stepping stones.
     for (int i = 0; i < 6; ++i) {
@@ -97,27 +127,40 @@ void garden(cairo_t* cr, Rng& rng) {
         softFill(cr, hex("#DCD6CC"));
     }
     static constexpr const char* kFlowers[] = {"#F7A8B8", "#FFF3A8", "#FFFFFF", "#C9B3F0"};
+    auto flower = [&](double x, double y, Rng& r) {
+        pathEllipse(cr, x, y, 9, 9);
+        fill(cr, hex(r.pick(kFlowers)));
+        pathEllipse(cr, x, y, 3.5, 3.5);
+        fill(cr, hex("#F2C14E"));
+    };
     for (int i = 0; i < 70; ++i) {
         double x = rng.range(20, W - 20), y = rng.range(1260, H - 20);
         if (std::abs(x - 540) < 200) {
             continue;
         }
-        pathEllipse(cr, x, y, 9, 9);
-        fill(cr, hex(rng.pick(kFlowers)));
-        pathEllipse(cr, x, y, 3.5, 3.5);
-        fill(cr, hex("#F2C14E"));
+        flower(x, y, rng);
+    }
+    for (int i = 0; i < 24; ++i) {
+        const double x = wing.range(L + 10, -10), y = wing.range(1260, H - 20);
+        flower(i % 2 == 0 ? x : W - x, y, wing);
     }
 }
 
-void kitchen(cairo_t* cr, Rng& rng) {
-    checker(cr, 0, 0, W, 1200, 90, hex("#E4F3EE"), hex("#D5ECE4"));
+void kitchen(cairo_t* cr, Rng& rng, Rng& wing) {
+    checker(cr, -180, 0, R, 1200, 90, hex("#E4F3EE"), hex("#D5ECE4"));
     window(cr, 380, 300, 320, 380, hex("#FFFFFF"), hex("#B8E0F2"), hex("#E7F6FA"));
-    // Upper cupboards.
+    // Upper cupboards, a narrow one in each wing.
     for (double x : {30.0, 750.0}) {
         pathRoundedRect(cr, x, 250, 300, 380, 14);
         softFill(cr, hex("#F3D9B1"));
         pathRoundedRect(cr, x + 20, 270, 120, 340, 10);
         pathRoundedRect(cr, x + 160, 270, 120, 340, 10);
+        stroke(cr, hex("#E2C396"), 5);
+    }
+    for (double x : {-160.0, 1100.0}) {
+        pathRoundedRect(cr, x, 250, 140, 380, 14);
+        softFill(cr, hex("#F3D9B1"));
+        pathRoundedRect(cr, x + 10, 270, 120, 340, 10);
         stroke(cr, hex("#E2C396"), 5);
     }
     // Hanging utensils.
@@ -132,27 +175,40 @@ void kitchen(cairo_t* cr, Rng& rng) {
     cairo_rectangle(cr, 360, 710, 360, 14);
     softFill(cr, hex("#B9B2A8"), 3);
     // Counter and lower cupboards.
-    pathRoundedRect(cr, -20, 1100, W + 40, 60, 12);
+    pathRoundedRect(cr, L - 20, 1100, R - L + 40, 60, 12);
     softFill(cr, hex("#E9E2D6"));
-    cairo_rectangle(cr, 0, 1160, W, 300);
+    // A kettle and a jar on the counter in the wings.
+    pathRoundedRect(cr, -140, 1030, 80, 72, 26);
+    softFill(cr, hex("#E7A59A"), 3);
+    pathRoundedRect(cr, -120, 1016, 40, 18, 8);
+    softFill(cr, hex("#C98672"), 3);
+    pathRoundedRect(cr, 1140, 1020, 60, 82, 14);
+    softFill(cr, hex("#CFE4D4"), 3);
+    pathRoundedRect(cr, 1136, 1008, 68, 18, 6);
+    softFill(cr, hex("#C89B63"), 3);
+    cairo_rectangle(cr, L, 1160, R - L, 300);
     softFill(cr, hex("#F0CFA0"));
-    for (double x = 30; x < W; x += 260) {
+    for (double x = 30 - 260; x < R; x += 260) {
         pathRoundedRect(cr, x, 1185, 230, 250, 12);
         stroke(cr, hex("#DDB681"), 5);
         pathEllipse(cr, x + 115, 1225, 16, 8);
         fill(cr, hex("#C89B63"));
     }
-    checker(cr, 0, 1460, W, H, 120, hex("#F5EFE6"), hex("#E8DCCB"));
+    checker(cr, -240, 1460, R, H, 120, hex("#F5EFE6"), hex("#E8DCCB"));
     (void)rng;
+    (void)wing;
 }
 
-void library(cairo_t* cr, Rng& rng) {
-    cairo_rectangle(cr, 0, 0, W, H);
+void library(cairo_t* cr, Rng& rng, Rng& wing) {
+    cairo_rectangle(cr, L, 0, R - L, H);
     fillVertical(cr, 0, 1300, hex("#E9DCCB"), hex("#E2D1BC"));
     cairo_new_path(cr);
     window(cr, 370, 300, 340, 620, hex("#D9C3A5"), hex("#C6E0F0"), hex("#EEF6F8"), true);
     bookshelf(cr, 20, 260, 320, 1040, hex("#C49A72"), rng, 0.35);
     bookshelf(cr, 740, 260, 320, 1040, hex("#C49A72"), rng, 0.35);
+    // Taller shelves stand on in the wings.
+    bookshelf(cr, -170, 180, 160, 1120, hex("#BD946D"), wing, 0.4);
+    bookshelf(cr, 1090, 180, 160, 1120, hex("#BD946D"), wing, 0.4);
     // Reading desk with a lamp.
     pathRoundedRect(cr, 360, 1020, 360, 40, 10);
     softFill(cr, hex("#B98A63"));
@@ -168,55 +224,67 @@ void library(cairo_t* cr, Rng& rng) {
     cairo_line_to(cr, 575, 870);
     cairo_close_path(cr);
     softFill(cr, hex("#9FC7A6"));
-    cairo_rectangle(cr, 0, 1300, W, H - 1300);
+    cairo_rectangle(cr, L, 1300, R - L, H - 1300);
     fillVertical(cr, 1300, H, hex("#B98E8E"), hex("#C9A0A0"));
     cairo_new_path(cr);
     for (double y = 1360; y < H; y += 120) {
-        cairo_move_to(cr, 0, y);
-        cairo_line_to(cr, W, y);
+        cairo_move_to(cr, L, y);
+        cairo_line_to(cr, R, y);
     }
     stroke(cr, hex("#C8A7A3"), 6);
 }
 
-void shop(cairo_t* cr, Rng& rng) {
-    cairo_rectangle(cr, 0, 0, W, H);
+// A shelf of jars and boxes from x0 to x1, standing at row y; with `within`, none
+// stands out past the shelf's end.
+void goodsShelf(cairo_t* cr, double x0, double x1, double y, Rng& rng, bool within) {
+    static constexpr const char* kGoods[] = {"#F6C48A", "#A9D3E8", "#C6E3A8",
+                                             "#F3B3C6", "#E5D28F", "#CDB8E6"};
+    cairo_rectangle(cr, x0, y, x1 - x0, 22);
+    softFill(cr, hex("#CFA57C"), 3);
+    double x = x0 + 20;
+    while (x < x1 - (within ? 50 : 80)) {
+        double w = rng.range(50, 110), h = rng.range(70, 150);
+        Color c = hex(rng.pick(kGoods));
+        if (within && x + w > x1) {
+            break;
+        }
+        if (rng.chance(0.4)) {
+            // A jar.
+            pathRoundedRect(cr, x, y - h, w, h, w * 0.3);
+            softFill(cr, c.mix(hex("#FFFFFF"), 0.3), 3);
+            pathRoundedRect(cr, x + 5, y - h - 14, w - 10, 18, 6);
+            softFill(cr, c.darker(0.15), 3);
+        } else {
+            pathRoundedRect(cr, x, y - h, w, h, 8);
+            softFill(cr, c, 3);
+            cairo_rectangle(cr, x + 8, y - h * 0.65, w - 16, h * 0.25);
+            fill(cr, c.lighter(0.5));
+        }
+        x += w + rng.range(10, 30);
+    }
+}
+
+void shop(cairo_t* cr, Rng& rng, Rng& wing) {
+    cairo_rectangle(cr, L, 0, R - L, H);
     fill(cr, hex("#F8EBDD"));
     // Striped awning.
-    for (int i = 0; i < 9; ++i) {
+    for (int i = -2; i < 11; ++i) {
         double x = i * 120;
         cairo_move_to(cr, x, 240);
         cairo_line_to(cr, x + 120, 240);
         cairo_line_to(cr, x + 120, 370);
         cairo_curve_to(cr, x + 90, 420, x + 30, 420, x, 370);
         cairo_close_path(cr);
-        softFill(cr, i % 2 == 0 ? hex("#F2A7A7") : hex("#FFF6EE"), 3);
+        softFill(cr, (i + 2) % 2 == 0 ? hex("#F2A7A7") : hex("#FFF6EE"), 3);
     }
-    static constexpr const char* kGoods[] = {"#F6C48A", "#A9D3E8", "#C6E3A8",
-                                             "#F3B3C6", "#E5D28F", "#CDB8E6"};
     for (int s = 0; s < 4; ++s) {
-        double y = 560 + s * 200;
-        cairo_rectangle(cr, 60, y, W - 120, 22);
-        softFill(cr, hex("#CFA57C"), 3);
-        double x = 80;
-        while (x < W - 140) {
-            double w = rng.range(50, 110), h = rng.range(70, 150);
-            Color c = hex(rng.pick(kGoods));
-            if (rng.chance(0.4)) {
-                // A jar.
-                pathRoundedRect(cr, x, y - h, w, h, w * 0.3);
-                softFill(cr, c.mix(hex("#FFFFFF"), 0.3), 3);
-                pathRoundedRect(cr, x + 5, y - h - 14, w - 10, 18, 6);
-                softFill(cr, c.darker(0.15), 3);
-            } else {
-                pathRoundedRect(cr, x, y - h, w, h, 8);
-                softFill(cr, c, 3);
-                cairo_rectangle(cr, x + 8, y - h * 0.65, w - 16, h * 0.25);
-                fill(cr, c.lighter(0.5));
-            }
-            x += w + rng.range(10, 30);
-        }
+        goodsShelf(cr, 60, W - 60, 560 + s * 200, rng, false);
     }
-    // Counter.
+    for (int s = 0; s < 4; ++s) {
+        goodsShelf(cr, -170, -10, 560 + s * 200, wing, true);
+        goodsShelf(cr, 1090, 1250, 560 + s * 200, wing, true);
+    }
+    // Counter, and a crate of fruit in each wing.
     pathRoundedRect(cr, 40, 1330, W - 80, 60, 14);
     softFill(cr, hex("#D9AE84"));
     cairo_rectangle(cr, 70, 1390, W - 140, 260);
@@ -226,10 +294,28 @@ void shop(cairo_t* cr, Rng& rng) {
         cairo_line_to(cr, x, 1645);
     }
     stroke(cr, hex("#DDB48B"), 4);
-    checker(cr, 0, 1650, W, H, 90, hex("#EFE5D8"), hex("#E3D4C1"));
+    for (double x : {-160.0, 1100.0}) {
+        for (int k = 0; k < 5; ++k) {
+            pathEllipse(cr, x + 25 + k * 25, 1500 + (k % 2) * 8, 22, 22);
+            softFill(cr, hex(k % 2 == 0 ? "#F2A65A" : "#E86A5C"), 3);
+        }
+        cairo_rectangle(cr, x, 1510, 140, 140);
+        softFill(cr, hex("#C99A6A"));
+        cairo_move_to(cr, x + 6, 1560);
+        cairo_line_to(cr, x + 134, 1560);
+        cairo_move_to(cr, x + 6, 1605);
+        cairo_line_to(cr, x + 134, 1605);
+        stroke(cr, hex("#B3865A"), 5);
+    }
+    checker(cr, -180, 1650, R, H, 90, hex("#EFE5D8"), hex("#E3D4C1"));
 }
 
-void beach(cairo_t* cr, Rng& rng) {
+// The shoreline's top edge at column x.
+double shoreAt(double x, double y) {
+    return y + 18 * std::sin(x / 90);
+}
+
+void beach(cairo_t* cr, Rng& rng, Rng& wing) {
     skyGradient(cr, 0, 900, hex("#8FD0F2"), hex("#DDF3FB"));
     pathEllipse(cr, 820, 380, 90, 90);
     fill(cr, hex("#FFE9A0"));
@@ -237,29 +323,38 @@ void beach(cairo_t* cr, Rng& rng) {
     fill(cr, hex("#FFE9A0", 0.35));
     cloud(cr, 240, 300, 80, {1, 1, 1, 0.85});
     cloud(cr, 560, 480, 55, {1, 1, 1, 0.7});
-    cairo_rectangle(cr, 0, 880, W, 380);
+    cloud(cr, 1180, 220, 45, {1, 1, 1, 0.75});
+    cairo_rectangle(cr, L, 880, R - L, 380);
     fillVertical(cr, 880, 1260, hex("#7EC8E3"), hex("#A8DDEB"));
     cairo_new_path(cr);
     for (int row = 0; row < 6; ++row) {
         double y = 940 + row * 55;
-        for (double x = rng.range(0, 120); x < W; x += 240) {
+        for (double x = rng.range(0, 120) - 240; x < R; x += 240) {
             cairo_move_to(cr, x, y);
             cairo_curve_to(cr, x + 30, y - 16, x + 60, y - 16, x + 90, y);
         }
     }
     stroke(cr, {1, 1, 1, 0.6}, 6);
-    cairo_move_to(cr, 0, 1230);
-    for (double x = 0; x <= W; x += 60) {
-        cairo_line_to(cr, x, 1230 + 18 * std::sin(x / 90));
+    // A sail far out in the wing.
+    cairo_move_to(cr, -100, 1000);
+    cairo_line_to(cr, -100, 900);
+    cairo_line_to(cr, -50, 990);
+    cairo_close_path(cr);
+    softFill(cr, hex("#FFFFFF"), 3);
+    pathRoundedRect(cr, -130, 1000, 90, 16, 8);
+    softFill(cr, hex("#C98672"), 3);
+    cairo_move_to(cr, -240, shoreAt(-240, 1230));
+    for (double x = -180; x <= R + 60; x += 60) {
+        cairo_line_to(cr, x, shoreAt(x, 1230));
     }
-    cairo_line_to(cr, W, H);
-    cairo_line_to(cr, 0, H);
+    cairo_line_to(cr, R + 60, H);
+    cairo_line_to(cr, -240, H);
     cairo_close_path(cr);
     fillVertical(cr, 1220, H, hex("#F8E6C2"), hex("#F1D6A6"));
     cairo_new_path(cr);
-    cairo_move_to(cr, 0, 1240);
-    for (double x = 0; x <= W; x += 60) {
-        cairo_line_to(cr, x, 1240 + 18 * std::sin(x / 90));
+    cairo_move_to(cr, -240, shoreAt(-240, 1240));
+    for (double x = -180; x <= R + 60; x += 60) {
+        cairo_line_to(cr, x, shoreAt(x, 1240));
     }
     stroke(cr, {1, 1, 1, 0.8}, 10);
     // A palm tree at the side.
@@ -275,26 +370,47 @@ void beach(cairo_t* cr, Rng& rng) {
         softFill(cr, hex("#8FCB7E"));
         cairo_restore(cr);
     }
+    // A sandcastle in the other wing.
+    cairo_rectangle(cr, 1115, 1500, 110, 80);
+    cairo_rectangle(cr, 1105, 1460, 40, 50);
+    cairo_rectangle(cr, 1195, 1460, 40, 50);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    softFill(cr, hex("#E9C98E"), 3);
+    cairo_move_to(cr, 1170, 1500);
+    cairo_line_to(cr, 1170, 1420);
+    stroke(cr, hex("#9A8A86"), 4);
+    cairo_move_to(cr, 1170, 1420);
+    cairo_line_to(cr, 1205, 1432);
+    cairo_line_to(cr, 1170, 1444);
+    cairo_close_path(cr);
+    fill(cr, hex("#F2A7A7"));
+    auto shell = [&](double x, double y, Rng& r) {
+        pathEllipse(cr, x, y, 14, 10, r.range(0, kPi));
+        fill(cr, hex(r.chance(0.5) ? "#F7C6C0" : "#FFFFFF", 0.8));
+    };
     for (int i = 0; i < 14; ++i) {
         double x = rng.range(60, W - 60), y = rng.range(1350, H - 60);
-        pathEllipse(cr, x, y, 14, 10, rng.range(0, kPi));
-        fill(cr, hex(rng.chance(0.5) ? "#F7C6C0" : "#FFFFFF", 0.8));
+        shell(x, y, rng);
+    }
+    for (int i = 0; i < 6; ++i) {
+        const double x = wing.range(L + 20, -20), y = wing.range(1620, H - 60);
+        shell(i % 2 == 0 ? x : W - x, y, wing);
     }
 }
 
-void houseRow(cairo_t* cr, double groundY, Rng& rng, bool lit) {
+// Houses side by side along the ground, from a little left of the picture to
+// its right edge with `rng`, and on through the wings either side with `wing`.
+void houseRow(cairo_t* cr, double groundY, Rng& rng, Rng& wing, bool lit) {
     static constexpr const char* kWalls[] = {"#F6C9B0", "#F5E0A8", "#BFDCCF",
                                              "#C9D3F0", "#F1C2CF", "#E6D6C3"};
     static constexpr const char* kNightWalls[] = {"#5E6A9C", "#6D6598", "#56779A", "#7A6A94"};
-    double x = -40;
-    while (x < W) {
-        double w = rng.range(200, 290);
-        double h = rng.range(520, 760);
-        Color wall = lit ? hex(rng.pick(kNightWalls)) : hex(rng.pick(kWalls));
+    auto house = [&](double x, double w, Rng& r) {
+        double h = r.range(520, 760);
+        Color wall = lit ? hex(r.pick(kNightWalls)) : hex(r.pick(kWalls));
         cairo_rectangle(cr, x, groundY - h, w, h);
         softFill(cr, wall);
         cairo_move_to(cr, x - 20, groundY - h);
-        cairo_line_to(cr, x + w / 2, groundY - h - rng.range(90, 150));
+        cairo_line_to(cr, x + w / 2, groundY - h - r.range(90, 150));
         cairo_line_to(cr, x + w + 20, groundY - h);
         cairo_close_path(cr);
         softFill(cr, wall.darker(0.25));
@@ -303,43 +419,79 @@ void houseRow(cairo_t* cr, double groundY, Rng& rng, bool lit) {
                 double wx = x + w * (0.18 + 0.42 * c);
                 pathRoundedRect(cr, wx, wy, w * 0.24, 90, 8);
                 Color glass =
-                    lit ? (rng.chance(0.6) ? hex("#FFE39A") : hex("#3E4670")) : hex("#D5ECF6");
+                    lit ? (r.chance(0.6) ? hex("#FFE39A") : hex("#3E4670")) : hex("#D5ECF6");
                 softFill(cr, glass, 3);
             }
         }
         pathRoundedRect(cr, x + w * 0.35, groundY - 150, w * 0.3, 150, 10);
         softFill(cr, wall.darker(0.35));
+    };
+    // Each house overlaps the one before it, so those to the left come first.
+    std::vector<std::pair<double, double>> left;
+    for (double end = -36; end > L;) {
+        const double w = wing.range(200, 290);
+        left.emplace_back(end - w, w);
+        end -= w - 4;
+    }
+    for (auto it = left.rbegin(); it != left.rend(); ++it) {
+        house(it->first, it->second, wing);
+    }
+    double x = -40;
+    while (x < W) {
+        const double w = rng.range(200, 290);
+        house(x, w, rng);
+        x += w - 4;
+    }
+    while (x < R) {
+        const double w = wing.range(200, 290);
+        house(x, w, wing);
         x += w - 4;
     }
 }
 
-void street(cairo_t* cr, Rng& rng) {
+// A street lamp standing on the ground at row `foot`.
+void streetLamp(cairo_t* cr, double x, double foot, const Color& post, const Color& light) {
+    cairo_rectangle(cr, x - 8, foot - 420, 16, 420);
+    softFill(cr, post, 3);
+    pathEllipse(cr, x, foot - 430, 30, 36);
+    softFill(cr, light, 3);
+}
+
+void street(cairo_t* cr, Rng& rng, Rng& wing) {
     skyGradient(cr, 0, 900, hex("#B4DDF4"), hex("#EAF6FB"));
     cloud(cr, 300, 250, 80, {1, 1, 1, 0.85});
     cloud(cr, 820, 330, 60, {1, 1, 1, 0.8});
-    houseRow(cr, 1180, rng, false);
-    cairo_rectangle(cr, 0, 1180, W, 180);
+    cloud(cr, -90, 180, 40, {1, 1, 1, 0.8});
+    houseRow(cr, 1180, rng, wing, false);
+    cairo_rectangle(cr, L, 1180, R - L, 180);
     softFill(cr, hex("#E7DFD4"));
-    for (double x = 0; x < W; x += 120) {
+    for (double x = -120; x < R + 40; x += 120) {
         cairo_move_to(cr, x, 1180);
         cairo_line_to(cr, x - 40, 1360);
     }
     stroke(cr, hex("#D8CEC1"), 4);
-    cairo_rectangle(cr, 0, 1360, W, H - 1360);
+    for (double x : {-90.0, 1170.0}) {
+        streetLamp(cr, x, 1300, hex("#8C93A3"), hex("#FFF3C4"));
+    }
+    cairo_rectangle(cr, L, 1360, R - L, H - 1360);
     fill(cr, hex("#B9BDC6"));
-    for (double x = 40; x < W; x += 260) {
+    for (double x = 40 - 260; x < R; x += 260) {
         pathRoundedRect(cr, x, 1620, 150, 26, 13);
     }
     fill(cr, hex("#F4F1EA"));
-    cairo_rectangle(cr, 0, 1350, W, 26);
+    cairo_rectangle(cr, L, 1350, R - L, 26);
     softFill(cr, hex("#D3CBC0"), 3);
 }
 
-void rooftop(cairo_t* cr, Rng& rng) {
+void rooftop(cairo_t* cr, Rng& rng, Rng& wing) {
     skyGradient(cr, 0, 1100, hex("#F7C6B5"), hex("#FBE7D2"));
     pathEllipse(cr, 260, 420, 110, 110);
     fill(cr, hex("#FFF0C8"));
     cloud(cr, 760, 300, 80, hex("#FFFFFF", 0.7));
+    cloud(cr, 1180, 470, 40, hex("#FFFFFF", 0.6));
+    // The sky's foot, down to where the roof meets it at the far left.
+    cairo_rectangle(cr, L, 1095, R - L, 70);
+    fill(cr, hex("#FBE7D2"));
     // Far skyline.
     double x = 0;
     while (x < W) {
@@ -347,28 +499,50 @@ void rooftop(cairo_t* cr, Rng& rng) {
         cairo_rectangle(cr, x, 1050 - h, w, h + 10);
         x += w + rng.range(0, 20);
     }
+    while (x < R) {
+        double w = wing.range(70, 150), h = wing.range(180, 420);
+        cairo_rectangle(cr, x, 1050 - h, w, h + 10);
+        x += w + wing.range(0, 20);
+    }
+    for (double end = -wing.range(0, 20); end > L;) {
+        double w = wing.range(70, 150), h = wing.range(180, 420);
+        cairo_rectangle(cr, end - w, 1050 - h, w, h + 10);
+        end -= w + wing.range(0, 20);
+    }
     fill(cr, hex("#E3B9B8"));
-    // Roof tiles across the lower part.
-    cairo_move_to(cr, 0, 1120);
-    cairo_line_to(cr, W, 1000);
-    cairo_line_to(cr, W, H);
-    cairo_line_to(cr, 0, H);
+    // Roof tiles across the lower part, the slope running on into the wings.
+    auto roofY = [](double at) { return 1120 - at * (120.0 / W); };
+    cairo_move_to(cr, L, roofY(L));
+    cairo_line_to(cr, R, roofY(R));
+    cairo_line_to(cr, R, H);
+    cairo_line_to(cr, L, H);
     cairo_close_path(cr);
     fill(cr, hex("#E8AE9C"));
     for (int row = 0; row < 12; ++row) {
         double y0 = 1120 + row * 75;
-        for (double tx = -60 + (row % 2) * 45; tx < W + 60; tx += 90) {
+        for (double tx = -240 + (row % 2) * 45; tx < R + 60; tx += 90) {
             double y = y0 - tx * (120.0 / W) + 20;
             cairo_new_sub_path(cr);
             cairo_arc(cr, tx, y, 45, 0, kPi);
         }
         stroke(cr, hex("#D99A88"), 5);
     }
-    // Chimney and a washing line.
+    // Chimney and a washing line; a small chimney and an aerial in the wings.
     cairo_rectangle(cr, 760, 760, 130, 300);
     softFill(cr, hex("#C98672"));
     cairo_rectangle(cr, 745, 740, 160, 40);
     softFill(cr, hex("#B8776A"));
+    cairo_rectangle(cr, 1140, 880, 80, 130);
+    softFill(cr, hex("#C98672"));
+    cairo_rectangle(cr, 1130, 866, 100, 28);
+    softFill(cr, hex("#B8776A"));
+    cairo_move_to(cr, -90, 1150);
+    cairo_line_to(cr, -90, 900);
+    cairo_move_to(cr, -140, 940);
+    cairo_line_to(cr, -40, 940);
+    cairo_move_to(cr, -125, 980);
+    cairo_line_to(cr, -55, 980);
+    stroke(cr, hex("#9A8A86"), 6);
     cairo_move_to(cr, 60, 880);
     cairo_curve_to(cr, 250, 960, 450, 960, 640, 860);
     stroke(cr, hex("#9A8A86"), 4);
@@ -381,12 +555,28 @@ void rooftop(cairo_t* cr, Rng& rng) {
     }
 }
 
-void forest(cairo_t* cr, Rng& rng) {
+void mushroom(cairo_t* cr, double mx, double my) {
+    pathRoundedRect(cr, mx - 10, my - 30, 20, 34, 8);
+    softFill(cr, hex("#F5EBDD"), 3);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, mx, my - 28, 30, kPi, 2 * kPi);
+    cairo_close_path(cr);
+    softFill(cr, hex("#E99A8E"), 3);
+    pathEllipse(cr, mx - 10, my - 42, 5, 4);
+    pathEllipse(cr, mx + 12, my - 38, 4, 3);
+    fill(cr, hex("#FFF5EE"));
+}
+
+void forest(cairo_t* cr, Rng& rng, Rng& wing) {
     skyGradient(cr, 0, 1000, hex("#CFE8D8"), hex("#EAF5E6"));
+    // Far pines in the wings stay small, clear of the middle.
+    for (double px : {-95.0, 1175.0}) {
+        pineTree(cr, px, 1000, wing.range(240, 280), hex("#B5D8BC"));
+    }
     for (int i = 0; i < 9; ++i) {
         pineTree(cr, rng.range(0, W), 1000, rng.range(500, 700), hex("#B5D8BC"));
     }
-    cairo_rectangle(cr, 0, 960, W, H - 960);
+    cairo_rectangle(cr, L, 960, R - L, H - 960);
     fillVertical(cr, 960, H, hex("#BFDDAE"), hex("#A9D196"));
     cairo_new_path(cr);
     for (int i = 0; i < 5; ++i) {
@@ -402,44 +592,54 @@ void forest(cairo_t* cr, Rng& rng) {
         cairo_close_path(cr);
     }
     fill(cr, {1, 1, 0.9, 0.14});
-    for (int i = 0; i < 40; ++i) {
-        double gx = rng.range(0, W), gy = rng.range(1250, H);
+    auto tuft = [&](double gx, double gy) {
         for (int k = -1; k <= 1; ++k) {
             cairo_move_to(cr, gx, gy);
             cairo_line_to(cr, gx + k * 12, gy - 28);
         }
         stroke(cr, hex("#93C483"), 5);
+    };
+    for (int i = 0; i < 40; ++i) {
+        double gx = rng.range(0, W), gy = rng.range(1250, H);
+        tuft(gx, gy);
+    }
+    for (int i = 0; i < 14; ++i) {
+        const double gx = wing.range(L + 10, -20), gy = wing.range(1250, H);
+        tuft(i % 2 == 0 ? gx : W - gx, gy);
     }
     for (int i = 0; i < 6; ++i) {
         double mx = rng.range(60, W - 60), my = rng.range(1300, H - 80);
-        pathRoundedRect(cr, mx - 10, my - 30, 20, 34, 8);
-        softFill(cr, hex("#F5EBDD"), 3);
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, mx, my - 28, 30, kPi, 2 * kPi);
-        cairo_close_path(cr);
-        softFill(cr, hex("#E99A8E"), 3);
-        pathEllipse(cr, mx - 10, my - 42, 5, 4);
-        pathEllipse(cr, mx + 12, my - 38, 4, 3);
-        fill(cr, hex("#FFF5EE"));
+        mushroom(cr, mx, my);
     }
+    mushroom(cr, -100, 1700);
+    mushroom(cr, 1160, 1560);
 }
 
-void nightTown(cairo_t* cr, Rng& rng) {
+void nightTown(cairo_t* cr, Rng& rng, Rng& wing) {
     skyGradient(cr, 0, 1200, hex("#3C4A86"), hex("#7A78B0"));
+    auto star = [&](double sx, double sy, Rng& r) {
+        pathStar(cr, sx, sy, r.range(4, 9), 2, 4);
+        fill(cr, hex("#FFF6D0", r.range(0.5, 0.9)));
+    };
     for (int i = 0; i < 70; ++i) {
         double sx = rng.range(0, W), sy = rng.range(0, 900);
-        pathStar(cr, sx, sy, rng.range(4, 9), 2, 4);
-        fill(cr, hex("#FFF6D0", rng.range(0.5, 0.9)));
+        star(sx, sy, rng);
+    }
+    for (int i = 0; i < 24; ++i) {
+        const double sx = wing.range(L, -10), sy = wing.range(0, 900);
+        star(i % 2 == 0 ? sx : W - sx, sy, wing);
     }
     pathEllipse(cr, 820, 360, 100, 100);
     fill(cr, hex("#FFF3C4"));
     pathEllipse(cr, 860, 330, 90, 90);
     fill(cr, hex("#4A5590"));
-    houseRow(cr, 1250, rng, true);
-    cairo_rectangle(cr, 0, 1250, W, H - 1250);
+    houseRow(cr, 1250, rng, wing, true);
+    cairo_rectangle(cr, L, 1250, R - L, H - 1250);
     fill(cr, hex("#6E6C9A"));
-    for (double lx : {170.0, 900.0}) {
-        cairo_pattern_t* glow = cairo_pattern_create_radial(lx, 1180, 20, lx, 1180, 200);
+    // The lamps in the wings glow no further than the middle's edge.
+    for (auto [lx, reach] :
+         {std::pair{170.0, 200.0}, {900.0, 200.0}, {-110.0, 110.0}, {W + 110.0, 110.0}}) {
+        cairo_pattern_t* glow = cairo_pattern_create_radial(lx, 1180, 20, lx, 1180, reach);
         cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.9, 0.6, 0.45);
         cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.9, 0.6, 0);
         cairo_set_source(cr, glow);
@@ -451,8 +651,8 @@ void nightTown(cairo_t* cr, Rng& rng) {
         softFill(cr, hex("#FFE9A8"), 3);
     }
     for (double y = 1330; y < H; y += 110) {
-        cairo_move_to(cr, 0, y);
-        cairo_line_to(cr, W, y);
+        cairo_move_to(cr, L, y);
+        cairo_line_to(cr, R, y);
     }
     stroke(cr, hex("#7C7AA8"), 4);
 }
@@ -585,6 +785,7 @@ void drawStageBackground(cairo_t* cr, int stage) {
     const content::StageLook look = content::stageLook(stage);
     const int theme = look.theme;
     Rng rng(static_cast<uint64_t>(stage) * 31 + 7);
+    Rng wing(static_cast<uint64_t>(stage) * 31 + 11);
     cairo_save(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -594,34 +795,34 @@ void drawStageBackground(cairo_t* cr, int stage) {
     }
     switch (theme) {
         case 0:
-            room(cr, rng);
+            room(cr, rng, wing);
             break;
         case 1:
-            garden(cr, rng);
+            garden(cr, rng, wing);
             break;
         case 2:
-            kitchen(cr, rng);
+            kitchen(cr, rng, wing);
             break;
         case 3:
-            library(cr, rng);
+            library(cr, rng, wing);
             break;
         case 4:
-            shop(cr, rng);
+            shop(cr, rng, wing);
             break;
         case 5:
-            beach(cr, rng);
+            beach(cr, rng, wing);
             break;
         case 6:
-            street(cr, rng);
+            street(cr, rng, wing);
             break;
         case 7:
-            rooftop(cr, rng);
+            rooftop(cr, rng, wing);
             break;
         case 8:
-            forest(cr, rng);
+            forest(cr, rng, wing);
             break;
         default:
-            nightTown(cr, rng);
+            nightTown(cr, rng, wing);
             break;
     }
     cairo_restore(cr);
@@ -635,6 +836,13 @@ void drawStageBackground(cairo_t* cr, int stage) {
     shiftHue(cairo_get_target(cr), look.hue);
     light(cr, look);
     vignette(cr, W, H, look.light == content::Light::Day ? 0.12 : 0.22);
+}
+
+void drawStageWing(cairo_t* cr, int stage, Wing wing) {
+    cairo_save(cr);
+    cairo_translate(cr, wing == Wing::Left ? -kSceneryLeft : -W, 0);
+    drawStageBackground(cr, stage);
+    cairo_restore(cr);
 }
 
 }  // namespace content::assetgen

@@ -1,7 +1,9 @@
 #pragma once
 
 // The stage backgrounds, one per stage, 1080 x 1920: the stage's theme in its
-// own variant of light, palette and layout, with the shelves its cats stand on.
+// own variant of light, palette and layout, with the shelves its cats stand on;
+// and its wings, 180 x 1920 either side, where the place runs on for screens
+// wider than 9:16.
 
 #include <cairo.h>
 
@@ -12,7 +14,13 @@ inline constexpr int kStageThemeCount = 10;
 // "room", "garden", ... for theme 0 to kStageThemeCount - 1.
 const char* stageThemeName(int theme);
 
-// Draws stage `stage` (1 to 50) over the whole 1080 x 1920 screen.
+// Draws stage `stage` (1 to 50) with its picture at x 0 to 1080 and its wings
+// past either side, from kSceneryLeft to kSceneryRight: the target keeps what
+// its surface holds of that, so translating it picks a wing.
 void drawStageBackground(cairo_t* cr, int stage);
+
+// The wings' own pictures, "UI/stage_background_N_left" and "_right".
+enum class Wing { Left, Right };
+void drawStageWing(cairo_t* cr, int stage, Wing wing);
 
 }  // namespace content::assetgen

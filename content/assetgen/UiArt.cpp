@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "content/assetgen/CatArt.h"
 #include "content/assetgen/PropArt.h"
@@ -423,6 +424,11 @@ std::vector<ArtPiece> uiArt() {
     for (int stage = 1; stage <= kStageThemeCount * 5; ++stage) {
         out.push_back({"UI/stage_background_" + std::to_string(stage), kScreenWidth, kScreenHeight,
                        [stage](cairo_t* cr) { drawStageBackground(cr, stage); }});
+        for (auto [side, wing] : {std::pair{"_left", Wing::Left}, {"_right", Wing::Right}}) {
+            out.push_back({"UI/stage_background_" + std::to_string(stage) + side,
+                           static_cast<int>(content::kWingWidth), kScreenHeight,
+                           [stage, wing](cairo_t* cr) { drawStageWing(cr, stage, wing); }});
+        }
     }
     for (size_t i = 0; i < kProps.size(); ++i) {
         out.push_back({std::string("UI/prop_") + kProps[i].name, kProps[i].width, kProps[i].height,

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -199,7 +201,9 @@ TEST(AssetGenTest, EveryUiPictureExists) {
         "UI/album_background", "UI/clear_background", "UI/particle_star", "UI/particle_heart",
         "UI/particle_sparkle", "UI/found_stamp",      "UI/ripple"};
     for (int i = 1; i <= 50; ++i) {
-        paths.push_back("UI/stage_background_" + std::to_string(i));
+        for (const char* part : {"", "_left", "_right"}) {
+            paths.push_back("UI/stage_background_" + std::to_string(i) + part);
+        }
     }
     for (const PropInfo& prop : kProps) {
         paths.push_back(std::string("UI/prop_") + prop.name);
@@ -208,9 +212,44 @@ TEST(AssetGenTest, EveryUiPictureExists) {
         platform::Sprite s;
         EXPECT_TRUE(platform::decodePng(kAssets / (path + ".png"), s)) << path;
         if (path.starts_with("UI/stage_background_")) {
-            EXPECT_EQ(s.width, 1080) << path;
+            const bool wing = path.ends_with("_left") || path.ends_with("_right");
+            EXPECT_EQ(s.width, wing ? 180 : 1080) << path;
             EXPECT_EQ(s.height, 1920) << path;
         }
+    }
+}
+
+// A stage's wings are the same place running on past the picture's sides:
+// opaque, and at each seam the wing's edge column matches the picture's own,
+// give or take what a pattern's edge falls on (tiles and stripes meet at x 0).
+TEST(AssetGenTest, EveryStagesWingsRunOnFromItsPictureWithoutASeam) {
+    auto rgb = [](const platform::Sprite& s, int x, int y, int k) {
+        return static_cast<int>(s.pixels[(static_cast<size_t>(y) * s.width + x) * 4 + k]);
+    };
+    for (int stage = 1; stage <= 50; ++stage) {
+        const std::string name = "UI/stage_background_" + std::to_string(stage);
+        SCOPED_TRACE(name);
+        platform::Sprite middle, left, right;
+        ASSERT_TRUE(platform::decodePng(kAssets / (name + ".png"), middle));
+        ASSERT_TRUE(platform::decodePng(kAssets / (name + "_left.png"), left));
+        ASSERT_TRUE(platform::decodePng(kAssets / (name + "_right.png"), right));
+        for (const platform::Sprite* wing : {&left, &right}) {
+            int clear = 0;
+            for (size_t i = 3; i < wing->pixels.size(); i += 4) {
+                clear += wing->pixels[i] < 255 ? 1 : 0;
+            }
+            EXPECT_EQ(clear, 0) << "pixels the wing leaves see-through";
+        }
+        int breaks = 0;
+        for (int y = 0; y < 1920; ++y) {
+            int dl = 0, dr = 0;
+            for (int k = 0; k < 3; ++k) {
+                dl += std::abs(rgb(left, 179, y, k) - rgb(middle, 0, y, k));
+                dr += std::abs(rgb(right, 0, y, k) - rgb(middle, 1079, y, k));
+            }
+            breaks += (dl > 72 ? 1 : 0) + (dr > 72 ? 1 : 0);
+        }
+        EXPECT_LT(breaks, 2 * 1920 / 10) << "rows where a wing breaks off from the picture";
     }
 }
 

@@ -175,6 +175,29 @@ TEST(ContentCheckTest, EveryStageHidesItsCatsFairly) {
             }
         }
 
+        // The wings hold a few props on the floor, within them, and no cat: every
+        // cat stands within the 1080 units that a phone shows.
+        for (const char* side : {"WingLeft", "WingRight"}) {
+            const GameObject* wing = rt.findObject(std::string("/Canvas/ZoomView/Picture/") + side);
+            ASSERT_NE(wing, nullptr);
+            EXPECT_FALSE(wing->children().empty()) << side;
+            for (const auto& prop : wing->children()) {
+                const content::Placed p = placedOf(*prop, pictures.of(*prop));
+                const float base = p.y + p.dy * 0.96f;
+                EXPECT_TRUE(content::restsOn(look, p.x + p.ax / 2 + 540, 960 - base))
+                    << prop->path();
+                const float x0 = std::min(p.x, p.x + p.ax), x1 = std::max(p.x, p.x + p.ax);
+                EXPECT_TRUE(side[4] == 'L' ? x0 >= -720 && x1 <= -540 : x0 >= 540 && x1 <= 720)
+                    << prop->path() << " stands out of its wing, " << x0 << " to " << x1;
+            }
+        }
+        for (const auto& cat : cats->children()) {
+            const content::Placed p = placedOf(*cat, pictures.of(*cat));
+            const float x0 = std::min({p.x, p.x + p.ax, p.x + p.dx, p.x + p.ax + p.dx});
+            const float x1 = std::max({p.x, p.x + p.ax, p.x + p.dx, p.x + p.ax + p.dx});
+            EXPECT_TRUE(x0 >= -540 && x1 <= 540) << cat->path() << " stands in a wing";
+        }
+
         StageFigures fig;
         fig.behind = behind->children().size();
         fig.front = front->children().size();

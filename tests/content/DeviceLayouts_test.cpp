@@ -4,16 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/Layout.h"
 #include "platform/LayoutDump.h"
 #include "platform/SceneView.h"
 #include "platform/Ui.h"
+#include "platform/ZoomView.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -226,6 +230,129 @@ TEST(DeviceLayoutsTest, TheAlbumShowsAsManyColumnsAsItsWidthHolds) {
         float left = w.runtime().worldToScreen(cards.front()->worldPosition()).x;
         float right = w.runtime().worldToScreen(cards[c.columns - 1]->worldPosition()).x;
         EXPECT_NEAR((left + right) / 2, c.screen.x / 2, 2);
+    }
+}
+
+// What the renderers reach of a stage's picture: each object the scene walk
+// visits under the zoom view, with its box and what its masks leave of it.
+struct Reached {
+    std::map<std::string, ScreenRect> box;
+    std::map<std::string, ScreenRect> shown;
+    std::vector<std::string> sprites;
+};
+
+Reached reach(const platform::Runtime& rt) {
+    Reached r;
+    platform::ScreenView view = platform::ScreenView::of(rt);
+    platform::walkScene(rt, view, [&](const platform::Placement& p) {
+        const std::string path = p.object.path();
+        if (!path.starts_with("/Canvas/ZoomView/Picture/") || !p.object.hasRect()) {
+            return;
+        }
+        auto [min, max] = p.object.localRect();
+        r.box[path] = platform::boundsOf(p.toScreen, min, max);
+        r.shown[path] = r.box[path].intersect(p.clip);
+        const auto* image = p.object.getComponent<platform::Image>();
+        if (image != nullptr && image->sprite != nullptr) {
+            r.sprites.push_back(image->sprite->logicalPath);
+        }
+    });
+    return r;
+}
+
+// A screen no wider than 9:16 never reaches a wing's picture, nor what stands
+// there, so no renderer draws or fetches them; a wider one shows the wings
+// against the picture's sides, as far as the screen goes, and they move with
+// the picture when it is zoomed.
+TEST(DeviceLayoutsTest, AStageShowsItsWingsBesideThePictureOnlyOnAScreenWiderThanIt) {
+    const std::string pic = "/Canvas/ZoomView/Picture/";
+    for (const DeviceCase& device : kDevices) {
+        SCOPED_TRACE(device.name);
+        testing_support::TestWorldOptions options;
+        options.assets = WH_TEST_ASSETS_DIR;
+        options.device.model = device.model;
+        testing_support::TestWorld w(std::move(options));
+        platform::Runtime& rt = w.runtime();
+        rt.setScreenSize(device.screen);
+        rt.setSafeArea(device.safe);
+        w.open("Stage12");  // a mirrored one
+        w.game().advance(1.0);
+        const float ppu = rt.mainCamera()->pixelsPerUnit(device.screen);
+        const float shownUnits = device.screen.x / ppu;
+        Reached r = reach(rt);
+        ASSERT_EQ(r.box.count(pic + "Background"), 1u);
+        const ScreenRect bg = r.box[pic + "Background"];
+        if (shownUnits <= 1081) {
+            for (const std::string& s : r.sprites) {
+                EXPECT_FALSE(s.ends_with("_left") || s.ends_with("_right")) << s;
+            }
+            for (const auto& [path, box] : r.box) {
+                EXPECT_FALSE(path.starts_with(pic + "Wing")) << path;
+            }
+            continue;
+        }
+        const float wingShown = std::min(180.0f, (shownUnits - 1080) / 2) * ppu;
+        auto check = [&](const Reached& now, const ScreenRect& picture,
+                         float zoom) -> std::pair<ScreenRect, ScreenRect> {
+            if (now.box.count(pic + "WingLeft") == 0 || now.box.count(pic + "WingRight") == 0) {
+                ADD_FAILURE() << "the wings are not drawn";
+                return {};
+            }
+            const ScreenRect left = now.box.at(pic + "WingLeft");
+            const ScreenRect right = now.box.at(pic + "WingRight");
+            EXPECT_NEAR(left.x1, picture.x0, 1);
+            EXPECT_NEAR(right.x0, picture.x1, 1);
+            EXPECT_NEAR(left.x1 - left.x0, 180 * ppu * zoom, 1);
+            EXPECT_NEAR(left.y0, picture.y0, 1);
+            EXPECT_NEAR(right.y1, picture.y1, 1);
+            return std::pair{now.shown.at(pic + "WingLeft"), now.shown.at(pic + "WingRight")};
+        };
+        auto [left, right] = check(r, bg, 1);
+        EXPECT_NEAR(left.x1 - left.x0, wingShown, 1);
+        EXPECT_NEAR(right.x1 - right.x0, wingShown, 1);
+        EXPECT_NE(std::find(r.sprites.begin(), r.sprites.end(), "UI/stage_background_12_left"),
+                  r.sprites.end());
+
+        // Zoomed in at the left edge, the left wing comes along and fills more of the view.
+        auto* zoom = rt.findObject("/Canvas/ZoomView")->getComponent<platform::ZoomView>();
+        ASSERT_NE(zoom, nullptr);
+        zoom->zoomAt({0, device.screen.y / 2}, 2);
+        w.game().advance(2.0);
+        Reached zoomed = reach(rt);
+        const ScreenRect zbg = zoomed.box[pic + "Background"];
+        EXPECT_NEAR(zbg.x1 - zbg.x0, 2 * (bg.x1 - bg.x0), 2);
+        auto [zleft, zright] = check(zoomed, zbg, 2);
+        EXPECT_NEAR(zleft.x1 - zleft.x0, 2 * wingShown, 2);
+        EXPECT_TRUE(zright.empty());
+    }
+}
+
+// A window that narrows to a phone's shape lets the wings go, and takes them
+// back once it widens again.
+TEST(DeviceLayoutsTest, AWindowResizedNarrowerThanThePictureLetsItsWingsGo) {
+    testing_support::TestWorldOptions options;
+    options.assets = WH_TEST_ASSETS_DIR;
+    options.device.model = "Desktop";
+    testing_support::TestWorld w(std::move(options));
+    platform::Runtime& rt = w.runtime();
+    rt.setScreenSize({1280, 720});
+    w.open("Stage3");
+    w.game().step();
+    const platform::GameObject* view = rt.findObject("/Canvas/ZoomView");
+    const platform::GameObject* wing = rt.findObject("/Canvas/ZoomView/Picture/WingRight");
+    ASSERT_TRUE(view != nullptr && wing != nullptr);
+    for (auto [screen, width, wings] : {std::tuple{Vec2{1280, 720}, 1440.0f, true},
+                                        {Vec2{540, 960}, 1080.0f, false},
+                                        {Vec2{1200, 1920}, 1200.0f, true}}) {
+        SCOPED_TRACE(screen.x);
+        rt.setScreenSize(screen);
+        w.game().step();
+        EXPECT_NEAR(view->rectSize().x, width, 0.5f);
+        EXPECT_EQ(wing->activeSelf(), wings);
+        const std::vector<std::string> sprites = reach(rt).sprites;
+        EXPECT_EQ(std::find(sprites.begin(), sprites.end(), "UI/stage_background_3_right") !=
+                      sprites.end(),
+                  wings);
     }
 }
 
