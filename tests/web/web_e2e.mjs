@@ -703,7 +703,9 @@ class Player {
 
     // Plays the stage on screen out: the question's cats from the slots'
     // pictures, each tapped at its centre once it answers; returns their ids.
-    async playStage({ controls = false } = {}) {
+    // With `wings` true, the picture's wings must come (a screen wider than
+    // 9:16); with false, they must never be asked for.
+    async playStage({ controls = false, wings } = {}) {
         const stage = (await this.waitScene(/^Stage\d+$/)).scene;
         const slots = await this.waitFor(
             `${stage} showed no question`,
@@ -730,6 +732,19 @@ class Player {
         while (missing().length > 0 && Date.now() < until) await sleep(100);
         if (missing().length > 0) {
             fail(`${stage} shows cats ${missing().join(', ')} but never fetched ${pictureFile('Image/cat/ID')} for them`);
+        }
+        if (wings !== undefined) {
+            const files = ['left', 'right'].map((side) => `/${pictureFile(`UI/stage_background_${stage.slice(5)}_${side}`)}`);
+            const fetched = () => files.filter((f) => this.requests.some((r) => r.endsWith(f)));
+            const by = Date.now() + SCENE_LIMIT;
+            while (wings && fetched().length < files.length && Date.now() < by) await sleep(100);
+            if (wings && fetched().length < files.length) {
+                fail(`${stage} on the ${this.name}'s wide screen never fetched its wings ${files.join(', ')}`);
+            }
+            if (!wings && fetched().length > 0) {
+                fail(`${stage} on the ${this.name}, which never shows its wings, fetched ${fetched().join(', ')}`);
+            }
+            step(`${stage}: the wings ${wings ? 'came' : 'were never asked for'}`);
         }
         await this.shot(stage.toLowerCase());
         if (controls) await this.useStageControls(ids[0]);
@@ -870,7 +885,7 @@ async function phoneRun(browser, base) {
     step(`sound: ${JSON.stringify(audio)}`);
     if (!(audio.music > 0) || audio.state !== 'running') fail(`the stage's music is not sounding: ${JSON.stringify(audio)}`);
     for (let stage = 1; ; ++stage) {
-        for (const id of await phone.playStage({ controls: stage === 1 })) found.add(Number(id));
+        for (const id of await phone.playStage({ controls: stage === 1, wings: false })) found.add(Number(id));
         await phone.waitScene(/^Clear$/);
         await phone.checkClear('Phone');
         if (found.size >= wanted || stage === 4) break;
@@ -1117,7 +1132,7 @@ async function tabletRun(browser, base) {
     await tablet.waitElement('PlayButton');
     await tablet.shot('home');
     await tablet.tap('PlayButton');
-    await tablet.playStage();
+    await tablet.playStage({ wings: true });
     await tablet.waitScene(/^Clear$/);
     await tablet.checkClear('Tablet');
     tablet.checkFaults();
