@@ -478,7 +478,11 @@ Json missRipples() {
 // flies out of it (a find on its way to the question bar) moves to "Found",
 // above the bar.
 Json zoomView(Json layers) {
-    Json picture = element("Picture", 0, 0, kWidth, kHeight);
+    // As wide as the view, so that its width over the view's stays the zoom
+    // when the view widens; what it holds stays centred.
+    Json picture = element("Picture", 0, 0, 0, kHeight);
+    picture["rect"]["anchorMin"] = vec(0, 0.5f);
+    picture["rect"]["anchorMax"] = vec(1, 0.5f);
     picture["children"] = std::move(layers);
     Json view = element("ZoomView", 0, 0, kWidth, kHeight);
     // An image without a picture catches the presses that land on no cat.

@@ -234,7 +234,7 @@ TEST(DeviceLayoutsTest, TheAlbumShowsAsManyColumnsAsItsWidthHolds) {
 }
 
 // What the renderers reach of a stage's picture: each object the scene walk
-// visits under the zoom view, with its box and what its masks leave of it.
+// visits from the zoom view down, with its box and what its masks leave of it.
 struct Reached {
     std::map<std::string, ScreenRect> box;
     std::map<std::string, ScreenRect> shown;
@@ -246,7 +246,7 @@ Reached reach(const platform::Runtime& rt) {
     platform::ScreenView view = platform::ScreenView::of(rt);
     platform::walkScene(rt, view, [&](const platform::Placement& p) {
         const std::string path = p.object.path();
-        if (!path.starts_with("/Canvas/ZoomView/Picture/") || !p.object.hasRect()) {
+        if (!path.starts_with("/Canvas/ZoomView") || !p.object.hasRect()) {
             return;
         }
         auto [min, max] = p.object.localRect();
@@ -304,6 +304,10 @@ TEST(DeviceLayoutsTest, AStageShowsItsWingsBesideThePictureOnlyOnAScreenWiderTha
             EXPECT_NEAR(right.x0, picture.x1, 1);
             EXPECT_NEAR(left.x1 - left.x0, 180 * ppu * zoom, 1);
             EXPECT_NEAR(left.y0, picture.y0, 1);
+            // As a test driver reads the zoom off the layout dump.
+            const ScreenRect& view = now.box.at("/Canvas/ZoomView");
+            const ScreenRect& content = now.box.at("/Canvas/ZoomView/Picture");
+            EXPECT_NEAR((content.x1 - content.x0) / (view.x1 - view.x0), zoom, 0.01);
             EXPECT_NEAR(right.y1, picture.y1, 1);
             return std::pair{now.shown.at(pic + "WingLeft"), now.shown.at(pic + "WingRight")};
         };
