@@ -5,7 +5,8 @@
 #   web       also the toolchain for the web page (Emscripten, Node.js) and the
 #             encoders of its files (ffmpeg, webp, brotli)
 #   web-test  also what the browser test drives (Chromium, npm)
-#   docs      also what scripts/screens.sh puts its grid together with (ImageMagick)
+#   docs      also what scripts/screens.sh puts its grid together with (ImageMagick,
+#             and the fonts its row titles are set in)
 set -euo pipefail
 group=${1:-}
 
@@ -22,7 +23,7 @@ case "$group" in
     "") ;;
     web) packages+=(emscripten ffmpeg webp brotli) ;;
     web-test) packages+=(emscripten ffmpeg webp brotli chromium) ;;
-    docs) packages+=(imagemagick) ;;
+    docs) packages+=(imagemagick gsfonts) ;;
     *)
         echo "usage: setup.sh [web|web-test|docs]" >&2
         exit 2
