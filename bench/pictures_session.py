@@ -172,8 +172,8 @@ def album_session():
                 time.sleep(0.05)
         time.sleep(0.5)
         rss = g.peak_rss_kb()
+        # Back to Top: leaving the album reports its frames.
         xdo("key", "--window", wid, "Escape")
-        g.proc.wait(15)
         _, line = g.wait_line("frames of Album")
         return rss, card[2], line
     finally:

@@ -113,19 +113,29 @@ DrawStats SceneRenderer::draw(const platform::Runtime& rt) {
     stats_ = {};
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
-    SDL_RenderClear(renderer_);
-
     ScreenView view = ScreenView::of(rt);
+    int outW = 0;
+    int outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    // A scene over the whole output clears to its backdrop: a filled rectangle
+    // would cost the first frame a shader of its own (milliseconds in software GL).
+    const bool whole = view.viewport.x0 <= 0 && view.viewport.y0 <= 0 &&
+                       view.viewport.x1 >= static_cast<float>(outW) &&
+                       view.viewport.y1 >= static_cast<float>(outH);
+    const SDL_Color clear = whole ? kBackdrop : kLetterbox;
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_);
     if (view.viewport.empty()) {
         return stats_;
     }
     clip_ = {};
     clipTo(view.viewport);
-    SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
-    SDL_FRect backdrop{view.viewport.x0, view.viewport.y0, view.viewport.x1 - view.viewport.x0,
-                       view.viewport.y1 - view.viewport.y0};
-    SDL_RenderFillRectF(renderer_, &backdrop);
+    if (!whole) {
+        SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
+        SDL_FRect backdrop{view.viewport.x0, view.viewport.y0, view.viewport.x1 - view.viewport.x0,
+                           view.viewport.y1 - view.viewport.y0};
+        SDL_RenderFillRectF(renderer_, &backdrop);
+    }
 
     platform::drawScene(rt, view, *this);
     SDL_RenderSetClipRect(renderer_, nullptr);
