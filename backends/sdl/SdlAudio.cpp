@@ -24,23 +24,30 @@ bool SdlAudio::open() {
         return opened_;
     }
     tried_ = true;
+    std::string why;
+    mix_ = Mixer::load(Mixer::libraryNames(), why);
+    if (mix_ == nullptr) {
+        log_.warning("no sound: cannot load SDL2_mixer (" + why + ")");
+        waiting_.clear();
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log_.warning(std::string("no sound: ") + SDL_GetError());
         waiting_.clear();
         return false;
     }
-    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
+    if ((mix_->Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
         log_.warning(std::string("no Ogg Vorbis decoder in SDL2_mixer: ") + Mix_GetError());
     }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (mix_->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         log_.warning(std::string("no sound: cannot open the audio device: ") + Mix_GetError());
-        Mix_Quit();
+        mix_->Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         waiting_.clear();
         return false;
     }
     opened_ = true;
-    channelVoice_.assign(static_cast<size_t>(Mix_AllocateChannels(kChannels)), 0);
+    channelVoice_.assign(static_cast<size_t>(mix_->AllocateChannels(kChannels)), 0);
     for (auto& [voice, w] : std::exchange(waiting_, {})) {
         start(voice, w.clip, w.volume, true);
     }
@@ -51,10 +58,10 @@ SdlAudio::~SdlAudio() {
     if (!opened_) {
         return;
     }
-    Mix_HaltChannel(-1);
+    mix_->HaltChannel(-1);
     chunks_.clear();  // chunks go before the device they play on
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix_->CloseAudio();
+    mix_->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -69,9 +76,9 @@ Mix_Chunk* SdlAudio::chunk(const platform::AudioClip& clip) {
     }
     // The file is closed here rather than by the mixer, which leaks it on a
     // file it does not recognise.
-    SdlPtr<Mix_Chunk> c;
+    Chunk c(nullptr, ChunkFree{mix_});
     if (SDL_RWops* file = SDL_RWFromFile(key.c_str(), "rb")) {
-        c.reset(Mix_LoadWAV_RW(file, 0));
+        c.reset(mix_->LoadWAV_RW(file, 0));
         SDL_RWclose(file);
     }
     if (!c) {
@@ -99,17 +106,17 @@ bool SdlAudio::start(int voice, const platform::AudioClip& clip, float volume, b
     if (c == nullptr) {
         return false;
     }
-    int channel = Mix_GroupAvailable(-1);
+    int channel = mix_->GroupAvailable(-1);
     if (channel < 0 && static_cast<int>(channelVoice_.size()) < kMaxChannels) {
         // Every channel busy: make room rather than drop the sound.
         int more = std::min(kMaxChannels, static_cast<int>(channelVoice_.size()) * 2);
-        channelVoice_.resize(static_cast<size_t>(Mix_AllocateChannels(more)), 0);
-        channel = Mix_GroupAvailable(-1);
+        channelVoice_.resize(static_cast<size_t>(mix_->AllocateChannels(more)), 0);
+        channel = mix_->GroupAvailable(-1);
     }
     // A channel keeps the volume of whatever played on it last: set it first.
     if (channel >= 0) {
-        Mix_Volume(channel, mixerVolume(volume));
-        channel = Mix_PlayChannel(channel, c, loop ? -1 : 0);
+        mix_->Volume(channel, mixerVolume(volume));
+        channel = mix_->PlayChannelTimed(channel, c, loop ? -1 : 0, -1);
     }
     if (channel < 0) {
         log_.warning("cannot play " + clip.logicalPath + ": " + Mix_GetError());
@@ -131,7 +138,7 @@ void SdlAudio::stop(int voice) {
     waiting_.erase(voice);
     int channel = channelOf(voice);
     if (channel >= 0) {
-        Mix_HaltChannel(channel);
+        mix_->HaltChannel(channel);
         voiceChannel_.erase(voice);
         channelVoice_[static_cast<size_t>(channel)] = 0;
     }
@@ -142,7 +149,7 @@ void SdlAudio::setVolume(int voice, float volume) {
         w->second.volume = volume;
     }
     if (int channel = channelOf(voice); channel >= 0) {
-        Mix_Volume(channel, mixerVolume(volume));
+        mix_->Volume(channel, mixerVolume(volume));
     }
 }
 
@@ -152,18 +159,18 @@ bool SdlAudio::playing(int voice) const {
                       // again
     }
     int channel = channelOf(voice);
-    return channel >= 0 && Mix_Playing(channel) != 0;
+    return channel >= 0 && mix_->Playing(channel) != 0;
 }
 
 void SdlAudio::pauseAll() {
     if (opened_) {
-        Mix_Pause(-1);
+        mix_->Pause(-1);
     }
 }
 
 void SdlAudio::resumeAll() {
     if (opened_) {
-        Mix_Resume(-1);
+        mix_->Resume(-1);
     }
 }
 

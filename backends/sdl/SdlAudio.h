@@ -1,10 +1,11 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "backends/sdl/SdlHandles.h"
+#include "backends/sdl/Mixer.h"
 #include "platform/Audio.h"
 #include "platform/Log.h"
 
@@ -42,6 +43,12 @@ class SdlAudio final : public platform::AudioOutput {
     static int mixerVolume(float volume);
 
   private:
+    struct ChunkFree {
+        const Mixer* mix = nullptr;
+        void operator()(Mix_Chunk* c) const { mix->FreeChunk(c); }
+    };
+    using Chunk = std::unique_ptr<Mix_Chunk, ChunkFree>;
+
     struct Waiting {
         platform::AudioClip clip;
         float volume = 1;
@@ -52,11 +59,12 @@ class SdlAudio final : public platform::AudioOutput {
     bool start(int voice, const platform::AudioClip& clip, float volume, bool loop);
 
     platform::Log log_;
+    const Mixer* mix_ = nullptr;  // loaded when the device first opens
     bool opened_ = false;
     bool tried_ = false;
-    std::map<int, Waiting> waiting_;  // music asked for before the device opened, by voice
-    std::map<std::string, SdlPtr<Mix_Chunk>> chunks_;  // null: the file would not decode
-    std::vector<int> channelVoice_;                    // the last voice started on each channel
+    std::map<int, Waiting> waiting_;       // music asked for before the device opened, by voice
+    std::map<std::string, Chunk> chunks_;  // null: the file would not decode
+    std::vector<int> channelVoice_;        // the last voice started on each channel
     std::map<int, int> voiceChannel_;
     int nextVoice_ = 1;
 };

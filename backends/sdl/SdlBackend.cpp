@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "backends/sdl/Fonts.h"
+#include "backends/sdl/PngWriter.h"
 #include "backends/sdl/PrefetchQueue.h"
 #include "backends/sdl/SceneRenderer.h"
 #include "backends/sdl/SdlAudio.h"
@@ -47,7 +48,7 @@ Uint32 windowSubsystems() {
     return SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
 }
 
-// SDL and its image and font libraries, for as long as it lives.
+// SDL and its font library, for as long as it lives.
 class SdlSession {
   public:
     explicit SdlSession(Uint32 subsystems) {
@@ -59,12 +60,10 @@ class SdlSession {
             SDL_Quit();
             throw StartError("cannot start SDL2_ttf: " + why);
         }
-        IMG_Init(IMG_INIT_PNG);
     }
     SdlSession(const SdlSession&) = delete;
     SdlSession& operator=(const SdlSession&) = delete;
     ~SdlSession() {
-        IMG_Quit();
         TTF_Quit();
         SDL_Quit();
     }
@@ -114,8 +113,7 @@ bool savePng(SDL_Renderer* renderer, int width, int height, const std::filesyste
     // Written beside and renamed over, so a reader never sees half a picture.
     std::filesystem::path temp = file;
     temp += ".part";
-    if (IMG_SavePNG(s.get(), temp.c_str()) != 0) {
-        error = IMG_GetError();
+    if (!writePng(*s, temp, error)) {
         return false;
     }
     std::error_code ec;
@@ -678,8 +676,8 @@ void screenshot(const GameSetup& game, const ShotOptions& shot) {
         }
     }
     SDL_RenderFlush(renderer.get());
-    if (IMG_SavePNG(surface.get(), shot.out.c_str()) != 0) {
-        throw std::runtime_error("cannot write " + shot.out.string() + ": " + IMG_GetError());
+    if (std::string error; !writePng(*surface, shot.out, error)) {
+        throw std::runtime_error("cannot write " + shot.out.string() + ": " + error);
     }
     if (!shot.layoutDump.empty() &&
         !writeAtomically(shot.layoutDump, platform::layoutDump(rt, shot.size, game.adsDisplay))) {

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "backends/sdl/SdlHandles.h"
+
+#include <SDL_image.h>
+
 #include "tests/support/TestWorld.h"
 
 namespace app {

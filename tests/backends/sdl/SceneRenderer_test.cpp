@@ -8,6 +8,8 @@
 #include "platform/Particles.h"
 #include "tests/backends/sdl/SdlTestScene.h"
 
+#include <SDL_image.h>
+
 namespace {
 
 using platform::Vec3;
