@@ -45,7 +45,8 @@ Uint32 windowSubsystems() {
         unset("WAYLAND_DISPLAY")) {
         throw noDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
     }
-    return SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
+    // No timer subsystem: the game sets no SDL timers, and its thread would delay the start.
+    return SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 }
 
 // SDL and its font library, for as long as it lives.
