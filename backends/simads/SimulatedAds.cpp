@@ -19,11 +19,8 @@ bool later(const auto& a, const auto& b) {
 
 }  // namespace
 
-SimulatedAds::SimulatedAds(SimulatedAdsOptions options) : options_(options), engine_(options.seed) {
-    if (options_.ownThread) {
-        thread_ = std::thread([this] { deliverLoop(); });
-    }
-}
+SimulatedAds::SimulatedAds(SimulatedAdsOptions options)
+    : options_(options), engine_(options.seed) {}
 
 SimulatedAds::~SimulatedAds() {
     {
@@ -79,6 +76,11 @@ void SimulatedAds::deliverDue() {
 }
 
 void SimulatedAds::schedule(std::function<void()> run) {
+    // The delivery thread starts with the first request, not with the SDK: a
+    // window opens faster in a process with no other thread yet.
+    if (options_.ownThread && !thread_.joinable() && !stopping_) {
+        thread_ = std::thread([this] { deliverLoop(); });
+    }
     queue_.push_back({Clock::now() + options_.delay, ++sequence_, std::move(run)});
     std::push_heap(queue_.begin(), queue_.end(), [](auto& a, auto& b) { return later(a, b); });
     wake_.notify_all();

@@ -127,7 +127,11 @@ class SimulatedAds final : public platform::AdsSdk, public platform::AdsDisplay 
     // answer takes longer than `patience`.
     bool settle(const platform::Ads& facade, int maxSteps, std::chrono::milliseconds patience,
                 const std::function<void()>& step);
-    std::thread::id deliveryThread() const { return thread_.get_id(); }
+    // The thread that delivers answers, once something has been asked.
+    std::thread::id deliveryThread() const {
+        std::lock_guard lock(mutex_);
+        return thread_.get_id();
+    }
 
   private:
     using Clock = std::chrono::steady_clock;
@@ -171,7 +175,7 @@ class SimulatedAds final : public platform::AdsSdk, public platform::AdsDisplay 
     std::map<uint64_t, Banner> banners_;
     std::map<uint64_t, Ad> ads_;
     std::optional<uint64_t> onScreen_;
-    std::thread thread_;  // last: it starts once everything above exists
+    std::thread thread_;  // started by the first request, with mutex_ held
 };
 
 }  // namespace simads
