@@ -424,7 +424,8 @@ std::vector<ArtPiece> uiArt() {
     for (int stage = 1; stage <= kStageThemeCount * 5; ++stage) {
         out.push_back({"UI/stage_background_" + std::to_string(stage), kScreenWidth, kScreenHeight,
                        [stage](cairo_t* cr) { drawStageBackground(cr, stage); }});
-        for (auto [side, wing] : {std::pair{"_left", Wing::Left}, {"_right", Wing::Right}}) {
+        for (auto [side, wingSide] : {std::pair{"_left", Wing::Left}, {"_right", Wing::Right}}) {
+            Wing wing = wingSide;  // clang 14 cannot capture a structured binding
             out.push_back({"UI/stage_background_" + std::to_string(stage) + side,
                            static_cast<int>(content::kWingWidth), kScreenHeight,
                            [stage, wing](cairo_t* cr) { drawStageWing(cr, stage, wing); }});
