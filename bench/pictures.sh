@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What pictures cost, side by side with plain SDL programs, in one run under Xvfb:
-#   - start to the first frame of Top, against a minimal SDL program opening the same window;
+#   - start to the first frame of Top, against a minimal SDL program opening the same window
+#     (and, for what a drawn picture costs, against the same program showing one picture);
 #   - an album session (opened from Top, dragged to its end and back): peak RSS against the
 #     minimal program holding the same number of card-size textures, frame gaps while
 #     dragging (median, 95th percentile) and the album's first frame;

@@ -137,15 +137,18 @@ def window_size():
 
 
 def starts(w, h):
-    ours, theirs = [], []
+    ours, theirs, pictured = [], [], []
     for i in range(ROUNDS):
         ref = Running([REFERENCE, str(w), str(h)])
         theirs.append(ref.wait_line("first frame")[0])
         ref.stop()
+        ref = Running([REFERENCE, str(w), str(h), "--picture"])
+        pictured.append(ref.wait_line("first frame")[0])
+        ref.stop()
         g = game(os.path.join(work, "start%d" % i))
         ours.append(g.wait_line("first frame of Top")[0])
         g.stop()
-    return statistics.median(ours), statistics.median(theirs)
+    return statistics.median(ours), statistics.median(theirs), statistics.median(pictured)
 
 
 def album_session():
@@ -209,7 +212,7 @@ def main():
     xvfb = start_display()
     try:
         w, h = window_size()
-        ours, theirs = starts(w, h)
+        ours, theirs, pictured = starts(w, h)
         rss, card_points, line = album_session()
         ratio = w / float(w)  # window points are pixels under Xvfb
         cats = 521
@@ -225,6 +228,8 @@ def main():
     print("%-34s %9.1f ms %9.1f ms %7.2fx  1.3x %s" % (
         "start to first frame of Top", ours * 1000, theirs * 1000, ours / theirs,
         verdict(ours <= 1.3 * theirs)))
+    print("%-34s %9.1f ms %9.1f ms %7.2fx" % (
+        "    against one showing a picture", ours * 1000, pictured * 1000, ours / pictured))
     print("%-34s %9.1f MB %9.1f MB %7.2fx  1.3x %s" % (
         "album session peak RSS", rss / 1024, ref_rss / 1024, rss / ref_rss,
         verdict(rss <= 1.3 * ref_rss)))

@@ -1,8 +1,11 @@
 // The yardsticks bench/pictures.sh holds the game against: a minimal SDL
 // program opening the same window (its time to the first frame), and the same
-// program holding N textures of S x S pixels (its peak memory).
+// program holding N textures of S x S pixels (its peak memory). With
+// --picture its first frame shows one small picture, as the game's first frame
+// shows many: with a software GL that draw costs a shader compile of its own,
+// which a first frame of a bare colour never pays.
 //
-// usage: wh_reference_window WIDTH HEIGHT [--textures N SIZE]
+// usage: wh_reference_window WIDTH HEIGHT [--textures N SIZE | --picture]
 // Prints "first frame" once the first frame is shown, and with --textures
 // "peak rss KB" after drawing all of them for a second.
 
@@ -31,8 +34,10 @@ long peakRssKb() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 && argc != 6) {
-        std::fprintf(stderr, "usage: wh_reference_window WIDTH HEIGHT [--textures N SIZE]\n");
+    const bool picture = argc == 4 && std::string(argv[3]) == "--picture";
+    if (argc != 3 && argc != 6 && !picture) {
+        std::fprintf(stderr,
+                     "usage: wh_reference_window WIDTH HEIGHT [--textures N SIZE | --picture]\n");
         return 2;
     }
     int w = std::atoi(argv[1]);
@@ -51,6 +56,17 @@ int main(int argc, char** argv) {
     }
     SDL_SetRenderDrawColor(renderer, 238, 232, 221, 255);
     SDL_RenderClear(renderer);
+    if (picture) {
+        constexpr int kSide = 64;
+        std::vector<Uint8> pixels(static_cast<size_t>(kSide) * kSide * 4, 200);
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                           SDL_TEXTUREACCESS_STATIC, kSide, kSide);
+        SDL_UpdateTexture(t, nullptr, pixels.data(), kSide * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_Rect dst{w / 2 - kSide, h / 2 - kSide, 2 * kSide, 2 * kSide};
+        SDL_RenderCopy(renderer, t, nullptr, &dst);
+    }
     SDL_RenderPresent(renderer);
     std::printf("first frame\n");
     std::fflush(stdout);
