@@ -207,7 +207,8 @@ class WindowGame {
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         platform::Vec2 size = windowSize();
-        // The sound device opens after the first frame; music asked for before waits for it.
+        // The sound and haptic devices open after the first frame; music asked for before waits
+        // for it.
         audio_ = std::make_unique<SdlAudio>(log_, false);
         vibrator_ = std::make_unique<SdlVibrator>();
 
@@ -509,6 +510,7 @@ class WindowGame {
                 runtime_->log().info("first frame of " + runtime_->activeSceneName());
             }
             audio_->open();
+            vibrator_->open();
             // What later scenes asked for ahead decodes once this screen shows.
             prefetch_.start(*runtime_, scene_->textures());
         }

@@ -2,7 +2,11 @@
 
 namespace sdl {
 
-SdlVibrator::SdlVibrator() {
+void SdlVibrator::open() {
+    if (opened_) {
+        return;
+    }
+    opened_ = true;
     subsystem_ = SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0;
     if (!subsystem_ || SDL_NumHaptics() < 1) {
         return;
