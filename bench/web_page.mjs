@@ -1,7 +1,9 @@
 // The figures of bench/web_page.sh: this tree's page against an earlier one,
 // each served as its own scripts/web.sh serves it, in the system's Chromium.
 //
-// usage: CHROMIUM=BROWSER node bench/web_page.mjs SITE BASE_SITE BASE_NAME
+// usage: CHROMIUM=BROWSER node bench/web_page.mjs SITE BASE_SITE [BASE_NAME [BASE_SOURCE]]
+// BASE_SOURCE, the earlier page's source tree, serves it with its own server
+// where it has one; a page from before that is served as plain files.
 
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
@@ -11,9 +13,9 @@ import path from 'node:path';
 const require = createRequire(new URL('../tests/web/package.json', import.meta.url));
 const { chromium } = require('playwright-core');
 
-const [siteArg, baseArg, baseName = 'base'] = process.argv.slice(2);
+const [siteArg, baseArg, baseName = 'base', baseSource] = process.argv.slice(2);
 if (!siteArg || !baseArg || !process.env.CHROMIUM) {
-    console.error('usage: CHROMIUM=BROWSER node bench/web_page.mjs SITE BASE_SITE [BASE_NAME]');
+    console.error('usage: CHROMIUM=BROWSER node bench/web_page.mjs SITE BASE_SITE [BASE_NAME [BASE_SOURCE]]');
     process.exit(2);
 }
 const here = path.dirname(new URL(import.meta.url).pathname);
@@ -202,7 +204,13 @@ async function decodeTimes(browser, server, suffix, count) {
 }
 
 const current = await startServer('python3', [path.join(here, '..', 'backends/web/serve_site.py'), siteArg, '--port', '0']);
-const base = await startServer('python3', ['-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', baseArg]);
+const baseServer = baseSource && path.join(baseSource, 'backends/web/serve_site.py');
+const base =
+    baseServer && fs.existsSync(baseServer)
+        ? await startServer('python3', [baseServer, baseArg, '--port', '0'])
+        : await startServer('python3', ['-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', baseArg]);
+// The cat pictures in the format each page ships them.
+const catSuffix = (site) => (fs.existsSync(path.join(site, 'assets/Image/cat/0.webp')) ? '.webp' : '.png');
 const browser = await chromium.launch({
     executablePath: process.env.CHROMIUM,
     args: ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update'],
@@ -228,11 +236,13 @@ try {
         row(`site: ${kind}`, kindsNow[kind] ?? 0, kindsBefore[kind] ?? 0, kb);
     }
     const count = 100;
-    const webp = await decodeTimes(browser, current, '.webp', count);
-    const png = await decodeTimes(browser, base, '.png', count);
-    row(`cat pictures 0-${count - 1}: bytes`, webp.bytes, png.bytes, kb);
-    row('cat pictures: decode median (ms, WebP | PNG)', webp.median.toFixed(2), png.median.toFixed(2));
-    row('cat pictures: decode total (ms)', webp.total.toFixed(0), png.total.toFixed(0));
+    const [suffixNow, suffixBefore] = [catSuffix(siteArg), catSuffix(baseArg)];
+    const picturesNow = await decodeTimes(browser, current, suffixNow, count);
+    const picturesBefore = await decodeTimes(browser, base, suffixBefore, count);
+    const kinds = `${suffixNow.slice(1)} | ${suffixBefore.slice(1)}`;
+    row(`cat pictures 0-${count - 1}: bytes (${kinds})`, picturesNow.bytes, picturesBefore.bytes, kb);
+    row(`cat pictures: decode median (ms, ${kinds})`, picturesNow.median.toFixed(2), picturesBefore.median.toFixed(2));
+    row('cat pictures: decode total (ms)', picturesNow.total.toFixed(0), picturesBefore.total.toFixed(0));
     const floor = floorOf(siteArg);
     const ratio = now.first.bytes / floor;
     console.log(

@@ -30,4 +30,4 @@ if [ ! -f "$base/src/build/web/site/whisker-hunt.wasm" ]; then
 fi
 
 (cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error >/dev/null)
-CHROMIUM=${CHROMIUM:-$(command -v chromium)} node bench/web_page.mjs build/web/site "$base/src/build/web/site" "$ref"
+CHROMIUM=${CHROMIUM:-$(command -v chromium)} node bench/web_page.mjs build/web/site "$base/src/build/web/site" "$ref" "$base/src"
