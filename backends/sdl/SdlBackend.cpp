@@ -207,8 +207,7 @@ class WindowGame {
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         platform::Vec2 size = windowSize();
-        // The sound and haptic devices open after the first frame; music asked for before waits
-        // for it.
+        // The sound and haptic devices open after the first frame; music asked for sooner waits.
         audio_ = std::make_unique<SdlAudio>(log_, false);
         vibrator_ = std::make_unique<SdlVibrator>();
 

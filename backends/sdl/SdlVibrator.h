@@ -16,7 +16,7 @@ class SdlVibrator final : public platform::Vibrator {
     SdlVibrator& operator=(const SdlVibrator&) = delete;
     ~SdlVibrator() override;
 
-    // Opens the haptic device; until then, and again after a failed open, vibrations do nothing.
+    // Opens the haptic device once; before that, or without one, vibrations do nothing.
     void open();
 
     void vibrate(int milliseconds) override;
