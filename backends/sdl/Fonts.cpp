@@ -81,14 +81,14 @@ TTF_Font* TextCache::font(int pixelSize) {
     return fonts_.emplace(pixelSize, std::move(f)).first->second.get();
 }
 
-const TextCache::Entry* TextCache::get(const std::string& text, int pixelSize, int wrapWidth) {
+TextCache::Entry* TextCache::rendered(const std::string& text, int pixelSize, int wrapWidth) {
     if (text.empty() || pixelSize <= 0) {
         return nullptr;
     }
     auto key = std::make_tuple(text, pixelSize, std::max(0, wrapWidth));
     if (auto it = texts_.find(key); it != texts_.end()) {
         it->second.lastUsed = frame_;
-        return it->second.texture ? &it->second : nullptr;
+        return &it->second;
     }
     Entry e;
     e.lastUsed = frame_;
@@ -98,16 +98,31 @@ const TextCache::Entry* TextCache::get(const std::string& text, int pixelSize, i
             // Lines break between words only: a word wider than the box overhangs it.
             wrap = std::max(wrap, widestWord(f, text));
         }
-        SdlPtr<SDL_Surface> s(TTF_RenderUTF8_Blended_Wrapped(
+        e.rendered.reset(TTF_RenderUTF8_Blended_Wrapped(
             f, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrap)));
-        if (s) {
-            e.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
-            e.width = s->w;
-            e.height = s->h;
+        if (e.rendered) {
+            e.width = e.rendered->w;
+            e.height = e.rendered->h;
         }
     }
-    auto& stored = texts_.emplace(std::move(key), std::move(e)).first->second;
-    return stored.texture ? &stored : nullptr;
+    return &texts_.emplace(std::move(key), std::move(e)).first->second;
+}
+
+const TextCache::Entry* TextCache::get(const std::string& text, int pixelSize, int wrapWidth) {
+    Entry* e = rendered(text, pixelSize, wrapWidth);
+    if (e == nullptr || renderer_ == nullptr) {
+        return nullptr;
+    }
+    if (e->rendered) {
+        // Tried once: a text whose texture cannot be made stays undrawn.
+        e->texture.reset(SDL_CreateTextureFromSurface(renderer_, e->rendered.get()));
+        e->rendered.reset();
+    }
+    return e->texture ? e : nullptr;
+}
+
+void TextCache::prepare(const std::string& text, int pixelSize, int wrapWidth) {
+    (void)rendered(text, pixelSize, wrapWidth);
 }
 
 void TextCache::endFrame() {

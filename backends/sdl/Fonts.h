@@ -21,10 +21,14 @@ std::optional<std::filesystem::path> findFont(const std::filesystem::path& root)
 
 // Texts rendered once into white textures (tinted when drawn), by text, pixel
 // size and wrapping width. Entries unused for a while are let go.
+//
+// Without a renderer yet, texts can be rendered ahead (`prepare`) and become
+// textures once there is one; the cache is used by one thread at a time.
 class TextCache {
   public:
     struct Entry {
         SdlPtr<SDL_Texture> texture;
+        SdlPtr<SDL_Surface> rendered;  // until there is a renderer to make it a texture
         int width = 0;
         int height = 0;
         long lastUsed = 0;
@@ -33,9 +37,14 @@ class TextCache {
     TextCache(SDL_Renderer* renderer, std::filesystem::path font)
         : renderer_(renderer), font_(std::move(font)) {}
 
+    void setRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
+
     // Lines centred on each other, wrapped at `wrapWidth` pixels (0: only at
-    // line breaks). Null for an empty text or one that cannot be rendered.
+    // line breaks). Null for an empty text, one that cannot be rendered, or
+    // while there is no renderer.
     const Entry* get(const std::string& text, int pixelSize, int wrapWidth);
+    // Renders a text as `get` would, for a renderer still to come.
+    void prepare(const std::string& text, int pixelSize, int wrapWidth);
     // Lets go of what went unused for a few seconds.
     void endFrame();
     size_t size() const { return texts_.size(); }
@@ -55,6 +64,8 @@ class TextCache {
     };
 
     TTF_Font* font(int pixelSize);
+    // The entry of a text, rendered on first use; null for an empty text.
+    Entry* rendered(const std::string& text, int pixelSize, int wrapWidth);
 
     TtfUser ttf_;
     SDL_Renderer* renderer_;

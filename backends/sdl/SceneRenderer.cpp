@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <tuple>
 
 namespace sdl {
 
@@ -69,22 +71,58 @@ int ladderSize(float pixels) {
     return std::max(1, static_cast<int>(std::lround(std::pow(kStep, rung))));
 }
 
+// What a text is drawn from: a rendering at a pixel size on the ladder,
+// wrapped at a width in its own pixels, and the object's rectangle it centres on.
+struct TextRendering {
+    int size = 0;
+    int wrap = 0;
+    Vec2 min;
+    Vec2 max;
+};
+
+std::optional<TextRendering> renderingOf(const Placement& p, const platform::Text& text) {
+    if (text.text.empty() || text.color.a <= 0 || text.fontSize <= 0) {
+        return std::nullopt;
+    }
+    TextRendering r;
+    if (p.object.hasRect()) {
+        std::tie(r.min, r.max) = p.object.localRect();
+    }
+    float unitX = length(p.toScreen.applyVector({1, 0}));
+    float unitY = length(p.toScreen.applyVector({0, 1}));
+    float pixels = text.fontSize * unitY;
+    if (pixels < 1 || unitX <= 0) {
+        return std::nullopt;
+    }
+    r.size = ladderSize(std::min(pixels, 1024.0f));
+    // The wrapping width in the rendering's own pixels, so it stays put while the label scales.
+    r.wrap = static_cast<int>(
+        std::lround((r.max.x - r.min.x) * static_cast<float>(r.size) / text.fontSize));
+    return r;
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path font,
                              TextureCache::Options pictures)
-    : SceneRenderer(renderer, std::move(font),
-                    std::make_unique<TextureCache>(renderer, std::move(pictures))) {}
+    : renderer_(renderer),
+      textures_(std::make_unique<TextureCache>(renderer, std::move(pictures))),
+      texts_(renderer, std::move(font)) {}
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path font,
-                             std::unique_ptr<TextureCache> textures)
-    : renderer_(renderer), textures_(std::move(textures)), texts_(renderer, std::move(font)) {
+void SceneRenderer::attach(SDL_Renderer* renderer) {
+    renderer_ = renderer;
+    texts_.setRenderer(renderer);
     textures_->setRenderer(renderer);
 }
 
-void SceneRenderer::requestPictures(const platform::Runtime& rt, TextureCache& textures) {
+void SceneRenderer::prepare(const platform::Runtime& rt) {
     ScreenView view = ScreenView::of(rt);
     platform::walkScene(rt, view, [&](const Placement& p) {
+        if (const auto* text = p.object.getComponent<platform::Text>()) {
+            if (std::optional<TextRendering> r = renderingOf(p, *text)) {
+                texts_.prepare(text->text, r->size, r->wrap);
+            }
+        }
         const auto* image = p.object.getComponent<platform::Image>();
         if (image == nullptr || !image->sprite || !p.object.hasRect() || image->color.a <= 0) {
             return;
@@ -92,7 +130,7 @@ void SceneRenderer::requestPictures(const platform::Runtime& rt, TextureCache& t
         auto [min, max] = p.object.localRect();
         if (boundsOf(p.toScreen, min, max).overlaps(p.clip)) {
             Pose pose = poseOf(p.toScreen, min, max);
-            textures.prefetch(image->sprite, pose.dst.w, pose.dst.h);
+            textures_->prefetch(image->sprite, pose.dst.w, pose.dst.h);
         }
     });
 }
@@ -210,31 +248,17 @@ void SceneRenderer::fillScreen(const platform::Panel& panel) {
 }
 
 void SceneRenderer::drawText(const Placement& p, const platform::Text& text) {
-    if (text.text.empty() || text.color.a <= 0 || text.fontSize <= 0) {
+    std::optional<TextRendering> r = renderingOf(p, text);
+    if (!r) {
         return;
     }
-    const platform::GameObject& o = p.object;
-    Vec2 min{}, max{};
-    if (o.hasRect()) {
-        std::tie(min, max) = o.localRect();
-    }
-    float unitX = length(p.toScreen.applyVector({1, 0}));
-    float unitY = length(p.toScreen.applyVector({0, 1}));
-    float pixels = text.fontSize * unitY;
-    if (pixels < 1 || unitX <= 0) {
-        return;
-    }
-    int size = ladderSize(std::min(pixels, 1024.0f));
-    // The wrapping width in the rendering's own pixels, so it stays put while the label scales.
-    int wrap =
-        static_cast<int>(std::lround((max.x - min.x) * static_cast<float>(size) / text.fontSize));
-    const TextCache::Entry* e = texts_.get(text.text, size, wrap);
+    const TextCache::Entry* e = texts_.get(text.text, r->size, r->wrap);
     if (e == nullptr) {
         return;
     }
     // The rendering's size in the object's own units, centred on its rectangle.
-    float toLocal = text.fontSize / static_cast<float>(size);
-    Vec2 centre = (min + max) * 0.5f;
+    float toLocal = text.fontSize / static_cast<float>(r->size);
+    Vec2 centre = (r->min + r->max) * 0.5f;
     Vec2 half{static_cast<float>(e->width) * toLocal * 0.5f,
               static_cast<float>(e->height) * toLocal * 0.5f};
     if (!boundsOf(p.toScreen, centre - half, centre + half).overlaps(p.clip)) {

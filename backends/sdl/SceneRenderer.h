@@ -33,15 +33,15 @@ using platform::DrawStats;
 class SceneRenderer {
   public:
     // `pictures` says how pictures are decoded: by default at once, on the thread that draws.
+    // Without a renderer it draws nothing until `attach` gives one, and can `prepare`.
     SceneRenderer(SDL_Renderer* renderer, std::filesystem::path font,
                   TextureCache::Options pictures = {});
-    // With textures whose pictures may already be on their way.
-    SceneRenderer(SDL_Renderer* renderer, std::filesystem::path font,
-                  std::unique_ptr<TextureCache> textures);
 
-    // Asks `textures` for every picture the scene shows now, at its drawn size:
-    // they decode while the window is still opening.
-    static void requestPictures(const platform::Runtime& rt, TextureCache& textures);
+    // Sets decoding every picture the scene shows now, at its drawn size, and
+    // renders its texts: the work of the first frame that needs no renderer,
+    // done while the window is still opening.
+    void prepare(const platform::Runtime& rt);
+    void attach(SDL_Renderer* renderer);
 
     // Clears the output and draws the scene over it. The runtime's screen size
     // must be the renderer's output size in pixels.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -211,36 +212,16 @@ class WindowGame {
         audio_ = std::make_unique<SdlAudio>(log_, false);
         vibrator_ = std::make_unique<SdlVibrator>();
 
-        platform::RuntimeConfig config = runtimeConfig(game, log_);
-        config.input = &input_;
-        config.audio = audio_.get();
-        config.vibrator = vibrator_.get();
-        config.pictures = &prefetch_;
-        config.canQuit = true;
-        config.screenSize = size;
-        config.safeArea = options.safeArea;
-        runtime_ = std::make_unique<platform::Runtime>(std::move(config));
-        runtime_->onSceneLoaded = [this](const std::string& name) {
-            if (options_.frameStats) {
-                stats_.report(runtime_->log(), statsScene_);
-            }
-            statsScene_ = name;
-        };
-        // The first scene is laid out and its pictures set decoding before the
-        // window opens, which takes the longest of the start.
-        runtime_->loadScene(game.firstScene);
-        runtime_->step(0);
-        TextureCache::Options pictures;
-        pictures.workers = PictureLoader::workersForThisMachine();
-        pictures.post = [rt = runtime_.get()](std::function<void()> work) {
-            rt->post(std::move(work));
-        };
-        auto textures = std::make_unique<TextureCache>(nullptr, std::move(pictures));
-        SceneRenderer::requestPictures(*runtime_, *textures);
-
+        // The window takes the longest of the start. Meanwhile a thread of its
+        // own lays the first scene out, sets its pictures decoding and renders
+        // its texts; nothing else touches the runtime, the fonts or the scene
+        // renderer until it is done, and from then on only this thread does.
+        std::future<std::unique_ptr<SceneRenderer>> firstScene =
+            std::async(std::launch::async, [&] { return startFirstScene(game, size); });
         openWindow(size);
+        scene_ = firstScene.get();
+        scene_->attach(renderer_.get());
         syncSizes();
-        scene_ = std::make_unique<SceneRenderer>(renderer_.get(), font_, std::move(textures));
         host_ = std::make_unique<platform::HostLoop>(
             *runtime_, adsDisplay_,
             platform::HostLoop::Seams{secondsNow,
@@ -307,6 +288,36 @@ class WindowGame {
     }
 
   private:
+    // The runtime with its first scene laid out, and a renderer for it without
+    // its SDL renderer yet, whose pictures and texts are on their way.
+    std::unique_ptr<SceneRenderer> startFirstScene(const GameSetup& game, platform::Vec2 size) {
+        platform::RuntimeConfig config = runtimeConfig(game, log_);
+        config.input = &input_;
+        config.audio = audio_.get();
+        config.vibrator = vibrator_.get();
+        config.pictures = &prefetch_;
+        config.canQuit = true;
+        config.screenSize = size;
+        config.safeArea = options_.safeArea;
+        runtime_ = std::make_unique<platform::Runtime>(std::move(config));
+        runtime_->onSceneLoaded = [this](const std::string& name) {
+            if (options_.frameStats) {
+                stats_.report(runtime_->log(), statsScene_);
+            }
+            statsScene_ = name;
+        };
+        runtime_->loadScene(game.firstScene);
+        runtime_->step(0);
+        TextureCache::Options pictures;
+        pictures.workers = PictureLoader::workersForThisMachine();
+        pictures.post = [rt = runtime_.get()](std::function<void()> work) {
+            rt->post(std::move(work));
+        };
+        auto scene = std::make_unique<SceneRenderer>(nullptr, font_, std::move(pictures));
+        scene->prepare(*runtime_);
+        return scene;
+    }
+
     // The window's size in points: a phone's or a tablet's shape, most of the display's height.
     platform::Vec2 windowSize() const {
         // Without a display SDL falls back to drivers that show nothing, and the

@@ -259,6 +259,48 @@ TEST_F(SceneRendererTest, AWordWiderThanItsBoxStaysWhole) {
     EXPECT_LT(box[3] - box[1], 24) << "on one line";
 }
 
+std::vector<Rgba> screenOf(DrawScene& scene) {
+    std::vector<Rgba> pixels;
+    for (int y = 0; y < scene.height(); ++y) {
+        for (int x = 0; x < scene.width(); ++x) {
+            pixels.push_back(scene.pixel(x, y));
+        }
+    }
+    return pixels;
+}
+
+// How the window starts: its first frame prepared while there is no renderer yet.
+TEST_F(SceneRendererTest, TheFirstFramePreparedWithoutARendererDrawsAsOneDrawnAtOnce) {
+    scene.image(scene.element("Picture", -25, 0, 20, 20), sprite(kBlue));
+    auto& text = scene.element("Label", 20, 0, 50, 30).addComponent<platform::Text>();
+    text.text = "Hi there";
+    text.fontSize = 9;  // 18 pixels, off the ladder: the rung must be the one drawn
+    text.color = {1, 0, 0, 1};
+    draw();
+    std::vector<Rgba> atOnce = screenOf(scene);
+
+    sdl::TextureCache::Options pictures;
+    pictures.workers = 1;
+    pictures.post = [](const std::function<void()>&) {};  // finishLoads delivers them here
+    SceneRenderer ahead(nullptr, sdl::requireFont(), std::move(pictures));
+    ahead.prepare(scene.runtime());
+    EXPECT_EQ(ahead.texts().size(), 1u) << "the label rendered ahead";
+    EXPECT_EQ(ahead.textures().size(), 1u) << "the picture asked for ahead";
+
+    ahead.attach(scene.renderer());
+    ahead.textures().finishLoads();
+    sdl::DrawStats stats = ahead.draw(scene.runtime());
+    EXPECT_EQ(stats.waiting, 0);
+    EXPECT_EQ(stats.texts, 1);
+    EXPECT_EQ(ahead.texts().size(), 1u) << "drawn from the rendering made ahead, not a new one";
+    std::vector<Rgba> prepared = screenOf(scene);
+    size_t differ = 0;
+    for (size_t i = 0; i < atOnce.size(); ++i) {
+        differ += near(prepared[i], atOnce[i], 0) ? 0 : 1;
+    }
+    EXPECT_EQ(differ, 0u) << "the same pixels as a renderer there from the start";
+}
+
 TEST_F(SceneRendererTest, ParticlesFlyOutWhilePlayingAndFade) {
     platform::GameObject& burst = scene.element("Burst", 0, 0, 10, 10);
     auto& effect = burst.addComponent<platform::ParticleEffect>();
