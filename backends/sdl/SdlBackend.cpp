@@ -212,15 +212,17 @@ class WindowGame {
         audio_ = std::make_unique<SdlAudio>(log_, false);
         vibrator_ = std::make_unique<SdlVibrator>();
 
+        startRuntime(game, size);
         // The window takes the longest of the start. Meanwhile a thread of its
-        // own lays the first scene out, sets its pictures decoding and renders
-        // its texts; nothing else touches the runtime, the fonts or the scene
-        // renderer until it is done, and from then on only this thread does.
-        std::future<std::unique_ptr<SceneRenderer>> firstScene =
-            std::async(std::launch::async, [&] { return startFirstScene(game, size); });
+        // own sets the first frame's pictures decoding and renders its texts,
+        // only reading the runtime, which nothing else touches until it is done.
+        auto scene = std::make_unique<SceneRenderer>(nullptr, font_, pictureOptions());
+        std::future<void> prepared =
+            std::async(std::launch::async, [&] { scene->prepare(*runtime_); });
         openWindow(size);
-        scene_ = firstScene.get();
-        scene_->attach(renderer_.get());
+        prepared.get();
+        scene->attach(renderer_.get());
+        scene_ = std::move(scene);
         syncSizes();
         host_ = std::make_unique<platform::HostLoop>(
             *runtime_, adsDisplay_,
@@ -288,9 +290,9 @@ class WindowGame {
     }
 
   private:
-    // The runtime with its first scene laid out, and a renderer for it without
-    // its SDL renderer yet, whose pictures and texts are on their way.
-    std::unique_ptr<SceneRenderer> startFirstScene(const GameSetup& game, platform::Vec2 size) {
+    // The runtime with its first scene laid out, before the window opens. Here,
+    // on the main thread, as its first step calls the ads SDK.
+    void startRuntime(const GameSetup& game, platform::Vec2 size) {
         platform::RuntimeConfig config = runtimeConfig(game, log_);
         config.input = &input_;
         config.audio = audio_.get();
@@ -308,14 +310,15 @@ class WindowGame {
         };
         runtime_->loadScene(game.firstScene);
         runtime_->step(0);
+    }
+
+    TextureCache::Options pictureOptions() {
         TextureCache::Options pictures;
         pictures.workers = PictureLoader::workersForThisMachine();
         pictures.post = [rt = runtime_.get()](std::function<void()> work) {
             rt->post(std::move(work));
         };
-        auto scene = std::make_unique<SceneRenderer>(nullptr, font_, std::move(pictures));
-        scene->prepare(*runtime_);
-        return scene;
+        return pictures;
     }
 
     // The window's size in points: a phone's or a tablet's shape, most of the display's height.
