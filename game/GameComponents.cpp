@@ -1,3 +1,21 @@
+// The names scene files give the game's components. Stored scenes and the fuzz
+// corpus use them, so they stay; what each one is (docs/MAP.md has the rest):
+//   RandomCat        a stage's question: four cats drawn and shown in the slots
+//   SetAnswer        a stage's answers: the hidden cats' buttons, each find, its
+//                    flight to the slot, the clear
+//   CatStageConst    the stage catalogue, constant; a run's draws live in GameSession
+//   CatReveal        the album grid
+//   Kakudai          the enlarged album card ("enlargement"); CloseKakudai closes it
+//   BGMPlayer        the one music player of a run
+//   LargeBanner      the banner across the top, on every device
+//   GoogleAdmob      the banner across the bottom, on tablets only
+//   Inter            the interstitial ad
+//   GlobalVariables  the three ad unit ids, fixed when the build is configured
+//   neko_ID          a hidden cat's object ("neko" is "cat"); ImageParent,
+//                    nekoTemplate, img: the album's card parent, template, picture
+//   SwitchDevice     turns on the Phone or the Tablet layout root
+//   KeepLeft, ScaleButton, TapParticle: left-edge pin, button pulse, tap effect
+
 #include "game/GameComponents.h"
 
 #include "game/ads/GoogleAdmob.h"
