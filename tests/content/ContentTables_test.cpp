@@ -1,0 +1,103 @@
+// The content tables are read by index and by name all over the generator: a
+// row left half set or a name that is not there would draw a wrong picture or
+// none. These checks run as the tests build.
+
+#include <cstddef>
+#include <iterator>
+#include <string_view>
+
+#include "content/Themes.h"
+#include "content/assetgen/Props.h"
+#include "game/stage/SceneNames.h"
+
+namespace {
+
+using content::assetgen::kProps;
+using content::assetgen::propIndex;
+
+constexpr bool set(const char* text) {
+    return text != nullptr && text[0] != '\0';
+}
+
+// Whether no two rows share a name.
+template <typename Rows>
+constexpr bool namesDistinct(const Rows& rows) {
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        for (size_t j = i + 1; j < std::size(rows); ++j) {
+            if (std::string_view(rows[i].name) == rows[j].name) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+constexpr bool themesFullySet() {
+    for (const content::Theme& t : content::kThemes) {
+        if (!set(t.name) || !set(t.ledge) || t.paint == nullptr || t.props.size() == 0 ||
+            t.ground <= 0 || t.ground >= 1920) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Each theme's props are in the props table, none twice.
+constexpr bool themePropsKnown() {
+    for (const content::Theme& t : content::kThemes) {
+        for (const char* a : t.props) {
+            if (propIndex(a) < 0) {
+                return false;
+            }
+            int seen = 0;
+            for (const char* b : t.props) {
+                seen += std::string_view(a) == b ? 1 : 0;
+            }
+            if (seen != 1) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// A prop that no theme lists would be drawn and shipped, but never placed.
+constexpr bool everyPropPlaced() {
+    for (const auto& prop : kProps) {
+        bool used = false;
+        for (const content::Theme& t : content::kThemes) {
+            for (const char* name : t.props) {
+                used = used || std::string_view(name) == prop.name;
+            }
+        }
+        if (!used) {
+            return false;
+        }
+    }
+    return true;
+}
+
+constexpr bool variantsLit() {
+    for (const content::Variant& v : content::kVariants) {
+        if (v.light == nullptr || !set(v.light->name) || v.light->vignette <= 0) {
+            return false;
+        }
+        for (const content::ShadeStop& s : v.light->shade) {
+            if (s.at < 0 || s.at > 1) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+static_assert(themesFullySet(), "a theme row leaves a field unset");
+static_assert(namesDistinct(content::kThemes), "two themes share a name");
+static_assert(themePropsKnown(), "a theme lists a prop that kProps lacks, or one prop twice");
+static_assert(everyPropPlaced(), "a prop in kProps stands in no theme");
+static_assert(variantsLit(), "a variant's light is missing or incomplete");
+static_assert(namesDistinct(kProps), "two props share a name");
+// The scene writer and the game agree on how many stages there are.
+static_assert(content::kStageCount == game::kStageCount);
+
+}  // namespace
