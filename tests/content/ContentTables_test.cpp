@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "content/Themes.h"
+#include "content/assetgen/Patterns.h"
 #include "content/assetgen/Props.h"
 #include "game/stage/SceneNames.h"
 
@@ -91,12 +92,31 @@ constexpr bool variantsLit() {
     return true;
 }
 
+// A pattern's coats all bring a marks colour or none do, so that no cat of it is
+// left with marks of the default colour.
+constexpr bool patternsFullySet() {
+    for (const content::assetgen::Pattern& p : content::assetgen::kPatterns) {
+        if (!set(p.name) || p.coats.empty() || p.eyes.empty() || p.whiteTipChance < 0 ||
+            p.whiteTipChance > 1) {
+            return false;
+        }
+        for (const content::assetgen::Coat& c : p.coats) {
+            if (!set(c.base) || (c.marks != nullptr) != (p.coats[0].marks != nullptr)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 static_assert(themesFullySet(), "a theme row leaves a field unset");
 static_assert(namesDistinct(content::kThemes), "two themes share a name");
 static_assert(themePropsKnown(), "a theme lists a prop that kProps lacks, or one prop twice");
 static_assert(everyPropPlaced(), "a prop in kProps stands in no theme");
 static_assert(variantsLit(), "a variant's light is missing or incomplete");
 static_assert(namesDistinct(kProps), "two props share a name");
+static_assert(patternsFullySet(), "a pattern row or one of its coats is incomplete");
+static_assert(namesDistinct(content::assetgen::kPatterns), "two patterns share a name");
 // The scene writer and the game agree on how many stages there are.
 static_assert(content::kStageCount == game::kStageCount);
 
