@@ -9,6 +9,7 @@
 #include "content/Themes.h"
 #include "content/assetgen/Patterns.h"
 #include "content/assetgen/Props.h"
+#include "content/assetgen/Tracks.h"
 #include "game/stage/SceneNames.h"
 
 namespace {
@@ -109,6 +110,48 @@ constexpr bool patternsFullySet() {
     return true;
 }
 
+constexpr size_t length(const char* text) {
+    size_t n = 0;
+    while (text[n] != '\0') {
+        ++n;
+    }
+    return n;
+}
+
+constexpr bool instrumentsFullySet() {
+    for (const content::assetgen::Instrument* a : content::assetgen::kInstruments) {
+        if (!set(a->name) || a->voice == nullptr || a->ring <= 0) {
+            return false;
+        }
+        for (const content::assetgen::Instrument* b : content::assetgen::kInstruments) {
+            if (a != b && std::string_view(a->name) == b->name) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Every part has an instrument (a pad may be left out at gain 0), the tune's
+// four-bar sections fill the loop, and every drum pattern is a bar of eighths.
+constexpr bool tracksFit() {
+    for (const content::assetgen::Track& t : content::assetgen::kTracks) {
+        if (!set(t.info.name) || t.chords.size() == 0 || !set(t.form) ||
+            t.lead.instrument == nullptr || t.harmony.instrument == nullptr ||
+            t.bass.instrument == nullptr || (t.pad.gain > 0 && t.pad.instrument == nullptr) ||
+            static_cast<int>(length(t.form)) * 4 != t.info.bars) {
+            return false;
+        }
+        for (const content::assetgen::Drum& d : t.drums) {
+            if (d.instrument == nullptr ||
+                length(d.hits) != static_cast<size_t>(2 * t.info.beatsPerBar)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 static_assert(themesFullySet(), "a theme row leaves a field unset");
 static_assert(namesDistinct(content::kThemes), "two themes share a name");
 static_assert(themePropsKnown(), "a theme lists a prop that kProps lacks, or one prop twice");
@@ -117,6 +160,8 @@ static_assert(variantsLit(), "a variant's light is missing or incomplete");
 static_assert(namesDistinct(kProps), "two props share a name");
 static_assert(patternsFullySet(), "a pattern row or one of its coats is incomplete");
 static_assert(namesDistinct(content::assetgen::kPatterns), "two patterns share a name");
+static_assert(instrumentsFullySet(), "an instrument row is incomplete or shares a name");
+static_assert(tracksFit(), "a track leaves a part without an instrument or does not fill its bars");
 // The scene writer and the game agree on how many stages there are.
 static_assert(content::kStageCount == game::kStageCount);
 
