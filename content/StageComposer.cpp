@@ -69,18 +69,6 @@ float canvasX(float pictureColumn) {
     return pictureColumn - 540;
 }
 
-Tint lightTint(Light light, bool forCat) {
-    switch (light) {
-        case Light::Evening:
-            return forCat ? Tint{1, 0.94f, 0.9f} : Tint{1, 0.88f, 0.8f};
-        case Light::Lamp:
-            return forCat ? Tint{0.86f, 0.84f, 0.93f} : Tint{0.7f, 0.68f, 0.84f};
-        case Light::Day:
-            break;
-    }
-    return {};
-}
-
 Tint times(Tint a, Tint b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b};
 }
@@ -100,10 +88,14 @@ struct Composer {
     Composer(int32_t s, const std::vector<int32_t>& ids)
         : stage(s), look(stageLook(s)), rng(static_cast<uint64_t>(s) * 7919u + 17u) {
         out.look = look;
-        for (size_t i = 0; i < kProps.size(); ++i) {
-            if ((kProps[i].themes & (1u << look.theme)) != 0) {
-                choice.push_back(static_cast<int>(i));
+        const Theme& theme = kThemes[look.theme];
+        for (const char* name : theme.props) {
+            const int prop = assetgen::propIndex(name);
+            if (prop < 0) {
+                throw std::runtime_error(std::string("theme \"") + theme.name + "\" lists prop \"" +
+                                         name + "\", which the props table lacks");
             }
+            choice.push_back(prop);
         }
         placeCats(ids);
     }
@@ -203,7 +195,7 @@ struct Composer {
                     c.x = x;
                     c.y = y;
                     c.scale = scale;
-                    c.tint = lightTint(look.light, true);
+                    c.tint = look.light->cat;
                     // Only a cat that leans or stretches by nature leans a little.
                     const assetgen::Pose pose = assetgen::catLook(id).pose;
                     if ((pose == assetgen::Pose::Peeking || pose == assetgen::Pose::Stretching ||
@@ -309,7 +301,7 @@ struct Composer {
     }
 
     void addFront(PlacedProp p, const Tint& tint) {
-        p.tint = times(tint, lightTint(look.light, false));
+        p.tint = times(tint, look.light->prop);
         frontPlaced.push_back(placedProp(p));
         out.front.push_back(p);
     }
@@ -456,7 +448,7 @@ struct Composer {
                 const float x0 = edge + 8 + w / 2, x1 = reach - 8 - w / 2;
                 const float x = side * static_cast<float>(wr.range(x0, std::max(x0, x1)));
                 PlacedProp p = propOn(prop, x, canvasY(row), h);
-                p.tint = lightTint(look.light, false);
+                p.tint = look.light->prop;
                 wing->push_back(p);
             }
             std::stable_sort(wing->begin(), wing->end(), [](const auto& a, const auto& b) {
@@ -481,7 +473,7 @@ struct Composer {
         for (int n = 0; n < behind; ++n) {
             PlacedProp p = somewhere();
             if (fits(p)) {
-                p.tint = lightTint(look.light, false);
+                p.tint = look.light->prop;
                 out.behind.push_back(p);
             }
         }

@@ -12,10 +12,6 @@
 
 namespace content {
 
-struct Tint {
-    float r = 1, g = 1, b = 1;
-};
-
 struct PlacedCat {
     int32_t id = 0;
     float x = 0, y = 0;  // centre

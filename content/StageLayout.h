@@ -9,17 +9,14 @@
 #include <cstdint>
 #include <vector>
 
-namespace content {
+#include "content/Themes.h"
 
-inline constexpr int kThemeCount = 10;  // room, garden, kitchen, library, shop, beach, street,
-                                        // rooftop, forest, night town
+namespace content {
 
 // How far the picture runs on past each side edge of its 1080 units, for
 // screens wider than 9:16 (a 3:4 canvas is 1440 wide). Nothing of the play
 // stands there: cats keep to the 1080, so a phone misses none of them.
 inline constexpr float kWingWidth = 180;
-
-enum class Light { Day, Evening, Lamp };
 
 // A place to stand: the top edge at picture row `y` (0 at the top of the
 // 1080 x 1920 picture) from column x0 to x1. `depth` scales what stands on it:
@@ -35,38 +32,25 @@ struct Surface {
 struct StageLook {
     int stage = 1;
     int theme = 0;
-    int variant = 0;  // 0 to 4
-    Light light = Light::Day;
+    int variant = 0;  // 0 to kVariantCount - 1
+    const Light* light = &kDaylight;
     bool mirrored = false;
     float hue = 0;  // palette shift of the picture, in turns
     std::vector<Surface> surfaces;
 };
 
-// The row at which a theme's own picture puts its floor or ground.
-inline float themeGround(int theme) {
-    static constexpr float kGround[kThemeCount] = {1250, 1060, 1460, 1300, 1650,
-                                                   1260, 1370, 1150, 1000, 1260};
-    return kGround[theme];
-}
-
-// Room, kitchen, library and shop have walls to put shelves on; the others are outdoors.
-inline bool isIndoor(int theme) {
-    return theme == 0 || theme == 2 || theme == 3 || theme == 4;
-}
-
 inline StageLook stageLook(int32_t stage) {
     StageLook s;
     s.stage = stage;
     s.theme = (stage - 1) % kThemeCount;
-    s.variant = ((stage - 1) / kThemeCount) % 5;
-    static constexpr Light kLights[5] = {Light::Day, Light::Evening, Light::Day, Light::Lamp,
-                                         Light::Evening};
-    s.light = kLights[s.variant];
-    s.mirrored = s.variant % 2 == 1;
-    static constexpr float kHues[5] = {0.0f, 0.06f, -0.09f, 0.13f, -0.16f};
-    s.hue = kHues[s.variant];
-    const float ground = themeGround(s.theme);
-    const bool indoor = isIndoor(s.theme);
+    s.variant = ((stage - 1) / kThemeCount) % kVariantCount;
+    const Variant& variant = kVariants[s.variant];
+    s.light = variant.light;
+    s.mirrored = variant.mirrored;
+    s.hue = variant.hue;
+    const Theme& theme = kThemes[s.theme];
+    const float ground = theme.ground;
+    const bool indoor = theme.indoor;
     // Four ground rows from the far edge of the floor to the bottom of the picture.
     const float near = 1815;
     const float far = std::min(std::max(ground + 60, 1290.0f), 1450.0f);

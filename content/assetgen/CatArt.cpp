@@ -5,6 +5,8 @@
 #include <numbers>
 #include <vector>
 
+#include "content/assetgen/CatParts.h"
+#include "content/assetgen/Patterns.h"
 #include "content/assetgen/Random.h"
 
 namespace content::assetgen {
@@ -19,93 +21,12 @@ constexpr double kInner = 1.1;  // lines inside the silhouette
 // ---------------------------------------------------------------------------
 // Palettes
 
-struct CoatPair {
-    const char* base;
-    const char* second;
-};
-
-constexpr const char* kSolid[] = {"#F8F4EF", "#F5DFB8", "#F2A65A", "#A7ABB5", "#8A9BB3", "#3F3C45",
-                                  "#A0765A", "#CDBBC9", "#D3D6DC", "#7A5443", "#E9C89A", "#5B5F6B"};
-constexpr CoatPair kTabby[] = {
-    {"#F4B066", "#D27427"}, {"#C9A070", "#7A5234"}, {"#B8BCC4", "#676C78"}, {"#F6E0BC", "#D39A5C"},
-    {"#DDE0E5", "#7E8592"}, {"#D8B48A", "#8E6242"}, {"#F0C987", "#B8752F"}};
-constexpr CoatPair kSpotted[] = {{"#E8B866", "#7E5026"},
-                                 {"#D8DADF", "#575C69"},
-                                 {"#F3EEE6", "#9A8C82"},
-                                 {"#F3A457", "#9C521D"},
-                                 {"#E6CFA4", "#6E5A45"}};
-constexpr CoatPair kCalico[] = {
-    {"#F0A050", "#48444C"}, {"#F4D2A2", "#8D96A6"}, {"#E88F45", "#5A4A44"}};
-constexpr const char* kTuxedo[] = {"#3F3B44", "#8C93A0", "#EE9E52",
-                                   "#8B6247", "#2F2C33", "#B6A390"};
-constexpr CoatPair kPoint[] = {{"#F6EBD9", "#5A4034"},
-                               {"#FBF7F1", "#6F7C92"},
-                               {"#F7EEE6", "#A896A6"},
-                               {"#FAF1E2", "#E08A4A"},
-                               {"#F4E6D2", "#7A5443"}};
-constexpr const char* kBicolour[] = {"#F0A050", "#3F3B44", "#9AA0AB",
-                                     "#8B6247", "#F0D3A6", "#6E7E98"};
-constexpr CoatPair kTortie[] = {
-    {"#4A3D3D", "#E38A3C"}, {"#6B4A3A", "#E8B27A"}, {"#55505A", "#E9C08E"}};
-constexpr const char* kEyes[] = {"#8DD06B", "#F5D04E", "#F2A33A", "#7EC3F0",
-                                 "#E07B3C", "#BFB05A", "#7FDCCB", "#A7D86B"};
-constexpr const char* kPointEyes[] = {"#7EC3F0", "#5FA8E8", "#9AD3F5"};
 constexpr const char* kTrims[] = {"#E8505B", "#4F8FE0", "#F2B632", "#57B96A",
                                   "#9B6AD8", "#F07FAE", "#31B5B0", "#F28A3C"};
 constexpr const char* kBoxes[] = {"#D9A86C", "#C98E56", "#E3B97E"};
 
 bool isDark(const Color& c) {
     return 0.3 * c.r + 0.59 * c.g + 0.11 * c.b < 0.4;
-}
-
-// ---------------------------------------------------------------------------
-// Parts of the silhouette
-
-enum class Role { Head, Body, Leg, Tail, Ear, Paw };
-
-struct Part {
-    Role role;
-    Polygon shape;
-    Point c;               // frame for the coat pattern: centre,
-    double ang = 0;        // main axis,
-    double a = 1;          // half length along it
-    double b = 1;          // and across
-    bool inner = false;    // gets its own line inside the silhouette
-    bool upright = false;  // a body standing up: stripes come in from both sides
-    bool left = false;     // left ear, for calico's two-coloured ears
-    Point chest{};         // where tuxedo's bib sits (bodies)
-    double chestR = 0;
-    Point spine[4]{};  // tails
-    double tailWidth = 0;
-};
-
-struct Head {
-    Point c;
-    double k = 1;  // scale: 1 is 24 units half width
-    double tilt = 0;
-};
-
-constexpr double kHeadW = 24;
-constexpr double kHeadH = 20;
-
-Point onHead(const Head& h, double x, double y) {
-    double ca = std::cos(h.tilt), sa = std::sin(h.tilt);
-    x *= h.k;
-    y *= h.k;
-    return {h.c.x + x * ca - y * sa, h.c.y + x * sa + y * ca};
-}
-
-void enterHead(cairo_t* cr, const Head& h) {
-    cairo_save(cr);
-    cairo_translate(cr, h.c.x, h.c.y);
-    cairo_rotate(cr, h.tilt);
-    cairo_scale(cr, h.k, h.k);
-}
-
-void enterFrame(cairo_t* cr, const Part& p) {
-    cairo_save(cr);
-    cairo_translate(cr, p.c.x, p.c.y);
-    cairo_rotate(cr, p.ang);
 }
 
 Polygon headShape(const CatLook& L, const Head& h) {
@@ -221,257 +142,48 @@ Part tailPart(const CatLook& L, Point p0, Point p1, Point p2, Point p3) {
 // Coat patterns, painted inside a part's clip
 
 Color baseOf(const CatLook& L, Role role) {
-    switch (L.pattern) {
-        case Pattern::Calico:
-            return role == Role::Tail ? L.coat : L.white;
-        case Pattern::Bicolour:
-            return role == Role::Tail || role == Role::Ear ? L.coat : L.white;
-        case Pattern::Colourpoint:
-            return role == Role::Tail || role == Role::Ear ? L.second : L.coat;
-        default:
-            return L.coat;
-    }
-}
-
-void band(cairo_t* cr, Point a, Point b, double width, const Color& c) {
-    cairo_move_to(cr, a.x, a.y);
-    cairo_line_to(cr, b.x, b.y);
-    stroke(cr, c, width);
-}
-
-void blob(cairo_t* cr, Point c, double rx, double ry, double ang, const Color& col) {
-    pathPolygon(cr, smooth(ellipsePolygon(c, rx, ry, ang, 2, 9), 2));
-    fill(cr, col);
+    const Pattern& pattern = *L.pattern;
+    return toneOf(L, role == Role::Tail  ? pattern.tail
+                     : role == Role::Ear ? pattern.ears
+                                         : pattern.base);
 }
 
 void paintHeadPattern(cairo_t* cr, const CatLook& L, const Head& h, Rng& rng) {
     enterHead(cr, h);
-    switch (L.pattern) {
-        case Pattern::Tabby:
-            for (double x : {-6.5, 0.0, 6.5}) {
-                band(cr, {x, -22}, {x * 0.75, -12.5}, 2.6, L.second);
-            }
-            for (double s : {-1.0, 1.0}) {
-                band(cr, {s * 26, -3}, {s * 18.5, -1}, 2.3, L.second);
-                band(cr, {s * 26, 3.5}, {s * 19.5, 4.5}, 2.1, L.second);
-            }
-            break;
-        case Pattern::Spotted:
-            for (int i = 0; i < 5; ++i) {
-                blob(cr, {rng.range(-14, 14), rng.range(-19, -10)}, rng.range(1.3, 2.2),
-                     rng.range(1.2, 2), 0, L.second);
-            }
-            break;
-        case Pattern::Calico: {
-            bool flip = (L.seed & 1) != 0;
-            blob(cr, {-15, -14}, 14, 12, 0.3, flip ? L.third : L.coat);
-            blob(cr, {16, -13}, 12, 10, -0.2, flip ? L.coat : L.third);
-            break;
-        }
-        case Pattern::Tortie:
-            for (int i = 0; i < 4; ++i) {
-                blob(cr, {rng.range(-20, 20), rng.range(-18, 8)}, rng.range(4, 8), rng.range(3, 6),
-                     rng.range(0, kPi), L.second);
-            }
-            break;
-        case Pattern::Tuxedo:
-            blob(cr, {0, 10}, 13, 9, 0, L.white);
-            cairo_move_to(cr, -2.2, 4);
-            cairo_curve_to(cr, -1.2, -6, -0.6, -12, 0, -16);
-            cairo_curve_to(cr, 0.6, -12, 1.2, -6, 2.2, 4);
-            cairo_close_path(cr);
-            fill(cr, L.white);
-            break;
-        case Pattern::Colourpoint: {
-            cairo_pattern_t* g = cairo_pattern_create_radial(0, 7, 2, 0, 5, 19);
-            cairo_pattern_add_color_stop_rgba(g, 0, L.second.r, L.second.g, L.second.b, 0.95);
-            cairo_pattern_add_color_stop_rgba(g, 0.55, L.second.r, L.second.g, L.second.b, 0.6);
-            cairo_pattern_add_color_stop_rgba(g, 1, L.second.r, L.second.g, L.second.b, 0);
-            cairo_set_source(cr, g);
-            cairo_paint(cr);
-            cairo_pattern_destroy(g);
-            break;
-        }
-        case Pattern::Bicolour:
-            blob(cr, {0, -15}, 34, 15, 0, L.coat);
-            blob(cr, {0, 1}, 6.5, 15, 0, L.white);
-            break;
-        case Pattern::Solid:
-            break;
+    if (L.pattern->paintHead != nullptr) {
+        L.pattern->paintHead(cr, L, rng);
     }
     cairo_restore(cr);
 }
 
 void paintBodyPattern(cairo_t* cr, const CatLook& L, const Part& p, Rng& rng) {
-    switch (L.pattern) {
-        case Pattern::Tabby: {
-            enterFrame(cr, p);
-            int n = std::max(3, static_cast<int>(p.a / 7));
-            for (int i = 0; i < n; ++i) {
-                double u = -p.a * 0.8 + (1.6 * p.a) * (i + 0.5) / n;
-                if (p.upright) {
-                    for (double s : {-1.0, 1.0}) {
-                        band(cr, {u, s * p.b * 1.1}, {u + 2.5, s * p.b * 0.45}, 3.2, L.second);
-                    }
-                } else {
-                    band(cr, {u, -p.b * 1.1}, {u + 2.5, -p.b * 0.05}, 3.2, L.second);
-                }
-            }
-            cairo_restore(cr);
-            break;
-        }
-        case Pattern::Spotted: {
-            int n = static_cast<int>(p.a * p.b / 28) + 3;
-            enterFrame(cr, p);
-            for (int i = 0; i < n; ++i) {
-                Point c{rng.range(-p.a, p.a), rng.range(-p.b, p.b)};
-                double r = rng.range(1.6, 2.8);
-                blob(cr, c, r * 1.25, r, rng.range(0, kPi), L.second);
-                blob(cr, c, r * 0.6, r * 0.45, 0, L.coat.mix(L.second, 0.35));
-            }
-            cairo_restore(cr);
-            break;
-        }
-        case Pattern::Calico:
-        case Pattern::Bicolour: {
-            enterFrame(cr, p);
-            int n = L.pattern == Pattern::Calico ? 3 : 2;
-            for (int i = 0; i < n; ++i) {
-                Color c = L.pattern == Pattern::Bicolour || i % 2 == 0 ? L.coat : L.third;
-                if (L.pattern == Pattern::Calico && (L.seed & 2) != 0) {
-                    c = i % 2 == 0 ? L.third : L.coat;
-                }
-                double u = rng.range(-p.a * 0.9, p.a * 0.9);
-                double v = p.upright ? rng.range(-p.b, p.b) : rng.range(-p.b * 1.1, 0);
-                blob(cr, {u, v}, rng.range(0.35, 0.6) * p.a, rng.range(0.4, 0.7) * p.b,
-                     rng.range(0, kPi), c);
-            }
-            cairo_restore(cr);
-            break;
-        }
-        case Pattern::Tortie: {
-            enterFrame(cr, p);
-            int n = static_cast<int>(p.a * p.b / 60) + 4;
-            for (int i = 0; i < n; ++i) {
-                blob(cr, {rng.range(-p.a, p.a), rng.range(-p.b, p.b)}, rng.range(0.15, 0.32) * p.a,
-                     rng.range(0.15, 0.35) * p.b, rng.range(0, kPi), L.second);
-            }
-            cairo_restore(cr);
-            break;
-        }
-        case Pattern::Tuxedo:
-            if (p.chestR > 0) {
-                blob(cr, p.chest, p.chestR * 0.8, p.chestR, 0, L.white);
-            }
-            break;
-        case Pattern::Colourpoint: {
-            // A little shade of the points on the back.
-            enterFrame(cr, p);
-            cairo_pattern_t* g = cairo_pattern_create_linear(0, -p.b, 0, p.b);
-            cairo_pattern_add_color_stop_rgba(g, 0, L.second.r, L.second.g, L.second.b,
-                                              p.upright ? 0.0 : 0.3);
-            cairo_pattern_add_color_stop_rgba(g, 1, L.second.r, L.second.g, L.second.b,
-                                              p.upright ? 0.25 : 0.0);
-            cairo_set_source(cr, g);
-            cairo_paint(cr);
-            cairo_pattern_destroy(g);
-            cairo_restore(cr);
-            break;
-        }
-        case Pattern::Solid:
-            break;
+    if (L.pattern->paintBody != nullptr) {
+        L.pattern->paintBody(cr, L, p, rng);
     }
 }
 
 void paintLegPattern(cairo_t* cr, const CatLook& L, const Part& p) {
     enterFrame(cr, p);
-    switch (L.pattern) {
-        case Pattern::Tabby:
-            for (double u : {-0.15, 0.25}) {
-                band(cr, {u * p.a, -p.b * 1.3}, {u * p.a + 1, p.b * 1.3}, 2.3, L.second);
-            }
-            break;
-        case Pattern::Tuxedo:
-        case Pattern::Calico:
-        case Pattern::Bicolour:
-            if (L.pattern == Pattern::Tuxedo || p.role == Role::Paw) {
-                cairo_rectangle(cr, p.a * 0.35, -p.b * 2, p.a * 2, p.b * 4);
-                fill(cr, L.white);
-            }
-            break;
-        case Pattern::Colourpoint: {
-            cairo_pattern_t* g = cairo_pattern_create_linear(-p.a, 0, p.a, 0);
-            cairo_pattern_add_color_stop_rgba(g, 0, L.second.r, L.second.g, L.second.b, 0.1);
-            cairo_pattern_add_color_stop_rgba(g, 0.7, L.second.r, L.second.g, L.second.b, 0.95);
-            cairo_pattern_add_color_stop_rgba(g, 1, L.second.r, L.second.g, L.second.b, 1);
-            cairo_set_source(cr, g);
-            cairo_paint(cr);
-            cairo_pattern_destroy(g);
-            break;
-        }
-        case Pattern::Spotted:
-            // A paw on a rim is too small for a spot: it would read as an eye.
-            if (p.role == Role::Leg) {
-                blob(cr, {-p.a * 0.2, 0}, 1.8, 1.5, 0, L.second);
-            }
-            break;
-        case Pattern::Tortie:
-            blob(cr, {0, p.b * 0.3}, p.a * 0.3, p.b * 0.8, 0.4, L.second);
-            break;
-        case Pattern::Solid:
-            break;
+    if (L.pattern->paintLeg != nullptr) {
+        L.pattern->paintLeg(cr, L, p);
     }
     cairo_restore(cr);
 }
 
 void paintTailPattern(cairo_t* cr, const CatLook& L, const Part& p) {
-    const Point* s = p.spine;
-    auto across = [&](double t, double len, double width, const Color& c) {
-        Point a = bezier(s[0], s[1], s[2], s[3], std::max(0.0, t - 0.02));
-        Point b = bezier(s[0], s[1], s[2], s[3], std::min(1.0, t + 0.02));
-        Point m = bezier(s[0], s[1], s[2], s[3], t);
-        double dx = b.x - a.x, dy = b.y - a.y;
-        double n = std::max(1e-9, std::hypot(dx, dy));
-        band(cr, {m.x - dy / n * len, m.y + dx / n * len}, {m.x + dy / n * len, m.y - dx / n * len},
-             width, c);
-    };
-    switch (L.pattern) {
-        case Pattern::Tabby:
-            for (double t : {0.3, 0.5, 0.7, 0.9}) {
-                across(t, p.tailWidth, 2.4, L.second);
-            }
-            break;
-        case Pattern::Spotted:
-            for (double t : {0.35, 0.75}) {
-                across(t, p.tailWidth * 0.4, 2.2, L.second);
-            }
-            break;
-        case Pattern::Calico:
-            for (double t : {0.55, 0.65, 0.75, 0.85, 0.95, 1.0}) {
-                across(t, p.tailWidth, 3.5, L.third);
-            }
-            break;
-        case Pattern::Tortie:
-            across(0.6, p.tailWidth, 4, L.second);
-            break;
-        default:
-            break;
+    if (L.pattern->paintTail != nullptr) {
+        L.pattern->paintTail(cr, L, p);
     }
     if (L.whiteTailTip) {
-        Point tip = s[3];
+        Point tip = p.spine[3];
         pathEllipse(cr, tip.x, tip.y, p.tailWidth * 0.9, p.tailWidth * 0.9);
         fill(cr, L.white);
     }
 }
 
 void paintEarPattern(cairo_t* cr, const CatLook& L, const Part& p) {
-    if (L.pattern == Pattern::Calico) {
-        bool flip = (L.seed & 1) != 0;
-        setColor(cr, p.left != flip ? L.coat : L.third);
-        cairo_paint(cr);
-    } else if (L.pattern == Pattern::Tortie && p.left) {
-        setColor(cr, L.second);
-        cairo_paint(cr);
+    if (L.pattern->paintEar != nullptr) {
+        L.pattern->paintEar(cr, L, p);
     }
 }
 
@@ -603,7 +315,11 @@ void openEye(cairo_t* cr, const CatLook& L, double x, double y, const Color& iri
         cairo_line_to(cr, x + 8, y + 0.4);
         cairo_curve_to(cr, x + 3, y - 3.4, x - 3, y - 3.4, x - 8, y + 0.4);
         cairo_close_path(cr);
-        fill(cr, L.pattern == Pattern::Colourpoint ? L.second.mix(L.coat, 0.3) : L.coat);
+        Color lid = toneOf(L, L.pattern->lid);
+        if (L.pattern->lidMix > 0) {
+            lid = lid.mix(L.coat, L.pattern->lidMix);
+        }
+        fill(cr, lid);
         cairo_move_to(cr, x - 8, y + 0.4);
         cairo_curve_to(cr, x - 3, y - 3.4, x + 3, y - 3.4, x + 8, y + 0.4);
         stroke(cr, ink.line, 1.4);
@@ -613,7 +329,7 @@ void openEye(cairo_t* cr, const CatLook& L, double x, double y, const Color& iri
 
 void drawFace(cairo_t* cr, const CatLook& L, const Head& h, bool asleep, const Ink& ink) {
     enterHead(cr, h);
-    bool dark = isDark(L.pattern == Pattern::Tuxedo ? L.white : baseOf(L, Role::Head));
+    bool dark = isDark(toneOf(L, L.pattern->muzzle));
     // Blush first, so that whiskers cross it.
     for (double s : {-1.0, 1.0}) {
         pathEllipse(cr, s * 15.5, 7.8, 4.4, 2.5);
@@ -1149,64 +865,25 @@ CatLook catLook(int id) {
     L.id = id;
     // Pose, pattern and accessory come from the id's remainders by 7, 8 and 11: by the
     // Chinese remainder theorem no two ids below 616 share all three.
-    static constexpr int kPatternOrder[kPatternCount] = {1, 3, 0, 5, 2, 6, 4, 7};
     static constexpr int kPoseOrder[kPoseCount] = {0, 2, 3, 5, 1, 4, 6};
-    L.pattern = static_cast<Pattern>(kPatternOrder[id % kPatternCount]);
+    L.pattern = &kPatterns[id % kPatternCount];
     L.pose = static_cast<Pose>(kPoseOrder[id % kPoseCount]);
     L.accessory = static_cast<Accessory>((id * 4 + 3) % kAccessoryCount);
     Rng rng(static_cast<uint64_t>(id) + 1000);
     L.seed = rng.next();
     L.white = hex("#FAF7F2");
-    switch (L.pattern) {
-        case Pattern::Solid:
-            L.coat = hex(rng.pick(kSolid));
-            L.second = L.coat.darker(0.2);
-            break;
-        case Pattern::Tabby: {
-            const CoatPair& p = rng.pick(kTabby);
-            L.coat = hex(p.base);
-            L.second = hex(p.second);
-            break;
-        }
-        case Pattern::Spotted: {
-            const CoatPair& p = rng.pick(kSpotted);
-            L.coat = hex(p.base);
-            L.second = hex(p.second);
-            break;
-        }
-        case Pattern::Calico: {
-            const CoatPair& p = rng.pick(kCalico);
-            L.coat = hex(p.base);
-            L.third = hex(p.second);
-            break;
-        }
-        case Pattern::Tuxedo:
-            L.coat = hex(rng.pick(kTuxedo));
-            break;
-        case Pattern::Colourpoint: {
-            const CoatPair& p = rng.pick(kPoint);
-            L.coat = hex(p.base);
-            L.second = hex(p.second);
-            break;
-        }
-        case Pattern::Bicolour:
-            L.coat = hex(rng.pick(kBicolour));
-            break;
-        case Pattern::Tortie: {
-            const CoatPair& p = rng.pick(kTortie);
-            L.coat = hex(p.base);
-            L.second = hex(p.second);
-            break;
-        }
+    const Pattern& pattern = *L.pattern;
+    const Coat& coat = rng.pick(pattern.coats);
+    L.coat = hex(coat.base);
+    if (coat.marks != nullptr) {
+        (pattern.marks == Tone::Third ? L.third : L.second) = hex(coat.marks);
+    } else if (pattern.shade > 0) {
+        L.second = L.coat.darker(pattern.shade);
     }
-    if (L.pattern == Pattern::Colourpoint) {
-        L.eyeLeft = L.eyeRight = hex(rng.pick(kPointEyes));
-    } else {
-        L.eyeLeft = L.eyeRight = hex(rng.pick(kEyes));
-        if (rng.chance(0.08)) {
-            L.eyeLeft = hex("#7EC3F0");
-            L.eyeRight = hex("#F5C84E");
-        }
+    L.eyeLeft = L.eyeRight = hex(rng.pick(pattern.eyes));
+    if (pattern.oddEyes && rng.chance(0.08)) {
+        L.eyeLeft = hex("#7EC3F0");
+        L.eyeRight = hex("#F5C84E");
     }
     static constexpr EarShape kEars[] = {EarShape::Pointy, EarShape::Pointy, EarShape::Round,
                                          EarShape::Round,  EarShape::Folded, EarShape::Big,
@@ -1233,10 +910,7 @@ CatLook catLook(int id) {
     L.headTilt = rng.range(-0.16, 0.16);
     L.earTilt = rng.range(-0.12, 0.12);
     L.chubby = rng.unit();
-    L.whiteTailTip = L.pattern == Pattern::Tuxedo ? rng.chance(0.6) : rng.chance(0.08);
-    if (L.pattern == Pattern::Calico || L.pattern == Pattern::Bicolour) {
-        L.whiteTailTip = false;
-    }
+    L.whiteTailTip = rng.chance(pattern.whiteTipChance);
     return L;
 }
 
@@ -1250,9 +924,7 @@ void drawCat(cairo_t* cr, const CatLook& L, double size) {
     cairo_scale(cr, size / kUnits, size / kUnits);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    Ink ink{isDark(L.coat) && L.pattern != Pattern::Calico && L.pattern != Pattern::Bicolour
-                ? hex("#221C25")
-                : hex("#4A3439")};
+    Ink ink{isDark(baseOf(L, Role::Body)) ? hex("#221C25") : hex("#4A3439")};
     Figure f = pose(L);
 
     pathEllipse(cr, f.shadowX, 95, f.shadowW, 3.6);

@@ -13,7 +13,7 @@ namespace content::assetgen {
 inline constexpr int kCatCount = 521;
 inline constexpr int kCatPictureSize = 320;
 
-enum class Pattern { Solid, Tabby, Spotted, Calico, Tuxedo, Colourpoint, Bicolour, Tortie };
+struct Pattern;
 enum class Pose { Sitting, Waving, Loaf, Lying, Stretching, Peeking, Curled };
 enum class Accessory {
     None,
@@ -34,13 +34,12 @@ enum class EyeStyle { Round, Happy, Wink, Sleepy, Sparkle };
 enum class Mouth { Omega, Open, Blep, Smile };
 enum class Container { Box, Basket, Mug, Bag };
 
-inline constexpr int kPatternCount = 8;
 inline constexpr int kPoseCount = 7;
 inline constexpr int kAccessoryCount = 11;
 
 struct CatLook {
     int id = 0;
-    Pattern pattern = Pattern::Solid;
+    const Pattern* pattern = nullptr;  // a row of kPatterns
     Pose pose = Pose::Sitting;
     Accessory accessory = Accessory::None;
     EarShape ears = EarShape::Pointy;

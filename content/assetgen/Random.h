@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace content::assetgen {
 
@@ -27,6 +28,10 @@ class Rng {
     template <typename T, size_t N>
     const T& pick(const T (&items)[N]) {
         return items[next() % N];
+    }
+    template <typename T>
+    const T& pick(std::span<const T> items) {
+        return items[next() % items.size()];
     }
 
   private:

@@ -9,12 +9,7 @@
 
 namespace content::assetgen {
 
-inline constexpr int kStageThemeCount = 10;
-
-// "room", "garden", ... for theme 0 to kStageThemeCount - 1.
-const char* stageThemeName(int theme);
-
-// Draws stage `stage` (1 to 50) with its picture at x 0 to 1080 and its wings
+// Draws stage `stage` (1 to content::kStageCount) with its picture at x 0 to 1080 and its wings
 // past either side, from kSceneryLeft to kSceneryRight: the target keeps what
 // its surface holds of that, so translating it picks a wing.
 void drawStageBackground(cairo_t* cr, int stage);

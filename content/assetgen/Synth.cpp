@@ -7,93 +7,16 @@
 #include <stdexcept>
 #include <string>
 
+#include "content/assetgen/Instruments.h"
 #include "content/assetgen/Random.h"
+#include "content/assetgen/Tracks.h"
+#include "content/assetgen/Waves.h"
 
 namespace content::assetgen {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kRate = kSampleRate;
-
-// A table sine: the same numbers on every machine, and quick enough for the many
-// partials of the instruments.
-class SineTable {
-  public:
-    static constexpr int kSize = 4096;
-    SineTable() {
-        for (int i = 0; i <= kSize; ++i) {
-            v_[static_cast<size_t>(i)] = static_cast<float>(std::sin(2 * kPi * i / kSize));
-        }
-    }
-    // sin(2 pi * cycles)
-    double operator()(double cycles) const {
-        double f = (cycles - std::floor(cycles)) * kSize;
-        int i = static_cast<int>(f);
-        double t = f - i;
-        return v_[static_cast<size_t>(i)] +
-               (v_[static_cast<size_t>(i) + 1] - v_[static_cast<size_t>(i)]) * t;
-    }
-
-  private:
-    std::array<float, kSize + 1> v_{};
-};
-
-const SineTable& sine() {
-    static const SineTable table;
-    return table;
-}
-
-// One cycle of a soft saw (six partials) for the pads, looked up like the sine.
-class SoftSawTable {
-  public:
-    static constexpr int kSize = 2048;
-    SoftSawTable() {
-        for (int i = 0; i <= kSize; ++i) {
-            double s = 0;
-            for (int k = 1; k <= 6; ++k) {
-                s += std::sin(2 * kPi * k * i / kSize) / (k * 1.4);
-            }
-            v_[static_cast<size_t>(i)] = static_cast<float>(s);
-        }
-    }
-    double operator()(double cycles) const {
-        double f = (cycles - std::floor(cycles)) * kSize;
-        int i = static_cast<int>(f);
-        double t = f - i;
-        return v_[static_cast<size_t>(i)] +
-               (v_[static_cast<size_t>(i) + 1] - v_[static_cast<size_t>(i)]) * t;
-    }
-
-  private:
-    std::array<float, kSize + 1> v_{};
-};
-
-const SoftSawTable& softSaw() {
-    static const SoftSawTable table;
-    return table;
-}
-
-double smoothstep(double x) {
-    x = std::clamp(x, 0.0, 1.0);
-    return x * x * (3 - 2 * x);
-}
-
-double midiHz(double note) {
-    return 440.0 * std::pow(2.0, (note - 69) / 12);
-}
-
-void normalise(std::vector<float>& s, double peak) {
-    float top = 0;
-    for (float v : s) {
-        top = std::max(top, std::abs(v));
-    }
-    if (top > 0) {
-        float g = static_cast<float>(peak / top);
-        for (float& v : s) {
-            v *= g;
-        }
-    }
-}
 
 // ---------------------------------------------------------------------------
 // Meows
@@ -278,204 +201,6 @@ Pcm synthMeow(int index) {
 namespace {
 
 // ---------------------------------------------------------------------------
-// Instruments: each renders one note into a mono buffer, its tail included.
-
-enum class Inst {
-    MusicBox,
-    Marimba,
-    EPiano,
-    Flute,
-    Pad,
-    Pluck,
-    Bass,
-    SteelDrum,
-    Bell,
-    Kick,
-    Hat,
-    Shaker,
-    Rim,
-    Brush,
-    Bongo
-};
-
-std::vector<float> renderNote(Inst inst, double freq, double dur, Rng& rng) {
-    const SineTable& sin = sine();
-    double tail = 0;
-    switch (inst) {
-        case Inst::MusicBox:
-            tail = 1.8;
-            break;
-        case Inst::Marimba:
-            tail = 0.9;
-            break;
-        case Inst::EPiano:
-            tail = dur + 0.9;
-            break;
-        case Inst::Flute:
-            tail = dur + 0.2;
-            break;
-        case Inst::Pad:
-            tail = dur + 1.0;
-            break;
-        case Inst::Pluck:
-            tail = 1.6;
-            break;
-        case Inst::Bass:
-            tail = dur + 0.12;
-            break;
-        case Inst::SteelDrum:
-            tail = 1.0;
-            break;
-        case Inst::Bell:
-            tail = 2.4;
-            break;
-        case Inst::Kick:
-            tail = 0.35;
-            break;
-        case Inst::Hat:
-            tail = 0.08;
-            break;
-        case Inst::Shaker:
-            tail = 0.12;
-            break;
-        case Inst::Rim:
-            tail = 0.1;
-            break;
-        case Inst::Brush:
-            tail = 0.22;
-            break;
-        case Inst::Bongo:
-            tail = 0.3;
-            break;
-    }
-    const size_t n = static_cast<size_t>(tail * kRate);
-    std::vector<float> out(n, 0.0f);
-    // Held notes let go at `dur`.
-    auto held = [dur](double t, double attack, double release) {
-        double a = smoothstep(t / attack);
-        return t < dur ? a : a * std::exp(-(t - dur) / release);
-    };
-    if (inst == Inst::Pluck) {
-        // Karplus-Strong: a burst of noise round a delay line with a soft low-pass.
-        size_t period = std::max<size_t>(2, static_cast<size_t>(kRate / freq));
-        std::vector<double> line(period);
-        for (double& v : line) {
-            v = rng.range(-1, 1);
-        }
-        double prev = 0;
-        for (size_t i = 0; i < n; ++i) {
-            size_t j = i % period;
-            double cur = line[j];
-            double next = 0.996 * 0.5 * (cur + line[(j + 1) % period]);
-            line[j] = 0.7 * next + 0.3 * prev;
-            prev = next;
-            out[i] = static_cast<float>(cur * 0.6);
-        }
-    } else {
-        double noiseLp = 0;
-        double prevNoise = 0;
-        for (size_t i = 0; i < n; ++i) {
-            const double t = static_cast<double>(i) / kRate;
-            const double ph = freq * t;
-            double s = 0;
-            switch (inst) {
-                case Inst::MusicBox:
-                    s = (sin(ph) + 0.35 * std::exp(-t / 0.25) * sin(2 * ph) +
-                         0.18 * std::exp(-t / 0.12) * sin(3.01 * ph) +
-                         0.08 * std::exp(-t / 0.06) * sin(5.4 * ph)) *
-                        std::exp(-t / 0.55) * smoothstep(t / 0.003);
-                    break;
-                case Inst::Marimba:
-                    s = (sin(ph) + 0.3 * std::exp(-t / 0.08) * sin(3.93 * ph) +
-                         0.08 * std::exp(-t / 0.03) * sin(9.2 * ph)) *
-                        std::exp(-t / 0.32) * smoothstep(t / 0.002);
-                    break;
-                case Inst::EPiano: {
-                    double index = 1.6 * std::exp(-t / 0.35) + 0.25;
-                    s = sin(ph + index * sin(ph) / (2 * kPi)) * held(t, 0.004, 0.3) *
-                            (0.55 + 0.45 * std::exp(-t / 1.2)) +
-                        0.12 * std::exp(-t / 0.05) * sin(14 * ph);
-                    break;
-                }
-                case Inst::Flute: {
-                    double vib = 1 + 0.005 * sin(5.2 * t) * smoothstep((t - 0.15) / 0.2);
-                    double p = ph * vib;
-                    double white = rng.range(-1, 1);
-                    noiseLp += 0.08 * (white - noiseLp);
-                    s = (sin(p) + 0.22 * sin(2 * p) + 0.07 * sin(3 * p) + 0.25 * noiseLp) *
-                        held(t, 0.07, 0.12);
-                    break;
-                }
-                case Inst::Pad: {
-                    // Three detuned soft saws.
-                    const SoftSawTable& saw = softSaw();
-                    s = (saw(ph * 0.997) + saw(ph + 0.33) + saw(ph * 1.004 + 0.71)) * 0.22 *
-                        held(t, 0.45, 0.6);
-                    break;
-                }
-                case Inst::Bass:
-                    s = (sin(ph) + 0.25 * sin(2 * ph) + 0.08 * sin(3 * ph)) * held(t, 0.006, 0.06) *
-                        (0.75 + 0.25 * std::exp(-t / 0.2));
-                    break;
-                case Inst::SteelDrum: {
-                    double index = 1.3 * std::exp(-t / 0.2);
-                    s = (sin(ph + index * sin(2 * ph) / (2 * kPi)) +
-                         0.3 * sin(1.99 * ph) * std::exp(-t / 0.15)) *
-                        std::exp(-t / 0.35) * smoothstep(t / 0.003);
-                    break;
-                }
-                case Inst::Bell: {
-                    double index = 2.0 * std::exp(-t / 0.6);
-                    s = sin(ph + index * sin(3.5 * ph) / (2 * kPi)) * std::exp(-t / 0.8) *
-                        smoothstep(t / 0.002);
-                    break;
-                }
-                case Inst::Kick: {
-                    // The pitch falls from 128 Hz to 48 Hz; the phase is its integral.
-                    double p = 48 * t + 80 * 0.04 * (1 - std::exp(-t / 0.04));
-                    s = sin(p) * std::exp(-t / 0.13) * smoothstep(t / 0.002);
-                    break;
-                }
-                case Inst::Hat:
-                case Inst::Shaker:
-                case Inst::Brush: {
-                    double white = rng.range(-1, 1);
-                    double high = white - prevNoise;  // a first difference: only the hiss
-                    prevNoise = white;
-                    double decay = inst == Inst::Hat ? 0.018 : inst == Inst::Shaker ? 0.035 : 0.07;
-                    double attack = inst == Inst::Shaker  ? 0.012
-                                    : inst == Inst::Brush ? 0.02
-                                                          : 0.001;
-                    noiseLp += 0.5 * (high - noiseLp);
-                    s = (inst == Inst::Brush ? noiseLp : high) * 0.5 * std::exp(-t / decay) *
-                        smoothstep(t / attack);
-                    break;
-                }
-                case Inst::Rim: {
-                    double white = rng.range(-1, 1);
-                    s = (0.6 * sin(1700 * t) + 0.4 * white) * std::exp(-t / 0.018);
-                    break;
-                }
-                case Inst::Bongo: {
-                    double p = freq * t + 0.4 * freq * 0.03 * (1 - std::exp(-t / 0.03));
-                    s = sin(p) * std::exp(-t / 0.09) * smoothstep(t / 0.002);
-                    break;
-                }
-                case Inst::Pluck:
-                    break;
-            }
-            out[i] = static_cast<float>(s);
-        }
-    }
-    // A last short fade, so that no note ends on a step.
-    const size_t fade = std::min<size_t>(n, 220);
-    for (size_t i = 0; i < fade; ++i) {
-        out[n - 1 - i] *= static_cast<float>(static_cast<double>(i) / fade);
-    }
-    return out;
-}
-
-// ---------------------------------------------------------------------------
 // Arrangement
 
 // A stereo loop: whatever runs past the end comes back in at the start.
@@ -567,139 +292,6 @@ class LoopBuffer {
     std::vector<float> l_, r_;
 };
 
-enum class ChordStyle { Arpeggio, Offbeat, Held, Waltz };
-enum class BassStyle { RootFifth, Walking, Waltz, Bounce };
-
-struct Drum {
-    Inst inst;
-    const char* hits;  // one character per eighth of the bar: 'x' loud, 'o' soft
-    double gain;
-    double pan;
-    double pitch;
-};
-
-struct Track {
-    TrackInfo info;
-    std::vector<int> chords;  // scale degree of each bar's chord
-    const char* form;         // melody sections of four bars: same letter, same tune
-    bool sevenths;
-    Inst lead;
-    int leadOctave;  // lead's lowest note: the tonic of this octave above the root
-    double leadGain;
-    Inst chordInst;
-    ChordStyle chordStyle;
-    double chordGain;
-    Inst padInst;  // a second chord layer held under the first, or the lead itself for none
-    double padGain;
-    BassStyle bassStyle;
-    Inst bassInst;
-    double bassGain;
-    std::vector<Drum> drums;
-    double swing;  // how late the off-beat eighths fall, as a share of an eighth
-    double reverb;
-};
-
-const std::vector<Track>& tracks() {
-    static const std::vector<Track> kTracks = {
-        {{"Sunny Room", 96, 4, 16, 60, "C major"},
-         {0, 5, 3, 4, 0, 5, 3, 4, 3, 4, 2, 5, 1, 4, 0, 4},
-         "AABA",
-         false,
-         Inst::MusicBox,
-         1,
-         0.34,
-         Inst::EPiano,
-         ChordStyle::Arpeggio,
-         0.13,
-         Inst::Pad,
-         0.05,
-         BassStyle::RootFifth,
-         Inst::Bass,
-         0.32,
-         {{Inst::Kick, "x...o...", 0.35, 0, 0}, {Inst::Hat, "..o...o.", 0.12, 0.3, 0}},
-         0.0,
-         0.35},
-        {{"Garden Walk", 108, 4, 16, 65, "F major"},
-         {0, 3, 1, 4, 0, 3, 1, 4, 5, 3, 0, 4, 5, 1, 3, 4},
-         "ABAC",
-         false,
-         Inst::Marimba,
-         1,
-         0.36,
-         Inst::Pluck,
-         ChordStyle::Offbeat,
-         0.16,
-         Inst::Marimba,
-         0.0,
-         BassStyle::Bounce,
-         Inst::Bass,
-         0.3,
-         {{Inst::Kick, "x..x..o.", 0.32, 0, 0},
-          {Inst::Shaker, "oxoxoxox", 0.1, -0.35, 0},
-          {Inst::Rim, "....x...", 0.12, 0.25, 0}},
-         0.12,
-         0.25},
-        {{"Tea Waltz", 126, 3, 24, 67, "G major"},
-         {0, 0, 3, 3, 4, 4, 0, 0, 5, 5, 1, 1, 4, 4, 0, 4, 3, 3, 0, 0, 1, 4, 0, 4},
-         "AABBAC",
-         false,
-         Inst::Flute,
-         1,
-         0.3,
-         Inst::EPiano,
-         ChordStyle::Waltz,
-         0.12,
-         Inst::Pad,
-         0.05,
-         BassStyle::Waltz,
-         Inst::Bass,
-         0.3,
-         {{Inst::Brush, "..o.o.", 0.14, 0.2, 0}, {Inst::Kick, "o.....", 0.2, 0, 0}},
-         0.0,
-         0.4},
-        {{"Beach Breeze", 112, 4, 16, 62, "D major"},
-         {0, 4, 5, 3, 0, 4, 5, 3, 1, 4, 0, 5, 1, 3, 4, 4},
-         "AABA",
-         false,
-         Inst::SteelDrum,
-         1,
-         0.3,
-         Inst::Pluck,
-         ChordStyle::Offbeat,
-         0.15,
-         Inst::Pad,
-         0.04,
-         BassStyle::Bounce,
-         Inst::Bass,
-         0.3,
-         {{Inst::Kick, "x..x.x..", 0.3, 0, 0},
-          {Inst::Shaker, "xoxoxoxo", 0.09, 0.3, 0},
-          {Inst::Bongo, "..x..x.o", 0.16, -0.4, 300},
-          {Inst::Bongo, ".......x", 0.14, -0.3, 220}},
-         0.1,
-         0.25},
-        {{"Night Stroll", 76, 4, 12, 63, "E-flat major"},
-         {0, 5, 1, 4, 0, 5, 1, 4, 3, 2, 1, 4},
-         "ABA",
-         true,
-         Inst::Bell,
-         1,
-         0.26,
-         Inst::EPiano,
-         ChordStyle::Held,
-         0.1,
-         Inst::Pad,
-         0.06,
-         BassStyle::Walking,
-         Inst::Bass,
-         0.32,
-         {{Inst::Brush, "x.o.x.o.", 0.12, 0.25, 0}, {Inst::Kick, "o.....o.", 0.22, 0, 0}},
-         0.2,
-         0.5},
-    };
-    return kTracks;
-}
-
 constexpr int kMajor[7] = {0, 2, 4, 5, 7, 9, 11};
 
 // Semitones above the root for a scale step (which may be negative or past an octave).
@@ -717,7 +309,7 @@ struct Note {
 
 // The tune of one four-bar section. Rhythm and contour come from the section's letter;
 // the notes follow the chords of the bars where it is played.
-std::vector<Note> sectionTune(const Track& t, char letter, const std::vector<int>& chords,
+std::vector<Note> sectionTune(const Track& t, char letter, std::initializer_list<int> chords,
                               int barOffset) {
     Rng rng(static_cast<uint64_t>(letter) * 7919 + static_cast<uint64_t>(t.info.root));
     const int bpb = t.info.beatsPerBar;
@@ -730,7 +322,7 @@ std::vector<Note> sectionTune(const Track& t, char letter, const std::vector<int
     std::vector<Note> out;
     int step = 4 + rng.below(3);
     for (int bar = 0; bar < 4; ++bar) {
-        int chord = chords[static_cast<size_t>(barOffset + bar) % chords.size()];
+        int chord = chords.begin()[static_cast<size_t>(barOffset + bar) % chords.size()];
         const std::vector<double>& rhythm =
             bar == 3 ? rhythms[bpb == 3 ? 1 : 5]
                      : rhythms[static_cast<size_t>(rng.below(static_cast<int>(rhythms.size())))];
@@ -776,12 +368,12 @@ const TrackInfo& trackInfo(int track) {
         throw std::out_of_range("music track " + std::to_string(track) + " does not exist (0 to " +
                                 std::to_string(kMusicCount - 1) + ")");
     }
-    return tracks()[static_cast<size_t>(track)].info;
+    return kTracks[static_cast<size_t>(track)].info;
 }
 
 Pcm synthMusic(int track) {
     const TrackInfo& info = trackInfo(track);
-    const Track& t = tracks()[static_cast<size_t>(track)];
+    const Track& t = kTracks[static_cast<size_t>(track)];
     const double beat = 60.0 / info.bpm;
     const int bpb = info.beatsPerBar;
     const size_t frames = static_cast<size_t>(std::llround(info.bars * bpb * beat * kRate));
@@ -805,21 +397,21 @@ Pcm synthMusic(int track) {
     };
 
     // Lead.
-    const int leadRoot = info.root + 12 * t.leadOctave;
+    const int leadRoot = info.root + 12 * t.lead.octave;
     for (size_t s = 0; t.form[s] != '\0'; ++s) {
         for (const Note& n : sectionTune(t, t.form[s], t.chords, static_cast<int>(s) * 4)) {
             double freq = midiHz(leadRoot + stepToSemitone(n.step));
-            auto pcm = renderNote(t.lead, freq, n.beats * beat * 0.92, rng);
+            auto pcm = renderNote(*t.lead.instrument, freq, n.beats * beat * 0.92, rng);
             double pan = 0.15 * std::sin(n.beat * 0.7);
-            loop.mix(pcm, at(n.beat), t.leadGain * rng.range(0.85, 1.0), pan);
+            loop.mix(pcm, at(n.beat), t.lead.gain * rng.range(0.85, 1.0), pan);
         }
     }
     // Chords, bass and drums, bar by bar.
     for (int bar = 0; bar < info.bars; ++bar) {
-        const int degree = t.chords[static_cast<size_t>(bar) % t.chords.size()];
+        const int degree = t.chords.begin()[static_cast<size_t>(bar) % t.chords.size()];
         const std::vector<int> notes = chordNotes(degree);
         const double b0 = bar * bpb;
-        switch (t.chordStyle) {
+        switch (t.harmony.style) {
             case ChordStyle::Arpeggio: {
                 static constexpr int kOrder[] = {0, 1, 2, 3, 2, 1, 2, 1};
                 for (int e = 0; e < bpb * 2; ++e) {
@@ -827,8 +419,8 @@ Pcm synthMusic(int track) {
                     int note = idx < static_cast<int>(notes.size())
                                    ? notes[static_cast<size_t>(idx)]
                                    : notes[0] + 12;
-                    auto pcm = renderNote(t.chordInst, midiHz(note), beat * 0.45, rng);
-                    loop.mix(pcm, at(b0 + e * 0.5), t.chordGain * (e % 2 == 0 ? 1.0 : 0.75),
+                    auto pcm = renderNote(*t.harmony.instrument, midiHz(note), beat * 0.45, rng);
+                    loop.mix(pcm, at(b0 + e * 0.5), t.harmony.gain * (e % 2 == 0 ? 1.0 : 0.75),
                              -0.3 + 0.6 * (idx / 3.0));
                 }
                 break;
@@ -836,21 +428,24 @@ Pcm synthMusic(int track) {
             case ChordStyle::Offbeat:
                 for (int b = 0; b < bpb; ++b) {
                     for (size_t k = 0; k < notes.size(); ++k) {
-                        auto pcm = renderNote(t.chordInst, midiHz(notes[k]), beat * 0.4, rng);
+                        auto pcm =
+                            renderNote(*t.harmony.instrument, midiHz(notes[k]), beat * 0.4, rng);
                         // A strum: each string a little later than the one below.
                         loop.mix(pcm, at(b0 + b + 0.5) + 0.012 * static_cast<double>(k),
-                                 t.chordGain, -0.25 + 0.2 * static_cast<double>(k));
+                                 t.harmony.gain, -0.25 + 0.2 * static_cast<double>(k));
                     }
                 }
                 break;
             case ChordStyle::Held:
                 for (size_t k = 0; k < notes.size(); ++k) {
-                    auto pcm = renderNote(t.chordInst, midiHz(notes[k]), bpb * beat * 0.95, rng);
-                    loop.mix(pcm, at(b0) + 0.02 * static_cast<double>(k), t.chordGain,
+                    auto pcm =
+                        renderNote(*t.harmony.instrument, midiHz(notes[k]), bpb * beat * 0.95, rng);
+                    loop.mix(pcm, at(b0) + 0.02 * static_cast<double>(k), t.harmony.gain,
                              -0.3 + 0.2 * static_cast<double>(k));
                     if (bar % 2 == 1) {
-                        auto again = renderNote(t.chordInst, midiHz(notes[k]), beat * 0.9, rng);
-                        loop.mix(again, at(b0 + 2.5), t.chordGain * 0.6,
+                        auto again =
+                            renderNote(*t.harmony.instrument, midiHz(notes[k]), beat * 0.9, rng);
+                        loop.mix(again, at(b0 + 2.5), t.harmony.gain * 0.6,
                                  0.3 - 0.2 * static_cast<double>(k));
                     }
                 }
@@ -858,26 +453,27 @@ Pcm synthMusic(int track) {
             case ChordStyle::Waltz:
                 for (int b = 1; b < 3; ++b) {
                     for (size_t k = 0; k < notes.size(); ++k) {
-                        auto pcm = renderNote(t.chordInst, midiHz(notes[k]), beat * 0.6, rng);
-                        loop.mix(pcm, at(b0 + b), t.chordGain * (b == 1 ? 1.0 : 0.8),
+                        auto pcm =
+                            renderNote(*t.harmony.instrument, midiHz(notes[k]), beat * 0.6, rng);
+                        loop.mix(pcm, at(b0 + b), t.harmony.gain * (b == 1 ? 1.0 : 0.8),
                                  -0.2 + 0.2 * static_cast<double>(k));
                     }
                 }
                 break;
         }
-        if (t.padGain > 0) {
+        if (t.pad.gain > 0) {
             for (int note : notes) {
-                auto pcm = renderNote(t.padInst, midiHz(note - 12), bpb * beat, rng);
-                loop.mix(pcm, at(b0), t.padGain, 0);
+                auto pcm = renderNote(*t.pad.instrument, midiHz(note - 12), bpb * beat, rng);
+                loop.mix(pcm, at(b0), t.pad.gain, 0);
             }
         }
         const int bassRoot = notes[0] - 24;
         const int fifth = bassRoot + 7;
         auto bass = [&](int note, double when, double beats, double gain) {
-            auto pcm = renderNote(t.bassInst, midiHz(note), beats * beat, rng);
-            loop.mix(pcm, at(b0 + when), t.bassGain * gain, 0);
+            auto pcm = renderNote(*t.bass.instrument, midiHz(note), beats * beat, rng);
+            loop.mix(pcm, at(b0 + when), t.bass.gain * gain, 0);
         };
-        switch (t.bassStyle) {
+        switch (t.bass.style) {
             case BassStyle::RootFifth:
                 bass(bassRoot, 0, 1.8, 1.0);
                 bass(fifth, 2, 1.8, 0.85);
@@ -893,7 +489,9 @@ Pcm synthMusic(int track) {
                 break;
             case BassStyle::Walking: {
                 const int next =
-                    chordNotes(t.chords[static_cast<size_t>(bar + 1) % t.chords.size()])[0] - 24;
+                    chordNotes(
+                        t.chords.begin()[static_cast<size_t>(bar + 1) % t.chords.size()])[0] -
+                    24;
                 const int line[4] = {bassRoot, bassRoot + stepToSemitone(2) - stepToSemitone(0),
                                      fifth, next + (next > bassRoot ? -1 : 1)};
                 for (int b = 0; b < 4; ++b) {
@@ -908,7 +506,7 @@ Pcm synthMusic(int track) {
                 if (c == '.') {
                     continue;
                 }
-                auto pcm = renderNote(d.inst, d.pitch > 0 ? d.pitch : 100, 0.1, rng);
+                auto pcm = renderNote(*d.instrument, d.pitch > 0 ? d.pitch : 100, 0.1, rng);
                 loop.mix(pcm, at(b0 + e * 0.5), d.gain * (c == 'x' ? 1.0 : 0.6), d.pan);
             }
         }

@@ -8,10 +8,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "content/assetgen/Tracks.h"
+
 namespace content::assetgen {
 
 inline constexpr int kMeowCount = 16;
-inline constexpr int kMusicCount = 5;
 inline constexpr int kSampleRate = 44100;
 
 // Interleaved float samples in [-1, 1].
@@ -29,15 +30,6 @@ Pcm synthMeow(int index);
 
 // The answer to a tap that finds nothing: a soft, low wooden "tock", mono, a fifth of a second.
 Pcm synthMiss();
-
-struct TrackInfo {
-    const char* name;
-    double bpm;
-    int beatsPerBar;
-    int bars;
-    int root;  // MIDI note of the key's tonic
-    const char* key;
-};
 
 // Tempo, metre, length and key of each music loop.
 const TrackInfo& trackInfo(int track);

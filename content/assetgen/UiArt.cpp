@@ -421,7 +421,7 @@ std::vector<ArtPiece> uiArt() {
         out.push_back({"UI/hint_fill_" + std::to_string(step), 160, 160,
                        [step](cairo_t* cr) { hintFill(cr, step, kHintFillSteps); }});
     }
-    for (int stage = 1; stage <= kStageThemeCount * 5; ++stage) {
+    for (int stage = 1; stage <= content::kStageCount; ++stage) {
         out.push_back({"UI/stage_background_" + std::to_string(stage), kScreenWidth, kScreenHeight,
                        [stage](cairo_t* cr) { drawStageBackground(cr, stage); }});
         for (auto [side, wingSide] : {std::pair{"_left", Wing::Left}, {"_right", Wing::Right}}) {

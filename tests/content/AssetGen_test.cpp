@@ -17,6 +17,7 @@
 #include "content/assetgen/AssetJobs.h"
 #include "content/assetgen/Canvas.h"
 #include "content/assetgen/CatArt.h"
+#include "content/assetgen/Patterns.h"
 #include "content/assetgen/Props.h"
 #include "content/assetgen/Synth.h"
 #include "platform/Resources.h"
@@ -121,9 +122,9 @@ TEST(AssetGenTest, CatPicturesAreSquareTransparentAtTheCornersAndAllDifferent) {
 }
 
 TEST(AssetGenTest, EveryCatHasItsOwnPoseCoatAndAccessory) {
-    std::set<std::tuple<Pose, Pattern, Accessory>> looks;
+    std::set<std::tuple<Pose, const Pattern*, Accessory>> looks;
     std::set<Pose> poses;
-    std::set<Pattern> patterns;
+    std::set<const Pattern*> patterns;
     std::set<Accessory> accessories;
     for (int id = 0; id < kCatCount; ++id) {
         CatLook l = catLook(id);

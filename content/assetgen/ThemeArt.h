@@ -1,0 +1,29 @@
+#pragma once
+
+// The drawings of the places the stages are set in, one per theme. Each paints
+// its place over the picture's 1080 and on through both wings: `rng` draws what
+// stands in the 1080, always in the same order, so that the middle of the
+// picture stays as it was, and `wing` what only the wings show. Declared
+// without cairo's header, so that the themes table can point at them from
+// code that never draws.
+
+typedef struct _cairo cairo_t;
+
+namespace content::assetgen {
+
+class Rng;
+
+using PlacePainter = void (*)(cairo_t* cr, Rng& rng, Rng& wing);
+
+void paintRoom(cairo_t* cr, Rng& rng, Rng& wing);
+void paintGarden(cairo_t* cr, Rng& rng, Rng& wing);
+void paintKitchen(cairo_t* cr, Rng& rng, Rng& wing);
+void paintLibrary(cairo_t* cr, Rng& rng, Rng& wing);
+void paintShop(cairo_t* cr, Rng& rng, Rng& wing);
+void paintBeach(cairo_t* cr, Rng& rng, Rng& wing);
+void paintStreet(cairo_t* cr, Rng& rng, Rng& wing);
+void paintRooftop(cairo_t* cr, Rng& rng, Rng& wing);
+void paintForest(cairo_t* cr, Rng& rng, Rng& wing);
+void paintNightTown(cairo_t* cr, Rng& rng, Rng& wing);
+
+}  // namespace content::assetgen
