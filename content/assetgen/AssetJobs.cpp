@@ -1,9 +1,14 @@
 #include "content/assetgen/AssetJobs.h"
 
+#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <stdexcept>
 #include <thread>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 #include "content/assetgen/Canvas.h"
 #include "content/assetgen/CatArt.h"
@@ -48,6 +53,17 @@ std::vector<AssetJob> assetJobs() {
                         [id](const std::filesystem::path& out) { writePng(renderCat(id), out); }});
     }
     return jobs;
+}
+
+int usableCores() {
+#ifdef __linux__
+    cpu_set_t mask;
+    CPU_ZERO(&mask);
+    if (sched_getaffinity(0, sizeof mask, &mask) == 0) {
+        return std::max(1, CPU_COUNT(&mask));
+    }
+#endif
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 void runJobs(const std::vector<AssetJob>& jobs, const std::filesystem::path& root, int threads) {

@@ -19,6 +19,11 @@ struct AssetJob {
 // Heaviest first, so that the threads finish together.
 std::vector<AssetJob> assetJobs();
 
+// The cores this process may run on (its affinity mask, which taskset and
+// container limits narrow), not the machine's count: each worker holds its
+// pictures' buffers, so workers beyond the cores only cost memory.
+int usableCores();
+
 // Runs `jobs` into `root` on `threads` workers. When jobs fail, the others still run,
 // and the error of the first failed job in list order is thrown.
 void runJobs(const std::vector<AssetJob>& jobs, const std::filesystem::path& root, int threads);

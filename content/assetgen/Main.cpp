@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include <thread>
 
 #include "content/assetgen/AssetJobs.h"
 
@@ -27,7 +26,7 @@ int main(int argc, char** argv) {
         return usage();
     }
     std::filesystem::path root = argv[1];
-    int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    int threads = content::assetgen::usableCores();
     if (argc == 4) {
         std::string flag = argv[2], value = argv[3];
         size_t used = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sched.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -366,3 +367,24 @@ TEST(AssetGenTest, AWrittenPictureReadsBackPixelForPixel) {
     EXPECT_EQ(s.pixels, rgbaPixels(p));
     fs::remove(file);
 }
+
+#ifdef __linux__
+// The generator starts one worker per core it may use: under taskset on a
+// machine of many cores that is the mask's count, not the machine's.
+TEST(AssetGenTest, WorkersFollowTheCoresTheProcessMayUse) {
+    cpu_set_t before;
+    ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+    int first = 0;
+    while (!CPU_ISSET(first, &before)) {
+        ++first;
+    }
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    const int narrowed = content::assetgen::usableCores();
+    ASSERT_EQ(sched_setaffinity(0, sizeof before, &before), 0);
+    EXPECT_EQ(narrowed, 1);
+    EXPECT_EQ(content::assetgen::usableCores(), CPU_COUNT(&before));
+}
+#endif
