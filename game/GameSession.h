@@ -12,7 +12,7 @@ class RandomCat;
 
 // Everything the game keeps for one run and nowhere else: made on a runtime's first ask,
 // destroyed with that runtime. Nothing here is static, so two runtimes in one process (two
-// tests, a bot beside a window) never see each other's draws, finds or instances.
+// tests, or two worlds of one test) never see each other's draws, finds or instances.
 class GameSession {
   public:
     // The run's session of `rt`, made now on the first ask.

@@ -102,8 +102,8 @@ size_t SetAnswer::SlotIndex(int32_t order) {
     return static_cast<size_t>(order);
 }
 
-void SetAnswer::SetCatStatus(int32_t orderId) {
-    slotFound_[SlotIndex(orderId)] = true;
+void SetAnswer::SetCatStatus(int32_t order) {
+    slotFound_[SlotIndex(order)] = true;
 }
 
 void SetAnswer::PlayRandomMeow() {

@@ -69,7 +69,7 @@ class SetAnswer : public platform::Component {
     platform::Handle<platform::ParticleEffect> clear;
 
     void CorrectAnswer(platform::GameObject& neko, int32_t order, int32_t catId);
-    void SetCatStatus(int32_t orderId);
+    void SetCatStatus(int32_t order);
     void PlayRandomMeow();
     void SetSounds();
     void SetBGM();
