@@ -99,7 +99,7 @@ class Bot {
         // The hidden cats answer one second after the stage starts.
         game_.advance(1.2);
         std::vector<int32_t> question;
-        if (game::RandomCat* q = game::RandomCat::instance.get()) {
+        if (game::RandomCat* q = game::RandomCat::instance(rt).get()) {
             for (int32_t id : *q->selectedCatIds) {
                 if (std::find(question.begin(), question.end(), id) == question.end()) {
                     question.push_back(id);

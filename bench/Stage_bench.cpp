@@ -60,13 +60,10 @@ uint64_t allocations() {
 // "Stage2" (30 hidden cats) started and bound, on an Android phone.
 struct Stage {
     Stage() : world(options()) {
-        // The question draw shortens the run's list; each setup starts from the full one.
-        static const game::CatStageConst::CatList full = *game::CatStageConst::findStage(2);
-        *game::CatStageConst::findStage(2) = full;
         world.open("Stage2");
         world.game().advance(1.1);
         answer = world.runtime().findObject("/Canvas/SetAnswer")->getComponent<game::SetAnswer>();
-        question = *game::RandomCat::instance.require("RandomCat").selectedCatIds;
+        question = *game::RandomCat::instance(world.runtime()).require("RandomCat").selectedCatIds;
     }
     static TestWorldOptions options() {
         TestWorldOptions o;

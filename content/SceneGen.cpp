@@ -10,6 +10,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -596,7 +597,7 @@ Json stageScene(int32_t stage, const Composition& c) {
 }
 
 Composition composition(int32_t stage) {
-    const game::CatStageConst::CatList& list = game::CatStageConst::stageCats().at(stage);
+    const std::span<const int32_t> list = game::CatStageConst::row(stage);
     std::vector<int32_t> ids;
     std::set<int32_t> seen;
     for (int32_t id : list) {

@@ -26,6 +26,7 @@
 #include "platform/Resources.h"
 #include "platform/Routine.h"
 #include "platform/SceneLoader.h"
+#include "platform/SessionState.h"
 #include "platform/Tween.h"
 #include "platform/Vibration.h"
 
@@ -82,6 +83,8 @@ class Runtime {
     PlayerSettings& settings() { return settings_; }
     TweenEngine& tweens() { return tweens_; }
     Ads& ads() { return ads_; }
+    // What the game keeps for this run and no longer: made on first use, gone with the runtime.
+    SessionState& session() { return session_; }
     const ComponentRegistry& registry() const { return *registry_; }
     Vec2 screenSize() const { return config_.screenSize; }
     void setScreenSize(Vec2 size) { config_.screenSize = size; }
@@ -204,6 +207,8 @@ class Runtime {
     void logError(std::string_view what, const Component* where, std::string_view message);
 
     RuntimeConfig config_;
+    // Declared before the objects, so that it outlives them whatever the destructor's body does.
+    SessionState session_;
     Log log_;
     PersistentStore store_;
     Resources resources_;

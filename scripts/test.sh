@@ -24,6 +24,10 @@ step "build and test"
 cmake --preset dev
 cmake --build --preset dev -j "$jobs"
 ctest --preset dev -j "$jobs"
+# The same tests in one process, in three orders: no test may lean on what another left behind.
+for seed in 1 2 3; do
+    (cd build/dev/tests && ./wh_tests --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1)
+done
 
 step "plain release build, as a packager configures it (warnings are not errors)"
 # The game and the libraries it links; the tests are built and run in the presets.

@@ -30,31 +30,31 @@ void BannerAd::onDestroy() {
 void BannerAd::CreateBannerView() {
     platform::Runtime& rt = runtime();
     rt.log().info("Creating banner view");
-    if (_bannerView) {
+    if (bannerView_) {
         DestroyAd();
     }
     platform::AdSize size =
         rt.ads().currentOrientationAnchoredAdaptiveBannerSize(platform::AdSize::kFullWidth);
-    _bannerView =
+    bannerView_ =
         rt.ads().createBannerView(std::string(settings_.adUnitId), size, settings_.position);
 }
 
 void BannerAd::LoadAd() {
-    if (!_bannerView) {
+    if (!bannerView_) {
         CreateBannerView();
     }
     platform::AdRequest request = BuildAdRequest();
     runtime().log().info("Loading banner ad.");
-    runtime().ads().loadAd(_bannerView, request);
+    runtime().ads().loadAd(bannerView_, request);
 }
 
 void BannerAd::DestroyAd() {
-    if (!_bannerView) {
+    if (!bannerView_) {
         return;
     }
     runtime().log().info("Destroying banner ad.");
-    runtime().ads().destroy(_bannerView);
-    _bannerView = {};
+    runtime().ads().destroy(bannerView_);
+    bannerView_ = {};
 }
 
 }  // namespace game

@@ -27,6 +27,9 @@ struct BannerSettings {
 //             component is gone finds its handle absent and does nothing.
 //   destroy   DestroyAd: "Destroying banner ad." if a view is held.
 // A loaded banner shows at its position by itself; load results are not heard.
+// Nor are its taps: the host takes a press on a shown banner before the scene
+// sees it, and a release still on it is the ad's click
+// (platform::HostLoop::adTakes); nothing here handles input.
 class BannerAd : public platform::Component {
   public:
     // Both banners offer scene buttons the same three operations.
@@ -54,7 +57,7 @@ class BannerAd : public platform::Component {
 
   private:
     BannerSettings settings_;
-    platform::BannerView _bannerView;
+    platform::BannerView bannerView_;
 };
 
 }  // namespace game

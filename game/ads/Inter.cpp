@@ -22,16 +22,16 @@ void Inter::onStart() {
 }
 
 void Inter::onDestroy() {
-    if (interstitialAd) {
-        runtime().ads().destroy(interstitialAd);
+    if (interstitialAd_) {
+        runtime().ads().destroy(interstitialAd_);
     }
 }
 
 void Inter::LoadInterstitialAd() {
     platform::Ads& ads = runtime().ads();
-    if (interstitialAd) {
-        ads.destroy(interstitialAd);
-        interstitialAd = {};
+    if (interstitialAd_) {
+        ads.destroy(interstitialAd_);
+        interstitialAd_ = {};
     }
     runtime().log().info("Loading the interstitial ad.");
     platform::AdRequest request = BuildAdRequest();
@@ -62,10 +62,10 @@ void Inter::OnAdLoaded(platform::InterstitialAd ad,
     rt.log().info("Interstitial ad loaded with response : " +
                   (response ? platform::toString(*response) : std::string()));
     // Two loads out at once (a bound button) would otherwise leak the first ad.
-    if (interstitialAd && interstitialAd != ad) {
-        rt.ads().destroy(interstitialAd);
+    if (interstitialAd_ && interstitialAd_ != ad) {
+        rt.ads().destroy(interstitialAd_);
     }
-    interstitialAd = ad;
+    interstitialAd_ = ad;
     RegisterReloadHandler(ad);
     if (rt.random().range(0.0f, 1.0f) <= kShowChance) {
         ShowAd();
@@ -74,12 +74,12 @@ void Inter::OnAdLoaded(platform::InterstitialAd ad,
 
 void Inter::ShowAd() {
     platform::Runtime& rt = runtime();
-    if (!interstitialAd || !rt.ads().canShowAd(interstitialAd)) {
+    if (!interstitialAd_ || !rt.ads().canShowAd(interstitialAd_)) {
         rt.log().error("Interstitial ad is not ready yet.");
         return;
     }
     rt.log().info("Showing interstitial ad.");
-    rt.ads().show(interstitialAd);
+    rt.ads().show(interstitialAd_);
 }
 
 void Inter::RegisterReloadHandler(platform::InterstitialAd ad) {

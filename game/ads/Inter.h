@@ -48,7 +48,7 @@ class Inter : public platform::Component {
     void OnAdLoaded(platform::InterstitialAd ad, const std::optional<platform::LoadAdError>& error);
     void RegisterReloadHandler(platform::InterstitialAd ad);
 
-    platform::InterstitialAd interstitialAd;
+    platform::InterstitialAd interstitialAd_;
 };
 
 }  // namespace game

@@ -2,31 +2,35 @@
 
 #include <string>
 
+#include "game/GameSession.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
 
 namespace game {
 
-platform::Handle<BGMPlayer> BGMPlayer::instance;
+platform::Handle<BGMPlayer>& BGMPlayer::instance(platform::Runtime& rt) {
+    return GameSession::of(rt).music;
+}
 
 void BGMPlayer::describe(platform::ComponentTypeBuilder<BGMPlayer>& type) {
     type.method("PlayBGM", &BGMPlayer::PlayBGM);
 }
 
 void BGMPlayer::onCreate() {
-    if (BGMPlayer* existing = instance.get(); existing != nullptr && existing != this) {
+    platform::Handle<BGMPlayer>& registered = instance(runtime());
+    if (BGMPlayer* existing = registered.get(); existing != nullptr && existing != this) {
         runtime().destroyNow(gameObject());
         return;
     }
-    instance = platform::handleOf(*this);
+    registered = platform::handleOf(*this);
     runtime().keepAcrossScenes(gameObject());
     platform::AudioSource* source = getComponent<platform::AudioSource>();
     if (source == nullptr) {
         throw platform::MissingObjectError("BGMPlayer on " + gameObject().path() +
                                            " needs an AudioSource on the same object");
     }
-    audioSource = platform::handleOf(*source);
+    audioSource_ = platform::handleOf(*source);
     source->setVolume(0.05f);
     source->loop = true;
 }
@@ -34,17 +38,17 @@ void BGMPlayer::onCreate() {
 void BGMPlayer::PlayBGM() {
     platform::Runtime& rt = runtime();
     int32_t n = rt.random().range(0, kTrackCount);
-    while (n == previousRandomNum) {
+    while (n == previousTrack_) {
         n = rt.random().range(0, kTrackCount);
     }
-    previousRandomNum = n;
+    previousTrack_ = n;
     std::string path = "BGM/" + std::to_string(n);
     auto clip = rt.resources().loadAudioClip(path);
     if (!clip) {
         rt.log().warning("BGM AudioClip not found at path: " + path);
         return;
     }
-    platform::AudioSource& source = audioSource.require("BGMPlayer.audioSource");
+    platform::AudioSource& source = audioSource_.require("BGMPlayer.audioSource");
     source.stop();
     source.clip = std::move(clip);
     source.play();

@@ -6,6 +6,10 @@
 #include "platform/Component.h"
 #include "platform/Handle.h"
 
+namespace platform {
+class Runtime;
+}
+
 namespace game {
 
 // The one music player of a run. The first one created survives every scene
@@ -15,7 +19,8 @@ namespace game {
 // Timeline:
 //   create   a live `instance` other than this one: this whole object is
 //            destroyed at once, before anything on it starts. Otherwise this
-//            becomes `instance`, its object is kept across scenes, and the
+//            becomes the run's `instance` (GameSession keeps it, so another
+//            runtime has its own), its object is kept across scenes, and the
 //            AudioSource it requires beside it is set to volume 0.05, looping.
 //   PlayBGM  called by SetAnswer's start, once per stage (it finds the player
 //            among the loaded objects): draw 0 to 4 until it differs from the
@@ -28,7 +33,8 @@ class BGMPlayer : public platform::Component {
     static void describe(platform::ComponentTypeBuilder<BGMPlayer>& type);
 
     static constexpr int32_t kTrackCount = 5;
-    static platform::Handle<BGMPlayer> instance;
+    // The run's music player; absent until one is created.
+    static platform::Handle<BGMPlayer>& instance(platform::Runtime& rt);
 
     void PlayBGM();
 
@@ -36,8 +42,8 @@ class BGMPlayer : public platform::Component {
     void onCreate() override;
 
   private:
-    platform::Handle<platform::AudioSource> audioSource;
-    int32_t previousRandomNum = 0;
+    platform::Handle<platform::AudioSource> audioSource_;
+    int32_t previousTrack_ = 0;
 };
 
 }  // namespace game

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "game/GameSession.h"
 #include "game/progress/RevealStore.h"
-#include "game/progress/RoundFinds.h"
 #include "game/stage/CatStageConst.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Runtime.h"
@@ -17,7 +17,7 @@ void ClearRewards::describe(platform::ComponentTypeBuilder<ClearRewards>& type) 
 }
 
 void ClearRewards::onStart() {
-    const std::vector<RoundFinds::Find>& finds = RoundFinds::finds();
+    const std::vector<RoundFinds::Find>& finds = GameSession::of(runtime()).roundFinds.finds();
     for (size_t k = 0; k < cards.size(); ++k) {
         platform::GameObject& card = cards[k].require("ClearRewards.cards");
         card.setActive(k < finds.size());

@@ -14,8 +14,8 @@ namespace game {
 // "New" badge when it joined the collection this round, and the collection's
 // count ("137 of 521").
 //
-// Timeline: start, once → the k-th of `cards` shows the k-th cat of
-// RoundFinds (its image gets the cat's picture, its child "New" is shown for a
+// Timeline: start, once → the k-th of `cards` shows the k-th cat of the
+// run's RoundFinds (GameSession; its image gets the cat's picture, its child "New" is shown for a
 // new one) and cards beyond the round's finds are hidden → countText reads
 // the saved collection. Nothing per frame.
 class ClearRewards : public platform::Component {

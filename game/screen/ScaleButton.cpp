@@ -14,14 +14,14 @@ void ScaleButton::describe(platform::ComponentTypeBuilder<ScaleButton>& type) {
 }
 
 void ScaleButton::onStart() {
-    initialScale = button.require("ScaleButton.button").gameObject().localScale();
+    initialScale_ = button.require("ScaleButton.button").gameObject().localScale();
     StartContinuousAnimation();
 }
 
 void ScaleButton::StartContinuousAnimation() {
     platform::GameObject& target = button.require("ScaleButton.button").gameObject();
-    platform::Vec3 enlarged{initialScale.x * scaleFactor, initialScale.y * scaleFactor,
-                            initialScale.z * scaleFactor};
+    platform::Vec3 enlarged{initialScale_.x * scaleFactor, initialScale_.y * scaleFactor,
+                            initialScale_.z * scaleFactor};
     // Owned by the button's object rather than this one: the pulse lives exactly
     // as long as the button, and nothing here stops it.
     runtime()

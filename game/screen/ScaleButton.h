@@ -29,7 +29,7 @@ class ScaleButton : public platform::Component {
   private:
     void StartContinuousAnimation();
 
-    platform::Vec3 initialScale{0, 0, 0};
+    platform::Vec3 initialScale_{0, 0, 0};
 };
 
 }  // namespace game

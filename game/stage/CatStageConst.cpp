@@ -1,15 +1,17 @@
 #include "game/stage/CatStageConst.h"
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
-#include <utility>
+
+#include "game/GameSession.h"
 
 namespace game {
 
 namespace {
 
-constexpr int32_t kCatCount = 521;
-constexpr int32_t kStageCount = 50;
+constexpr int32_t kCatCount = CatStageConst::CAT_COUNT();
+constexpr int32_t kStageCount = CatStageConst::STAGE_COUNT;
 
 // One item of a stage row: a single id, or the ascending run first, first + step, ... up to and
 // including last.
@@ -132,59 +134,70 @@ constexpr bool tableIsConsistent() {
 }
 static_assert(tableIsConsistent(), "stage table row does not match its entry count or id range");
 
-struct Catalogue {
-    int32_t catCount = 0;
-    CatStageConst::StageCatalogue stageCats;
+constexpr int32_t entryCount() {
+    int32_t total = 0;
+    for (const Row& row : kTable) {
+        total += row.entries;
+    }
+    return total;
+}
+
+// Every row expanded, one after the other; row k (stage k + 1) starts at start[k] and ends
+// where row k + 1 starts.
+struct Expanded {
+    std::array<int32_t, entryCount()> ids{};
+    std::array<std::size_t, kStageCount + 1> start{};
 };
 
-CatStageConst::CatList expand(const Row& row) {
-    CatStageConst::CatList ids;
-    ids.reserve(static_cast<std::size_t>(row.entries));
-    for (const Entry& e : row.ids) {
-        for (int32_t id = e.first; id <= e.last; id += e.step) {
-            ids.push_back(id);
+constexpr Expanded expandTable() {
+    Expanded out;
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < std::size(kTable); ++k) {
+        out.start[k] = at;
+        for (const Entry& e : kTable[k].ids) {
+            for (int32_t id = e.first; id <= e.last; id += e.step) {
+                out.ids[at++] = id;
+            }
         }
     }
-    return ids;
+    out.start[kStageCount] = at;
+    return out;
 }
 
-Catalogue build() {
-    CatStageConst::StageCatalogue lists;
-    for (const Row& row : kTable) {
-        lists.emplace(row.stage, expand(row));
-    }
-    return Catalogue{kCatCount, std::move(lists)};
-}
-
-// Both accessors go through here, so whichever is read first builds everything.
-Catalogue& catalogue() {
-    static Catalogue instance = build();
-    return instance;
-}
+constexpr Expanded kExpanded = expandTable();
 
 }  // namespace
 
-int32_t CatStageConst::CAT_COUNT() {
-    return catalogue().catCount;
-}
-
-CatStageConst::StageCatalogue& CatStageConst::stageCats() {
-    return catalogue().stageCats;
-}
-
-CatStageConst::CatList* CatStageConst::findStage(int32_t stage) {
-    StageCatalogue& lists = stageCats();
-    const auto it = lists.find(stage);
-    return it == lists.end() ? nullptr : &it->second;
+std::span<const int32_t> CatStageConst::row(int32_t stage) {
+    if (stage < 1 || stage > STAGE_COUNT) {
+        return {};
+    }
+    const auto k = static_cast<std::size_t>(stage - 1);
+    return std::span<const int32_t>(kExpanded.ids)
+        .subspan(kExpanded.start[k], kExpanded.start[k + 1] - kExpanded.start[k]);
 }
 
 CatStageConst::CatList CatStageConst::originalStage(int32_t stage) {
-    for (const Row& row : kTable) {
-        if (row.stage == stage) {
-            return expand(row);
-        }
+    const std::span<const int32_t> ids = row(stage);
+    return CatList(ids.begin(), ids.end());
+}
+
+CatStageConst::StageCatalogue CatStageConst::table() {
+    StageCatalogue lists;
+    for (int32_t stage = 1; stage <= STAGE_COUNT; ++stage) {
+        lists.emplace(stage, originalStage(stage));
     }
-    return {};
+    return lists;
+}
+
+CatStageConst::StageCatalogue& CatStageConst::stageCats(platform::Runtime& rt) {
+    return GameSession::of(rt).stageCats;
+}
+
+CatStageConst::CatList* CatStageConst::findStage(platform::Runtime& rt, int32_t stage) {
+    StageCatalogue& lists = stageCats(rt);
+    const auto it = lists.find(stage);
+    return it == lists.end() ? nullptr : &it->second;
 }
 
 }  // namespace game

@@ -63,7 +63,7 @@ float Hint::restProgress() const {
 }
 
 GameObject* Hint::unfoundCat(int32_t& order) const {
-    const RandomCat* question = RandomCat::instance.get();
+    const RandomCat* question = RandomCat::instance(runtime()).get();
     const SetAnswer* a = answer.get();
     GameObject* parent = a != nullptr ? a->parentObject.get() : nullptr;
     if (question == nullptr || parent == nullptr) {

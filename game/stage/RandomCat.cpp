@@ -4,13 +4,16 @@
 #include <limits>
 #include <string>
 
+#include "game/GameSession.h"
 #include "game/stage/CatStageConst.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Runtime.h"
 
 namespace game {
 
-platform::Handle<RandomCat> RandomCat::instance;
+platform::Handle<RandomCat>& RandomCat::instance(platform::Runtime& rt) {
+    return GameSession::of(rt).question;
+}
 
 void RandomCat::describe(platform::ComponentTypeBuilder<RandomCat>& type) {
     type.field("imgLoad", &RandomCat::imgLoad)
@@ -22,13 +25,14 @@ void RandomCat::describe(platform::ComponentTypeBuilder<RandomCat>& type) {
 }
 
 void RandomCat::onCreate() {
-    if (!instance.alive()) {
-        instance = platform::handleOf(*this);
+    platform::Handle<RandomCat>& registered = instance(runtime());
+    if (!registered.alive()) {
+        registered = platform::handleOf(*this);
     }
 }
 
 void RandomCat::onStart() {
-    instance.require("RandomCat.instance").SetCatQuestion();
+    instance(runtime()).require("RandomCat.instance").SetCatQuestion();
 }
 
 std::optional<int32_t> RandomCat::ParseStageNumber(std::string_view name) {
@@ -61,7 +65,7 @@ std::optional<int32_t> RandomCat::ParseStageNumber(std::string_view name) {
 
 RandomCat::CatList& RandomCat::GetCatIdsForCurrentStage() {
     if (auto stage = ParseStageNumber(runtime().activeSceneName())) {
-        if (CatList* list = CatStageConst::findStage(*stage)) {
+        if (CatList* list = CatStageConst::findStage(runtime(), *stage)) {
             return *list;
         }
     }
@@ -87,7 +91,7 @@ void RandomCat::SetCatQuestion() {
     // its list starts over from the table before the draw.
     if (allCatIds->size() < 4) {
         if (auto stage = ParseStageNumber(runtime().activeSceneName())) {
-            if (CatStageConst::findStage(*stage) == allCatIds) {
+            if (CatStageConst::findStage(runtime(), *stage) == allCatIds) {
                 *allCatIds = CatStageConst::originalStage(*stage);
             }
         }

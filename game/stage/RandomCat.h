@@ -21,13 +21,14 @@ namespace game {
 //
 // Timeline:
 //   create  (at scene build, before anything in the scene starts) it becomes
-//           `instance` unless a live one is registered; the last stage's has
-//           gone with its scene by then, so the handle reads it as absent.
+//           the run's `instance` unless a live one is registered; the last
+//           stage's has gone with its scene by then, so the handle reads it as
+//           absent.
 //   start   SetCatQuestion runs on `instance`, not on this component: the
 //           question SetAnswer wires one second later is the one it reads from
 //           `instance`, so the one that is drawn and shown must be that one's,
 //           also if a scene held a second RandomCat.
-//   SetCatQuestion: scene name → stage number → the catalogue's own list
+//   SetCatQuestion: scene name → stage number → the run's list of that stage
 //           (refilled from the table when fewer than four are left) →
 //           up to four draws, each removed from it → "catId:" and "sprite:" logged
 //           per cat → the pictures into q0 to q3 (none for a missing cat).
@@ -38,12 +39,13 @@ class RandomCat : public platform::Component {
 
     using CatList = CatStageConst::CatList;
 
-    // The current stage's question component; absent once its scene is gone.
-    static platform::Handle<RandomCat> instance;
+    // The run's current question component; absent once its scene is gone.
+    // GameSession keeps it, so every runtime has its own.
+    static platform::Handle<RandomCat>& instance(platform::Runtime& rt);
 
     platform::Handle<ImageLoader> imgLoad;
-    // After setup: the catalogue's own list of the stage (not a copy), holding
-    // the ids not drawn yet in this run.
+    // After setup: the run's own list of the stage (not a copy), holding the
+    // ids not drawn yet in this run.
     CatList* allCatIds = nullptr;
     // The question, in slot order; shared with whoever wires the answers.
     std::shared_ptr<CatList> selectedCatIds = std::make_shared<CatList>();
@@ -64,7 +66,7 @@ class RandomCat : public platform::Component {
 
   private:
     CatList& GetCatIdsForCurrentStage();
-    CatList GetRandomCatIds(CatList& allCatIds, int32_t num);
+    CatList GetRandomCatIds(CatList& ids, int32_t num);
 
     // The list handed out for a scene name without a catalogue entry.
     CatList noStageList_;

@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/GameSession.h"
 #include "game/audio/BGMPlayer.h"
 #include "game/progress/RevealStore.h"
-#include "game/progress/RoundFinds.h"
 #include "game/screen/DeviceClass.h"
 #include "game/stage/RandomCat.h"
 #include "game/stage/SceneNames.h"
@@ -39,20 +39,20 @@ void SetAnswer::describe(platform::ComponentTypeBuilder<SetAnswer>& type) {
 }
 
 void SetAnswer::onStart() {
-    RoundFinds::clear();
-    runtime().startRoutine(gameObject(), SetCatImages());
+    GameSession::of(runtime()).roundFinds.clear();
+    runtime().startRoutine(gameObject(), WireCatButtons());
     SetSounds();
     SetBGM();
 }
 
 void SetAnswer::Set() {
-    runtime().startRoutine(gameObject(), SetCatImages());
+    runtime().startRoutine(gameObject(), WireCatButtons());
 }
 
-platform::Routine SetAnswer::SetCatImages() {
+platform::Routine SetAnswer::WireCatButtons() {
     co_await platform::WaitSeconds{1};
     std::shared_ptr<RandomCat::CatList> question =
-        RandomCat::instance.require("RandomCat.instance").selectedCatIds;
+        RandomCat::instance(runtime()).require("RandomCat.instance").selectedCatIds;
     GameObject& parent = parentObject.require("SetAnswer.parentObject");
     Handle<SetAnswer> self = platform::handleOf(*this);
     for (size_t k = 0; k < question->size(); ++k) {
@@ -73,7 +73,7 @@ platform::Routine SetAnswer::SetCatImages() {
     // A question of fewer than four cats (a scene without a stage number)
     // must still end: its empty slots count
     // as found, and a stage with nothing to find moves on by itself.
-    for (size_t k = question->size(); k < isCat.size(); ++k) {
+    for (size_t k = question->size(); k < slotFound_.size(); ++k) {
         SetCatStatus(static_cast<int32_t>(k));
     }
     if (question->empty()) {
@@ -88,12 +88,13 @@ platform::Routine SetAnswer::SetCatImages() {
 
 void SetAnswer::CorrectAnswer(GameObject& neko, int32_t order, int32_t catId) {
     SetCatStatus(order);
-    RoundFinds::add(catId, RevealStore::recordFind(runtime().store(), catId));
-    RandomNya();
+    GameSession::of(runtime()).roundFinds.add(catId,
+                                              RevealStore::recordFind(runtime().store(), catId));
+    PlayRandomMeow();
     PlayAnimation(neko, order);
 }
 
-size_t SetAnswer::slotIndex(int32_t order) {
+size_t SetAnswer::SlotIndex(int32_t order) {
     if (order < 0 || order >= kSlotCount) {
         throw std::out_of_range("SetAnswer: there is no question slot " + std::to_string(order) +
                                 "; the slots are 0 to " + std::to_string(kSlotCount - 1));
@@ -101,11 +102,11 @@ size_t SetAnswer::slotIndex(int32_t order) {
     return static_cast<size_t>(order);
 }
 
-void SetAnswer::SetCatStatus(int32_t orderId) {
-    isCat[slotIndex(orderId)] = true;
+void SetAnswer::SetCatStatus(int32_t order) {
+    slotFound_[SlotIndex(order)] = true;
 }
 
-void SetAnswer::RandomNya() {
+void SetAnswer::PlayRandomMeow() {
     if (audioList.empty()) {
         return;
     }
@@ -135,7 +136,7 @@ void SetAnswer::SetBGM() {
     player->PlayBGM();
 }
 
-void SetAnswer::Vive() {
+void SetAnswer::Vibrate() {
     switch (runtime().device().platform) {
         case platform::PlatformKind::Android:
             runtime().vibrator().vibrate(100);
@@ -157,16 +158,16 @@ platform::Routine SetAnswer::DelayedCollectAllCat() {
     CollectAllCat();
 }
 
-bool SetAnswer::allFound() const {
-    return std::all_of(isCat.begin(), isCat.end(), [](bool b) { return b; });
+bool SetAnswer::AllFound() const {
+    return std::all_of(slotFound_.begin(), slotFound_.end(), [](bool b) { return b; });
 }
 
 void SetAnswer::PlayAnimation(GameObject& neko, int32_t order) {
-    Vive();
+    Vibrate();
     runtime().log().info("order:" + std::to_string(order));
     const std::array<const Handle<GameObject>*, 4> slots{&q0, &q1, &q2, &q3};
     const std::array<const Handle<platform::ParticleEffect>*, 4> effects{&p0, &p1, &p2, &p3};
-    size_t k = slotIndex(order);
+    size_t k = SlotIndex(order);
     GameObject& slot = slots[k]->require("SetAnswer.q" + std::to_string(k));
     Handle<platform::ParticleEffect> effect = *effects[k];
     platform::Vec3 scale =
@@ -190,7 +191,7 @@ void SetAnswer::PlayAnimation(GameObject& neko, int32_t order) {
 void SetAnswer::Arrive(GameObject& neko, platform::ParticleEffect& effect) {
     neko.setWorldRotation(0);
     effect.Play();
-    if (allFound()) {
+    if (AllFound()) {
         clear.require("SetAnswer.clear").Play();
         runtime().startRoutine(gameObject(), DelayedCollectAllCat());
     }

@@ -21,29 +21,30 @@ namespace game {
 // collection, meows, vibrates and flies to its question slot; once all four
 // slots are found the clear effect plays and the clear screen follows.
 //
-// Timeline: start → 1 s wait → wiring → tap → find → flight → arrival → 2 s → "Clear".
-//   start    RoundFinds is emptied for the new round, the binding routine is started on this object
-//   (its first step is
-//            the wait), then 16 meows are loaded onto a new "Meows" source and
-//            the music player found among the loaded objects switches track
-//            (without one, a warning and no music).
-//   1 s      wiring: the question is read from RandomCat::instance, whose own
-//            start sets it; the wait is what makes sure it has run. The button
-//            of each child "neko_<id>" of parentObject gets a listener; a child
-//            missing or without a button is skipped. Empty slots of a short
-//            question count as found; an empty one plays `clear` and moves on
-//            2 s later by itself. Taps before this do nothing.
+// Timeline: start → 1 s → WireCatButtons → tap → find → flight → arrival → 2 s → "Clear".
+//   start    the run's RoundFinds (kept by GameSession) is emptied for the new
+//            round, WireCatButtons is started as a routine on this object (its
+//            first step is the wait), then 16 meows are loaded onto a new
+//            "Meows" source and the music player found among the loaded
+//            objects switches track (without one, a warning and no music).
+//   1 s      WireCatButtons: the question is read from the run's
+//            RandomCat::instance, whose own start sets it; the wait is what
+//            makes sure it has run. The button of each child "neko_<id>" of
+//            parentObject gets a listener; a child missing or without a button
+//            is skipped. Empty slots of a short question count as found; an
+//            empty one plays `clear` and moves on 2 s later by itself. Taps
+//            before this do nothing.
 //   tap      find: the slot's flag is set at once, the cat is appended to the
 //            saved collection if new (the store saves it on its own flush) and
-//            to RoundFinds, marked whether it was new,
-//            a random meow, then the vibration, "order:<k>" in the log and the
-//            flight to q<k>: moveDuration long, joined by the scale to the
-//            arrival size over flashDuration, both cubic ease-out.
+//            to RoundFinds, marked whether it was new; PlayRandomMeow, then
+//            Vibrate, "order:<k>" in the log and the flight to q<k>:
+//            moveDuration long, joined by the scale to the arrival size over
+//            flashDuration, both cubic ease-out.
 //   arrival  upright, p<k> plays; if all four flags are set (cats still in
 //            flight count, their flags were set at their taps) `clear` plays
 //            and a 2 s wait starts, after which "Clear" is requested.
 // Everything pending belongs to the stage's objects and ends with the scene.
-// Set() runs the binding routine again, wait included, and so adds a second
+// Set() runs WireCatButtons again, wait included, and so adds a second
 // listener to each button.
 class SetAnswer : public platform::Component {
   public:
@@ -68,18 +69,18 @@ class SetAnswer : public platform::Component {
     platform::Handle<platform::ParticleEffect> clear;
 
     void CorrectAnswer(platform::GameObject& neko, int32_t order, int32_t catId);
-    void SetCatStatus(int32_t orderId);
-    void RandomNya();
+    void SetCatStatus(int32_t order);
+    void PlayRandomMeow();
     void SetSounds();
     void SetBGM();
-    void Vive();
-    platform::Routine SetCatImages();
+    void Vibrate();
+    platform::Routine WireCatButtons();
     void Set();
     void CollectAllCat();
 
     // Whether question slot `order` has been found. A slot outside 0 to 3
     // throws std::out_of_range, here and wherever a slot is named.
-    [[nodiscard]] bool found(int32_t order) const { return isCat[slotIndex(order)]; }
+    [[nodiscard]] bool found(int32_t order) const { return slotFound_[SlotIndex(order)]; }
 
   protected:
     void onStart() override;
@@ -88,10 +89,10 @@ class SetAnswer : public platform::Component {
     platform::Routine DelayedCollectAllCat();
     void PlayAnimation(platform::GameObject& neko, int32_t order);
     void Arrive(platform::GameObject& neko, platform::ParticleEffect& effect);
-    bool allFound() const;
-    static size_t slotIndex(int32_t order);
+    bool AllFound() const;
+    static size_t SlotIndex(int32_t order);
 
-    std::array<bool, kSlotCount> isCat{false, false, false, false};
+    std::array<bool, kSlotCount> slotFound_{false, false, false, false};
 };
 
 }  // namespace game

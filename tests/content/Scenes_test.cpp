@@ -14,7 +14,6 @@
 #include "game/stage/RandomCat.h"
 #include "game/stage/SetAnswer.h"
 #include "platform/Ui.h"
-#include "tests/support/CatalogueGuard.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -26,8 +25,6 @@ using platform::GameObject;
 using testing_support::TestWorld;
 using testing_support::TestWorldOptions;
 using Lines = std::vector<std::string>;
-
-using testing_support::CatalogueGuard;
 
 TestWorldOptions generatedAssets() {
     TestWorldOptions options;
@@ -86,7 +83,6 @@ TEST(ScenesTest, AllFiftyThreeSceneFilesLoadAndRunWithoutErrors) {
     }
     EXPECT_EQ(files, std::set<std::string>(names.begin(), names.end()));
 
-    CatalogueGuard guard;
     TestWorld world(generatedAssets());
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
@@ -100,7 +96,6 @@ TEST(ScenesTest, AllFiftyThreeSceneFilesLoadAndRunWithoutErrors) {
 }
 
 TEST(ScenesTest, TopPlayAndAlbumButtonsOpenTheirScenes) {
-    CatalogueGuard guard;
     TestWorld world(generatedAssets());
     world.open("Top");
     world.game().step();
@@ -129,9 +124,6 @@ TEST(ScenesTest, TopPlayAndAlbumButtonsOpenTheirScenes) {
 }
 
 TEST(ScenesTest, EveryStageHasItsQuestionHomeButtonAndATappableCatPerListId) {
-    // A stage's start shortens its list, so the lists are read before any stage opens.
-    const CatStageConst::StageCatalogue catalogue = CatStageConst::stageCats();
-    CatalogueGuard guard;
     TestWorld world(generatedAssets());
     const platform::Runtime& rt = world.runtime();
     for (int32_t stage = 1; stage <= 50; ++stage) {
@@ -155,7 +147,7 @@ TEST(ScenesTest, EveryStageHasItsQuestionHomeButtonAndATappableCatPerListId) {
         const GameObject* cats =
             answers.front()->getComponent<game::SetAnswer>()->parentObject.get();
         ASSERT_NE(cats, nullptr);
-        for (int32_t id : catalogue.at(stage)) {
+        for (int32_t id : CatStageConst::row(stage)) {
             const std::string neko = "neko_" + std::to_string(id);
             int named = 0;
             for (const auto& child : cats->children()) {

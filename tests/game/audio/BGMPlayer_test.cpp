@@ -69,7 +69,7 @@ class BGMPlayerTest : public ::testing::Test {
     }
     // Switches the track; the number it settled on.
     int32_t play() {
-        BGMPlayer::instance.require("BGMPlayer::instance").PlayBGM();
+        BGMPlayer::instance(world->runtime()).require("BGMPlayer::instance").PlayBGM();
         return rng->given.back();
     }
     headless::RecordingAudio& audio() { return world->game().audio(); }
@@ -164,7 +164,7 @@ TEST_F(BGMPlayerTest, AMissingTrackWarnsAndLeavesTheMusicPlaying) {
 
 TEST_F(BGMPlayerTest, ALaterPlayerRemovesItselfAndTheFirstPlaysOn) {
     open({0, 1, 2, 3, 4}, 1, {4});
-    BGMPlayer* first = BGMPlayer::instance.get();
+    BGMPlayer* first = BGMPlayer::instance(world->runtime()).get();
     ASSERT_NE(first, nullptr);
     play();
     const size_t events = audio().events().size();
@@ -177,7 +177,7 @@ TEST_F(BGMPlayerTest, ALaterPlayerRemovesItselfAndTheFirstPlaysOn) {
         world->open("Other");
         world->game().step();
         EXPECT_EQ(world->runtime().activeSceneName(), "Other");
-        EXPECT_EQ(BGMPlayer::instance.get(), first);
+        EXPECT_EQ(BGMPlayer::instance(world->runtime()).get(), first);
         EXPECT_EQ(players(), 1);
         EXPECT_NE(world->runtime().findObject("/Label"), nullptr);
     }
@@ -191,7 +191,7 @@ TEST_F(BGMPlayerTest, APlayerWhoseObjectIsGoneCountsAsNone) {
     open({0, 1, 2, 3, 4}, 1);
     world->runtime().destroyNow(*world->runtime().findObject("/Music"));
     world->open("Music");
-    BGMPlayer* second = BGMPlayer::instance.get();
+    BGMPlayer* second = BGMPlayer::instance(world->runtime()).get();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(players(), 1);
     EXPECT_FLOAT_EQ(source().volume(), 0.05f);

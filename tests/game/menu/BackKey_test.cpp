@@ -3,12 +3,10 @@
 #include <string>
 
 #include "platform/Runtime.h"
-#include "tests/support/CatalogueGuard.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
-using testing_support::CatalogueGuard;
 using testing_support::TestWorld;
 using testing_support::TestWorldOptions;
 
@@ -32,7 +30,6 @@ bool shown(TestWorld& world, const std::string& path) {
 }
 
 TEST(BackKeyTest, BackFromEveryOtherScreenGoesHome) {
-    CatalogueGuard guard;
     for (const char* scene : {"Stage7", "Album", "Clear"}) {
         TestWorld world(generatedAssets(true));
         world.open(scene);
@@ -44,7 +41,6 @@ TEST(BackKeyTest, BackFromEveryOtherScreenGoesHome) {
 }
 
 TEST(BackKeyTest, AnOpenEnlargedCardClosesBeforeTheAlbumIsLeft) {
-    CatalogueGuard guard;
     TestWorld world(generatedAssets(true));
     world.open("Album");
     world.game().advance(0.2);
@@ -60,7 +56,6 @@ TEST(BackKeyTest, AnOpenEnlargedCardClosesBeforeTheAlbumIsLeft) {
 }
 
 TEST(BackKeyTest, OnTheHomeScreenAWindowAsksBeforeQuittingAndASecondBackCancels) {
-    CatalogueGuard guard;
     TestWorld world(generatedAssets(true));
     world.open("Top");
     world.game().advance(0.2);
@@ -85,7 +80,6 @@ TEST(BackKeyTest, OnTheHomeScreenAWindowAsksBeforeQuittingAndASecondBackCancels)
 }
 
 TEST(BackKeyTest, TheResetConfirmationClosesBeforeTheSettingsAndTheSettingsBeforeTheQuestion) {
-    CatalogueGuard guard;
     TestWorld world(generatedAssets(true));
     world.open("Top");
     world.game().advance(0.2);
@@ -106,7 +100,6 @@ TEST(BackKeyTest, TheResetConfirmationClosesBeforeTheSettingsAndTheSettingsBefor
 }
 
 TEST(BackKeyTest, OnTheHomeScreenOfAPageBackDoesNothing) {
-    CatalogueGuard guard;
     TestWorld world(generatedAssets(false));
     world.open("Top");
     world.game().advance(0.2);

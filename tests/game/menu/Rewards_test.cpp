@@ -8,14 +8,12 @@
 #include "game/stage/SetAnswer.h"
 #include "platform/Runtime.h"
 #include "platform/Ui.h"
-#include "tests/support/CatalogueGuard.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
 using game::SaveKey;
 using platform::GameObject;
-using testing_support::CatalogueGuard;
 using testing_support::TestWorld;
 using testing_support::TestWorldOptions;
 
@@ -32,12 +30,11 @@ bool childShown(const GameObject& card, const std::string& name) {
 }
 
 TEST(RewardsTest, TheClearScreenShowsTheRoundsCatsTheirNewBadgesAndTheCount) {
-    CatalogueGuard guard;
     TestWorld world(generatedAssets());
     platform::Runtime& rt = world.runtime();
     world.open("Stage3");
     world.game().advance(1.2);
-    const auto question = *game::RandomCat::instance.require("test").selectedCatIds;
+    const auto question = *game::RandomCat::instance(rt).require("test").selectedCatIds;
     ASSERT_EQ(question.size(), 4u);
     // One of the four was found in an earlier round, and so is no news.
     game::RevealStore::recordFind(rt.store(), question[2]);
@@ -67,7 +64,6 @@ TEST(RewardsTest, TheClearScreenShowsTheRoundsCatsTheirNewBadgesAndTheCount) {
 }
 
 TEST(RewardsTest, AlbumCardsCarryAFoundMarkAndANewBadgeUntilSeen) {
-    CatalogueGuard guard;
     TestWorld world(generatedAssets());
     platform::PersistentStore& store = world.runtime().store();
     game::RevealStore::recordFind(store, 9);

@@ -8,7 +8,6 @@
 #include "platform/PlayerSettings.h"
 #include "platform/Runtime.h"
 #include "platform/Ui.h"
-#include "tests/support/CatalogueGuard.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -16,7 +15,6 @@ namespace {
 using headless::RecordingAudio;
 using platform::PlayerSettings;
 using platform::PointerEvent;
-using testing_support::CatalogueGuard;
 using testing_support::TestWorld;
 using testing_support::TestWorldOptions;
 
@@ -81,7 +79,6 @@ void homeWithMusic(TestWorld& world) {
 }
 
 TEST(SettingsPanelTest, MusicSwitchAndLevelApplyAtOnceToThePlayingTrackAndPersist) {
-    CatalogueGuard guard;
     TestWorld world(generatedAssets());
     homeWithMusic(world);
     const RecordingAudio& audio = world.game().audio();
@@ -123,7 +120,6 @@ TEST(SettingsPanelTest, MusicSwitchAndLevelApplyAtOnceToThePlayingTrackAndPersis
 }
 
 TEST(SettingsPanelTest, SoundsAndVibrationSwitchesAndTheSoundLevelScaleWhatPlays) {
-    CatalogueGuard guard;
     TestWorld world(generatedAssets());
     homeWithMusic(world);
     tap(world, "/Canvas/SettingsPanel/SoundToggle");
@@ -149,7 +145,6 @@ TEST(SettingsPanelTest, SoundsAndVibrationSwitchesAndTheSoundLevelScaleWhatPlays
 }
 
 TEST(SettingsPanelTest, SettingsOfAnEarlierRunAreShownAndApplied) {
-    CatalogueGuard guard;
     TestWorld world(generatedAssets());
     world.runtime().store().setInt(PlayerSettings::kMusicOnKey, 0);
     world.runtime().store().setInt(PlayerSettings::kSoundLevelKey, 100);
@@ -173,7 +168,6 @@ TEST(SettingsPanelTest, SettingsOfAnEarlierRunAreShownAndApplied) {
 }
 
 TEST(SettingsPanelTest, TheCollectionIsResetOnlyAfterTheConfirmation) {
-    CatalogueGuard guard;
     TestWorld world(generatedAssets());
     platform::PersistentStore& store = world.runtime().store();
     game::RevealStore::recordFind(store, 7);

@@ -15,20 +15,24 @@ namespace {
 
 using CatList = CatStageConst::CatList;
 
-// Kept first: under ctest every test has a process of its own, so here CAT_COUNT is the very
-// first use of the class and must build the stage lists as well.
-TEST(CatStageConstTest, CatCountReadFirstAlsoBuildsAllFiftyStages) {
-    EXPECT_EQ(CatStageConst::CAT_COUNT(), 521);
+static_assert(CatStageConst::CAT_COUNT() == 521);
+static_assert(CatStageConst::STAGE_COUNT == 50);
 
-    const auto& stages = CatStageConst::stageCats();
+TEST(CatStageConstTest, TheTableHasARowForEachOfTheFiftyStages) {
+    const CatStageConst::StageCatalogue stages = CatStageConst::table();
     ASSERT_EQ(stages.size(), 50u);
     EXPECT_EQ(stages.begin()->first, 1);
     EXPECT_EQ(stages.rbegin()->first, 50);
+    for (const auto& [stage, cats] : stages) {
+        const auto row = CatStageConst::row(stage);
+        EXPECT_EQ(cats, CatList(row.begin(), row.end())) << "stage " << stage;
+        EXPECT_EQ(CatStageConst::originalStage(stage), cats) << "stage " << stage;
+    }
 }
 
 TEST(CatStageConstTest, StageSizesMatchTheTable) {
     std::size_t total = 0;
-    for (const auto& [stage, cats] : CatStageConst::stageCats()) {
+    for (const auto& [stage, cats] : CatStageConst::table()) {
         const std::size_t expected = stage == 1 ? 33 : (stage == 23 || stage == 26) ? 29 : 30;
         EXPECT_EQ(cats.size(), expected) << "stage " << stage;
         total += cats.size();
@@ -39,7 +43,7 @@ TEST(CatStageConstTest, StageSizesMatchTheTable) {
 TEST(CatStageConstTest, StageOneHoldsZeroToThirtyTwoAscending) {
     CatList expected(33);
     std::iota(expected.begin(), expected.end(), 0);
-    EXPECT_EQ(CatStageConst::stageCats().at(1), expected);
+    EXPECT_EQ(CatStageConst::originalStage(1), expected);
 }
 
 // Written out in full, independently of the runs in the catalogue's own table.
@@ -61,7 +65,7 @@ TEST(CatStageConstTest, RowsMatchTheTableEntryForEntry) {
               245, 262, 278, 296, 308, 320, 329, 344, 362, 379, 398, 408, 422, 439, 457}},
     };
     for (const auto& [stage, cats] : expected) {
-        EXPECT_EQ(CatStageConst::stageCats().at(stage), cats) << "stage " << stage;
+        EXPECT_EQ(CatStageConst::originalStage(stage), cats) << "stage " << stage;
     }
 }
 
@@ -78,7 +82,7 @@ TEST(CatStageConstTest, EveryRowHasTheTableSumAndOrder) {
     const std::set<int32_t> unordered = {17, 20, 23, 26, 29};
 
     for (int32_t stage = 1; stage <= 50; ++stage) {
-        const CatList& cats = CatStageConst::stageCats().at(stage);
+        const CatList cats = CatStageConst::originalStage(stage);
         EXPECT_EQ(std::accumulate(cats.begin(), cats.end(), int64_t{0}), sums[stage - 1])
             << "stage " << stage;
         if (unordered.count(stage) == 0) {
@@ -96,7 +100,7 @@ TEST(CatStageConstTest, DuplicateIdsStandAtTheirPositions) {
     };
     const Case cases[] = {{10, 439, {25, 26}}, {29, 281, {1, 13}}};
     for (const Case& c : cases) {
-        const CatList& cats = CatStageConst::stageCats().at(c.stage);
+        const CatList cats = CatStageConst::originalStage(c.stage);
         std::vector<std::size_t> positions;
         for (std::size_t i = 0; i < cats.size(); ++i) {
             if (cats[i] == c.id) {
@@ -110,7 +114,7 @@ TEST(CatStageConstTest, DuplicateIdsStandAtTheirPositions) {
 
 TEST(CatStageConstTest, EveryCatStandsInOneToSevenLists) {
     std::map<int32_t, int> listsPerId;
-    for (const auto& [stage, cats] : CatStageConst::stageCats()) {
+    for (const auto& [stage, cats] : CatStageConst::table()) {
         for (int32_t id : std::set<int32_t>(cats.begin(), cats.end())) {
             ++listsPerId[id];
         }
@@ -128,32 +132,12 @@ TEST(CatStageConstTest, EveryCatStandsInOneToSevenLists) {
     EXPECT_EQ(inOneList, 17);
 }
 
-TEST(CatStageConstTest, LookupsHandOutTheCatalogueOwnList) {
-    CatList* viaFind = CatStageConst::findStage(23);
-    CatList& viaMap = CatStageConst::stageCats().at(23);
-    ASSERT_NE(viaFind, nullptr);
-    ASSERT_EQ(viaFind, &viaMap);
-
-    const CatList saved = viaMap;
-    viaFind->erase(viaFind->begin());  // 424
-
-    const CatList& again = *CatStageConst::findStage(23);
-    EXPECT_EQ(again.size(), 28u);
-    EXPECT_EQ(again.front(), 430);
-    EXPECT_EQ(CatStageConst::stageCats().at(23).front(), 430);
-
-    // Restored so that the other tests see the full table when run in one process.
-    viaMap = saved;
-}
-
 TEST(CatStageConstTest, NumbersOutsideOneToFiftyHaveNoEntry) {
     for (int32_t stage :
          {0, 51, -1, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()}) {
-        EXPECT_EQ(CatStageConst::findStage(stage), nullptr) << "stage " << stage;
-        EXPECT_EQ(CatStageConst::stageCats().count(stage), 0u) << "stage " << stage;
+        EXPECT_TRUE(CatStageConst::row(stage).empty()) << "stage " << stage;
+        EXPECT_EQ(CatStageConst::originalStage(stage), CatList{}) << "stage " << stage;
     }
-    // A miss must not have added an empty list.
-    EXPECT_EQ(CatStageConst::stageCats().size(), 50u);
 }
 
 }  // namespace

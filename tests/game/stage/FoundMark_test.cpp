@@ -8,7 +8,6 @@
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
 #include "platform/Ui.h"
-#include "tests/support/CatalogueGuard.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -46,7 +45,6 @@ class StageMarksTest : public ::testing::Test {
         return children.size();
     }
 
-    testing_support::CatalogueGuard guard;
     std::unique_ptr<testing_support::TestWorld> world;
 };
 

@@ -11,7 +11,6 @@
 #include "game/stage/SetAnswer.h"
 #include "platform/SceneView.h"
 #include "platform/ZoomView.h"
-#include "tests/support/CatalogueGuard.h"
 #include "tests/support/RecordingRandom.h"
 #include "tests/support/TestWorld.h"
 
@@ -30,12 +29,12 @@ const CatStageConst::CatList kQuestion{6, 11, 21, 26};
 class StageControlsTest : public ::testing::Test {
   protected:
     StageControlsTest() {
-        *CatStageConst::findStage(1) = kQuestion;
         testing_support::TestWorldOptions options;
         options.assets = WH_TEST_ASSETS_DIR;
         options.random =
             std::make_unique<testing_support::RecordingRandom>(std::vector<int32_t>(8, 0));
         world = std::make_unique<testing_support::TestWorld>(std::move(options));
+        *CatStageConst::findStage(world->runtime(), 1) = kQuestion;
         world->open("Stage1");
         game().advance(1.2);  // the question cats answer from the first second on
         for (int32_t id : kQuestion) {
@@ -82,7 +81,6 @@ class StageControlsTest : public ::testing::Test {
         return image->sprite ? image->sprite->logicalPath : "none";
     }
 
-    testing_support::CatalogueGuard catalogue;
     std::unique_ptr<testing_support::TestWorld> world;
     std::vector<platform::Handle<GameObject>> cats;
 };

@@ -17,7 +17,6 @@
 #include "game/stage/CatStageConst.h"
 #include "platform/Random.h"
 #include "platform/Ui.h"
-#include "tests/support/CatalogueGuard.h"
 #include "tests/support/RecordingRandom.h"
 #include "tests/support/TestWorld.h"
 
@@ -73,8 +72,6 @@ std::string questionScene(const std::string& extraObjects = "") {
            questionObjects("Question", "q") + extraObjects + "]}";
 }
 
-using testing_support::CatalogueGuard;
-
 class RandomCatTest : public ::testing::Test {
   protected:
     // A world whose random source gives `positions`; without a script, a seeded source.
@@ -97,6 +94,7 @@ class RandomCatTest : public ::testing::Test {
         world->game().step();
     }
 
+    platform::Runtime& rt() { return world->runtime(); }
     RandomCat& cat(const std::string& path) {
         return *world->runtime().findObject(path)->getComponent<RandomCat>();
     }
@@ -119,20 +117,19 @@ class RandomCatTest : public ::testing::Test {
     }
     Lines errors() const { return world->log().texts(platform::LogLevel::Error); }
 
-    CatalogueGuard guard;
     RecordingRandom* rng = nullptr;
     std::unique_ptr<TestWorld> world;
 };
 
 TEST_F(RandomCatTest, QuestionOfAFullStageTakesFourPositionsOutOfTheCataloguesOwnList) {
-    // Stage 12's own row, put back in full in case an earlier test of this process drew from it.
+    // Stage 12's own row: a new run starts from the whole table.
     CatList before;
     for (int32_t id = 2; id <= 89; id += 3) {
         before.push_back(id);
     }
     ASSERT_EQ(before.size(), 30u);
-    *CatStageConst::findStage(12) = before;
     makeWorld(std::vector<int32_t>{29, 0, 10, 10});
+    ASSERT_EQ(*CatStageConst::findStage(rt(), 12), before);
     // The fourth cat has no picture.
     for (size_t at : {29u, 0u, 11u}) {
         writePicture(world->assets(), catPath(before[at]));
@@ -150,8 +147,8 @@ TEST_F(RandomCatTest, QuestionOfAFullStageTakesFourPositionsOutOfTheCataloguesOw
             remaining.push_back(before[i]);
         }
     }
-    EXPECT_EQ(*CatStageConst::findStage(12), remaining);
-    EXPECT_EQ(q.allCatIds, CatStageConst::findStage(12));
+    EXPECT_EQ(*CatStageConst::findStage(rt(), 12), remaining);
+    EXPECT_EQ(q.allCatIds, CatStageConst::findStage(rt(), 12));
     EXPECT_EQ(rng->calls, (std::vector<Bounds>{{0, 30}, {0, 29}, {0, 28}, {0, 27}}));
 
     EXPECT_EQ(slotPicture("/q0"), catPath(expected[0]));
@@ -188,8 +185,8 @@ TEST_F(RandomCatTest, FourAndRepeatingListsGiveWhatTheyHold) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        *CatStageConst::findStage(5) = c.list;
         makeWorld(c.positions);
+        *CatStageConst::findStage(rt(), 5) = c.list;
         for (int32_t id : c.list) {
             writePicture(world->assets(), catPath(id));
         }
@@ -197,7 +194,7 @@ TEST_F(RandomCatTest, FourAndRepeatingListsGiveWhatTheyHold) {
         start("Stage5", questionScene());
 
         EXPECT_EQ(*cat("/Question").selectedCatIds, c.question);
-        EXPECT_EQ(*CatStageConst::findStage(5), CatList{});
+        EXPECT_EQ(*CatStageConst::findStage(rt(), 5), CatList{});
         EXPECT_EQ(rng->calls, c.draws);
         Lines log;
         for (size_t k = 0; k < 4; ++k) {
@@ -221,8 +218,8 @@ TEST_F(RandomCatTest, AListOfFewerThanFourStartsOverFromTheTableBeforeTheDraw) {
     ASSERT_EQ(row.front(), 30);
     for (const CatList& left : {CatList{}, CatList{55}, CatList{59, 62, 79}}) {
         SCOPED_TRACE(left.size());
-        *CatStageConst::findStage(5) = left;
         makeWorld(std::vector<int32_t>{0, 28, 0, 0});
+        *CatStageConst::findStage(rt(), 5) = left;
         for (int32_t id : row) {
             writePicture(world->assets(), catPath(id));
         }
@@ -232,15 +229,15 @@ TEST_F(RandomCatTest, AListOfFewerThanFourStartsOverFromTheTableBeforeTheDraw) {
         // Drawn from the full row: positions 0 and 28 of 29, then the front twice.
         EXPECT_EQ(*cat("/Question").selectedCatIds, (CatList{row[0], row[29], row[1], row[2]}));
         EXPECT_EQ(rng->calls, (std::vector<Bounds>{{0, 30}, {0, 29}, {0, 28}, {0, 27}}));
-        EXPECT_EQ(*CatStageConst::findStage(5), CatList(row.begin() + 3, row.end() - 1));
+        EXPECT_EQ(*CatStageConst::findStage(rt(), 5), CatList(row.begin() + 3, row.end() - 1));
         EXPECT_EQ(slotPicture("/q3"), catPath(row[2]));
     }
     // A list that still holds four is drawn as it is.
-    *CatStageConst::findStage(5) = {7, 8, 9, 10};
     makeWorld(std::vector<int32_t>{0, 0, 0, 0});
+    *CatStageConst::findStage(rt(), 5) = {7, 8, 9, 10};
     start("Stage5", questionScene());
     EXPECT_EQ(*cat("/Question").selectedCatIds, (CatList{7, 8, 9, 10}));
-    EXPECT_EQ(*CatStageConst::findStage(5), CatList{});
+    EXPECT_EQ(*CatStageConst::findStage(rt(), 5), CatList{});
 }
 
 TEST_F(RandomCatTest, StageNumberComesFromTheSceneName) {
@@ -271,10 +268,10 @@ TEST_F(RandomCatTest, StageNumberComesFromTheSceneName) {
 
         makeWorld();
         std::vector<size_t> sizesBefore;
-        for (const auto& [stage, list] : CatStageConst::stageCats()) {
+        for (const auto& [stage, list] : CatStageConst::stageCats(rt())) {
             sizesBefore.push_back(list.size());
         }
-        const CatList stageBefore = c.stage ? *CatStageConst::findStage(*c.stage) : CatList{};
+        const CatList stageBefore = c.stage ? *CatStageConst::findStage(rt(), *c.stage) : CatList{};
 
         start(c.name, questionScene());
 
@@ -285,8 +282,8 @@ TEST_F(RandomCatTest, StageNumberComesFromTheSceneName) {
                 EXPECT_NE(std::find(stageBefore.begin(), stageBefore.end(), id), stageBefore.end())
                     << id;
             }
-            EXPECT_EQ(q.allCatIds, CatStageConst::findStage(*c.stage));
-            EXPECT_EQ(CatStageConst::findStage(*c.stage)->size(), stageBefore.size() - 4);
+            EXPECT_EQ(q.allCatIds, CatStageConst::findStage(rt(), *c.stage));
+            EXPECT_EQ(CatStageConst::findStage(rt(), *c.stage)->size(), stageBefore.size() - 4);
         } else {
             EXPECT_EQ(*q.selectedCatIds, CatList{});
             EXPECT_EQ(questionLog(), Lines{});
@@ -295,7 +292,7 @@ TEST_F(RandomCatTest, StageNumberComesFromTheSceneName) {
             }
             // Not a single catalogue list was touched.
             size_t i = 0;
-            for (const auto& [stage, list] : CatStageConst::stageCats()) {
+            for (const auto& [stage, list] : CatStageConst::stageCats(rt())) {
                 EXPECT_EQ(list.size(), sizesBefore[i++]) << "stage " << stage;
             }
         }
@@ -305,21 +302,21 @@ TEST_F(RandomCatTest, StageNumberComesFromTheSceneName) {
 
 TEST_F(RandomCatTest, FirstCreatedRegistersAndEveryStartAsksIt) {
     makeWorld();
-    const size_t listSize = CatStageConst::findStage(12)->size();
+    const size_t listSize = CatStageConst::findStage(rt(), 12)->size();
     ASSERT_GE(listSize, 8u);
     world->writeScene("Stage12", questionScene(", " + questionObjects("Second", "b")));
     world->open("Stage12");  // built and created, not started
 
     RandomCat& first = cat("/Question");
     RandomCat& second = cat("/Second");
-    EXPECT_EQ(RandomCat::instance.get(), &first);
+    EXPECT_EQ(RandomCat::instance(rt()).get(), &first);
 
     world->game().step();
 
-    EXPECT_EQ(RandomCat::instance.get(), &first);
+    EXPECT_EQ(RandomCat::instance(rt()).get(), &first);
     // Both starts set up the registered instance's question: eight cats drawn in all.
     EXPECT_EQ(first.selectedCatIds->size(), 4u);
-    EXPECT_EQ(CatStageConst::findStage(12)->size(), listSize - 8);
+    EXPECT_EQ(CatStageConst::findStage(rt(), 12)->size(), listSize - 8);
     EXPECT_EQ(*second.selectedCatIds, CatList{});
     EXPECT_EQ(second.allCatIds, nullptr);
     for (const char* slot : {"/b0", "/b1", "/b2", "/b3"}) {
@@ -331,16 +328,16 @@ TEST_F(RandomCatTest, FirstCreatedRegistersAndEveryStartAsksIt) {
 TEST_F(RandomCatTest, InstanceIsAbsentBetweenStagesUntilTheNextOneRegisters) {
     makeWorld();
     start("Stage12", questionScene());
-    ASSERT_EQ(RandomCat::instance.get(), &cat("/Question"));
+    ASSERT_EQ(RandomCat::instance(rt()).get(), &cat("/Question"));
 
     start("Top", R"({"objects": [{"name": "Nothing"}]})");
-    EXPECT_FALSE(RandomCat::instance.alive());
-    EXPECT_EQ(RandomCat::instance.get(), nullptr);
+    EXPECT_FALSE(RandomCat::instance(rt()).alive());
+    EXPECT_EQ(RandomCat::instance(rt()).get(), nullptr);
 
     start("Stage13", questionScene());
     RandomCat& next = cat("/Question");
-    EXPECT_EQ(RandomCat::instance.get(), &next);
-    EXPECT_EQ(next.allCatIds, CatStageConst::findStage(13));
+    EXPECT_EQ(RandomCat::instance(rt()).get(), &next);
+    EXPECT_EQ(next.allCatIds, CatStageConst::findStage(rt(), 13));
     EXPECT_EQ(next.selectedCatIds->size(), 4u);
     EXPECT_EQ(errors(), Lines{});
 }

@@ -94,12 +94,9 @@ struct StageSetup {
 
 class SetAnswerTest : public ::testing::Test {
   protected:
-    ~SetAnswerTest() override { CatStageConst::stageCats() = savedCatalogue_; }
-
     // Starts "Stage1": after this the stage has run its starts, and the binding
     // comes in step 60 from now.
     void start(const StageSetup& setup = {}) {
-        *CatStageConst::findStage(1) = setup.list;
         std::vector<int32_t> script(std::min<size_t>(setup.list.size(), 4), 0);
         script.insert(script.end(), setup.laterDraws.begin(), setup.laterDraws.end());
         auto random = std::make_unique<RecordingRandom>(std::move(script));
@@ -109,6 +106,7 @@ class SetAnswerTest : public ::testing::Test {
         options.device = setup.device;
         options.random = std::move(random);
         world = std::make_unique<TestWorld>(std::move(options));
+        *CatStageConst::findStage(rt(), 1) = setup.list;
         cats.clear();
         for (int32_t id : setup.alreadyFound) {
             RevealStore::recordFind(rt().store(), id);
@@ -203,7 +201,6 @@ class SetAnswerTest : public ::testing::Test {
     std::vector<std::pair<std::string, long>> loads;
 
   private:
-    CatStageConst::StageCatalogue savedCatalogue_ = CatStageConst::stageCats();
     StageAssets assets_;
     StageAssets noClips_{false};
 };
@@ -458,7 +455,7 @@ TEST_F(SetAnswerTest, AQuestionOfFewerThanFourStillEnds) {
         // A stage's own list is refilled before it runs short, so only a scene without a
         // catalogue entry asks for fewer: the question is cut short by hand here.
         start();
-        *game::RandomCat::instance.require("RandomCat.instance").selectedCatIds = list;
+        *game::RandomCat::instance(rt()).require("RandomCat.instance").selectedCatIds = list;
         bind();
         const long binding = rt().frameCount();
         for (size_t k = 0; k < 4; ++k) {
