@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -38,6 +39,12 @@ const std::vector<Bytes>& catFiles() {
             }
         }
         std::sort(paths.begin(), paths.end());
+        // WH_BENCH_PICTURES=N takes the first N only: a smoke run needs every
+        // benchmark to run, not the re-encoding of all 521 at every level.
+        if (const char* limit = std::getenv("WH_BENCH_PICTURES")) {
+            paths.resize(
+                std::min(paths.size(), static_cast<size_t>(std::strtoul(limit, nullptr, 10))));
+        }
         for (const auto& p : paths) {
             std::ifstream in(p, std::ios::binary);
             out.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,7 @@ struct Stage {
     Stage() : world(options()) {
         world.open("Stage2");
         world.game().advance(1.1);
-        answer = world.runtime().findObject("/Canvas/SetAnswer")->getComponent<game::SetAnswer>();
+        answer = object("/Canvas/SetAnswer").getComponent<game::SetAnswer>();
         question = *game::RandomCat::instance(world.runtime()).require("RandomCat").selectedCatIds;
     }
     static TestWorldOptions options() {
@@ -71,10 +72,17 @@ struct Stage {
         o.device = {"Pixel 7", platform::PlatformKind::Android};
         return o;
     }
+    // A scene that moved its cats fails the run with the path it looked for, not a crash.
+    platform::GameObject& object(const std::string& path) {
+        platform::GameObject* found = world.runtime().findObject(path);
+        if (found == nullptr) {
+            throw std::runtime_error("Stage2 has no object " + path);
+        }
+        return *found;
+    }
     platform::Button& catButton(int32_t id) {
-        return *world.runtime()
-                    .findObject("/Canvas/Cats/neko_" + std::to_string(id))
-                    ->getComponent<platform::Button>();
+        return *object("/Canvas/ZoomView/Picture/Cats/neko_" + std::to_string(id))
+                    .getComponent<platform::Button>();
     }
 
     TestWorld world;
@@ -90,7 +98,7 @@ void BM_StageFrame(benchmark::State& state) {
         stage.catButton(id).click();
     }
     platform::Runtime& rt = stage.world.runtime();
-    platform::GameObject& home = *rt.findObject("/Canvas/HomeButton");
+    platform::GameObject& home = stage.object("/Canvas/HomeButton");
     auto& pulse = rt.createObject("Pulse").addComponent<game::ScaleButton>();
     pulse.button = platform::handleOf(*home.getComponent<platform::Button>());
     stage.world.game().advance(1);
