@@ -407,7 +407,7 @@ TEST_F(PersistentStoreTest, ASaveKeepsWhatAnotherStoreOnTheFolderSaved) {
     PersistentStore first(root_, log);
     PersistentStore second(root_, log);
     // Like a union: what holds the other side already stays as it is.
-    auto join = [](const std::string& mine, const std::string& theirs) {
+    auto join = [](PersistentStore&, const std::string& mine, const std::string& theirs) {
         return theirs.find(mine) != std::string::npos ? theirs : theirs + "+" + mine;
     };
     first.setMerge("list", join);
@@ -508,20 +508,22 @@ TEST_F(PersistentStoreTest, SaveIntoAFolderThatCannotBeMadeFailsAndLogs) {
     EXPECT_EQ(store.getInt("a"), 5);
 }
 
-TEST_F(PersistentStoreTest, FailedRenameLogsAndLeavesNoTemporary) {
+// Something other than a store put in the file's place after the open is kept, not saved over
+// and not a reason to stop saving.
+TEST_F(PersistentStoreTest, WhatTakesTheFilesPlaceAfterTheOpenIsSetAsideAndTheSaveGoesOn) {
     CaptureSink sink;
     Log log(sink);
     PersistentStore store(root_, log);
-    // A directory in the file's place makes the last step, the rename, fail.
     fs::create_directories(root_ / "store.json" / "inside");
     store.setInt("a", 1);
-    EXPECT_FALSE(store.save());
+    ASSERT_TRUE(store.save()) << sink.dump();
     ASSERT_EQ(sink.errors().size(), 1u) << sink.dump();
-    EXPECT_NE(sink.errors()[0].find("renaming"), std::string::npos) << sink.errors()[0];
-    EXPECT_NE(sink.errors()[0].find((root_ / "store.json").string()), std::string::npos);
-    EXPECT_NE(sink.errors()[0].find("Is a directory"), std::string::npos) << sink.errors()[0];
-    EXPECT_EQ(namesIn(root_), std::vector<std::string>{"store.json"});
-    EXPECT_TRUE(fs::is_directory(root_ / "store.json" / "inside"));
+    EXPECT_NE(sink.errors()[0].find("it is a directory"), std::string::npos) << sink.dump();
+    const std::vector<std::string> names = namesIn(root_);
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_TRUE(isAsideName(names[1])) << names[1];
+    EXPECT_TRUE(fs::is_directory(root_ / names[1] / "inside"));
+    EXPECT_EQ(PersistentStore(root_, log).getInt("a"), 1);
 }
 
 // A backend that keeps the store elsewhere as well hears of saves that reached
@@ -541,9 +543,7 @@ TEST_F(PersistentStoreTest, SavesThatReachTheDiskAreHeardOfAndClearTheUnsavedMar
     std::ifstream in(root_ / "store.json", std::ios::binary);
     EXPECT_EQ(heard[0], std::string(std::istreambuf_iterator<char>(in), {}));
 
-    fs::remove(root_ / "store.json");
-    fs::create_directories(root_ / "store.json" / "inside");  // the rename fails
-    store.setString("b", "x");
+    store.setString("b", "not UTF-8 \xff");  // the save fails
     EXPECT_FALSE(store.save());
     EXPECT_EQ(heard.size(), 1u);
     EXPECT_TRUE(store.hasUnsavedChanges());  // still to be written

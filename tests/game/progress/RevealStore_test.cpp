@@ -25,10 +25,12 @@ namespace fs = std::filesystem;
 
 class CaptureSink : public platform::LogSink {
   public:
-    void write(platform::LogLevel, std::string_view message) override {
+    void write(platform::LogLevel level, std::string_view message) override {
         lines.emplace_back(message);
+        errors += level == platform::LogLevel::Error ? 1 : 0;
     }
     std::vector<std::string> lines;
+    int errors = 0;
 };
 
 class RevealStoreTest : public testing::Test {
@@ -39,6 +41,7 @@ class RevealStoreTest : public testing::Test {
                    testing::UnitTest::GetInstance()->current_test_info()->name())),
           log_(sink_) {
         fs::remove_all(folder_);
+        RevealStore::installMerge(store_);
     }
     ~RevealStoreTest() override { fs::remove_all(folder_); }
 
@@ -183,6 +186,7 @@ TEST_F(RevealStoreTest, EachUnreadableCollectionGetsAKeyOfItsOwn) {
 // find of both ends up in the file, and each sees the other's after its own save.
 TEST_F(RevealStoreTest, TwoStoresOnOneFolderKeepTheFindsOfBoth) {
     platform::PersistentStore other(folder_, log_);
+    RevealStore::installMerge(other);
     for (int32_t id = 0; id < 40; ++id) {
         platform::PersistentStore& finder = id % 3 == 0 ? other : store_;
         RevealStore::recordFind(finder, id);
@@ -222,13 +226,15 @@ TEST_F(RevealStoreTest, TwoProcessesSavingAtOnceLoseNoFind) {
                 ::_exit(sink.lines.empty() ? 0 : 4);
             }
             platform::PersistentStore store(folder_, log);
+            RevealStore::installMerge(store);
             for (int32_t id = first; id < first + kEach; ++id) {
                 RevealStore::recordFind(store, id);
-                if (!store.save()) {
+                // The lock is never waited for in a frame; between saves this fast it must be.
+                if (!store.saveWaiting(30)) {
                     ::_exit(3);
                 }
             }
-            ::_exit(sink.lines.empty() ? 0 : 4);
+            ::_exit(sink.errors == 0 ? 0 : 4);
         }
         children.push_back(child);
     }
