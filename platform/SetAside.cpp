@@ -27,8 +27,26 @@ SetAside::SetAside(fs::path file, Bounds bounds)
 
 fs::path SetAside::move(std::string& error, size_t* removed) const {
     const fs::path folder = file_.parent_path();
-    const std::string base = (folder / prefix_).string() + fileio::timestamp();
-    for (int n = 1; n <= 10000; ++n) {
+    const std::string stamp = fileio::timestamp();
+    const std::string base = (folder / prefix_).string() + stamp;
+    // Numbered on from the highest copy of this second, so that a name freed by the bounds is
+    // never given to a newer copy, whose place in the order the name tells.
+    int first = 1;
+    std::error_code listError;
+    const std::string sameSecond = prefix_ + stamp;
+    for (fs::directory_iterator it(folder, listError), end; !listError && it != end;
+         it.increment(listError)) {
+        const std::string name = it->path().filename().string();
+        if (name == sameSecond) {
+            first = std::max(first, 2);
+        } else if (name.starts_with(sameSecond + "-")) {
+            long n = std::strtol(name.c_str() + sameSecond.size() + 1, nullptr, 10);
+            if (n >= first && n < 10000) {
+                first = static_cast<int>(n) + 1;
+            }
+        }
+    }
+    for (int n = first; n <= 10000; ++n) {
         fs::path target = n == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
         // link() refuses an existing target, where rename() would silently replace it. On a link
         // it links the link itself (Linux, without AT_SYMLINK_FOLLOW), never its target.
