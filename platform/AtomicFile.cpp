@@ -1,6 +1,7 @@
 #include "platform/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,7 +43,17 @@ int createTemporary(const fs::path& file, mode_t mode, std::string& name) {
     return -1;
 }
 
+// A pipe whose reader has gone raises SIGPIPE, which ends the process by default; ignored, the
+// write fails with EPIPE and is reported.
+void ignoreBrokenPipeSignal() {
+    struct sigaction current {};
+    if (::sigaction(SIGPIPE, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
+        ::signal(SIGPIPE, SIG_IGN);
+    }
+}
+
 std::string writeInPlace(const fs::path& path, std::string_view bytes) {
+    ignoreBrokenPipeSignal();
     // Non-blocking, so that a pipe nobody reads fails at once instead of hanging the caller.
     Fd fd(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0) {

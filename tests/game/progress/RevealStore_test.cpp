@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -250,6 +251,71 @@ TEST_F(RevealStoreTest, TwoProcessesSavingAtOnceLoseNoFind) {
         EXPECT_TRUE(list.contains(id)) << id;
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+std::string collectionOf(std::initializer_list<int32_t> ids) {
+    CatIdList list;
+    for (int32_t id : ids) {
+        list.add(id);
+    }
+    return SaveList::SerializeUtils::Serialize(list);
+}
+
+// Another run renames in a store whose collection cannot be read: this run's save keeps that
+// text, unchanged and logged, under the key an unreadable collection is kept under at the start.
+TEST_F(RevealStoreTest, AnUnreadableCollectionAnotherRunSavedIsKeptBeforeTheSaveGoesOver) {
+    RevealStore::recordFind(store_, 7);
+    ASSERT_TRUE(store_.save());
+    const std::string theirs = "this is no collection";
+    {
+        platform::PersistentStore other(folder_, log_);
+        other.setString(SaveKey::REVEAL_CAT_ID_LIST, theirs);
+        other.setMerge(std::string(SaveKey::REVEAL_CAT_ID_LIST),
+                       [](platform::PersistentStore&, const std::string& mine, const std::string&) {
+                           return mine;
+                       });
+        ASSERT_TRUE(other.save());
+    }
+    RevealStore::recordFind(store_, 8);
+    ASSERT_TRUE(store_.save());
+
+    const platform::PersistentStore reopened(folder_, log_);
+    EXPECT_EQ(reopened.getString("whisker_hunt_reveal_cat_id.unreadable"), theirs);
+    const CatIdList list = RevealStore::read(reopened);
+    EXPECT_TRUE(list.contains(7) && list.contains(8));
+    ASSERT_EQ(sink_.errors, 1) << testing::PrintToString(sink_.lines);
+    EXPECT_NE(sink_.lines.back().find("another run saved"), std::string::npos)
+        << sink_.lines.back();
+}
+
+// A store file that holds the collection twice keeps both: the merge installed as the game
+// starts joins them, and the earlier text stays kept as it was.
+TEST_F(RevealStoreTest, ACollectionTheFileHoldsTwiceIsJoinedWhenTheMergeIsInstalled) {
+    const std::string first = collectionOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    const std::string last = collectionOf({20, 21, 3});
+    fs::create_directories(folder_ / "twice");
+    {
+        std::ofstream out(folder_ / "twice" / "store.json");
+        out << R"({"format":1,"values":{"whisker_hunt_reveal_cat_id":")" << first
+            << R"(","whisker_hunt_reveal_cat_id":")" << last << R"("}})";
+    }
+    platform::PersistentStore store(folder_ / "twice", log_);
+    RevealStore::installMerge(store);
+    const CatIdList list = RevealStore::read(store);
+    EXPECT_EQ(list.count(), 14);
+    for (int32_t id : {1, 12, 20, 21}) {
+        EXPECT_TRUE(list.contains(id)) << id;
+    }
+    EXPECT_EQ(store.getString("whisker_hunt_reveal_cat_id.duplicate"), first);
+    ASSERT_TRUE(store.save());
+    const platform::PersistentStore reopened(folder_ / "twice", log_);
+    EXPECT_EQ(RevealStore::read(reopened).count(), 14);
 }
 
 }  // namespace
