@@ -11,6 +11,7 @@
 #include "app/Options.h"
 #include "backends/simads/SimulatedAds.h"
 #include "game/GameComponents.h"
+#include "game/progress/RevealStore.h"
 #include "game/screen/DeviceClass.h"
 #include "game/stage/SceneNames.h"
 #include "platform/ComponentRegistry.h"
@@ -185,6 +186,7 @@ int runPlay(const std::vector<std::string>& args, std::ostream& err) {
         setup.device.platform = *platform::parsePlatformKind(*o.platform);
     }
     setup.registry = gameRegistry();
+    setup.storeMerges = game::RevealStore::storeMerges();
     setup.firstScene = game::kTopScene;
     // No ad network here: a simulated one answers after a moment, as a real one would.
     simads::SimulatedAdsOptions ao;
@@ -231,6 +233,7 @@ int runScreenshot(const std::vector<std::string>& args, std::ostream& err) {
     setup.device.model = o.deviceModel;
     setup.device.platform = *platform::parsePlatformKind(o.platform);
     setup.registry = gameRegistry();
+    setup.storeMerges = game::RevealStore::storeMerges();
     setup.firstScene = o.scene;
     setup.seed = o.seed;
     // The banners filled at once, on this thread, so that the picture is the same every time.

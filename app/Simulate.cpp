@@ -232,6 +232,7 @@ int runSimulate(const SimulateOptions& options, std::ostream& out, std::ostream&
     ho.assetsRoot = options.assetsDir;
     ho.dataDir = options.dataDir ? *options.dataDir : temp->path();
     ho.registry = registry;
+    ho.storeMerges = game::RevealStore::storeMerges();
     ho.decodePictures = false;  // the bot never looks at pixels
     ho.device.model = options.deviceModel;
     ho.device.platform = *platform::parsePlatformKind(options.platform);
@@ -282,7 +283,8 @@ int runSimulate(const SimulateOptions& options, std::ostream& out, std::ostream&
             return 1;
         }
     }
-    (void)game.runtime().store().save();  // a failure is logged, and counted as an error
+    // A failure is logged, and counted as an error. The run is over, so a held lock is waited for.
+    (void)game.runtime().store().saveWaiting(5);
     int collection = game::RevealStore::read(game.runtime().store()).count();
     owned.reset();  // the last screen's teardown logs too; the summary comes after it
     out << "rounds " << bot.rounds << " cleared " << bot.cleared << " found " << bot.found

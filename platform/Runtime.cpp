@@ -38,7 +38,11 @@ Runtime::Runtime(RuntimeConfig config)
       pointers_(*this),
       settings_(store_, config_.audio != nullptr ? *config_.audio : silentAudio_,
                 config_.vibrator != nullptr ? *config_.vibrator : noVibration_),
-      ads_(*this, config_.ads) {}
+      ads_(*this, config_.ads) {
+    for (auto& [key, merge] : config_.storeMerges) {
+        store_.setMerge(key, merge);
+    }
+}
 
 Runtime::~Runtime() {
     // Everything goes through the one destroy path, so onDestroy runs for all.

@@ -53,6 +53,8 @@ struct RuntimeConfig {
     // What the assets root holds, where its files cannot be looked at one by one.
     std::shared_ptr<const AssetIndex> assetIndex;
     std::shared_ptr<const ComponentRegistry> registry;  // none: the runtime's own components only
+    // Merges of the game's text keys, installed on the store as the runtime starts.
+    PersistentStore::Merges storeMerges;
 };
 
 // The world the game runs in: the scene and its objects, the frame loop, and

@@ -8,6 +8,7 @@
 #include "backends/simads/SimulatedAds.h"
 #include "backends/web/WebBackend.h"
 #include "game/GameComponents.h"
+#include "game/progress/RevealStore.h"
 #include "game/stage/SceneNames.h"
 
 int main() {
@@ -36,6 +37,7 @@ int main() {
     web::GameSetup setup;
     setup.device = device.device;
     setup.registry = registry;
+    setup.storeMerges = game::RevealStore::storeMerges();
     setup.firstScene = game::kTopScene;
     setup.ads = ads;
     setup.adsDisplay = ads;

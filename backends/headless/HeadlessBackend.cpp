@@ -160,6 +160,7 @@ HeadlessGame::HeadlessGame(HeadlessOptions options) {
     config.device = std::move(options.device);
     config.random = std::move(options.random);
     config.registry = std::move(options.registry);
+    config.storeMerges = std::move(options.storeMerges);
     config.screenSize = options.screenSize;
     config.decodePictures = options.decodePictures;
     config.ads = options.ads;

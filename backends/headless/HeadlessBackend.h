@@ -133,6 +133,7 @@ struct HeadlessOptions {
     // None: no ad is ever filled. The SDK must outlive the game.
     platform::AdsSdk* ads = nullptr;
     bool canQuit = false;  // on: plays a window, whose Back on the home screen asks to quit
+    platform::PersistentStore::Merges storeMerges;  // installed on the store as it starts
 };
 
 // A runtime with no window: the caller steps the clock, scripts the input and

@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include "platform/AtomicFile.h"
+
 namespace sdl {
 
 bool writePng(SDL_Surface& surface, const std::filesystem::path& file, std::string& error) {
@@ -23,7 +25,16 @@ bool writePng(SDL_Surface& surface, const std::filesystem::path& file, std::stri
     if (SDL_MUSTLOCK(rgba)) {
         SDL_LockSurface(rgba);
     }
-    int ok = png_image_write_to_file(&image, file.c_str(), 0, rgba->pixels, rgba->pitch, nullptr);
+    // libpng's own file writer removes the file when a write fails, whatever it was.
+    std::string bytes;
+    png_alloc_size_t size = 0;
+    int ok = png_image_write_get_memory_size(image, size, 0, rgba->pixels, rgba->pitch, nullptr);
+    if (ok != 0) {
+        bytes.resize(size);
+        ok = png_image_write_to_memory(&image, bytes.data(), &size, 0, rgba->pixels, rgba->pitch,
+                                       nullptr);
+        bytes.resize(size);
+    }
     if (SDL_MUSTLOCK(rgba)) {
         SDL_UnlockSurface(rgba);
     }
@@ -32,7 +43,8 @@ bool writePng(SDL_Surface& surface, const std::filesystem::path& file, std::stri
         png_image_free(&image);
         return false;
     }
-    return true;
+    error = platform::AtomicFile::write(file, bytes, {});
+    return error.empty();
 }
 
 }  // namespace sdl

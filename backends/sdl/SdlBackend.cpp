@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <future>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "backends/sdl/SdlInput.h"
 #include "backends/sdl/SdlLog.h"
 #include "backends/sdl/SdlVibrator.h"
+#include "platform/AtomicFile.h"
 #include "platform/HostLoop.h"
 #include "platform/LayoutDump.h"
 #include "platform/Runtime.h"
@@ -28,6 +28,8 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 // While hidden, the game wakes this often (milliseconds) instead of spinning.
 constexpr int kHiddenWaitMs = 100;
 constexpr long kDumpEveryFrames = 10;
+// How long the last save of a run waits for a lock that another run holds.
+constexpr double kLastSaveWaitSeconds = 5;
 
 StartError noDisplay(const std::string& why) {
     return StartError("cannot open a window (" + why +
@@ -92,6 +94,7 @@ platform::RuntimeConfig runtimeConfig(const GameSetup& game, platform::LogSink& 
     config.logSink = &log;
     config.device = game.device;
     config.registry = game.registry;
+    config.storeMerges = game.storeMerges;
     config.ads = game.ads;
     // The texture cache reads a picture when it first shows, at the size it is
     // drawn: the album's 521 cats would otherwise all be decoded in full, some
@@ -112,35 +115,14 @@ bool savePng(SDL_Renderer* renderer, int width, int height, const std::filesyste
         error = SDL_GetError();
         return false;
     }
-    // Written beside and renamed over, so a reader never sees half a picture.
-    std::filesystem::path temp = file;
-    temp += ".part";
-    if (!writePng(*s, temp, error)) {
-        return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
-        error = ec.message();
-        return false;
-    }
-    return true;
+    return writePng(*s, file, error);
 }
 
-// Written beside and renamed over, so a reader never sees half a file.
-bool writeAtomically(const std::filesystem::path& file, const std::string& text) {
-    std::filesystem::path temp = file;
-    temp += ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out) {
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    return !ec;
+// Written as AtomicFile writes: a reader never sees half a file.
+bool writeAtomically(const std::filesystem::path& file, const std::string& text,
+                     std::string& error) {
+    error = platform::AtomicFile::write(file, text, {});
+    return error.empty();
 }
 
 // Frame times of one scene: the work of each frame, without the wait for the
@@ -286,7 +268,7 @@ class WindowGame {
             stats_.report(runtime_->log(), statsScene_);
         }
         // The last chance to keep the progress; a failure is in the log, and nothing else helps.
-        (void)runtime_->store().save();
+        (void)runtime_->store().saveWaiting(kLastSaveWaitSeconds);
     }
 
   private:
@@ -397,7 +379,8 @@ class WindowGame {
                 running_ = false;
                 break;
             case SDL_APP_TERMINATING:
-                (void)runtime_->store().save();  // a failure is logged
+                // A failure is logged. No frame follows, so a held lock is waited for.
+                (void)runtime_->store().saveWaiting(kLastSaveWaitSeconds);
                 running_ = false;
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
@@ -552,9 +535,10 @@ class WindowGame {
         if (dump == lastDump_) {
             return;
         }
-        if (!writeAtomically(options_.layoutDump, dump) && !dumpFailed_) {
+        if (std::string error; !writeAtomically(options_.layoutDump, dump, error) && !dumpFailed_) {
             dumpFailed_ = true;  // said once, not ten times a second
-            runtime_->log().error("cannot write the layout dump " + options_.layoutDump.string());
+            runtime_->log().error("cannot write the layout dump " + options_.layoutDump.string() +
+                                  ": " + error);
         }
         lastDump_ = std::move(dump);
     }
@@ -695,9 +679,11 @@ void screenshot(const GameSetup& game, const ShotOptions& shot) {
     if (std::string error; !writePng(*surface, shot.out, error)) {
         throw std::runtime_error("cannot write " + shot.out.string() + ": " + error);
     }
-    if (!shot.layoutDump.empty() &&
-        !writeAtomically(shot.layoutDump, platform::layoutDump(rt, shot.size, game.adsDisplay))) {
-        throw std::runtime_error("cannot write " + shot.layoutDump.string());
+    if (std::string error;
+        !shot.layoutDump.empty() &&
+        !writeAtomically(shot.layoutDump, platform::layoutDump(rt, shot.size, game.adsDisplay),
+                         error)) {
+        throw std::runtime_error("cannot write " + shot.layoutDump.string() + ": " + error);
     }
 }
 

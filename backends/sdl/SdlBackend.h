@@ -14,6 +14,7 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/Device.h"
 #include "platform/Math.h"
+#include "platform/PersistentStore.h"
 
 namespace sdl {
 
@@ -30,6 +31,7 @@ struct GameSetup {
     std::filesystem::path dataDir;  // empty: SDL's per-user preference folder
     platform::DeviceInfo device;
     std::shared_ptr<const platform::ComponentRegistry> registry;
+    platform::PersistentStore::Merges storeMerges;  // installed on the store as it starts
     std::string firstScene;
     std::optional<uint64_t> seed;                // none: seeded from the operating system
     platform::AdsSdk* ads = nullptr;             // none: no ad is ever filled

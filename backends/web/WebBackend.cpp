@@ -77,6 +77,7 @@ class PageGame {
         config.ads = setup_.ads;
         config.device = setup_.device;
         config.registry = setup_.registry;
+        config.storeMerges = setup_.storeMerges;
         config.decodePictures = false;
         config.assetIndex = readIndex(setup_.assetsRoot / "index.json", logger_);
         syncSizes();

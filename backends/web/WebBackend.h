@@ -12,6 +12,7 @@
 #include "platform/Ads.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Device.h"
+#include "platform/PersistentStore.h"
 
 namespace web {
 
@@ -22,6 +23,7 @@ struct GameSetup {
     std::filesystem::path assetsRoot = "assets";
     platform::DeviceInfo device;
     std::shared_ptr<const platform::ComponentRegistry> registry;
+    platform::PersistentStore::Merges storeMerges;  // installed on the store as it starts
     std::string firstScene;
     platform::AdsSdk* ads = nullptr;             // none: no ad is ever filled
     platform::AdsDisplay* adsDisplay = nullptr;  // an SDK that the page draws for

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "game/progress/SaveKey.h"
@@ -41,6 +42,31 @@ std::optional<CatIdList> decode(const std::string& text, std::string& problem) {
     }
 }
 
+// Copies `text` unchanged under the first free aside key (or the one that holds it already)
+// and logs why; false, logged, when every key is taken.
+bool keepAside(platform::PersistentStore& store, const std::string& text,
+               const std::string& problem, std::string_view whose = "the saved collection",
+               std::string_view then = " and started a new collection") {
+    std::string key;
+    for (int n = 1; n <= kMaxAsideKeys && key.empty(); ++n) {
+        // The same text already kept (by a run that could not save the new collection) is not
+        // kept twice.
+        if (!store.hasKey(asideKey(n)) || store.getString(asideKey(n)) == text) {
+            key = asideKey(n);
+        }
+    }
+    const std::string what =
+        std::string(whose) + " under key \"" + kKey + "\" cannot be read (" + problem + ")";
+    if (key.empty()) {
+        // Every key is taken: the text stays where it is, and so does the error.
+        store.log().error(what + ", and there is no free key to keep it under");
+        return false;
+    }
+    store.setString(key, text);
+    store.log().error(what + "; kept it unchanged under key \"" + key + "\"" + std::string(then));
+    return true;
+}
+
 }  // namespace
 
 const std::string& RevealStore::defaultText() {
@@ -62,40 +88,23 @@ CatIdList RevealStore::read(const platform::PersistentStore& store) {
 }
 
 CatIdList RevealStore::readOrSetAside(platform::PersistentStore& store) {
-    // Two runs that found cats on one store keep the finds of both.
-    store.setMerge(kKey, &RevealStore::merge);
     const std::string text = storedText(store);
     std::string problem;
     if (std::optional<CatIdList> list = decode(text, problem)) {
         return std::move(*list);
     }
-    std::string key;
-    for (int n = 1; n <= kMaxAsideKeys && key.empty(); ++n) {
-        // The same text already kept (by a run that could not save the new collection) is not
-        // kept twice.
-        if (!store.hasKey(asideKey(n)) || store.getString(asideKey(n)) == text) {
-            key = asideKey(n);
-        }
+    if (keepAside(store, text, problem)) {
+        store.setString(kKey, defaultText());
     }
-    if (key.empty()) {
-        // Every key is taken: the text stays where it is, and so does the error.
-        store.log().error("the saved collection under key \"" + kKey + "\" cannot be read (" +
-                          problem + "), and there is no free key to keep it under");
-        return {};
-    }
-    store.setString(key, text);
-    store.setString(kKey, defaultText());
-    store.log().error("the saved collection under key \"" + kKey + "\" cannot be read (" + problem +
-                      "); kept it unchanged under key \"" + key +
-                      "\" and started a new collection");
     return {};
 }
 
 bool RevealStore::reset(platform::PersistentStore& store) {
     store.setString(kKey, defaultText());
-    store.setMerge(kKey, [](const std::string& mine, const std::string&) { return mine; });
+    store.setMerge(kKey, [](platform::PersistentStore&, const std::string& mine,
+                            const std::string&) { return mine; });
     const bool saved = store.save();
-    store.setMerge(kKey, &RevealStore::merge);
+    installMerge(store);
     return saved;
 }
 
@@ -115,6 +124,26 @@ std::vector<std::string> RevealStore::setAsideKeys(const platform::PersistentSto
         keys.push_back(asideKey(n));
     }
     return keys;
+}
+
+platform::PersistentStore::Merges RevealStore::storeMerges() {
+    return {{kKey, &RevealStore::mergeInto}};
+}
+
+void RevealStore::installMerge(platform::PersistentStore& store) {
+    store.setMerge(kKey, &RevealStore::mergeInto);
+}
+
+std::string RevealStore::mergeInto(platform::PersistentStore& store, const std::string& mine,
+                                   const std::string& theirs) {
+    std::string problem;
+    if (!decode(theirs, problem)) {
+        // Saved over, it would be gone: kept as an unreadable collection is at the start.
+        (void)keepAside(store, theirs, problem, "the collection another run saved",
+                        " before saving this run's over it");
+        return mine;
+    }
+    return merge(mine, theirs);
 }
 
 std::string RevealStore::merge(const std::string& mine, const std::string& theirs) {

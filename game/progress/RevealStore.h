@@ -54,6 +54,16 @@ class RevealStore {
     // "whisker_hunt_reveal_cat_id.unreadable", then "...unreadable-2" and so on.
     static std::vector<std::string> setAsideKeys(const platform::PersistentStore& store);
 
+    // The store's merge of the collection, for a runtime to install as it starts: two runs that
+    // found cats on one store keep the finds of both.
+    static platform::PersistentStore::Merges storeMerges();
+    // Installs it on a store made by hand.
+    static void installMerge(platform::PersistentStore& store);
+    // merge(), for a save that reads `theirs` from disk: a collection there that cannot be read
+    // (written by another run) is first kept aside as readOrSetAside() keeps one, and logged.
+    static std::string mergeInto(platform::PersistentStore& store, const std::string& mine,
+                                 const std::string& theirs);
+
     // The collection that holds every id of `theirs`, in its order, then those of `mine` that
     // it lacks: how two runs that found cats on one store combine. A side that cannot be read
     // gives way to the other.

@@ -1,12 +1,20 @@
 #include "app/Play.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "backends/sdl/SdlHandles.h"
@@ -182,6 +190,90 @@ TEST(ScreenshotCommand, WhatCannotBeShownOrWrittenIsSaidInOneLine) {
         EXPECT_EQ(r.status, c.status) << r.err;
         EXPECT_EQ(r.err.rfind(c.starts, 0), 0u) << r.err;
     }
+}
+
+// A pipe that a test driver reads, for the picture and for the layout dump.
+class ReadPipe {
+  public:
+    explicit ReadPipe(const std::filesystem::path& path) {
+        EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        reader_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+        // A writer of our own, so that the reader sees the end only once we close it.
+        keep_ = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+        EXPECT_TRUE(reader_ >= 0 && keep_ >= 0);
+        ::fcntl(reader_, F_SETFL, 0);
+        drain_ = std::thread([this] {
+            char buffer[4096];
+            for (ssize_t n; (n = ::read(reader_, buffer, sizeof buffer)) > 0;) {
+                heard_.append(buffer, static_cast<size_t>(n));
+            }
+        });
+    }
+    ~ReadPipe() { (void)finish(); }
+    const std::string& finish() {
+        if (drain_.joinable()) {
+            ::close(keep_);
+            drain_.join();
+            ::close(reader_);
+        }
+        return heard_;
+    }
+
+  private:
+    int reader_ = -1;
+    int keep_ = -1;
+    std::thread drain_;
+    std::string heard_;
+};
+
+// Outputs that are not regular files are written in place, never renamed over or removed.
+TEST(ScreenshotCommand, OutputsThatAreNotRegularFilesAreWrittenInPlace) {
+    testing_support::TempFolder dir;
+    const auto png = dir.path() / "shot.png";
+    const auto dump = dir.path() / "dump.txt";
+    ReadPipe pngReader(png);
+    ReadPipe dumpReader(dump);
+    Result r = screenshot({"--scene", "Top", "--out", png.string(), "--layout-dump", dump.string(),
+                           "--size", "90x160", "--after", "0"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(pngReader.finish().substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_EQ(dumpReader.finish().rfind("scene Top\n", 0), 0u);
+    EXPECT_TRUE(std::filesystem::is_fifo(png));
+    EXPECT_TRUE(std::filesystem::is_fifo(dump));
+
+    const auto folder = dir.path() / "folder";
+    std::filesystem::create_directories(folder / "inside");
+    r = screenshot({"--scene", "Top", "--out", folder.string(), "--size", "90x160"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("is a directory, not a regular file"), std::string::npos) << r.err;
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "inside"));
+}
+
+// A write that fails (here past a file-size limit) leaves the earlier picture as it was and
+// no temporary beside it.
+TEST(ScreenshotCommand, AFailedWriteLeavesTheFileThereAsItWas) {
+    testing_support::TempFolder dir;
+    const auto png = dir.path() / "shot.png";
+    { std::ofstream(png) << "the picture from before"; }
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit {
+            1000, 1000
+        };
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        Result r = screenshot({"--scene", "Top", "--out", png.string(), "--size", "270x480"});
+        ::_exit(r.status == 1 && contains(r.err, "File too large") ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    std::ifstream in(png);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the picture from before");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 }  // namespace

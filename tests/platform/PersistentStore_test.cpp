@@ -1,7 +1,9 @@
 #include "platform/PersistentStore.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -11,6 +13,7 @@
 #include <chrono>
 #include <climits>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <string>
@@ -407,7 +410,7 @@ TEST_F(PersistentStoreTest, ASaveKeepsWhatAnotherStoreOnTheFolderSaved) {
     PersistentStore first(root_, log);
     PersistentStore second(root_, log);
     // Like a union: what holds the other side already stays as it is.
-    auto join = [](const std::string& mine, const std::string& theirs) {
+    auto join = [](PersistentStore&, const std::string& mine, const std::string& theirs) {
         return theirs.find(mine) != std::string::npos ? theirs : theirs + "+" + mine;
     };
     first.setMerge("list", join);
@@ -508,20 +511,22 @@ TEST_F(PersistentStoreTest, SaveIntoAFolderThatCannotBeMadeFailsAndLogs) {
     EXPECT_EQ(store.getInt("a"), 5);
 }
 
-TEST_F(PersistentStoreTest, FailedRenameLogsAndLeavesNoTemporary) {
+// Something other than a store put in the file's place after the open is kept, not saved over
+// and not a reason to stop saving.
+TEST_F(PersistentStoreTest, WhatTakesTheFilesPlaceAfterTheOpenIsSetAsideAndTheSaveGoesOn) {
     CaptureSink sink;
     Log log(sink);
     PersistentStore store(root_, log);
-    // A directory in the file's place makes the last step, the rename, fail.
     fs::create_directories(root_ / "store.json" / "inside");
     store.setInt("a", 1);
-    EXPECT_FALSE(store.save());
+    ASSERT_TRUE(store.save()) << sink.dump();
     ASSERT_EQ(sink.errors().size(), 1u) << sink.dump();
-    EXPECT_NE(sink.errors()[0].find("renaming"), std::string::npos) << sink.errors()[0];
-    EXPECT_NE(sink.errors()[0].find((root_ / "store.json").string()), std::string::npos);
-    EXPECT_NE(sink.errors()[0].find("Is a directory"), std::string::npos) << sink.errors()[0];
-    EXPECT_EQ(namesIn(root_), std::vector<std::string>{"store.json"});
-    EXPECT_TRUE(fs::is_directory(root_ / "store.json" / "inside"));
+    EXPECT_NE(sink.errors()[0].find("it is a directory"), std::string::npos) << sink.dump();
+    const std::vector<std::string> names = namesIn(root_);
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_TRUE(isAsideName(names[1])) << names[1];
+    EXPECT_TRUE(fs::is_directory(root_ / names[1] / "inside"));
+    EXPECT_EQ(PersistentStore(root_, log).getInt("a"), 1);
 }
 
 // A backend that keeps the store elsewhere as well hears of saves that reached
@@ -541,9 +546,7 @@ TEST_F(PersistentStoreTest, SavesThatReachTheDiskAreHeardOfAndClearTheUnsavedMar
     std::ifstream in(root_ / "store.json", std::ios::binary);
     EXPECT_EQ(heard[0], std::string(std::istreambuf_iterator<char>(in), {}));
 
-    fs::remove(root_ / "store.json");
-    fs::create_directories(root_ / "store.json" / "inside");  // the rename fails
-    store.setString("b", "x");
+    store.setString("b", "not UTF-8 \xff");  // the save fails
     EXPECT_FALSE(store.save());
     EXPECT_EQ(heard.size(), 1u);
     EXPECT_TRUE(store.hasUnsavedChanges());  // still to be written
@@ -785,6 +788,239 @@ TEST_F(PersistentStoreTest, KilledMidSaveAlwaysReadsBackWholeOldOrNew) {
     EXPECT_GT(counter, 0);
     RecordProperty("kills_inside_a_save", killedMidSave);
     RecordProperty("saves_completed", counter);
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+// Holds an advisory lock on `path` as another run's save would.
+class HeldLock {
+  public:
+    explicit HeldLock(const fs::path& path)
+        : fd_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+        EXPECT_GE(fd_, 0) << path;
+        EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0) << path;
+    }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+    ~HeldLock() { release(); }
+    void release() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+
+  private:
+    int fd_;
+};
+
+// A lock held elsewhere never makes a save wait: it is put off, tried at every flush, and made
+// at the first one after the lock is free, well before the flush delay would come round again.
+TEST_F(PersistentStoreTest, AHeldLockPutsTheSaveOffUntilTheFirstFlushAfterItIsFree) {
+    CaptureSink sink;
+    Log log(sink);
+    HeldLock other(root_ / "store.lock");
+    PersistentStore store(root_, log);
+    store.setInt("found", 12);
+    EXPECT_FALSE(store.save());
+    EXPECT_TRUE(store.lockBusy());
+    store.flushAfter(0.0, 2.0);
+    store.flushAfter(0.1, 2.0);
+    EXPECT_TRUE(store.hasUnsavedChanges());
+    EXPECT_FALSE(fs::exists(root_ / "store.json"));
+
+    other.release();
+    store.flushAfter(0.2, 2.0);
+    EXPECT_FALSE(store.hasUnsavedChanges());
+    EXPECT_FALSE(store.lockBusy());
+    EXPECT_EQ(PersistentStore(root_, log).getInt("found"), 12);
+    // Put off is not failed: said once, as information.
+    EXPECT_TRUE(sink.errors().empty()) << sink.dump();
+    EXPECT_EQ(std::count_if(sink.lines.begin(), sink.lines.end(),
+                            [](const auto& line) {
+                                return line.second.find("is held by another run") !=
+                                       std::string::npos;
+                            }),
+              1)
+        << sink.dump();
+}
+
+// A name in the lock's place that is not a regular file can hold no lock, so it guards nothing:
+// it is replaced (what a link names stays untouched, a directory with files in it is kept).
+TEST_F(PersistentStoreTest, ALockThatIsNotARegularFileIsReplacedAndTheSaveGoesOn) {
+    const fs::path outside = root_ / "outside.txt";
+    writeFile(outside, "keep me");
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& lock)> make;
+        std::vector<std::string> left;  // in the folder after the save, besides store.json
+    };
+    const std::vector<Case> cases = {
+        {"empty directory", [](const fs::path& p) { fs::create_directories(p); }, {}},
+        {"directory with a file",
+         [](const fs::path& p) { writeFile((fs::create_directories(p), p / "note"), "x"); },
+         {"store.lock.not-a-lock-"}},
+        {"link to a file", [&](const fs::path& p) { fs::create_symlink(outside, p); }, {}},
+        {"dangling link", [](const fs::path& p) { fs::create_symlink("gone", p); }, {}},
+        {"named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = root_ / c.name;
+        fs::create_directories(folder);
+        c.make(folder / "store.lock");
+        CaptureSink sink;
+        Log log(sink);
+        PersistentStore store(folder, log);
+        store.setInt("a", 1);
+        ASSERT_TRUE(store.save()) << sink.dump();
+        EXPECT_TRUE(sink.errors().empty()) << sink.dump();
+        std::vector<std::string> names = namesIn(folder);
+        ASSERT_EQ(names.size(), 1 + c.left.size()) << testing::PrintToString(names);
+        EXPECT_EQ(names[0], "store.json");
+        for (size_t i = 0; i < c.left.size(); ++i) {
+            EXPECT_TRUE(names[i + 1].starts_with(c.left[i])) << names[i + 1];
+            EXPECT_EQ(readFile(folder / names[i + 1] / "note"), "x");
+        }
+        EXPECT_EQ(PersistentStore(folder, log).getInt("a"), 1);
+    }
+    EXPECT_EQ(readFile(outside), "keep me");
+}
+
+// A store that is a link to a device can never be set aside where it points nor written: the
+// link itself is set aside, its target untouched, and the store saves to a file of its own.
+TEST_F(PersistentStoreTest, AStoreLinkedToADeviceIsSetAsideAndReplacedByAFile) {
+    for (const char* device : {"/dev/null", "/dev/zero"}) {
+        SCOPED_TRACE(device);
+        ASSERT_TRUE(fs::is_character_file(device));
+        const fs::path folder = root_ / fs::path(device).filename();
+        fs::create_directories(folder);
+        fs::create_symlink(device, folder / "store.json");
+        CaptureSink sink;
+        Log log(sink);
+        PersistentStore store(folder, log);
+        ASSERT_EQ(sink.errors().size(), 1u) << sink.dump();
+        EXPECT_NE(sink.errors()[0].find("a character device"), std::string::npos) << sink.dump();
+        store.setInt("found", 3);
+        ASSERT_TRUE(store.save()) << sink.dump();
+
+        const std::vector<std::string> names = namesIn(folder);
+        ASSERT_EQ(names.size(), 2u);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / "store.json")));
+        EXPECT_TRUE(isAsideName(names[1])) << names[1];
+        EXPECT_EQ(fs::read_symlink(folder / names[1]), device);
+        EXPECT_TRUE(fs::is_character_file(device));
+        EXPECT_EQ(PersistentStore(folder, log).getInt("found"), 3);
+    }
+}
+
+// Two folders whose stores link to one file take one lock, beside that file.
+TEST_F(PersistentStoreTest, StoresLinkedToOneFileShareTheLockBesideIt) {
+    const fs::path shared = root_ / "shared";
+    fs::create_directories(shared);
+    writeFile(shared / "progress.json", R"({"format":1,"values":{}})");
+    CaptureSink sink;
+    Log log(sink);
+    for (const char* name : {"a", "b"}) {
+        fs::create_directories(root_ / name);
+        fs::create_symlink(shared / "progress.json", root_ / name / "store.json");
+    }
+    PersistentStore a(root_ / "a", log);
+    PersistentStore b(root_ / "b", log);
+    HeldLock held(shared / "progress.lock");
+    a.setInt("x", 1);
+    EXPECT_FALSE(a.save());
+    EXPECT_TRUE(a.lockBusy());
+    held.release();
+    ASSERT_TRUE(a.save()) << sink.dump();
+    b.setInt("y", 2);
+    ASSERT_TRUE(b.save()) << sink.dump();
+    EXPECT_EQ(b.getInt("x"), 1);
+    EXPECT_EQ(namesIn(root_ / "a"), std::vector<std::string>{"store.json"});
+}
+
+// The writer's output is compact: a store that opened at nearly the limit saves within it and
+// opens again; one that would pass the limit is not written, and the readable file stays.
+TEST_F(PersistentStoreTest, ASaveNeverWritesMoreThanTheNextOpenReads) {
+    std::string text = R"({"format":1,"values":{)";
+    for (int i = 0; i < 300000; ++i) {
+        text += (i > 0 ? ",\"k" : "\"k") + std::to_string(i) + "\":1";
+    }
+    text += "}}";
+    ASSERT_LT(text.size(), PersistentStore::kMaxFileBytes);
+    ASSERT_GT(text.size(), PersistentStore::kMaxFileBytes * 3 / 4);
+    writeFile(root_ / "store.json", text);
+    CaptureSink sink;
+    Log log(sink);
+    {
+        PersistentStore store(root_, log);
+        ASSERT_EQ(store.getInt("k299999"), 1) << sink.dump();
+        store.setInt("found", 20);
+        ASSERT_TRUE(store.save()) << sink.dump();
+    }
+    EXPECT_LE(fs::file_size(root_ / "store.json"), PersistentStore::kMaxFileBytes);
+    PersistentStore again(root_, log);
+    EXPECT_EQ(again.getInt("found"), 20);
+    EXPECT_TRUE(sink.errors().empty()) << sink.dump();
+    EXPECT_EQ(namesIn(root_), std::vector<std::string>{"store.json"});
+
+    const std::string before = readFile(root_ / "store.json");
+    again.setString("big", std::string(PersistentStore::kMaxFileBytes / 2, 'x'));
+    EXPECT_FALSE(again.save());
+    ASSERT_EQ(sink.errors().size(), 1u) << sink.dump();
+    EXPECT_NE(sink.errors()[0].find("more than the 4194304 a store file can be"), std::string::npos)
+        << sink.errors()[0];
+    EXPECT_EQ(readFile(root_ / "store.json"), before);
+}
+
+// However many unreadable files come, only the newest few are kept beside the store.
+TEST_F(PersistentStoreTest, FilesSetAsideAreBoundedToTheNewestFew) {
+    CaptureSink sink;
+    Log log(sink);
+    for (int i = 1; i <= 8; ++i) {
+        writeFile(root_ / "store.json", "broken " + std::to_string(i));
+        PersistentStore store(root_, log);
+    }
+    std::vector<std::string> kept;
+    for (const std::string& name : namesIn(root_)) {
+        EXPECT_TRUE(isAsideName(name)) << name;
+        kept.push_back(readFile(root_ / name));
+    }
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"broken 4", "broken 5", "broken 6", "broken 7",
+                                              "broken 8"}));
+}
+
+// A key written twice loses neither value: the last holds the key, each earlier one is kept
+// under a key of its own, and a merge installed for the key joins them.
+TEST_F(PersistentStoreTest, AKeyTheFileHoldsTwiceKeepsEveryValue) {
+    writeFile(root_ / "store.json",
+              R"({"format":1,"values":{"list":"a,b","n":1,"list":"c","n":1,"list":"d"}})");
+    CaptureSink sink;
+    Log log(sink);
+    {
+        PersistentStore store(root_, log);
+        EXPECT_EQ(store.getString("list"), "d");
+        EXPECT_EQ(store.getString("list.duplicate"), "a,b");
+        EXPECT_EQ(store.getString("list.duplicate-2"), "c");
+        EXPECT_FALSE(store.hasKey("n.duplicate"));  // the same value twice is one value
+        EXPECT_EQ(sink.errors().size(), 2u) << sink.dump();
+        // Like a union: what the other side holds already is not added again.
+        store.setMerge(
+            "list", [](PersistentStore&, const std::string& mine, const std::string& theirs) {
+                return mine.find(theirs) != std::string::npos ? mine : mine + "," + theirs;
+            });
+        EXPECT_EQ(store.getString("list"), "d,a,b,c");
+        ASSERT_TRUE(store.save());
+    }
+    PersistentStore again(root_, log);
+    EXPECT_EQ(again.getString("list"), "d,a,b,c");
+    EXPECT_EQ(again.getString("list.duplicate"), "a,b");
+    EXPECT_EQ(sink.errors().size(), 2u) << sink.dump();
 }
 
 }  // namespace

@@ -48,6 +48,8 @@ struct TestWorldOptions {
     // none at all (false: every interstitial load fails as without a network).
     bool ads = true;
     bool canQuit = false;  // on: the host can end the run, as a window can
+    // The merges the store installs as the runtime starts.
+    platform::PersistentStore::Merges storeMerges;
 };
 
 // A headless runtime over a temporary data folder (and assets folder, unless
@@ -70,6 +72,7 @@ class PlatformWorld {
         ho.device = options.device;
         ho.registry = registry;
         ho.canQuit = options.canQuit;
+        ho.storeMerges = std::move(options.storeMerges);
         ho.random = options.random ? std::move(options.random)
                                    : std::make_unique<platform::SeededRandom>(42);
         if (options.ads) {

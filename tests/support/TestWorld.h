@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/GameComponents.h"
+#include "game/progress/RevealStore.h"
 #include "tests/support/PlatformWorld.h"
 
 namespace testing_support {
@@ -9,7 +10,13 @@ namespace testing_support {
 class TestWorld : public PlatformWorld {
   public:
     explicit TestWorld(TestWorldOptions options = {})
-        : PlatformWorld(std::move(options), game::registerGameComponents) {}
+        : PlatformWorld(withGameMerges(std::move(options)), game::registerGameComponents) {}
+
+  private:
+    static TestWorldOptions withGameMerges(TestWorldOptions options) {
+        options.storeMerges = game::RevealStore::storeMerges();
+        return options;
+    }
 };
 
 }  // namespace testing_support

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -25,10 +26,12 @@ namespace fs = std::filesystem;
 
 class CaptureSink : public platform::LogSink {
   public:
-    void write(platform::LogLevel, std::string_view message) override {
+    void write(platform::LogLevel level, std::string_view message) override {
         lines.emplace_back(message);
+        errors += level == platform::LogLevel::Error ? 1 : 0;
     }
     std::vector<std::string> lines;
+    int errors = 0;
 };
 
 class RevealStoreTest : public testing::Test {
@@ -39,6 +42,7 @@ class RevealStoreTest : public testing::Test {
                    testing::UnitTest::GetInstance()->current_test_info()->name())),
           log_(sink_) {
         fs::remove_all(folder_);
+        RevealStore::installMerge(store_);
     }
     ~RevealStoreTest() override { fs::remove_all(folder_); }
 
@@ -183,6 +187,7 @@ TEST_F(RevealStoreTest, EachUnreadableCollectionGetsAKeyOfItsOwn) {
 // find of both ends up in the file, and each sees the other's after its own save.
 TEST_F(RevealStoreTest, TwoStoresOnOneFolderKeepTheFindsOfBoth) {
     platform::PersistentStore other(folder_, log_);
+    RevealStore::installMerge(other);
     for (int32_t id = 0; id < 40; ++id) {
         platform::PersistentStore& finder = id % 3 == 0 ? other : store_;
         RevealStore::recordFind(finder, id);
@@ -222,13 +227,15 @@ TEST_F(RevealStoreTest, TwoProcessesSavingAtOnceLoseNoFind) {
                 ::_exit(sink.lines.empty() ? 0 : 4);
             }
             platform::PersistentStore store(folder_, log);
+            RevealStore::installMerge(store);
             for (int32_t id = first; id < first + kEach; ++id) {
                 RevealStore::recordFind(store, id);
-                if (!store.save()) {
+                // The lock is never waited for in a frame; between saves this fast it must be.
+                if (!store.saveWaiting(30)) {
                     ::_exit(3);
                 }
             }
-            ::_exit(sink.lines.empty() ? 0 : 4);
+            ::_exit(sink.errors == 0 ? 0 : 4);
         }
         children.push_back(child);
     }
@@ -244,6 +251,71 @@ TEST_F(RevealStoreTest, TwoProcessesSavingAtOnceLoseNoFind) {
         EXPECT_TRUE(list.contains(id)) << id;
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+std::string collectionOf(std::initializer_list<int32_t> ids) {
+    CatIdList list;
+    for (int32_t id : ids) {
+        list.add(id);
+    }
+    return SaveList::SerializeUtils::Serialize(list);
+}
+
+// Another run renames in a store whose collection cannot be read: this run's save keeps that
+// text, unchanged and logged, under the key an unreadable collection is kept under at the start.
+TEST_F(RevealStoreTest, AnUnreadableCollectionAnotherRunSavedIsKeptBeforeTheSaveGoesOver) {
+    RevealStore::recordFind(store_, 7);
+    ASSERT_TRUE(store_.save());
+    const std::string theirs = "this is no collection";
+    {
+        platform::PersistentStore other(folder_, log_);
+        other.setString(SaveKey::REVEAL_CAT_ID_LIST, theirs);
+        other.setMerge(std::string(SaveKey::REVEAL_CAT_ID_LIST),
+                       [](platform::PersistentStore&, const std::string& mine, const std::string&) {
+                           return mine;
+                       });
+        ASSERT_TRUE(other.save());
+    }
+    RevealStore::recordFind(store_, 8);
+    ASSERT_TRUE(store_.save());
+
+    const platform::PersistentStore reopened(folder_, log_);
+    EXPECT_EQ(reopened.getString("whisker_hunt_reveal_cat_id.unreadable"), theirs);
+    const CatIdList list = RevealStore::read(reopened);
+    EXPECT_TRUE(list.contains(7) && list.contains(8));
+    ASSERT_EQ(sink_.errors, 1) << testing::PrintToString(sink_.lines);
+    EXPECT_NE(sink_.lines.back().find("another run saved"), std::string::npos)
+        << sink_.lines.back();
+}
+
+// A store file that holds the collection twice keeps both: the merge installed as the game
+// starts joins them, and the earlier text stays kept as it was.
+TEST_F(RevealStoreTest, ACollectionTheFileHoldsTwiceIsJoinedWhenTheMergeIsInstalled) {
+    const std::string first = collectionOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    const std::string last = collectionOf({20, 21, 3});
+    fs::create_directories(folder_ / "twice");
+    {
+        std::ofstream out(folder_ / "twice" / "store.json");
+        out << R"({"format":1,"values":{"whisker_hunt_reveal_cat_id":")" << first
+            << R"(","whisker_hunt_reveal_cat_id":")" << last << R"("}})";
+    }
+    platform::PersistentStore store(folder_ / "twice", log_);
+    RevealStore::installMerge(store);
+    const CatIdList list = RevealStore::read(store);
+    EXPECT_EQ(list.count(), 14);
+    for (int32_t id : {1, 12, 20, 21}) {
+        EXPECT_TRUE(list.contains(id)) << id;
+    }
+    EXPECT_EQ(store.getString("whisker_hunt_reveal_cat_id.duplicate"), first);
+    ASSERT_TRUE(store.save());
+    const platform::PersistentStore reopened(folder_ / "twice", log_);
+    EXPECT_EQ(RevealStore::read(reopened).count(), 14);
 }
 
 }  // namespace
