@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/progress/SaveKey.h"
 #include "game/progress/SerializeUtils.h"
@@ -23,8 +24,34 @@ std::string asideKey(int n) {
     return n == 1 ? kAsideKey : kAsideKey + "-" + std::to_string(n);
 }
 
-// The list in `text`, or none with `problem` saying why it cannot be the collection.
-std::optional<CatIdList> decode(const std::string& text, std::string& problem) {
+// The first free key to keep `text` under, or the one that already holds it; empty when the
+// keys are all taken.
+std::string freeAsideKey(const platform::PersistentStore& store, const std::string& text) {
+    for (int n = 1; n <= kMaxAsideKeys; ++n) {
+        // The same text already kept (by a run that could not save the new collection) is not
+        // kept twice.
+        if (!store.hasKey(asideKey(n)) || store.getString(asideKey(n)) == text) {
+            return asideKey(n);
+        }
+    }
+    return {};
+}
+
+std::string describe(const RevealStore::Dropped& dropped) {
+    std::string what;
+    if (dropped.outOfRange > 0) {
+        what = std::to_string(dropped.outOfRange) + " outside 0 to " +
+               std::to_string(CatStageConst::CAT_COUNT() - 1);
+    }
+    if (dropped.repeated > 0) {
+        what += (what.empty() ? "" : ", ") + std::to_string(dropped.repeated) + " repeated";
+    }
+    return what;
+}
+
+}  // namespace
+
+std::optional<CatIdList> RevealStore::decode(const std::string& text, std::string& problem) {
     try {
         std::optional<CatIdList> list = SerializeUtils::Deserialize<CatIdList>(text);
         if (!list) {
@@ -41,7 +68,35 @@ std::optional<CatIdList> decode(const std::string& text, std::string& problem) {
     }
 }
 
-}  // namespace
+RevealStore::Dropped RevealStore::dropped(const CatIdList& list) {
+    std::vector<bool> seen(static_cast<size_t>(CatStageConst::CAT_COUNT()));
+    Dropped dropped;
+    for (int32_t id : list.ids()) {
+        if (id < 0 || id >= CatStageConst::CAT_COUNT()) {
+            ++dropped.outOfRange;
+        } else if (seen[static_cast<size_t>(id)]) {
+            ++dropped.repeated;
+        } else {
+            seen[static_cast<size_t>(id)] = true;
+        }
+    }
+    return dropped;
+}
+
+CatIdList RevealStore::validIds(const CatIdList& list) {
+    if (dropped(list).total() == 0) {
+        return list;
+    }
+    std::vector<bool> seen(static_cast<size_t>(CatStageConst::CAT_COUNT()));
+    CatIdList valid;
+    for (int32_t id : list.ids()) {
+        if (id >= 0 && id < CatStageConst::CAT_COUNT() && !seen[static_cast<size_t>(id)]) {
+            seen[static_cast<size_t>(id)] = true;
+            valid.add(id);
+        }
+    }
+    return valid;
+}
 
 const std::string& RevealStore::defaultText() {
     static const std::string text = SerializeUtils::Serialize(CatIdList{});
@@ -66,17 +121,33 @@ CatIdList RevealStore::readOrSetAside(platform::PersistentStore& store) {
     store.setMerge(kKey, &RevealStore::merge);
     const std::string text = storedText(store);
     std::string problem;
-    if (std::optional<CatIdList> list = decode(text, problem)) {
-        return std::move(*list);
-    }
-    std::string key;
-    for (int n = 1; n <= kMaxAsideKeys && key.empty(); ++n) {
-        // The same text already kept (by a run that could not save the new collection) is not
-        // kept twice.
-        if (!store.hasKey(asideKey(n)) || store.getString(asideKey(n)) == text) {
-            key = asideKey(n);
+    std::optional<CatIdList> list = decode(text, problem);
+    if (list) {
+        const Dropped dropped = RevealStore::dropped(*list);
+        if (dropped.total() == 0) {
+            return std::move(*list);
         }
+        // The next find writes the list anew, without what is no find: the text as it was is
+        // kept first, in case the entries left out mean something after all.
+        CatIdList valid = validIds(*list);
+        const std::string what = "the saved collection under key \"" + kKey + "\" holds " +
+                                 std::to_string(dropped.total()) + " of its " +
+                                 std::to_string(list->count()) +
+                                 " entries that are no found cat (" + describe(dropped) + ")";
+        const std::string key = freeAsideKey(store, text);
+        if (key.empty()) {
+            store.log().error(what + "; there is no free key to keep it under, so it goes on as " +
+                              "its " + std::to_string(valid.count()) + " found cats");
+            return valid;
+        }
+        store.setString(key, text);
+        store.setString(kKey, SerializeUtils::Serialize(valid));
+        store.log().error(what + "; kept it unchanged under key \"" + key +
+                          "\" and went on with its " + std::to_string(valid.count()) +
+                          " found cats");
+        return valid;
     }
+    const std::string key = freeAsideKey(store, text);
     if (key.empty()) {
         // Every key is taken: the text stays where it is, and so does the error.
         store.log().error("the saved collection under key \"" + kKey + "\" cannot be read (" +
@@ -127,14 +198,18 @@ std::string RevealStore::merge(const std::string& mine, const std::string& their
     if (!my) {
         return theirs;
     }
-    bool grown = false;
-    for (int32_t id : my->ids()) {
-        if (!their->contains(id)) {
-            their->add(id);
+    CatIdList merged = validIds(*their);
+    // A list with entries that are no find is written anew even when this side adds nothing:
+    // appending to it could take it past the number of cats, where no reader takes it.
+    bool grown = merged.count() != their->count();
+    const CatIdList mineValid = validIds(*my);
+    for (int32_t id : mineValid.ids()) {
+        if (!merged.contains(id)) {
+            merged.add(id);
             grown = true;
         }
     }
-    return grown ? SerializeUtils::Serialize(*their) : theirs;
+    return grown ? SerializeUtils::Serialize(merged) : theirs;
 }
 
 }  // namespace game
