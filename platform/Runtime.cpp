@@ -31,7 +31,7 @@ Runtime::Runtime(RuntimeConfig config)
       storeSink_(*config_.logSink),
       storeLog_(storeSink_),
       store_(config_.dataDir, storeLog_, config_.storeAccess),
-      resources_(config_.assetsRoot, config_.decodePictures, config_.assetIndex),
+      resources_(config_.assetsRoot, config_.decodePictures, config_.assetIndex, &log_),
       random_(config_.random ? std::move(config_.random)
                              : std::make_unique<SeededRandom>(SeededRandom::osSeed())),
       registry_(registryOrDefault(config_.registry)),

@@ -171,7 +171,13 @@ TEST(CatRevealTest, AnUnreadableSaveIsKeptAsideAndTheAlbumSaysWhere) {
     const auto errors = w.log().texts(platform::LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("\"" + key + "\""), std::string::npos) << errors[0];
-    const auto warnings = w.log().texts(platform::LogLevel::Warning);
+    // The cats' pictures are not among this test's assets; the album's own warning is the one.
+    std::vector<std::string> warnings;
+    for (const std::string& line : w.log().texts(platform::LogLevel::Warning)) {
+        if (!line.starts_with("picture \"Image/cat/")) {
+            warnings.push_back(line);
+        }
+    }
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("album: an earlier collection"), std::string::npos) << warnings[0];
     EXPECT_NE(warnings[0].find("\"" + key + "\""), std::string::npos) << warnings[0];
