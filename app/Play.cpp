@@ -230,6 +230,8 @@ int runScreenshot(const std::vector<std::string>& args, std::ostream& err) {
     sdl::GameSetup setup;
     setup.assetsRoot = o.assetsDir;
     setup.dataDir = o.dataDir ? *o.dataDir : scratch->path();
+    // A picture of the progress as it is: nothing in the folder is moved aside or saved.
+    setup.readOnlyStore = true;
     setup.device.model = o.deviceModel;
     setup.device.platform = *platform::parsePlatformKind(o.platform);
     setup.registry = gameRegistry();

@@ -14,6 +14,7 @@
 #include "game/progress/CatIdList.h"
 #include "game/progress/FoundShare.h"
 #include "game/progress/RevealStore.h"
+#include "game/progress/SaveKey.h"
 #include "game/progress/SerializeUtils.h"
 #include "game/stage/CatStageConst.h"
 #include "platform/Log.h"
@@ -37,7 +38,8 @@ const std::string_view kSaveUsage =
     "          when TEXT is - or missing\n"
     "  encode  prints the stored text of a new list after appending the IDs in order;\n"
     "          an ID is a 32-bit signed decimal number\n"
-    "  show    prints the saved collection in a data folder, by default the player's own\n";
+    "  show    prints the saved collection in a data folder, by default the player's own;\n"
+    "          status 2 when the game cannot read it\n";
 
 namespace {
 
@@ -160,21 +162,38 @@ int runShow(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return 2;
     }
 
+    const std::string text = game::RevealStore::storedText(store);
     std::optional<CatIdList> list;
-    if (int status = decodeAndPrint(game::RevealStore::storedText(store), out, err, list)) {
+    if (int status = decodeAndPrint(text, out, err, list)) {
         return status;
     }
-    if (list) {
+    // The game's own reading decides what counts: the share is of the cats it would show.
+    std::string problem;
+    const std::optional<CatIdList> readable = game::RevealStore::decode(text, problem);
+    int status = 0;
+    if (readable) {
+        const CatIdList valid = game::RevealStore::validIds(*readable);
         const int32_t total = game::CatStageConst::CAT_COUNT();
-        const float share = game::FoundShare::share(list->count(), total);
-        out << "found " << list->count() << " of " << total << " (" << game::FoundShare::text(share)
+        const float share = game::FoundShare::share(valid.count(), total);
+        out << "found " << valid.count() << " of " << total << " (" << game::FoundShare::text(share)
             << ")\n";
+        const game::RevealStore::Dropped dropped = game::RevealStore::dropped(*readable);
+        if (dropped.total() > 0) {
+            out << "left out " << dropped.total() << " of " << readable->count()
+                << " entries: " << dropped.outOfRange << " outside 0 to " << total - 1 << ", "
+                << dropped.repeated << " repeated\n";
+        }
+    } else {
+        err << "save show: the game cannot read the collection under key \""
+            << game::SaveKey::REVEAL_CAT_ID_LIST << "\" (" << problem
+            << "); it keeps it unchanged under a key of its own and starts a new collection\n";
+        status = 2;
     }
     for (const std::string& key : game::RevealStore::setAsideKeys(store)) {
         out << "unreadable collection kept under key \"" << key << "\" ("
             << store.getString(key).size() << " characters)\n";
     }
-    return 0;
+    return status;
 }
 
 }  // namespace

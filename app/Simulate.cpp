@@ -5,14 +5,19 @@
 #include <cstdlib>
 #include <ostream>
 #include <random>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include "app/Options.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/simads/SimulatedAds.h"
 #include "game/GameComponents.h"
+#include "game/progress/CatIdList.h"
 #include "game/progress/RevealStore.h"
 #include "game/stage/RandomCat.h"
+#include "platform/Log.h"
+#include "platform/PersistentStore.h"
 #include "platform/Ui.h"
 
 namespace app {
@@ -200,6 +205,24 @@ class Bot {
     std::ostream& err_;
 };
 
+// Reads the store once the run is over: its errors are the run's too, said on stderr and counted.
+class SummaryLog final : public platform::LogSink {
+  public:
+    SummaryLog(std::ostream& err, int& storeErrors) : err_(&err), storeErrors_(&storeErrors) {}
+    void write(platform::LogLevel level, std::string_view message) override {
+        if (level == platform::LogLevel::Error) {
+            ++errors;
+            ++*storeErrors_;
+            *err_ << "whisker-hunt: " << message << '\n';
+        }
+    }
+    int errors = 0;
+
+  private:
+    std::ostream* err_;
+    int* storeErrors_;
+};
+
 }  // namespace
 
 int runSimulate(const SimulateOptions& options, std::ostream& out, std::ostream& err) {
@@ -230,7 +253,8 @@ int runSimulate(const SimulateOptions& options, std::ostream& out, std::ostream&
     headless::HeadlessOptions ho;
     ho.ads = &ads;
     ho.assetsRoot = options.assetsDir;
-    ho.dataDir = options.dataDir ? *options.dataDir : temp->path();
+    const std::filesystem::path dataDir = options.dataDir ? *options.dataDir : temp->path();
+    ho.dataDir = dataDir;
     ho.registry = registry;
     ho.storeMerges = game::RevealStore::storeMerges();
     ho.decodePictures = false;  // the bot never looks at pixels
@@ -247,23 +271,21 @@ int runSimulate(const SimulateOptions& options, std::ostream& out, std::ostream&
     };
 
     int errors = 0;
+    // Every error goes to stderr, where a run without --log shows it too: the store's above all,
+    // as a save that fails loses finds that the rest of the run still shows.
     game.log().echo = [&](const headless::LogLine& line) {
         if (line.level == platform::LogLevel::Error && !isAdOutcome(line.text)) {
             ++errors;
+            err << "whisker-hunt: " << line.text << '\n';
         }
         if (options.log) {
             out << platform::toString(line.level) << ' ' << line.text << '\n';
         }
     };
     // What the store said while it opened (a file moved aside, a folder it cannot make) came
-    // before the echo: heard now, and said on stderr, where a run without --log shows it too.
-    int storeErrors = 0;
+    // before the echo, and is heard now.
     for (const headless::LogLine& line : game.log().lines()) {
         game.log().echo(line);
-        if (line.level == platform::LogLevel::Error) {
-            ++storeErrors;
-            err << "whisker-hunt: " << line.text << '\n';
-        }
     }
     if (options.log) {
         game.runtime().onSceneLoaded = [&](const std::string& name) {
@@ -285,11 +307,30 @@ int runSimulate(const SimulateOptions& options, std::ostream& out, std::ostream&
     }
     // A failure is logged, and counted as an error. The run is over, so a held lock is waited for.
     (void)game.runtime().store().saveWaiting(5);
-    int collection = game::RevealStore::read(game.runtime().store()).count();
+    int storeErrors = game.runtime().storeErrors();
     owned.reset();  // the last screen's teardown logs too; the summary comes after it
+    // The collection as the next run finds it, from the disk rather than from memory, which
+    // holds finds that a failed save did not keep. A folder that was never there was reported.
+    SummaryLog diskLog(err, storeErrors);
+    int collection = 0;
+    if (std::filesystem::is_directory(dataDir, ec)) {
+        platform::Log log(diskLog);
+        const platform::PersistentStore disk(dataDir, log,
+                                             platform::PersistentStore::Access::ReadOnly);
+        std::string problem;
+        const std::optional<game::CatIdList> onDisk =
+            game::RevealStore::decode(game::RevealStore::storedText(disk), problem);
+        if (onDisk) {
+            collection = game::RevealStore::validIds(*onDisk).count();
+        } else if (disk.openError().empty()) {
+            log.error("the saved collection in " + disk.file().string() +
+                      " cannot be read: " + problem);
+        }
+    }
     out << "rounds " << bot.rounds << " cleared " << bot.cleared << " found " << bot.found
         << " collection " << collection << " ads " << bot.adsShown << " store-errors "
         << storeErrors << '\n';
+    errors += diskLog.errors;
     return errors == 0 ? 0 : 1;
 }
 

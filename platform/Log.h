@@ -16,6 +16,24 @@ class LogSink {
     virtual void write(LogLevel level, std::string_view message) = 0;
 };
 
+// Passes every line on to another sink and counts those at error level: for a part whose errors
+// a host reports apart from the rest (the store's, in a run's summary).
+class CountingLogSink final : public LogSink {
+  public:
+    explicit CountingLogSink(LogSink& next) : next_(&next) {}
+    void write(LogLevel level, std::string_view message) override {
+        if (level == LogLevel::Error) {
+            ++errors_;
+        }
+        next_->write(level, message);
+    }
+    int errors() const { return errors_; }
+
+  private:
+    LogSink* next_;
+    int errors_ = 0;
+};
+
 // Plain messages at three levels. Game code and the runtime both write here.
 class Log {
   public:

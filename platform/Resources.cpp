@@ -6,9 +6,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <stdexcept>
+#include <string>
+#include <tuple>
 
 namespace platform {
 namespace {
@@ -32,14 +37,28 @@ std::pair<int, int> pngSize(const std::filesystem::path& file) {
             return {0, 0};
         }
     }
+    // A size past what an int holds stays past every bound instead of turning negative.
     auto be32 = [&](size_t at) {
-        return static_cast<int>((uint32_t{h[at]} << 24) | (uint32_t{h[at + 1]} << 16) |
-                                (uint32_t{h[at + 2]} << 8) | uint32_t{h[at + 3]});
+        const uint32_t v = (uint32_t{h[at]} << 24) | (uint32_t{h[at + 1]} << 16) |
+                           (uint32_t{h[at + 2]} << 8) | uint32_t{h[at + 3]};
+        return static_cast<int>(std::min<uint32_t>(v, std::numeric_limits<int>::max()));
     };
     return {be32(16), be32(20)};
 }
 
 }  // namespace
+
+std::string pictureSizeProblem(int64_t width, int64_t height) {
+    if (width > kMaxPictureSide || height > kMaxPictureSide) {
+        return std::to_string(width) + " x " + std::to_string(height) + " pixels, past the " +
+               std::to_string(kMaxPictureSide) + " on a side that the game loads";
+    }
+    if (width * height > kMaxPicturePixels) {
+        return std::to_string(width) + " x " + std::to_string(height) + " pixels, more than the " +
+               std::to_string(kMaxPicturePixels) + " that the game loads";
+    }
+    return {};
+}
 
 AssetIndex AssetIndex::parse(std::string_view text, std::string_view source) {
     auto fail = [&](const std::string& why) {
@@ -83,6 +102,10 @@ bool decodePng(const std::filesystem::path& file, Sprite& sprite) {
     if (png_image_begin_read_from_file(&image, file.c_str()) == 0) {
         return false;
     }
+    if (!pictureSizeProblem(image.width, image.height).empty()) {
+        png_image_free(&image);
+        return false;
+    }
     image.format = PNG_FORMAT_RGBA;
     std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
     if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) {
@@ -107,15 +130,33 @@ std::shared_ptr<const Sprite> Resources::loadSprite(std::string_view logicalPath
     std::shared_ptr<const Sprite> sprite;
     std::string relative = std::string(logicalPath) + ".png";
     std::filesystem::path file = root_ / relative;
+    // Said once: the answer is cached, so the path is never looked up again.
+    auto absent = [&](const std::string& why) {
+        if (log_ != nullptr) {
+            log_->warning("picture \"" + std::string(logicalPath) + "\" " + why +
+                          "; it draws as nothing");
+        }
+    };
+    auto sized = [&](int width, int height) {
+        const std::string problem = pictureSizeProblem(width, height);
+        if (!problem.empty()) {
+            absent("(" + file.string() + ") is " + problem);
+        }
+        return problem.empty();
+    };
     if (index_ != nullptr) {
         if (const AssetIndex::Entry* e = index_->find(relative)) {
-            auto s = std::make_shared<Sprite>();
-            s->name = lastSegment(logicalPath);
-            s->logicalPath = std::string(logicalPath);
-            s->file = file;
-            s->width = e->width;
-            s->height = e->height;
-            sprite = std::move(s);
+            if (sized(e->width, e->height)) {
+                auto s = std::make_shared<Sprite>();
+                s->name = lastSegment(logicalPath);
+                s->logicalPath = std::string(logicalPath);
+                s->file = file;
+                s->width = e->width;
+                s->height = e->height;
+                sprite = std::move(s);
+            }
+        } else {
+            absent("is not among the assets (no " + relative + ")");
         }
         sprites_.emplace(std::string(logicalPath), sprite);
         return sprite;
@@ -126,14 +167,19 @@ std::shared_ptr<const Sprite> Resources::loadSprite(std::string_view logicalPath
         s->name = lastSegment(logicalPath);
         s->logicalPath = std::string(logicalPath);
         s->file = file;
-        if (decode_) {
-            if (decodePng(file, *s)) {
+        // The header first: a picture too large to load is never decoded.
+        std::tie(s->width, s->height) = pngSize(file);
+        if (sized(s->width, s->height)) {
+            if (!decode_) {
                 sprite = std::move(s);
+            } else if (decodePng(file, *s)) {
+                sprite = std::move(s);
+            } else {
+                absent("(" + file.string() + ") cannot be decoded as a PNG");
             }
-        } else {
-            std::tie(s->width, s->height) = pngSize(file);
-            sprite = std::move(s);
         }
+    } else {
+        absent("has no file " + file.string());
     }
     sprites_.emplace(std::string(logicalPath), sprite);
     return sprite;

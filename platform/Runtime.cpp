@@ -28,8 +28,10 @@ LogSink& requireSink(LogSink* sink) {
 Runtime::Runtime(RuntimeConfig config)
     : config_(std::move(config)),
       log_(requireSink(config_.logSink)),
-      store_(config_.dataDir, log_),
-      resources_(config_.assetsRoot, config_.decodePictures, config_.assetIndex),
+      storeSink_(*config_.logSink),
+      storeLog_(storeSink_),
+      store_(config_.dataDir, storeLog_, config_.storeAccess),
+      resources_(config_.assetsRoot, config_.decodePictures, config_.assetIndex, &log_),
       random_(config_.random ? std::move(config_.random)
                              : std::make_unique<SeededRandom>(SeededRandom::osSeed())),
       registry_(registryOrDefault(config_.registry)),

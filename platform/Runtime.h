@@ -37,11 +37,13 @@ class Camera;
 struct RuntimeConfig {
     std::filesystem::path assetsRoot;
     std::filesystem::path dataDir;  // where the persistent store keeps its file
-    LogSink* logSink = nullptr;     // required
-    InputSource* input = nullptr;   // none: no input at all
-    AudioOutput* audio = nullptr;   // none: silence
-    Vibrator* vibrator = nullptr;   // none: no vibration
-    AdsSdk* ads = nullptr;          // none: no ad is ever filled
+    // ReadOnly for a tool that only looks: the store moves nothing aside and never saves.
+    PersistentStore::Access storeAccess = PersistentStore::Access::ReadWrite;
+    LogSink* logSink = nullptr;    // required
+    InputSource* input = nullptr;  // none: no input at all
+    AudioOutput* audio = nullptr;  // none: silence
+    Vibrator* vibrator = nullptr;  // none: no vibration
+    AdsSdk* ads = nullptr;         // none: no ad is ever filled
     DeviceInfo device;
     std::unique_ptr<Random> random;  // none: seeded once from the operating system
     Vec2 screenSize{1080, 1920};     // pixels
@@ -74,6 +76,9 @@ class Runtime {
 
     Log& log() { return log_; }
     PersistentStore& store() { return store_; }
+    // How many errors the store and its users logged through store().log() so far, those of its
+    // opening included: what a host counts as the store's problems.
+    int storeErrors() const { return storeSink_.errors(); }
     Random& random() { return *random_; }
     Resources& resources() { return resources_; }
     const DeviceInfo& device() const { return config_.device; }
@@ -212,6 +217,8 @@ class Runtime {
     // Declared before the objects, so that it outlives them whatever the destructor's body does.
     SessionState session_;
     Log log_;
+    CountingLogSink storeSink_;
+    Log storeLog_;
     PersistentStore store_;
     Resources resources_;
     std::unique_ptr<Random> random_;

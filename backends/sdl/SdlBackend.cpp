@@ -91,6 +91,9 @@ platform::RuntimeConfig runtimeConfig(const GameSetup& game, platform::LogSink& 
     platform::RuntimeConfig config;
     config.assetsRoot = game.assetsRoot;
     config.dataDir = game.dataDir.empty() ? preferenceFolder() : game.dataDir;
+    if (game.readOnlyStore) {
+        config.storeAccess = platform::PersistentStore::Access::ReadOnly;
+    }
     config.logSink = &log;
     config.device = game.device;
     config.registry = game.registry;

@@ -29,6 +29,7 @@ class StartError : public std::runtime_error {
 struct GameSetup {
     std::filesystem::path assetsRoot;
     std::filesystem::path dataDir;  // empty: SDL's per-user preference folder
+    bool readOnlyStore = false;     // a look at the progress that never changes it
     platform::DeviceInfo device;
     std::shared_ptr<const platform::ComponentRegistry> registry;
     platform::PersistentStore::Merges storeMerges;  // installed on the store as it starts

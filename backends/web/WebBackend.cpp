@@ -6,7 +6,9 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
+#include <string>
 #include <system_error>
 
 #include "backends/web/Glue.h"
@@ -43,11 +45,12 @@ std::shared_ptr<const platform::AssetIndex> readIndex(const std::filesystem::pat
     }
 }
 
-// Puts the text the page kept into the page's file system, where the store reads it.
-bool restoreStore(platform::Log& log) {
+// Puts the text the page kept into the page's file system, where the store reads it. Returns the
+// text, or none when the page's storage holds none or cannot be read.
+std::optional<std::string> restoreStore(platform::Log& log) {
     std::optional<std::string> kept = takeString(wh_store_load());
     if (!kept) {
-        return false;
+        return kept;
     }
     std::error_code ec;
     std::filesystem::create_directories(kDataDir, ec);
@@ -56,7 +59,19 @@ bool restoreStore(platform::Log& log) {
     if (!out) {
         log.error("cannot put the saved game into " + (kDataDir / "store.json").string());
     }
-    return true;
+    return kept;
+}
+
+// The values of a store's text by key; none for a text that is not a store's.
+std::map<std::string, nlohmann::json> storedValues(const std::optional<std::string>& text) {
+    if (!text) {
+        return {};
+    }
+    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    if (!doc.is_object() || !doc.contains("values") || !doc["values"].is_object()) {
+        return {};
+    }
+    return doc["values"].get<std::map<std::string, nlohmann::json>>();
 }
 
 class PageGame {
@@ -83,9 +98,9 @@ class PageGame {
         syncSizes();
         config.screenSize = pixels_;
         config.safeArea = safe_;
-        bool restored = restoreStore(logger_);
+        std::optional<std::string> restored = restoreStore(logger_);
         runtime_ = std::make_unique<platform::Runtime>(std::move(config));
-        keepStoreInPage(restored);
+        keepStoreInPage(std::move(restored));
 
         input_.swallow = [this](long pointer, platform::PointerEvent::Kind kind,
                                 platform::Vec2 at) {
@@ -168,7 +183,7 @@ class PageGame {
         return state != 0;
     }
 
-    void keepStoreInPage(bool restored) {
+    void keepStoreInPage(std::optional<std::string> restored) {
         platform::PersistentStore& store = runtime_->store();
         std::error_code ec;
         if (restored && !std::filesystem::exists(store.file(), ec)) {
@@ -176,23 +191,44 @@ class PageGame {
             std::optional<std::string> key = takeString(wh_store_set_aside());
             logger_.warning("the saved game in the page's storage could not be read; kept as " +
                             key.value_or("(nothing: the storage refused)"));
+            restored.reset();
         }
-        // Another tab of the page may have saved since: its state is what this save merges with.
-        // Only while the page's storage takes our saves, or it would hand back an older state.
-        store.beforeSave = [this] {
-            if (keptInPage_) {
-                restoreStore(logger_);
-            }
-        };
+        storage_ = std::move(restored);
+        // Another tab of the page may have saved since: every save merges with the storage's
+        // state, as a window's does with the file, whatever became of this tab's last save.
+        store.beforeSave = [this] { storage_ = restoreStore(logger_); };
         store.onSaved = [this](const std::string& text) {
-            keptInPage_ = wh_store_keep(text.c_str()) != 0;
-            if (!keptInPage_ && !storageWarned_) {
+            if (wh_store_keep(text.c_str()) != 0) {
+                storage_ = text;
+                return;
+            }
+            keepUnkeptAsChanges(text);
+            if (!storageWarned_) {
                 storageWarned_ = true;  // said once, not at every find
                 logger_.warning(
                     "the browser keeps no storage for this page; the collection lasts only "
                     "until the page closes");
             }
         };
+    }
+
+    // The storage refused `text`: each value in it that the storage does not hold is set again,
+    // so that the next save (a flush later) keeps it over the storage's as this tab's own
+    // change, while the collection merges with the storage's as ever.
+    void keepUnkeptAsChanges(const std::string& text) {
+        platform::PersistentStore& store = runtime_->store();
+        const std::map<std::string, nlohmann::json> kept = storedValues(storage_);
+        for (const auto& [key, value] : storedValues(text)) {
+            auto it = kept.find(key);
+            if (it != kept.end() && it->second == value) {
+                continue;
+            }
+            if (value.is_number_integer()) {
+                store.setInt(key, value.get<int>());
+            } else if (value.is_string()) {
+                store.setString(key, value.get<std::string>());
+            }
+        }
     }
 
     void syncSizes() {
@@ -243,7 +279,7 @@ class PageGame {
     platform::SafeInsets safe_;
     bool shown_ = true;
     bool interactive_ = false;
-    bool keptInPage_ = true;
+    std::optional<std::string> storage_;  // the page's storage as this tab last saw it
     bool storageWarned_ = false;
     std::string layout_;
     std::string device_;

@@ -267,6 +267,17 @@ mergeInto(LibraryManager.library, {
         id = WH.pictureIds[url] = WH.pictures.length;
         p.img.decoding = 'async';
         p.img.onload = function() {
+            // The game's bound on pictures (see Resources.h), checked on the size the browser
+            // read from the file's header before it decodes a pixel.
+            var w = p.img.naturalWidth, h = p.img.naturalHeight;
+            if (w > 8192 || h > 8192 || w * h > 4096 * 4096) {
+                p.state = -1;
+                console.warn('the picture ' + p.img.src + ' is ' + w + ' x ' + h +
+                             ' pixels, more than the game loads; it draws as nothing');
+                p.img.onerror = null;
+                p.img.src = '';  // lets go of the file, never drawn
+                return;
+            }
             // Decoded off the frame where the browser can, so the first draw does not wait.
             var done = function() { p.state = 1; };
             if (p.img.decode) p.img.decode().then(done, done); else done();

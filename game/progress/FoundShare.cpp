@@ -1,15 +1,16 @@
 #include "game/progress/FoundShare.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace game {
 
 float FoundShare::share(int32_t found, int32_t total) {
-    if (total == 0) {
+    if (total <= 0) {
         return 0.0f;
     }
-    return static_cast<float>(found) / static_cast<float>(total);
+    return static_cast<float>(std::clamp(found, 0, total)) / static_cast<float>(total);
 }
 
 int32_t FoundShare::percent(float share) {

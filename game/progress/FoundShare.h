@@ -11,8 +11,8 @@ class FoundShare {
   public:
     FoundShare() = delete;
 
-    // found / total in 32-bit float arithmetic, or 0 when total is 0. The counts are taken as
-    // they are; found is not checked against total.
+    // found / total in 32-bit float arithmetic, or 0 when total is 0. A found count outside 0 to
+    // total is taken as the nearer end, so no share is below 0% or above 100%.
     static float share(int32_t found, int32_t total);
 
     // The greatest whole number not above share * 100 (a 32-bit float product).

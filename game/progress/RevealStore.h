@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -36,8 +37,27 @@ class RevealStore {
     // The found cats, for a user that goes on when they cannot be read: a stored text that does
     // not decode, decodes to a null list or holds more ids than there are cats is copied
     // unchanged under a key of its own (see setAsideKeys), the error is logged once, and the
-    // collection starts anew.
+    // collection starts anew. A list that also holds entries that are no find (ids outside the
+    // cats, repeats) is copied aside the same way and goes on as its found cats (validIds).
     static CatIdList readOrSetAside(platform::PersistentStore& store);
+
+    // The list in `text` as the game reads it, entries that are no find included; none when the
+    // game cannot read it, with `problem` saying why: the text does not decode, is a null list,
+    // or holds more ids than there are cats.
+    static std::optional<CatIdList> decode(const std::string& text, std::string& problem);
+
+    // The cats that `list` says were found: each id from 0 to the last cat, at its first place in
+    // the list. The list itself when it holds nothing else, so that a clean list keeps the array
+    // length and change counter it was stored with; otherwise a new list of those ids.
+    static CatIdList validIds(const CatIdList& list);
+
+    // How many entries of `list` validIds() leaves out.
+    struct Dropped {
+        int32_t outOfRange = 0;
+        int32_t repeated = 0;
+        int32_t total() const { return outOfRange + repeated; }
+    };
+    static Dropped dropped(const CatIdList& list);
 
     // Appends `catId` and sets the new text unless the list already holds it. Does not ask the
     // store to save. Returns whether the text was set. An unreadable collection is set aside as
@@ -59,14 +79,15 @@ class RevealStore {
     static platform::PersistentStore::Merges storeMerges();
     // Installs it on a store made by hand.
     static void installMerge(platform::PersistentStore& store);
-    // merge(), for a save that reads `theirs` from disk: a collection there that cannot be read
-    // (written by another run) is first kept aside as readOrSetAside() keeps one, and logged.
+    // merge(), for a save that reads `theirs` from disk: a collection there that cannot be read,
+    // or that holds entries that are no find (written by another run), is first kept aside as
+    // readOrSetAside() keeps one, and logged.
     static std::string mergeInto(platform::PersistentStore& store, const std::string& mine,
                                  const std::string& theirs);
 
-    // The collection that holds every id of `theirs`, in its order, then those of `mine` that
-    // it lacks: how two runs that found cats on one store combine. A side that cannot be read
-    // gives way to the other.
+    // The collection that holds every found cat of `theirs`, in its order, then those of `mine`
+    // that it lacks: how two runs that found cats on one store combine. A side that cannot be
+    // read gives way to the other; entries that are no find are left out of the result.
     static std::string merge(const std::string& mine, const std::string& theirs);
 };
 

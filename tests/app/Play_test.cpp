@@ -276,5 +276,31 @@ TEST(ScreenshotCommand, AFailedWriteLeavesTheFileThereAsItWas) {
               1);
 }
 
+// A screenshot only looks at the progress: an unreadable store, or a collection the album would
+// set aside, stays in the folder byte for byte, and nothing is added beside it.
+TEST(ScreenshotCommand, TheDataFolderIsOnlyRead) {
+    const std::string badStore = R"({"format":1,"values":{"PreviousStageNum":1e400}})";
+    const std::string badCollection =
+        R"({"format":1,"values":{"whisker_hunt_reveal_cat_id":"not Base64!"}})";
+    for (const std::string& bytes : {badStore, badCollection}) {
+        testing_support::TempFolder data;
+        std::ofstream(data.path() / "store.json") << bytes;
+        const std::filesystem::path png =
+            data.path() / ".." / (data.path().filename().string() + ".png");
+        Result r = screenshot(
+            {"--scene", "Album", "--out", png.string(), "--data-dir", data.path().string()});
+        std::filesystem::remove(png);
+        EXPECT_EQ(r.status, 0) << r.err;
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
+            names.push_back(entry.path().filename().string());
+        }
+        EXPECT_EQ(names, std::vector<std::string>{"store.json"});
+        std::stringstream kept;
+        kept << std::ifstream(data.path() / "store.json").rdbuf();
+        EXPECT_EQ(kept.str(), bytes);
+    }
+}
+
 }  // namespace
 }  // namespace app

@@ -205,8 +205,64 @@ TEST_F(SaveShowTest, UnreadableOrNullTextIsReportedAndLeftAsItIs) {
 
     saveStore(root_, nullText());
     const Result null = run({"show", "--data-dir", root_.string()});
-    EXPECT_EQ(null.status, 0);
+    EXPECT_EQ(null.status, 2);
     EXPECT_EQ(null.out, "null\n");
+    EXPECT_NE(null.err.find("cannot read the collection under key \"whisker_hunt_reveal_cat_id\" "
+                            "(it is a null list)"),
+              std::string::npos)
+        << null.err;
+}
+
+// The share is the game's: only found cats count, and a list the game sets aside is an error,
+// never a share past 100%.
+TEST_F(SaveShowTest, CountsWhatTheGameCountsAndFailsOnWhatItSetsAside) {
+    CatIdList pastTheCats;
+    for (int32_t id = 0; id < 513; ++id) {
+        pastTheCats.add(id);
+    }
+    for (int32_t id = 9000; id <= 9007; ++id) {
+        pastTheCats.add(id);
+    }
+    CatIdList tooMany = pastTheCats;
+    tooMany.add(9008);
+    struct Case {
+        const char* name;
+        CatIdList list;
+        int status;
+        const char* found;
+        const char* problem;
+    };
+    const std::vector<Case> cases = {
+        {"ids past the cats", pastTheCats, 0,
+         "found 513 of 521 (98%)\nleft out 8 of 521 entries: 8 outside 0 to 520, 0 repeated\n",
+         nullptr},
+        {"repeats and negatives",
+         [] {
+             CatIdList l;
+             for (int32_t id : {5, 5, -1, 6, 5}) {
+                 l.add(id);
+             }
+             return l;
+         }(),
+         0, "found 2 of 521 (0%)\nleft out 3 of 5 entries: 1 outside 0 to 520, 2 repeated\n",
+         nullptr},
+        {"more entries than cats", tooMany, 2, nullptr,
+         "(it holds 522 ids, more than the 521 cats there are)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        saveStore(root_, SerializeUtils::Serialize(c.list));
+        const Result r = run({"show", "--data-dir", root_.string()});
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_TRUE(r.out.starts_with("capacity ")) << r.out;
+        if (c.found != nullptr) {
+            EXPECT_TRUE(r.out.ends_with(c.found)) << r.out;
+            EXPECT_EQ(r.err, "");
+        } else {
+            EXPECT_EQ(r.out.find("found "), std::string::npos) << r.out;
+            EXPECT_NE(r.err.find(c.problem), std::string::npos) << r.err;
+        }
+    }
 }
 
 TEST_F(SaveShowTest, SaysWhereAnUnreadableCollectionIsKept) {

@@ -2,8 +2,11 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -17,6 +20,9 @@
 
 #include "app/Options.h"
 #include "backends/headless/HeadlessBackend.h"
+#include "game/progress/CatIdList.h"
+#include "game/progress/SaveKey.h"
+#include "game/progress/SerializeUtils.h"
 #include "platform/PersistentStore.h"
 #include "tests/support/TestWorld.h"
 
@@ -263,6 +269,106 @@ TEST(SimulateTest, StoreProblemsAtOpenArePrintedAndCounted) {
     EXPECT_NE(noFolder.err.find("cannot create the store folder \"" + plainFile.string()),
               std::string::npos)
         << noFolder.err;
+}
+
+// A collection that the game sets aside, or that holds entries that are no find, is a store
+// problem: said on stderr without --log, counted, and the summary's collection is what the disk
+// keeps, its found cats only.
+TEST(SimulateTest, CollectionProblemsArePrintedAndCounted) {
+    game::CatIdList pastTheCats;
+    for (int32_t id = 0; id < 513; ++id) {
+        pastTheCats.add(id);
+    }
+    for (int32_t id = 9000; id <= 9007; ++id) {
+        pastTheCats.add(id);
+    }
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* said;
+        int kept;  // found cats of the text
+    };
+    const std::vector<Case> cases = {
+        {"not Base64", "not Base64!", "cannot be read (format error", 0},
+        {"ids past the cats", SaveList::SerializeUtils::Serialize(pastTheCats),
+         "holds 8 of its 521 entries that are no found cat", 513},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder data;
+        {
+            headless::CaptureLog sink;
+            platform::Log log(sink);
+            platform::PersistentStore store(data.path(), log);
+            store.setString(game::SaveKey::REVEAL_CAT_ID_LIST, c.text);
+            ASSERT_TRUE(store.save());
+        }
+        const Outcome r = runGame(
+            {"simulate", "--rounds", "2", "--seed", "4", "--data-dir", data.path().string()});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(
+            r.out, m, std::regex("found (\\d+) collection (\\d+) ads \\d+ store-errors 1\n$")))
+            << r.out;
+        // Questions may ask cats found before; none of those kept is lost.
+        EXPECT_GE(std::stoi(m[2]), std::max(c.kept, 1));
+        EXPECT_LE(std::stoi(m[2]), c.kept + std::stoi(m[1]));
+    }
+}
+
+// Clears the folder's immutable flag again however the test ends.
+class ImmutableFolder {
+  public:
+    explicit ImmutableFolder(const fs::path& folder) : fd_(::open(folder.c_str(), O_RDONLY)) {
+        int flags = 0;
+        if (fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            set_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+    }
+    ~ImmutableFolder() {
+        int flags = 0;
+        if (set_ && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ::ioctl(fd_, FS_IOC_SETFLAGS, &flags);
+        }
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    bool set() const { return set_; }
+
+  private:
+    int fd_;
+    bool set_ = false;
+};
+
+// Saves that fail (a folder nothing can be written in, even by root) are said on stderr and
+// counted, and the summary's collection is the one on disk, not the finds held in memory.
+TEST(SimulateTest, SavesThatFailArePrintedCountedAndNotShownAsKept) {
+    TempFolder data;
+    {
+        headless::CaptureLog sink;
+        platform::Log log(sink);
+        platform::PersistentStore store(data.path(), log);
+        store.setString(game::SaveKey::REVEAL_CAT_ID_LIST,
+                        SaveList::SerializeUtils::Serialize(game::CatIdList::restore({520}, 1, 1)));
+        ASSERT_TRUE(store.save());
+    }
+    const ImmutableFolder locked(data.path());
+    if (!locked.set()) {
+        GTEST_SKIP() << "this file system or user cannot make a folder immutable";
+    }
+    const Outcome r =
+        runGame({"simulate", "--rounds", "2", "--seed", "5", "--data-dir", data.path().string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("whisker-hunt: cannot save the store to"), std::string::npos) << r.err;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(
+        r.out, m, std::regex("found 8 collection 1 ads \\d+ store-errors (\\d+)\n$")))
+        << r.out;
+    EXPECT_GE(std::stoi(m[1]), 1);
 }
 
 TEST(CommandLineHelpTest, HelpGoesToStandardOutputWithStatusZero) {

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -11,11 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "backends/headless/HeadlessBackend.h"
 #include "tests/support/PlatformWorld.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using platform::AssetIndex;
+using platform::Log;
+using platform::LogLevel;
 using platform::Resources;
 
 // The signature and header chunk of a PNG of the given size, and nothing after.
@@ -67,14 +73,14 @@ TEST(ResourcesTest, SpriteByLogicalPathIsDecodedAndCached) {
 // Runs that draw nothing read only the size from the header.
 TEST(ResourcesTest, WithoutDecodingASpriteCarriesItsSizeOnly) {
     testing_support::TempFolder assets;
-    writePngHeader(assets.path() / "Image" / "cat" / "12.png", 300, 0x10203);
+    writePngHeader(assets.path() / "Image" / "cat" / "12.png", 300, 0x1203);
     Resources resources(assets.path(), false);
 
     auto sprite = resources.loadSprite("Image/cat/12");
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->describe(), "12 (Sprite)");
     EXPECT_EQ(sprite->width, 300);
-    EXPECT_EQ(sprite->height, 0x10203);
+    EXPECT_EQ(sprite->height, 0x1203);
     EXPECT_TRUE(sprite->pixels.empty());
     EXPECT_EQ(resources.loadSprite("Image/cat/12"), sprite);
 
@@ -95,6 +101,66 @@ TEST(ResourcesTest, MissingIsAnEmptyAnswerAndIsCachedToo) {
     writeBytes(assets.path() / "Image" / "cat" / "9.png", kTinyPng.data(), kTinyPng.size());
     EXPECT_EQ(resources.loadSprite("Image/cat/9"), nullptr);
     EXPECT_NE(Resources(assets.path()).loadSprite("Image/cat/9"), nullptr);
+}
+
+// Pictures past the bound are refused from their header, before anything is decoded, whether
+// the size comes from the file or from an index; each refusal and each missing picture is said
+// once, however often the path is asked for.
+TEST(ResourcesTest, PicturesTooLargeOrMissingAreAbsentAndSaidOnce) {
+    struct Case {
+        uint32_t width;
+        uint32_t height;
+        const char* said;  // nullptr: loaded
+    };
+    const std::vector<Case> cases = {
+        {8192, 16, nullptr},
+        {4096, 4096, nullptr},
+        {8193, 16, "is 8193 x 16 pixels, past the 8192 on a side"},
+        {20000, 20000, "is 20000 x 20000 pixels, past the 8192 on a side"},
+        {4097, 4096, "is 4097 x 4096 pixels, more than the 16777216"},
+        {0xFFFFFFFF, 1, "is 2147483647 x 1 pixels"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        testing_support::TempFolder assets;
+        writePngHeader(assets.path() / "UI" / "big.png", c.width, c.height);
+        auto index = std::make_shared<AssetIndex>();
+        index->add("UI/big.png", {static_cast<int>(std::min<uint32_t>(c.width, 1u << 30)),
+                                  static_cast<int>(std::min<uint32_t>(c.height, 1u << 30))});
+        headless::CaptureLog sink;
+        Log log(sink);
+        Resources fromFile(assets.path(), false, nullptr, &log);
+        Resources fromIndex(assets.path(), false, index, &log);
+        for (Resources* resources : {&fromFile, &fromIndex}) {
+            for (int ask = 0; ask < 2; ++ask) {
+                EXPECT_EQ(resources->loadSprite("UI/big") != nullptr, c.said == nullptr);
+            }
+        }
+        const std::vector<std::string> warnings = sink.texts(LogLevel::Warning);
+        if (c.said == nullptr) {
+            EXPECT_TRUE(warnings.empty()) << warnings.front();
+        } else if (c.width < (1u << 30)) {
+            ASSERT_EQ(warnings.size(), 2u);
+            for (const std::string& w : warnings) {
+                EXPECT_THAT(w, testing::StartsWith("picture \"UI/big\" ("));
+                EXPECT_THAT(w, testing::HasSubstr(c.said));
+            }
+        } else {
+            EXPECT_THAT(warnings.at(0), testing::HasSubstr(c.said));
+        }
+    }
+
+    testing_support::TempFolder empty;
+    headless::CaptureLog sink;
+    Log log(sink);
+    Resources resources(empty.path(), true, nullptr, &log);
+    for (int ask = 0; ask < 3; ++ask) {
+        EXPECT_EQ(resources.loadSprite("Image/cat/7"), nullptr);
+    }
+    EXPECT_EQ(sink.texts(LogLevel::Warning),
+              std::vector<std::string>{"picture \"Image/cat/7\" has no file " +
+                                       (empty.path() / "Image/cat/7.png").string() +
+                                       "; it draws as nothing"});
 }
 
 TEST(ResourcesTest, SoundsAreOggOrWav) {

@@ -1532,7 +1532,8 @@ function collectionIds(text) {
 }
 
 // Two tabs of the page share its storage: the second tab, opened before the first found
-// anything, keeps the first tab's finds when it saves its own.
+// anything, keeps the first tab's finds when it saves its own, and goes on doing so after its
+// storage refused a save.
 async function twoTabsRun(browser, base) {
     const first = await Player.open(browser, 'first tab', { viewport: { width: 390, height: 844 }, hasTouch: true }, base);
     const secondPage = await first.context.newPage();
@@ -1563,6 +1564,28 @@ async function twoTabsRun(browser, base) {
     await second.waitScene(/^Clear$/);
     const both = await savedIds(second, [...firstIds, ...secondIds], 'after the second tab saved');
     step(`two tabs: the page's storage holds the finds of both (${firstIds.join(', ')} and ${secondIds.join(', ')}): ${both.length} cats`);
+
+    // The second tab's storage refuses its saves for a stage, while the first tab finds more;
+    // once it takes them again, the second tab's next save still merges the first tab's finds.
+    await second.page.evaluate(() => {
+        const setItem = Storage.prototype.setItem;
+        window.storageRefuses = true;
+        Storage.prototype.setItem = function (key, value) {
+            if (window.storageRefuses) throw new DOMException('the storage is full', 'QuotaExceededError');
+            return setItem.call(this, key, value);
+        };
+    });
+    await second.tap('NextButton');
+    const refusedIds = await second.playStage();
+    await second.waitScene(/^Clear$/);
+    await first.tap('NextButton');
+    const laterIds = await first.playStage();
+    await first.waitScene(/^Clear$/);
+    await savedIds(first, laterIds, 'the first tab, while the second tab\'s storage refuses');
+    await second.page.evaluate(() => { window.storageRefuses = false; });
+    await second.tap('NextButton'); // a stage draw saves at once
+    const all = await savedIds(second, [...both, ...refusedIds, ...laterIds], 'after the second tab\'s storage took its saves again');
+    step(`two tabs: after a refused save the second tab kept the first tab's later finds (${laterIds.join(', ')}) and its own (${refusedIds.join(', ')}): ${all.length} cats`);
     first.checkFaults();
     await first.context.close();
 }

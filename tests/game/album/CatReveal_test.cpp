@@ -8,6 +8,7 @@
 #include "game/album/Kakudai.h"
 #include "game/progress/RevealStore.h"
 #include "game/progress/SaveKey.h"
+#include "game/progress/SerializeUtils.h"
 #include "platform/Ui.h"
 #include "tests/support/TestWorld.h"
 
@@ -170,10 +171,50 @@ TEST(CatRevealTest, AnUnreadableSaveIsKeptAsideAndTheAlbumSaysWhere) {
     const auto errors = w.log().texts(platform::LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("\"" + key + "\""), std::string::npos) << errors[0];
-    const auto warnings = w.log().texts(platform::LogLevel::Warning);
+    // The cats' pictures are not among this test's assets; the album's own warning is the one.
+    std::vector<std::string> warnings;
+    for (const std::string& line : w.log().texts(platform::LogLevel::Warning)) {
+        if (!line.starts_with("picture \"Image/cat/")) {
+            warnings.push_back(line);
+        }
+    }
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("album: an earlier collection"), std::string::npos) << warnings[0];
     EXPECT_NE(warnings[0].find("\"" + key + "\""), std::string::npos) << warnings[0];
+}
+
+// A collection with entries that are no find shows its found cats only: 513 cats and eight ids
+// past the last read 98%, not 100%, and 521 copies of one cat colour that one card.
+TEST(CatRevealTest, EntriesThatAreNoFindAreNotCountedOrColoured) {
+    struct Case {
+        std::vector<int32_t> ids;
+        const char* label;
+        size_t coloured;
+    };
+    std::vector<int32_t> pastTheCats = firstIds(513);
+    for (int32_t id = 9000; id <= 9007; ++id) {
+        pastTheCats.push_back(id);
+    }
+    for (const Case& c :
+         {Case{pastTheCats, "98%", 513}, Case{std::vector<int32_t>(521, 5), "0%", 1}}) {
+        TestWorld w;
+        game::CatIdList list;
+        for (int32_t id : c.ids) {
+            list.add(id);
+        }
+        w.runtime().store().setString(game::SaveKey::REVEAL_CAT_ID_LIST,
+                                      SaveList::SerializeUtils::Serialize(list));
+        w.writeScene("Small", smallAlbum(true));
+        w.open("Small");
+        w.game().step();
+        EXPECT_EQ(labelOf(w), c.label);
+        size_t coloured = 0;
+        for (const auto& card : w.runtime().findObject("/Canvas/Parent")->children()) {
+            const GameObject* img = card->findChild("img");
+            coloured += img != nullptr && img->getComponent<Image>()->color == kFound;
+        }
+        EXPECT_EQ(coloured, c.coloured);
+    }
 }
 
 }  // namespace

@@ -30,8 +30,11 @@ TEST(FoundShareTest, LabelsAtTheEdges) {
         {521, 521, "100%"},
         {0, 0, "0%"},
         {3, 0, "0%"},
-        // The count is used as it is, even past the collection's size.
-        {600, 521, "115%"},
+        // A count past the collection's size, or below nothing, is held to its ends.
+        {522, 521, "100%"},
+        {700000, 521, "100%"},
+        {-3, 521, "0%"},
+        {5, -2, "0%"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FoundShare::text(FoundShare::share(c.found, c.total)), c.text)

@@ -4,10 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -169,6 +171,126 @@ TEST_F(RevealStoreTest, UnreadableCollectionIsKeptAsideOnceAndAFindStartsANewOne
     }
 }
 
+std::string textOf(const std::vector<int32_t>& ids) {
+    CatIdList list;
+    for (int32_t id : ids) {
+        list.add(id);
+    }
+    return SaveList::SerializeUtils::Serialize(list);
+}
+
+// Lists that decode but hold entries that are no find: ids past the cats, below them, and
+// repeats, up to the full 521 entries, where one more append would make the list unreadable.
+struct DirtyCase {
+    const char* name;
+    std::vector<int32_t> ids;
+    int32_t found;
+};
+
+std::vector<DirtyCase> dirtyCases() {
+    std::vector<int32_t> pastTheCats;
+    for (int32_t id = 0; id < 513; ++id) {
+        pastTheCats.push_back(id);
+    }
+    for (int32_t id = 9000; id <= 9007; ++id) {
+        pastTheCats.push_back(id);
+    }
+    return {
+        {"513 cats and 8 ids past them", pastTheCats, 513},
+        {"521 copies of one cat", std::vector<int32_t>(521, 5), 1},
+        {"negative ids and repeats", {-1, 3, 3, -2147483647 - 1, 520, 521, 3}, 2},
+    };
+}
+
+// Two rounds of four finds on a store whose collection holds entries that are no find: every
+// share counts the found cats only, the text is kept aside as it was before anything replaces
+// it, and no found cat is lost on the way.
+TEST_F(RevealStoreTest, EntriesThatAreNoFindAreLeftOutAndTheTextIsKeptAsItWas) {
+    for (const DirtyCase& c : dirtyCases()) {
+        SCOPED_TRACE(c.name);
+        sink_.lines.clear();
+        fs::remove_all(folder_);
+        const std::string original = textOf(c.ids);
+        {
+            platform::PersistentStore store(folder_, log_);
+            store.setString(SaveKey::REVEAL_CAT_ID_LIST, original);
+            ASSERT_TRUE(store.save());
+        }
+        std::vector<int32_t> expected;
+        for (int32_t id : c.ids) {
+            if (id >= 0 && id < 521 &&
+                std::find(expected.begin(), expected.end(), id) == expected.end()) {
+                expected.push_back(id);
+            }
+        }
+        int32_t next = 0;
+        for (int round = 0; round < 2; ++round) {
+            platform::PersistentStore store(folder_, log_);
+            EXPECT_EQ(RevealStore::readOrSetAside(store).count(),
+                      static_cast<int32_t>(expected.size()));
+            for (int find = 0; find < 4; ++find, ++next) {
+                while (std::find(expected.begin(), expected.end(), next) != expected.end()) {
+                    ++next;
+                }
+                if (next < 521) {
+                    EXPECT_TRUE(RevealStore::recordFind(store, next));
+                    expected.push_back(next);
+                }
+            }
+            ASSERT_TRUE(store.save());
+        }
+        const platform::PersistentStore reopened(folder_, log_);
+        const CatIdList list = RevealStore::read(reopened);
+        EXPECT_EQ(std::vector<int32_t>(list.ids().begin(), list.ids().end()), expected);
+        EXPECT_EQ(RevealStore::setAsideKeys(reopened),
+                  std::vector<std::string>{"whisker_hunt_reveal_cat_id.unreadable"});
+        EXPECT_EQ(reopened.getString("whisker_hunt_reveal_cat_id.unreadable"), original);
+        ASSERT_EQ(sink_.lines.size(), 1u);
+        EXPECT_NE(sink_.lines[0].find("went on with its " + std::to_string(c.found) + " found"),
+                  std::string::npos)
+            << sink_.lines[0];
+    }
+}
+
+TEST_F(RevealStoreTest, AListOfFoundCatsOnlyIsReadAsStored) {
+    // Array length 8 for 5 ids, as no run of appends makes: a clean list is not written anew.
+    const std::string text =
+        SaveList::SerializeUtils::Serialize(CatIdList::restore({4, 0, 520, 17, 3, 0, 0, 0}, 5, 9));
+    store_.setString(SaveKey::REVEAL_CAT_ID_LIST, text);
+    const CatIdList list = RevealStore::readOrSetAside(store_);
+    EXPECT_EQ(list.capacity(), 8);
+    EXPECT_EQ(list.version(), 9);
+    EXPECT_EQ(stored(), text);
+    EXPECT_TRUE(RevealStore::setAsideKeys(store_).empty());
+    EXPECT_TRUE(sink_.lines.empty());
+}
+
+// The merge of two runs' lists keeps the found cats of both, in order, and never what is no
+// find, so the result always reads back, even from a side that holds all 521 entries.
+TEST_F(RevealStoreTest, MergeJoinsTheFoundCatsOfBothSidesOnly) {
+    struct Case {
+        std::vector<int32_t> mine;
+        std::vector<int32_t> theirs;
+        std::vector<int32_t> merged;
+    };
+    const std::vector<Case> cases = {
+        {{1, 2}, {2, 9000, 2, 3}, {2, 3, 1}},
+        {{7, 7, -4}, {5}, {5, 7}},
+        {{1}, std::vector<int32_t>(521, 5), {5, 1}},
+        {{}, {9000}, {}},
+    };
+    for (const Case& c : cases) {
+        const std::string merged = RevealStore::merge(textOf(c.mine), textOf(c.theirs));
+        std::string problem;
+        const std::optional<CatIdList> list = RevealStore::decode(merged, problem);
+        ASSERT_TRUE(list) << problem;
+        EXPECT_EQ(std::vector<int32_t>(list->ids().begin(), list->ids().end()), c.merged);
+    }
+    // A clean side that adds nothing leaves the other's text as it is.
+    const std::string theirs = textOf({3, 1, 4});
+    EXPECT_EQ(RevealStore::merge(textOf({1, 9001, 1}), theirs), theirs);
+}
+
 TEST_F(RevealStoreTest, EachUnreadableCollectionGetsAKeyOfItsOwn) {
     for (const std::string bad : {"first!", "second!", "second!"}) {
         store_.setString(SaveKey::REVEAL_CAT_ID_LIST, bad);
@@ -270,28 +392,47 @@ std::string collectionOf(std::initializer_list<int32_t> ids) {
 // Another run renames in a store whose collection cannot be read: this run's save keeps that
 // text, unchanged and logged, under the key an unreadable collection is kept under at the start.
 TEST_F(RevealStoreTest, AnUnreadableCollectionAnotherRunSavedIsKeptBeforeTheSaveGoesOver) {
-    RevealStore::recordFind(store_, 7);
-    ASSERT_TRUE(store_.save());
-    const std::string theirs = "this is no collection";
-    {
-        platform::PersistentStore other(folder_, log_);
-        other.setString(SaveKey::REVEAL_CAT_ID_LIST, theirs);
-        other.setMerge(std::string(SaveKey::REVEAL_CAT_ID_LIST),
-                       [](platform::PersistentStore&, const std::string& mine, const std::string&) {
-                           return mine;
-                       });
-        ASSERT_TRUE(other.save());
-    }
-    RevealStore::recordFind(store_, 8);
-    ASSERT_TRUE(store_.save());
+    struct Case {
+        const char* name;
+        std::string theirs;
+        std::vector<int32_t> joined;  // their finds that the merge keeps
+    };
+    const std::vector<Case> cases = {
+        {"no collection", "this is no collection", {}},
+        {"entries that are no find", collectionOf({3, 9000, 3, -1}), {3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = folder_ / c.name;
+        fs::create_directories(folder);
+        platform::PersistentStore store(folder, log_);
+        RevealStore::installMerge(store);
+        RevealStore::recordFind(store, 7);
+        ASSERT_TRUE(store.save());
+        {
+            platform::PersistentStore other(folder, log_);
+            other.setString(SaveKey::REVEAL_CAT_ID_LIST, c.theirs);
+            other.setMerge(std::string(SaveKey::REVEAL_CAT_ID_LIST),
+                           [](platform::PersistentStore&, const std::string& mine,
+                              const std::string&) { return mine; });
+            ASSERT_TRUE(other.save());
+        }
+        sink_.errors = 0;
+        RevealStore::recordFind(store, 8);
+        ASSERT_TRUE(store.save());
 
-    const platform::PersistentStore reopened(folder_, log_);
-    EXPECT_EQ(reopened.getString("whisker_hunt_reveal_cat_id.unreadable"), theirs);
-    const CatIdList list = RevealStore::read(reopened);
-    EXPECT_TRUE(list.contains(7) && list.contains(8));
-    ASSERT_EQ(sink_.errors, 1) << testing::PrintToString(sink_.lines);
-    EXPECT_NE(sink_.lines.back().find("another run saved"), std::string::npos)
-        << sink_.lines.back();
+        const platform::PersistentStore reopened(folder, log_);
+        EXPECT_EQ(reopened.getString("whisker_hunt_reveal_cat_id.unreadable"), c.theirs);
+        const CatIdList list = RevealStore::read(reopened);
+        EXPECT_TRUE(list.contains(7) && list.contains(8));
+        for (int32_t id : c.joined) {
+            EXPECT_TRUE(list.contains(id)) << id;
+        }
+        EXPECT_EQ(RevealStore::dropped(list).total(), 0);
+        ASSERT_EQ(sink_.errors, 1) << testing::PrintToString(sink_.lines);
+        EXPECT_NE(sink_.lines.back().find("another run saved"), std::string::npos)
+            << sink_.lines.back();
+    }
 }
 
 // A store file that holds the collection twice keeps both: the merge installed as the game

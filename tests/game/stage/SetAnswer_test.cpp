@@ -189,7 +189,16 @@ class SetAnswerTest : public ::testing::Test {
         return out;
     }
     Lines errors() { return world->log().texts(platform::LogLevel::Error); }
-    Lines warnings() { return world->log().texts(platform::LogLevel::Warning); }
+    // The game's own warnings; the stage's pictures are not among this test's assets.
+    Lines warnings() {
+        Lines lines;
+        for (std::string& line : world->log().texts(platform::LogLevel::Warning)) {
+            if (!line.starts_with("picture \"")) {
+                lines.push_back(std::move(line));
+            }
+        }
+        return lines;
+    }
     static float distance(Vec3 a, Vec3 b) {
         Vec3 d = a - b;
         return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
