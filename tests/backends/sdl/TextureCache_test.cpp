@@ -149,6 +149,21 @@ TEST_F(TextureCacheTest, OverTheBudgetWhatWasNotDrawnThisFrameGoesFirst) {
     EXPECT_NE(again, nullptr) << "a let-go picture is made again when drawn";
 }
 
+TEST_F(TextureCacheTest, WhatGoesUndrawnForTheKeepTimeIsLetGoAndWhatIsDrawnStays) {
+    TextureCache::Options o;
+    o.keepFrames = 10;  // looked over every frame
+    TextureCache cache(scene.renderer(), std::move(o));
+    auto drawn = sprite(kRed, kRed, kRed, kRed, 16);
+    auto left = sprite(sdl_test::kBlue, sdl_test::kBlue, sdl_test::kBlue, sdl_test::kBlue, 16);
+    ASSERT_NE(cache.get(left, 16, 16), nullptr);
+    for (int frame = 1; frame <= 15; ++frame) {
+        ASSERT_NE(cache.get(drawn, 16, 16), nullptr);
+        cache.endFrame();
+        EXPECT_EQ(cache.size(), frame <= 10 ? 2u : 1u) << "after frame " << frame;
+    }
+    EXPECT_EQ(cache.bytes(), 16u * 16 * 4);
+}
+
 TEST_F(TextureCacheTest, AnUnreadablePictureIsNeitherDrawnNorWaitedFor) {
     TextureCache cache = cacheWithWorkers();
     auto broken = std::make_shared<platform::Sprite>();
