@@ -20,6 +20,10 @@ step "layers: no include reaches a layer above its own"
 python3 tests/scripts/check_layers_test.py
 python3 scripts/check_layers.py
 
+step "test names: each suite is named after its file"
+python3 tests/scripts/check_test_names_test.py
+python3 scripts/check_test_names.py
+
 step "build and test"
 cmake --preset dev
 cmake --build --preset dev -j "$jobs"
@@ -50,7 +54,7 @@ build/asan/app/whisker-hunt simulate --rounds 500 --seed 1 --album-every 50
 step "advertising and picture loading tests under ThreadSanitizer"
 cmake --preset tsan
 cmake --build --preset tsan -j "$jobs" --target wh_tests
-ctest --preset tsan -j "$jobs" -R '^(AdsTest|SimulatedAdsTest|InterTest|LargeBannerTest|GoogleAdmobTest|AdsContentTest|TextureCacheTest|SceneRendererPrefetch|AlbumPrefetch)\.'
+ctest --preset tsan -j "$jobs" -R '^(AdsTest|SimulatedAdsTest|InterTest|LargeBannerTest|GoogleAdmobTest|AdsContentTest|TextureCacheTest|PrefetchQueueTest)\.|^SceneRendererTest\.PicturesWithinAScreen'
 
 if ls fuzz/*_fuzz.cpp >/dev/null 2>&1; then
     step "fuzz"

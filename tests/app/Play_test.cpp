@@ -39,7 +39,7 @@ bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-TEST(WindowAspect, TabletsAreThreeByFourNotchedIPhonesTallAndOtherPhonesNineBySixteen) {
+TEST(PlayTest_WindowAspect, TabletsAreThreeByFourNotchedIPhonesTallAndOtherPhonesNineBySixteen) {
     struct Case {
         const char* model;
         float aspect;
@@ -54,7 +54,7 @@ TEST(WindowAspect, TabletsAreThreeByFourNotchedIPhonesTallAndOtherPhonesNineBySi
     }
 }
 
-TEST(PlayCommand, BadOptionsGiveOneLineAndTheUsage) {
+TEST(PlayTest, BadOptionsGiveOneLineAndTheUsage) {
     struct Case {
         std::vector<std::string> args;
         const char* message;
@@ -80,7 +80,7 @@ TEST(PlayCommand, BadOptionsGiveOneLineAndTheUsage) {
     }
 }
 
-TEST(PlayCommand, AMissingAssetFolderOrDisplayIsOneLineThatSaysWhatToDo) {
+TEST(PlayTest, AMissingAssetFolderOrDisplayIsOneLineThatSaysWhatToDo) {
     Result noAssets = play({"--assets", "no/such/folder"});
     EXPECT_EQ(noAssets.status, 2);
     EXPECT_EQ(noAssets.err,
@@ -98,7 +98,7 @@ TEST(PlayCommand, AMissingAssetFolderOrDisplayIsOneLineThatSaysWhatToDo) {
     EXPECT_TRUE(contains(noDisplay.err, "xvfb")) << noDisplay.err;
 }
 
-TEST(ScreenshotCommand, WritesOneFrameShapedByTheDeviceAndWhatShowed) {
+TEST(PlayTest_Screenshot, WritesOneFrameShapedByTheDeviceAndWhatShowed) {
     testing_support::TempFolder out;
     struct Case {
         const char* device;
@@ -124,7 +124,7 @@ TEST(ScreenshotCommand, WritesOneFrameShapedByTheDeviceAndWhatShowed) {
     }
 }
 
-TEST(ScreenshotCommand, TakesASizeAndASafeAreaAndDrawsTheBannersInIt) {
+TEST(PlayTest_Screenshot, TakesASizeAndASafeAreaAndDrawsTheBannersInIt) {
     testing_support::TempFolder out;
     std::filesystem::path png = out.path() / "top.png";
     std::filesystem::path dump = out.path() / "top.txt";
@@ -158,7 +158,7 @@ TEST(ScreenshotCommand, TakesASizeAndASafeAreaAndDrawsTheBannersInIt) {
         << bad.err;
 }
 
-TEST(ScreenshotCommand, WhatCannotBeShownOrWrittenIsSaidInOneLine) {
+TEST(PlayTest_Screenshot, WhatCannotBeShownOrWrittenIsSaidInOneLine) {
     testing_support::TempFolder out;
     std::string png = (out.path() / "x.png").string();
     struct Case {

@@ -265,7 +265,7 @@ TEST(SimulateTest, StoreProblemsAtOpenArePrintedAndCounted) {
         << noFolder.err;
 }
 
-TEST(CommandLineHelpTest, HelpGoesToStandardOutputWithStatusZero) {
+TEST(SimulateTest_Help, HelpGoesToStandardOutputWithStatusZero) {
     const Outcome all = runGame({"--help"});
     EXPECT_EQ(all.status, 0);
     EXPECT_EQ(all.err, "");

@@ -85,7 +85,7 @@ class RealScenes {
     std::unique_ptr<sdl::SceneRenderer> scene_;
 };
 
-TEST(AlbumPrefetch, AskedFromTheHomeScreenTheAlbumsFirstFrameWaitsForNoPicture) {
+TEST(PrefetchQueueTest, AskedFromTheHomeScreenTheAlbumsFirstFrameWaitsForNoPicture) {
     RealScenes scenes(true);
     EXPECT_GT(scenes.showTop(), 50u) << "the album's pictures wait for Top's first frame";
     EXPECT_EQ(scenes.queue().waiting(), 0u);
@@ -96,7 +96,7 @@ TEST(AlbumPrefetch, AskedFromTheHomeScreenTheAlbumsFirstFrameWaitsForNoPicture) 
     EXPECT_GE(stats.sprites, 40) << "the first rows of cards drawn with their cats";
 }
 
-TEST(AlbumPrefetch, WithoutItTheAlbumsFirstFrameShowsWaitingCards) {
+TEST(PrefetchQueueTest, WithoutItTheAlbumsFirstFrameShowsWaitingCards) {
     // The same run without the home screen's help: shows the test above can fail.
     RealScenes scenes(false);
     scenes.showTop();
@@ -104,7 +104,7 @@ TEST(AlbumPrefetch, WithoutItTheAlbumsFirstFrameShowsWaitingCards) {
     EXPECT_GT(scenes.firstAlbumFrame().waiting, 20);
 }
 
-TEST(AlbumPrefetch, AskedPicturesLastWhileTheHomeScreenStaysOpen) {
+TEST(PrefetchQueueTest, AskedPicturesLastWhileTheHomeScreenStaysOpen) {
     // Slow frames and a short keep time, in the game's proportion: Top asks
     // again every 20 frames, an unused texture goes after 40.
     constexpr double kSlowFrame = game::AlbumPrefetch::kAskAgainSeconds / 20;
