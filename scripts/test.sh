@@ -16,6 +16,12 @@ bash scripts/setup.sh web-test
 step "format"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
+step "lint: shell, Python and JavaScript"
+git ls-files '*.sh' .ci/run | xargs shellcheck
+git ls-files '*.py' | xargs pyflakes3
+(cd scripts/lint && npm ci --no-audit --no-fund --loglevel=error)
+git ls-files '*.js' '*.mjs' | xargs scripts/lint/node_modules/.bin/eslint -c scripts/lint/eslint.config.mjs
+
 step "layers: no include reaches a layer above its own"
 python3 tests/scripts/check_layers_test.py
 python3 scripts/check_layers.py
