@@ -16,18 +16,44 @@ bash scripts/setup.sh web-test
 step "format"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
+step "lint: shell, Python and JavaScript"
+git ls-files '*.sh' .ci/run | xargs shellcheck
+git ls-files '*.py' | xargs pyflakes3
+(cd scripts/lint && npm ci --no-audit --no-fund --loglevel=error)
+git ls-files '*.js' '*.mjs' | xargs scripts/lint/node_modules/.bin/eslint -c scripts/lint/eslint.config.mjs
+
 step "layers: no include reaches a layer above its own"
 python3 tests/scripts/check_layers_test.py
 python3 scripts/check_layers.py
+
+step "test names: each suite is named after its file"
+python3 tests/scripts/check_test_names_test.py
+python3 scripts/check_test_names.py
 
 step "build and test"
 cmake --preset dev
 cmake --build --preset dev -j "$jobs"
 ctest --preset dev -j "$jobs"
-# The same tests in one process, in three orders: no test may lean on what another left behind.
+# The same tests in one process, in three orders side by side: no test may lean on what another
+# left behind. A failed order prints its log.
+pids=()
 for seed in 1 2 3; do
-    (cd build/dev/tests && ./wh_tests --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1)
+    (cd build/dev/tests &&
+        ./wh_tests --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1 \
+            >"../shuffled-$seed.log" 2>&1) &
+    pids+=($!)
 done
+for seed in 1 2 3; do
+    if ! wait "${pids[$((seed - 1))]}"; then
+        cat "build/dev/shuffled-$seed.log"
+        echo "wh_tests failed as one process in shuffled order, seed $seed" >&2
+        exit 1
+    fi
+    tail -n 1 "build/dev/shuffled-$seed.log"
+done
+
+step "benchmarks: each one runs to its end (a smoke run, not a timing)"
+bash bench/smoke.sh build/dev
 
 step "plain release build, as a packager configures it (warnings are not errors)"
 # The game and the libraries it links; the tests are built and run in the presets.
@@ -54,7 +80,7 @@ build/asan/app/whisker-hunt simulate --rounds 500 --seed 1 --album-every 50
 step "advertising and picture loading tests under ThreadSanitizer"
 cmake --preset tsan
 cmake --build --preset tsan -j "$jobs" --target wh_tests
-ctest --preset tsan -j "$jobs" -R '^(AdsTest|SimulatedAdsTest|InterTest|LargeBannerTest|GoogleAdmobTest|AdsContentTest|TextureCacheTest|SceneRendererPrefetch|AlbumPrefetch)\.'
+ctest --preset tsan -j "$jobs" -R '^(AdsTest|SimulatedAdsTest|InterTest|LargeBannerTest|GoogleAdmobTest|AdsContentTest|TextureCacheTest|PrefetchQueueTest)\.|^SceneRendererTest\.PicturesWithinAScreen'
 
 if ls fuzz/*_fuzz.cpp >/dev/null 2>&1; then
     step "fuzz"

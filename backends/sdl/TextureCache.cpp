@@ -5,15 +5,12 @@
 
 namespace sdl {
 
-namespace {
-
-constexpr long kKeepFrames = 600;
-
-}  // namespace
-
 TextureCache::TextureCache(SDL_Renderer* renderer, Options options)
     : renderer_(renderer),
       budget_(options.budgetBytes),
+      keepFrames_(std::max(options.keepFrames, 1L)),
+      // A tenth of the keep time, at most once a second: a texture outstays it by little.
+      sweepEvery_(std::clamp(keepFrames_ / 10, 1L, 60L)),
       loader_(options.post ? options.workers : 0, options.post, [this] { deliver(); }) {}
 
 TextureCache::Entry& TextureCache::entryOf(const std::shared_ptr<const platform::Sprite>& sprite) {
@@ -176,12 +173,12 @@ void TextureCache::evictOverBudget() {
 void TextureCache::endFrame() {
     evictOverBudget();
     ++frame_;
-    if (frame_ % 60 != 0) {
+    if (frame_ % sweepEvery_ != 0) {
         return;
     }
     for (auto& [key, e] : entries_) {
         std::erase_if(e.levels, [&](const auto& kv) {
-            bool stale = frame_ - kv.second.lastUsed > kKeepFrames;
+            bool stale = frame_ - kv.second.lastUsed > keepFrames_;
             if (stale) {
                 bytes_ -= kv.second.bytes;
             }
@@ -190,7 +187,7 @@ void TextureCache::endFrame() {
     }
     std::erase_if(entries_, [&](const auto& kv) {
         const Entry& e = kv.second;
-        return e.levels.empty() && e.asked.empty() && frame_ - e.lastUsed > kKeepFrames;
+        return e.levels.empty() && e.asked.empty() && frame_ - e.lastUsed > keepFrames_;
     });
 }
 

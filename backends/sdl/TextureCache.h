@@ -28,6 +28,8 @@ class TextureCache {
         // Runs work on the main thread (the runtime's posted work); needed with workers.
         PictureLoader::Post post;
         size_t budgetBytes = size_t{64} << 20;
+        // Frames a texture stays unused before it is let go; ten seconds at 60 frames a second.
+        long keepFrames = 600;
     };
 
     explicit TextureCache(SDL_Renderer* renderer) : TextureCache(renderer, Options{}) {}
@@ -47,7 +49,7 @@ class TextureCache {
     void deliver();
     // Waits for every decode asked for so far and delivers it.
     void finishLoads();
-    // Lets go of textures that went unused for a few seconds, or that overrun the budget.
+    // Lets go of textures that went unused for the keep time, or that overrun the budget.
     void endFrame();
 
     size_t size() const { return entries_.size(); }
@@ -75,6 +77,8 @@ class TextureCache {
 
     SDL_Renderer* renderer_;
     size_t budget_;
+    long keepFrames_;
+    long sweepEvery_;  // frames between looks for stale textures
     std::map<const platform::Sprite*, Entry> entries_;
     size_t bytes_ = 0;
     long frame_ = 0;

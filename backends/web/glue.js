@@ -381,7 +381,7 @@ mergeInto(LibraryManager.library, {
         v.stopped = true;
         if (v.source) {
             v.source.onended = null;
-            try { v.source.stop(); } catch (e) {}
+            try { v.source.stop(); } catch { /* never started */ }
         }
         v.gain.disconnect();
         delete WH.voices[id];
@@ -452,7 +452,7 @@ mergeInto(LibraryManager.library, {
     wh_store_load: function() {
         try {
             return WH.newString(window.localStorage.getItem(WH.storeKey));
-        } catch (e) {
+        } catch {
             return 0;
         }
     },
@@ -462,7 +462,7 @@ mergeInto(LibraryManager.library, {
         try {
             window.localStorage.setItem(WH.storeKey, UTF8ToString(text));
             return 1;
-        } catch (e) {
+        } catch {
             return 0;
         }
     },
@@ -477,7 +477,7 @@ mergeInto(LibraryManager.library, {
             window.localStorage.setItem(key, text);
             window.localStorage.removeItem(WH.storeKey);
             return WH.newString(key);
-        } catch (e) {
+        } catch {
             return 0;
         }
     },

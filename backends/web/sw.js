@@ -132,7 +132,7 @@ async function fill(sounds) {
         try {
             await keep(cache, name);
             ++kept;
-        } catch (error) {
+        } catch {
             ++failed;
         }
     });

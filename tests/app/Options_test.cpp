@@ -15,7 +15,7 @@ namespace {
 using Args = std::vector<std::string>;
 
 // Every option given once, some twice: each must land in its own field, the last value winning.
-TEST(OptionTableTest, EveryOptionReachesItsCommandsField) {
+TEST(OptionsTest, EveryOptionReachesItsCommandsField) {
     const PlayOptions play =
         parsePlayOptions({"--device", "iPad13,1", "--platform", "ios", "--touch-mouse",
                           "--data-dir", "d", "--assets", "a", "--layout-dump", "l", "--shot-dir",
@@ -81,7 +81,7 @@ TEST(OptionTableTest, EveryOptionReachesItsCommandsField) {
     EXPECT_EQ(simBare.platform, "other");
 }
 
-TEST(OptionTableTest, ErrorsNameTheOptionTheValueAndTheCommand) {
+TEST(OptionsTest, ErrorsNameTheOptionTheValueAndTheCommand) {
     struct Case {
         Command command;
         Args args;
@@ -142,7 +142,7 @@ TEST(OptionTableTest, ErrorsNameTheOptionTheValueAndTheCommand) {
     }
 }
 
-TEST(OptionTableTest, HelpIsAskedOnlyInAnOptionsPlace) {
+TEST(OptionsTest, HelpIsAskedOnlyInAnOptionsPlace) {
     struct Case {
         Command command;
         Args args;
@@ -164,7 +164,7 @@ TEST(OptionTableTest, HelpIsAskedOnlyInAnOptionsPlace) {
     }
 }
 
-TEST(OptionTableTest, UsageListsEachOptionOfItsCommandAndNoOther) {
+TEST(OptionsTest, UsageListsEachOptionOfItsCommandAndNoOther) {
     for (Command command : {Command::Play, Command::Screenshot, Command::Simulate}) {
         const std::string text = usage(command);
         SCOPED_TRACE(text);
@@ -184,7 +184,7 @@ TEST(OptionTableTest, UsageListsEachOptionOfItsCommandAndNoOther) {
     }
 }
 
-TEST(OptionTableTest, ReadingANameOutsideTheTableIsAnError) {
+TEST(OptionsTest, ReadingANameOutsideTheTableIsAnError) {
     const ParsedOptions p = parseOptions(Command::Simulate, {"--log"});
     EXPECT_THROW(p.flag("--logs"), std::logic_error);
     EXPECT_THROW(p.text("--devices"), std::logic_error);

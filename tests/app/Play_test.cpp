@@ -47,7 +47,7 @@ bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-TEST(WindowAspect, TabletsAreThreeByFourNotchedIPhonesTallAndOtherPhonesNineBySixteen) {
+TEST(PlayTest_WindowAspect, TabletsAreThreeByFourNotchedIPhonesTallAndOtherPhonesNineBySixteen) {
     struct Case {
         const char* model;
         float aspect;
@@ -62,7 +62,7 @@ TEST(WindowAspect, TabletsAreThreeByFourNotchedIPhonesTallAndOtherPhonesNineBySi
     }
 }
 
-TEST(PlayCommand, BadOptionsGiveOneLineAndTheUsage) {
+TEST(PlayTest, BadOptionsGiveOneLineAndTheUsage) {
     struct Case {
         std::vector<std::string> args;
         const char* message;
@@ -88,7 +88,7 @@ TEST(PlayCommand, BadOptionsGiveOneLineAndTheUsage) {
     }
 }
 
-TEST(PlayCommand, AMissingAssetFolderOrDisplayIsOneLineThatSaysWhatToDo) {
+TEST(PlayTest, AMissingAssetFolderOrDisplayIsOneLineThatSaysWhatToDo) {
     Result noAssets = play({"--assets", "no/such/folder"});
     EXPECT_EQ(noAssets.status, 2);
     EXPECT_EQ(noAssets.err,
@@ -106,7 +106,7 @@ TEST(PlayCommand, AMissingAssetFolderOrDisplayIsOneLineThatSaysWhatToDo) {
     EXPECT_TRUE(contains(noDisplay.err, "xvfb")) << noDisplay.err;
 }
 
-TEST(ScreenshotCommand, WritesOneFrameShapedByTheDeviceAndWhatShowed) {
+TEST(PlayTest_Screenshot, WritesOneFrameShapedByTheDeviceAndWhatShowed) {
     testing_support::TempFolder out;
     struct Case {
         const char* device;
@@ -132,7 +132,7 @@ TEST(ScreenshotCommand, WritesOneFrameShapedByTheDeviceAndWhatShowed) {
     }
 }
 
-TEST(ScreenshotCommand, TakesASizeAndASafeAreaAndDrawsTheBannersInIt) {
+TEST(PlayTest_Screenshot, TakesASizeAndASafeAreaAndDrawsTheBannersInIt) {
     testing_support::TempFolder out;
     std::filesystem::path png = out.path() / "top.png";
     std::filesystem::path dump = out.path() / "top.txt";
@@ -166,7 +166,7 @@ TEST(ScreenshotCommand, TakesASizeAndASafeAreaAndDrawsTheBannersInIt) {
         << bad.err;
 }
 
-TEST(ScreenshotCommand, WhatCannotBeShownOrWrittenIsSaidInOneLine) {
+TEST(PlayTest_Screenshot, WhatCannotBeShownOrWrittenIsSaidInOneLine) {
     testing_support::TempFolder out;
     std::string png = (out.path() / "x.png").string();
     struct Case {
@@ -227,7 +227,7 @@ class ReadPipe {
 };
 
 // Outputs that are not regular files are written in place, never renamed over or removed.
-TEST(ScreenshotCommand, OutputsThatAreNotRegularFilesAreWrittenInPlace) {
+TEST(PlayTest_Screenshot, OutputsThatAreNotRegularFilesAreWrittenInPlace) {
     testing_support::TempFolder dir;
     const auto png = dir.path() / "shot.png";
     const auto dump = dir.path() / "dump.txt";
@@ -251,7 +251,7 @@ TEST(ScreenshotCommand, OutputsThatAreNotRegularFilesAreWrittenInPlace) {
 
 // A write that fails (here past a file-size limit) leaves the earlier picture as it was and
 // no temporary beside it.
-TEST(ScreenshotCommand, AFailedWriteLeavesTheFileThereAsItWas) {
+TEST(PlayTest_Screenshot, AFailedWriteLeavesTheFileThereAsItWas) {
     testing_support::TempFolder dir;
     const auto png = dir.path() / "shot.png";
     { std::ofstream(png) << "the picture from before"; }
@@ -278,7 +278,7 @@ TEST(ScreenshotCommand, AFailedWriteLeavesTheFileThereAsItWas) {
 
 // A screenshot only looks at the progress: an unreadable store, or a collection the album would
 // set aside, stays in the folder byte for byte, and nothing is added beside it.
-TEST(ScreenshotCommand, TheDataFolderIsOnlyRead) {
+TEST(PlayTest_Screenshot, TheDataFolderIsOnlyRead) {
     const std::string badStore = R"({"format":1,"values":{"PreviousStageNum":1e400}})";
     const std::string badCollection =
         R"({"format":1,"values":{"whisker_hunt_reveal_cat_id":"not Base64!"}})";

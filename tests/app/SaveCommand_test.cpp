@@ -137,16 +137,16 @@ TEST(SaveCommandTest, BadUsageGivesOneLineAndTheUsage) {
     expectUsageError(run({"show", "--data-dir"}), "save show: --data-dir needs a folder");
 }
 
-class SaveShowTest : public testing::Test {
+class SaveCommandTest_Show : public testing::Test {
   protected:
-    SaveShowTest()
+    SaveCommandTest_Show()
         : root_(fs::path(testing::TempDir()) /
                 ("save-show-" + std::to_string(::getpid()) + "-" +
                  testing::UnitTest::GetInstance()->current_test_info()->name())) {
         fs::remove_all(root_);
         fs::create_directories(root_);
     }
-    ~SaveShowTest() override { fs::remove_all(root_); }
+    ~SaveCommandTest_Show() override { fs::remove_all(root_); }
 
     // Writes a store as the game would leave it after a save.
     void saveStore(const fs::path& dir, const std::optional<std::string>& text) {
@@ -168,7 +168,7 @@ class SaveShowTest : public testing::Test {
     QuietSink sink_;
 };
 
-TEST_F(SaveShowTest, PrintsTheCollectionAndTheAlbumsPercentage) {
+TEST_F(SaveCommandTest_Show, PrintsTheCollectionAndTheAlbumsPercentage) {
     saveStore(root_, textOf({3, 1, 4, 15, 9, 2}));
     const Result r = run({"show", "--data-dir", root_.string()});
     EXPECT_EQ(r.status, 0);
@@ -176,13 +176,13 @@ TEST_F(SaveShowTest, PrintsTheCollectionAndTheAlbumsPercentage) {
     EXPECT_EQ(r.err, "");
 }
 
-TEST_F(SaveShowTest, AbsentKeyShowsTheEmptyCollection) {
+TEST_F(SaveCommandTest_Show, AbsentKeyShowsTheEmptyCollection) {
     saveStore(root_, std::nullopt);
     EXPECT_EQ(run({"show", "--data-dir", root_.string()}).out,
               "capacity 0\ncount 0\nversion 0\nids\nfound 0 of 521 (0%)\n");
 }
 
-TEST_F(SaveShowTest, UsesThePlayersOwnFolderByDefault) {
+TEST_F(SaveCommandTest_Show, UsesThePlayersOwnFolderByDefault) {
     saveStore(root_ / "whisker-hunt", textOf({42}));
     const char* previous = std::getenv("XDG_DATA_HOME");
     const std::optional<std::string> saved =
@@ -197,7 +197,7 @@ TEST_F(SaveShowTest, UsesThePlayersOwnFolderByDefault) {
     EXPECT_EQ(r.out, "capacity 4\ncount 1\nversion 1\nids 42\nfound 1 of 521 (0%)\n");
 }
 
-TEST_F(SaveShowTest, UnreadableOrNullTextIsReportedAndLeftAsItIs) {
+TEST_F(SaveCommandTest_Show, UnreadableOrNullTextIsReportedAndLeftAsItIs) {
     saveStore(root_, "AA*A");
     const Result bad = run({"show", "--data-dir", root_.string()});
     EXPECT_EQ(bad.status, 2);
@@ -215,7 +215,7 @@ TEST_F(SaveShowTest, UnreadableOrNullTextIsReportedAndLeftAsItIs) {
 
 // The share is the game's: only found cats count, and a list the game sets aside is an error,
 // never a share past 100%.
-TEST_F(SaveShowTest, CountsWhatTheGameCountsAndFailsOnWhatItSetsAside) {
+TEST_F(SaveCommandTest_Show, CountsWhatTheGameCountsAndFailsOnWhatItSetsAside) {
     CatIdList pastTheCats;
     for (int32_t id = 0; id < 513; ++id) {
         pastTheCats.add(id);
@@ -265,7 +265,7 @@ TEST_F(SaveShowTest, CountsWhatTheGameCountsAndFailsOnWhatItSetsAside) {
     }
 }
 
-TEST_F(SaveShowTest, SaysWhereAnUnreadableCollectionIsKept) {
+TEST_F(SaveCommandTest_Show, SaysWhereAnUnreadableCollectionIsKept) {
     {
         platform::Log log(sink_);
         platform::PersistentStore store(root_, log);
@@ -282,7 +282,7 @@ TEST_F(SaveShowTest, SaysWhereAnUnreadableCollectionIsKept) {
 }
 
 // A look changes nothing: an unreadable file stays in place, and so does another run's temporary.
-TEST_F(SaveShowTest, AnUnreadableStoreIsAnErrorAndNothingInTheFolderChanges) {
+TEST_F(SaveCommandTest_Show, AnUnreadableStoreIsAnErrorAndNothingInTheFolderChanges) {
     const std::string bytes = R"({"format":1,"values":{"PreviousStageNum":1e400}})";
     {
         std::ofstream(root_ / "store.json") << bytes;
@@ -304,7 +304,7 @@ TEST_F(SaveShowTest, AnUnreadableStoreIsAnErrorAndNothingInTheFolderChanges) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
 }
 
-TEST_F(SaveShowTest, MissingFolderIsAnErrorAndIsNotCreated) {
+TEST_F(SaveCommandTest_Show, MissingFolderIsAnErrorAndIsNotCreated) {
     const fs::path missing = root_ / "nobody";
     const Result r = run({"show", "--data-dir", missing.string()});
     EXPECT_EQ(r.status, 2);

@@ -371,7 +371,7 @@ TEST(SimulateTest, SavesThatFailArePrintedCountedAndNotShownAsKept) {
     EXPECT_GE(std::stoi(m[1]), 1);
 }
 
-TEST(CommandLineHelpTest, HelpGoesToStandardOutputWithStatusZero) {
+TEST(SimulateTest_Help, HelpGoesToStandardOutputWithStatusZero) {
     const Outcome all = runGame({"--help"});
     EXPECT_EQ(all.status, 0);
     EXPECT_EQ(all.err, "");

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -26,19 +27,34 @@ using platform::ScreenRect;
 using platform::Vec2;
 
 struct DeviceCase {
-    const char* name;
+    const char* name;  // the test's name for it
     const char* model;
     Vec2 screen;  // pixels
     platform::SafeInsets safe;
 };
 
 const DeviceCase kDevices[] = {
-    {"phone 9:16", "Android", {1080, 1920}, {}},
-    {"phone 9:19.5", "iPhone14,2", {886, 1920}, {}},
-    {"phone 9:20 with a notch", "Android", {864, 1920}, {110, 0, 60, 0}},
-    {"tablet 3:4", "iPad13,1", {1440, 1920}, {}},
-    {"tablet 10:16", "Android Tablet", {1200, 1920}, {}},
-    {"desktop window", "Desktop", {1280, 720}, {}},
+    {"Phone9x16", "Android", {1080, 1920}, {}},
+    {"Phone9x19_5", "iPhone14,2", {886, 1920}, {}},
+    {"NotchedPhone9x20", "Android", {864, 1920}, {110, 0, 60, 0}},
+    {"Tablet3x4", "iPad13,1", {1440, 1920}, {}},
+    {"Tablet10x16", "Android Tablet", {1200, 1920}, {}},
+    {"DesktopWindow", "Desktop", {1280, 720}, {}},
+};
+
+void PrintTo(const DeviceCase& device, std::ostream* os) {
+    *os << device.name;
+}
+
+// One test per device, so that they run side by side.
+class DeviceLayoutsTest_P : public ::testing::TestWithParam<DeviceCase> {
+  protected:
+    static testing_support::TestWorld world(const DeviceCase& device) {
+        testing_support::TestWorldOptions options;
+        options.assets = WH_TEST_ASSETS_DIR;
+        options.device.model = device.model;
+        return testing_support::TestWorld(std::move(options));
+    }
 };
 
 struct Element {
@@ -183,55 +199,62 @@ void checkScene(testing_support::TestWorld& w, const DeviceCase& device, const s
     EXPECT_TRUE(background) << "no /Canvas/Background";
 }
 
-TEST(DeviceLayoutsTest, EveryScreenFitsEveryDeviceWithNoControlUnderABanner) {
-    for (const DeviceCase& device : kDevices) {
-        SCOPED_TRACE(device.name);
-        testing_support::TestWorldOptions options;
-        options.assets = WH_TEST_ASSETS_DIR;
-        options.device.model = device.model;
-        testing_support::TestWorld w(std::move(options));
-        w.runtime().setScreenSize(device.screen);
-        w.runtime().setSafeArea(device.safe);
-        for (const std::string& scene : sceneNames()) {
-            checkScene(w, device, scene);
-            if (testing::Test::HasFatalFailure()) {
-                return;
-            }
+TEST_P(DeviceLayoutsTest_P, EveryScreenFitsWithNoControlUnderABanner) {
+    const DeviceCase& device = GetParam();
+    testing_support::TestWorld w = world(device);
+    w.runtime().setScreenSize(device.screen);
+    w.runtime().setSafeArea(device.safe);
+    for (const std::string& scene : sceneNames()) {
+        checkScene(w, device, scene);
+        if (testing::Test::HasFatalFailure()) {
+            return;
         }
     }
 }
 
-TEST(DeviceLayoutsTest, TheAlbumShowsAsManyColumnsAsItsWidthHolds) {
-    struct Case {
-        const char* model;
-        Vec2 screen;
-        int columns;
-    };
-    for (const Case& c :
-         {Case{"Android", {1080, 1920}, 5}, Case{"iPhone14,2", {886, 1920}, 5},
-          Case{"iPad13,1", {1440, 1920}, 7}, Case{"Android Tablet", {1200, 1920}, 5},
-          Case{"Desktop", {1280, 720}, 16}}) {
-        SCOPED_TRACE(c.model);
-        testing_support::TestWorldOptions options;
-        options.assets = WH_TEST_ASSETS_DIR;
-        options.device.model = c.model;
-        testing_support::TestWorld w(std::move(options));
-        w.runtime().setScreenSize(c.screen);
-        w.open("Album");
-        w.game().step();
-        const platform::GameObject* content = w.runtime().findObject("/Canvas/Scroll/Content");
-        ASSERT_NE(content, nullptr);
-        const auto* grid = content->getComponent<platform::GridLayout>();
-        ASSERT_NE(grid, nullptr);
-        EXPECT_EQ(grid->columnCount(), c.columns);
-        // The columns stand centred in the scroll view.
-        const auto& cards = content->children();
-        ASSERT_GE(cards.size(), static_cast<size_t>(c.columns));
-        float left = w.runtime().worldToScreen(cards.front()->worldPosition()).x;
-        float right = w.runtime().worldToScreen(cards[c.columns - 1]->worldPosition()).x;
-        EXPECT_NEAR((left + right) / 2, c.screen.x / 2, 2);
-    }
+struct AlbumCase {
+    const char* name;
+    const char* model;
+    Vec2 screen;
+    int columns;
+};
+
+void PrintTo(const AlbumCase& c, std::ostream* os) {
+    *os << c.name;
 }
+
+class DeviceLayoutsTest_Album : public ::testing::TestWithParam<AlbumCase> {};
+
+TEST_P(DeviceLayoutsTest_Album, ShowsAsManyColumnsAsItsWidthHolds) {
+    const AlbumCase& c = GetParam();
+    testing_support::TestWorldOptions options;
+    options.assets = WH_TEST_ASSETS_DIR;
+    options.device.model = c.model;
+    testing_support::TestWorld w(std::move(options));
+    w.runtime().setScreenSize(c.screen);
+    w.open("Album");
+    w.game().step();
+    const platform::GameObject* content = w.runtime().findObject("/Canvas/Scroll/Content");
+    ASSERT_NE(content, nullptr);
+    const auto* grid = content->getComponent<platform::GridLayout>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->columnCount(), c.columns);
+    // The columns stand centred in the scroll view.
+    const auto& cards = content->children();
+    ASSERT_GE(cards.size(), static_cast<size_t>(c.columns));
+    float left = w.runtime().worldToScreen(cards.front()->worldPosition()).x;
+    float right = w.runtime().worldToScreen(cards[c.columns - 1]->worldPosition()).x;
+    EXPECT_NEAR((left + right) / 2, c.screen.x / 2, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, DeviceLayoutsTest_Album,
+                         ::testing::Values(AlbumCase{"Phone9x16", "Android", {1080, 1920}, 5},
+                                           AlbumCase{"Phone9x19_5", "iPhone14,2", {886, 1920}, 5},
+                                           AlbumCase{"Tablet3x4", "iPad13,1", {1440, 1920}, 7},
+                                           AlbumCase{
+                                               "Tablet10x16", "Android Tablet", {1200, 1920}, 5},
+                                           AlbumCase{"DesktopWindow", "Desktop", {1280, 720}, 16}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // What the renderers reach of a stage's picture: each object the scene walk
 // visits from the zoom view down, with its box and what its masks leave of it.
@@ -264,72 +287,70 @@ Reached reach(const platform::Runtime& rt) {
 // there, so no renderer draws or fetches them; a wider one shows the wings
 // against the picture's sides, as far as the screen goes, and they move with
 // the picture when it is zoomed.
-TEST(DeviceLayoutsTest, AStageShowsItsWingsBesideThePictureOnlyOnAScreenWiderThanIt) {
+TEST_P(DeviceLayoutsTest_P, AStageShowsItsWingsBesideThePictureOnlyOnAScreenWiderThanIt) {
     const std::string pic = "/Canvas/ZoomView/Picture/";
-    for (const DeviceCase& device : kDevices) {
-        SCOPED_TRACE(device.name);
-        testing_support::TestWorldOptions options;
-        options.assets = WH_TEST_ASSETS_DIR;
-        options.device.model = device.model;
-        testing_support::TestWorld w(std::move(options));
-        platform::Runtime& rt = w.runtime();
-        rt.setScreenSize(device.screen);
-        rt.setSafeArea(device.safe);
-        w.open("Stage12");  // a mirrored one
-        w.game().advance(1.0);
-        const float ppu = rt.mainCamera()->pixelsPerUnit(device.screen);
-        const float shownUnits = device.screen.x / ppu;
-        Reached r = reach(rt);
-        ASSERT_EQ(r.box.count(pic + "Background"), 1u);
-        const ScreenRect bg = r.box[pic + "Background"];
-        if (shownUnits <= 1081) {
-            for (const std::string& s : r.sprites) {
-                EXPECT_FALSE(s.ends_with("_left") || s.ends_with("_right")) << s;
-            }
-            for (const auto& [path, box] : r.box) {
-                EXPECT_FALSE(path.starts_with(pic + "Wing")) << path;
-            }
-            continue;
+    const DeviceCase& device = GetParam();
+    testing_support::TestWorld w = world(device);
+    platform::Runtime& rt = w.runtime();
+    rt.setScreenSize(device.screen);
+    rt.setSafeArea(device.safe);
+    w.open("Stage12");  // a mirrored one
+    w.game().advance(1.0);
+    const float ppu = rt.mainCamera()->pixelsPerUnit(device.screen);
+    const float shownUnits = device.screen.x / ppu;
+    Reached r = reach(rt);
+    ASSERT_EQ(r.box.count(pic + "Background"), 1u);
+    const ScreenRect bg = r.box[pic + "Background"];
+    if (shownUnits <= 1081) {
+        for (const std::string& s : r.sprites) {
+            EXPECT_FALSE(s.ends_with("_left") || s.ends_with("_right")) << s;
         }
-        const float wingShown = std::min(180.0f, (shownUnits - 1080) / 2) * ppu;
-        auto check = [&](const Reached& now, const ScreenRect& picture,
-                         float zoom) -> std::pair<ScreenRect, ScreenRect> {
-            if (now.box.count(pic + "WingLeft") == 0 || now.box.count(pic + "WingRight") == 0) {
-                ADD_FAILURE() << "the wings are not drawn";
-                return {};
-            }
-            const ScreenRect left = now.box.at(pic + "WingLeft");
-            const ScreenRect right = now.box.at(pic + "WingRight");
-            EXPECT_NEAR(left.x1, picture.x0, 1);
-            EXPECT_NEAR(right.x0, picture.x1, 1);
-            EXPECT_NEAR(left.x1 - left.x0, 180 * ppu * zoom, 1);
-            EXPECT_NEAR(left.y0, picture.y0, 1);
-            // As a test driver reads the zoom off the layout dump.
-            const ScreenRect& view = now.box.at("/Canvas/ZoomView");
-            const ScreenRect& content = now.box.at("/Canvas/ZoomView/Picture");
-            EXPECT_NEAR((content.x1 - content.x0) / (view.x1 - view.x0), zoom, 0.01);
-            EXPECT_NEAR(right.y1, picture.y1, 1);
-            return std::pair{now.shown.at(pic + "WingLeft"), now.shown.at(pic + "WingRight")};
-        };
-        auto [left, right] = check(r, bg, 1);
-        EXPECT_NEAR(left.x1 - left.x0, wingShown, 1);
-        EXPECT_NEAR(right.x1 - right.x0, wingShown, 1);
-        EXPECT_NE(std::find(r.sprites.begin(), r.sprites.end(), "UI/stage_background_12_left"),
-                  r.sprites.end());
-
-        // Zoomed in at the left edge, the left wing comes along and fills more of the view.
-        auto* zoom = rt.findObject("/Canvas/ZoomView")->getComponent<platform::ZoomView>();
-        ASSERT_NE(zoom, nullptr);
-        zoom->zoomAt({0, device.screen.y / 2}, 2);
-        w.game().advance(2.0);
-        Reached zoomed = reach(rt);
-        const ScreenRect zbg = zoomed.box[pic + "Background"];
-        EXPECT_NEAR(zbg.x1 - zbg.x0, 2 * (bg.x1 - bg.x0), 2);
-        auto [zleft, zright] = check(zoomed, zbg, 2);
-        EXPECT_NEAR(zleft.x1 - zleft.x0, 2 * wingShown, 2);
-        EXPECT_TRUE(zright.empty());
+        for (const auto& [path, box] : r.box) {
+            EXPECT_FALSE(path.starts_with(pic + "Wing")) << path;
+        }
+        return;
     }
+    const float wingShown = std::min(180.0f, (shownUnits - 1080) / 2) * ppu;
+    auto check = [&](const Reached& now, const ScreenRect& picture,
+                     float zoom) -> std::pair<ScreenRect, ScreenRect> {
+        if (now.box.count(pic + "WingLeft") == 0 || now.box.count(pic + "WingRight") == 0) {
+            ADD_FAILURE() << "the wings are not drawn";
+            return {};
+        }
+        const ScreenRect left = now.box.at(pic + "WingLeft");
+        const ScreenRect right = now.box.at(pic + "WingRight");
+        EXPECT_NEAR(left.x1, picture.x0, 1);
+        EXPECT_NEAR(right.x0, picture.x1, 1);
+        EXPECT_NEAR(left.x1 - left.x0, 180 * ppu * zoom, 1);
+        EXPECT_NEAR(left.y0, picture.y0, 1);
+        // As a test driver reads the zoom off the layout dump.
+        const ScreenRect& view = now.box.at("/Canvas/ZoomView");
+        const ScreenRect& content = now.box.at("/Canvas/ZoomView/Picture");
+        EXPECT_NEAR((content.x1 - content.x0) / (view.x1 - view.x0), zoom, 0.01);
+        EXPECT_NEAR(right.y1, picture.y1, 1);
+        return std::pair{now.shown.at(pic + "WingLeft"), now.shown.at(pic + "WingRight")};
+    };
+    auto [left, right] = check(r, bg, 1);
+    EXPECT_NEAR(left.x1 - left.x0, wingShown, 1);
+    EXPECT_NEAR(right.x1 - right.x0, wingShown, 1);
+    EXPECT_NE(std::find(r.sprites.begin(), r.sprites.end(), "UI/stage_background_12_left"),
+              r.sprites.end());
+
+    // Zoomed in at the left edge, the left wing comes along and fills more of the view.
+    auto* zoom = rt.findObject("/Canvas/ZoomView")->getComponent<platform::ZoomView>();
+    ASSERT_NE(zoom, nullptr);
+    zoom->zoomAt({0, device.screen.y / 2}, 2);
+    w.game().advance(2.0);
+    Reached zoomed = reach(rt);
+    const ScreenRect zbg = zoomed.box[pic + "Background"];
+    EXPECT_NEAR(zbg.x1 - zbg.x0, 2 * (bg.x1 - bg.x0), 2);
+    auto [zleft, zright] = check(zoomed, zbg, 2);
+    EXPECT_NEAR(zleft.x1 - zleft.x0, 2 * wingShown, 2);
+    EXPECT_TRUE(zright.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Devices, DeviceLayoutsTest_P, ::testing::ValuesIn(kDevices),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A window that narrows to a phone's shape lets the wings go, and takes them
 // back once it widens again.

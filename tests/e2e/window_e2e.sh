@@ -215,12 +215,14 @@ done
 # ---- the stage's controls: wheel, drag, double click, hint -------------------
 
 width_of() { rect_of "$1" | cut -d' ' -f3; }
-# Waits until the command's output matches the pattern, for at most $3 seconds.
+# Runs the command after the message until it succeeds, for at most 3 seconds;
+# fails with the message if it never does.
 wait_until() {
-    local what=$1 test=$2 limit=${3:-3} i
+    local what=$1 limit=3 i
+    shift
     for i in $(seq $((limit * 10))); do
         alive
-        eval "$test" && return 0
+        "$@" && return 0
         sleep 0.1
     done
     fail "$what within $limit s"
@@ -234,6 +236,8 @@ double_click_low() {
 
 # How far the stage is zoomed, in percent: the picture's width over its view's.
 zoom_pct() { echo $(($(width_of ZoomView/Picture) * 100 / $(width_of ZoomView))); }
+zoom_at_least() { [ "$(zoom_pct)" -ge "$1" ]; }
+zoom_at_most() { [ "$(zoom_pct)" -le "$1" ]; }
 
 first=$(echo "$cats" | head -n1)
 read -r fx fy fw fh <<<"$(rect_of "$first")"
@@ -243,8 +247,8 @@ for _ in 1 2 3; do
     xdotool click 4
     sleep 0.1
 done
-wait_until "three wheel notches did not zoom the stage in" '[ "$(zoom_pct)" -ge 190 ]'
-read -r zx zy zw zh <<<"$(rect_of "$first")"
+wait_until "three wheel notches did not zoom the stage in" zoom_at_least 190
+read -r _ zy zw zh <<<"$(rect_of "$first")"
 step "zoomed to $(zoom_pct)%: $first shows ${zw}x$zh; dragging the picture"
 [ "$zw" -ge $((fw * 3 / 2)) ] || fail "zoomed in, $first still shows ${zw} points wide"
 if [ $((zy + zh / 2)) -lt $(($(window_height) / 2)) ]; then dy=-80; else dy=80; fi
@@ -254,12 +258,12 @@ read -r _ py _ _ <<<"$(rect_of "$first")"
     fail "a drag of $dy points moved the zoomed $first from y $zy to $py"
 step "the drag moved $first from y $zy to $py; a double click zooms back out"
 double_click_low
-wait_until "a double click did not zoom back out" '[ "$(zoom_pct)" -le 101 ]'
+wait_until "a double click did not zoom back out" zoom_at_most 101
 step "zooming with the keys"
 xdotool key --window "$wid" equal equal
-wait_until "two presses of + did not zoom in" '[ "$(zoom_pct)" -ge 150 ]'
+wait_until "two presses of + did not zoom in" zoom_at_least 150
 xdotool key --window "$wid" minus minus
-wait_until "two presses of - did not zoom back out" '[ "$(zoom_pct)" -le 101 ]'
+wait_until "two presses of - did not zoom back out" zoom_at_most 101
 step "pressing the hint button"
 click HintButton
 wait_element HintRing 2
@@ -270,7 +274,7 @@ if [ "$(zoom_pct)" -gt 101 ]; then
     step "the hint zoomed to $(zoom_pct)%"
     double_click_low
 fi
-wait_until "the picture did not come back whole after the hint" '[ "$(zoom_pct)" -le 101 ]'
+wait_until "the picture did not come back whole after the hint" zoom_at_most 101
 step "the hint's ring came and went"
 
 found_ids=()

@@ -24,10 +24,10 @@ TEST(AssertTest, AFailedCheckNamesTheMisuseAndWhereAndStops) {
 #endif
 }
 
-class RuntimeMisuseTest : public probe::ProbeTest {};
+class AssertTest_RuntimeMisuse : public probe::ProbeTest {};
 
 // Calls that only a bug in the calling code makes; content errors are logged instead.
-TEST_F(RuntimeMisuseTest, CheckedBuildsStopOnObjectsOfAnotherRuntimeOrDestroyedParents) {
+TEST_F(AssertTest_RuntimeMisuse, CheckedBuildsStopOnObjectsOfAnotherRuntimeOrDestroyedParents) {
 #if !WH_ASSERTS_ENABLED
     GTEST_SKIP() << "checks are compiled out of this build";
 #else

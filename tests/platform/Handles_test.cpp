@@ -83,7 +83,7 @@ TEST_F(HandlesTest, DestroyWaitsForTheEndOfTheStep) {
 
 // Each case starts its own clock at zero, so that the sums of steps are known:
 // ten steps of 0.1 s add up to just under 1 s and must count as 1 s.
-TEST(DelayedDestroyTest, HappensOnceItsTimeHasPassed) {
+TEST(HandlesTest_DelayedDestroy, HappensOnceItsTimeHasPassed) {
     struct Case {
         double delay, dt;
         int stepsAlive;  // steps after which the object is still there; gone one step later

@@ -156,7 +156,7 @@ Color bytes(int r, int g, int b, int a = 255) {
     return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
 }
 
-TEST(AdPlaceholdersTest, BannersSpanTheWidthAtTheirEdgeAndTheInterstitialCoversAll) {
+TEST(HostLoopTest_AdPlaceholders, BannersSpanTheWidthAtTheirEdgeAndTheInterstitialCoversAll) {
     const Color rim = bytes(60, 64, 72);
     const Color face = bytes(235, 238, 242);
     struct Case {

@@ -48,7 +48,7 @@ class RoutinesTest : public probe::ProbeTest {
 
 // Each case starts its own clock at zero, so that the sums of steps are known:
 // ten steps of 0.1 s add up to just under 1 s and must count as 1 s.
-TEST(RoutineWaitTest, ResumesOnTheFirstStepWhereItsTimeHasPassed) {
+TEST(RoutinesTest_Wait, ResumesOnTheFirstStepWhereItsTimeHasPassed) {
     struct Case {
         double dt;
         int stepsBefore;  // steps that leave it waiting; the next one resumes it

@@ -62,7 +62,7 @@ TEST_F(TransformTest, SetWorldPositionRoundTripsAndLeavesParentsAlone) {
 
 // Element edges against its parent's lower left corner. The parent is a
 // 1000 x 800 rectangle whose pivot is off centre, so the corner is not its origin.
-TEST(RectTest, AnchoredRectangleEdges) {
+TEST(TransformTest_Rect, AnchoredRectangleEdges) {
     struct Case {
         const char* what;
         RectData rect;

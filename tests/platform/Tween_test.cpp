@@ -74,7 +74,7 @@ class TweenTest : public ::testing::Test {
     testing_support::PlatformWorld world;
 };
 
-TEST(EaseTest, CurvesAtAFewPoints) {
+TEST(TweenTest_Ease, CurvesAtAFewPoints) {
     struct Case {
         Ease ease;
         float t;

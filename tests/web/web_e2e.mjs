@@ -1455,6 +1455,7 @@ async function appRun(browser, base) {
         const activeUntil = Date.now() + LOAD_LIMIT;
         const nextActive = async () => {
             for (const worker of player.context.serviceWorkers()) {
+                // eslint-disable-next-line no-undef -- BUILD is the worker's own, from sw.js
                 const state = await worker.evaluate(() => [BUILD.version, self.serviceWorker?.state]).catch(() => null);
                 if (state && state[0] === next.version && state[1] === 'activated') return true;
             }
@@ -1499,7 +1500,7 @@ async function appRun(browser, base) {
     if (!(audio.music > 0) || audio.state !== 'running' || audio.files !== SITE_FACTS.sounds) {
         fail(`offline, with no Ogg in the browser, the stage's music is not sounding from ${SITE_FACTS.sounds} files: ${JSON.stringify(audio)}`);
     }
-    const ids = await player.playStage();
+    await player.playStage();
     await player.waitScene(/^Clear$/);
     await player.waitElement('AlbumButton');
     await player.tap('AlbumButton');

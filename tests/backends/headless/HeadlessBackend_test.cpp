@@ -15,11 +15,11 @@ using headless::RecordingAudio;
 using platform::LogLevel;
 using platform::Vec2;
 
-class HeadlessGameTest : public probe::ProbeTest {};
+class HeadlessBackendTest : public probe::ProbeTest {};
 
 // Each case starts its own clock at zero: ten steps of 0.1 s add up to just
 // under 1 s, and must still count as 1 s.
-TEST(HeadlessClockTest, AdvanceStepsWholeFramesUntilTheTimeHasPassed) {
+TEST(HeadlessBackendTest_Clock, AdvanceStepsWholeFramesUntilTheTimeHasPassed) {
     struct Case {
         double seconds, dt;
         long frames;
@@ -34,7 +34,7 @@ TEST(HeadlessClockTest, AdvanceStepsWholeFramesUntilTheTimeHasPassed) {
     }
 }
 
-TEST_F(HeadlessGameTest, RunUntilStopsWhenDoneOrOutOfTime) {
+TEST_F(HeadlessBackendTest, RunUntilStopsWhenDoneOrOutOfTime) {
     long start = rt().frameCount();
     EXPECT_TRUE(world.game().runUntil([&] { return rt().frameCount() == start + 5; }, 1.0));
     EXPECT_EQ(rt().frameCount(), start + 5);
@@ -45,7 +45,7 @@ TEST_F(HeadlessGameTest, RunUntilStopsWhenDoneOrOutOfTime) {
 }
 
 // The tap point comes through the same camera mapping as the hit test, on any screen.
-TEST_F(HeadlessGameTest, TapObjectHitsItsButtonOnAnyScreenShape) {
+TEST_F(HeadlessBackendTest, TapObjectHitsItsButtonOnAnyScreenShape) {
     world.writeScene("Ui", R"({"objects": [
   {"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
   {"name": "Canvas", "rect": {"sizeDelta": [1080, 1920]}, "children": [
@@ -77,7 +77,7 @@ TEST_F(HeadlessGameTest, TapObjectHitsItsButtonOnAnyScreenShape) {
     EXPECT_TRUE(world.game().input().idle());
 }
 
-TEST(CaptureLogTest, KeepsEveryLineWithItsLevelInOrder) {
+TEST(HeadlessBackendTest_CaptureLog, KeepsEveryLineWithItsLevelInOrder) {
     CaptureLog log;
     std::vector<std::string> echoed;
     log.echo = [&](const headless::LogLine& l) { echoed.push_back(l.text); };
@@ -97,7 +97,7 @@ TEST(CaptureLogTest, KeepsEveryLineWithItsLevelInOrder) {
     EXPECT_TRUE(log.lines().empty());
 }
 
-TEST(CaptureLogTest, ALongRunKeepsABoundedTailAndEchoesEveryLine) {
+TEST(HeadlessBackendTest_CaptureLog, ALongRunKeepsABoundedTailAndEchoesEveryLine) {
     CaptureLog log;
     log.keep = 3;
     size_t echoed = 0;
@@ -118,7 +118,7 @@ TEST(CaptureLogTest, ALongRunKeepsABoundedTailAndEchoesEveryLine) {
     }
 }
 
-TEST(RecordingAudioTest, LoopsPlayUntilStoppedAndOneShotsEndAtOnce) {
+TEST(HeadlessBackendTest_RecordingAudio, LoopsPlayUntilStoppedAndOneShotsEndAtOnce) {
     RecordingAudio audio;
     platform::AudioClip music{"2", "BGM/2", {}};
     platform::AudioClip beep{"3", "Sounds/3", {}};

@@ -24,7 +24,7 @@ std::optional<std::string> fontAmong(std::initializer_list<const char*> files) {
     return std::filesystem::relative(*found, root.path()).string();
 }
 
-TEST(FindFont, PrefersDejaVuSansBoldThenDejaVuSansThenTheFirstTrueTypeFontByPath) {
+TEST(FontsTest, PrefersDejaVuSansBoldThenDejaVuSansThenTheFirstTrueTypeFontByPath) {
     EXPECT_EQ(fontAmong({"truetype/dejavu/DejaVuSans.ttf", "truetype/dejavu/DejaVuSans-Bold.ttf",
                          "truetype/a/Aardvark.ttf"}),
               "truetype/dejavu/DejaVuSans-Bold.ttf");
@@ -33,7 +33,7 @@ TEST(FindFont, PrefersDejaVuSansBoldThenDejaVuSansThenTheFirstTrueTypeFontByPath
     EXPECT_EQ(fontAmong({"z/Zebra.ttf", "b/Bee.TTF", "a/readme.txt", "a/Type1.pfb"}), "b/Bee.TTF");
 }
 
-TEST(FindFont, AFolderWithoutTrueTypeFontsOrNoFolderAtAllHasNone) {
+TEST(FontsTest, AFolderWithoutTrueTypeFontsOrNoFolderAtAllHasNone) {
     EXPECT_EQ(fontAmong({}), std::nullopt);
     EXPECT_EQ(fontAmong({"opentype/Thing.otf", "README"}), std::nullopt);
     EXPECT_EQ(sdl::findFont("no/such/folder"), std::nullopt);

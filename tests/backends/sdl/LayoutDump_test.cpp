@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(LayoutDump, ListsWhatShowsWithItsBoxInWindowPointsAndTellsSameNamedSiblingsApart) {
+TEST(LayoutDumpTest, ListsWhatShowsWithItsBoxInWindowPointsAndTellsSameNamedSiblingsApart) {
     // 400 x 400 pixels in a window of 200 x 200 points, looking at 100 x 100 units.
     sdl_test::DrawScene scene(400, 400);
     scene.runtime().loadScene("Nowhere");  // cannot be read: the scene keeps no name
@@ -52,7 +52,7 @@ class Banners : public platform::AdsDisplay {
     void playerTapsBanner(platform::AdPosition) override {}
 };
 
-TEST(LayoutDump, EndsWithTheSafeAreaAndEachBannerInsideItInWindowPoints) {
+TEST(LayoutDumpTest, EndsWithTheSafeAreaAndEachBannerInsideItInWindowPoints) {
     sdl_test::DrawScene scene(400, 800);  // in a window of 200 x 400 points
     scene.runtime().setSafeArea({40, 0, 20, 10});
     Banners ads;

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/sdl/SceneRenderer.h"
 #include "backends/sdl/SdlBackend.h"
 #include "game/GameComponents.h"
+#include "game/album/AlbumPrefetch.h"
 #include "platform/Runtime.h"
 #include "tests/support/TestWorld.h"
 
@@ -21,7 +23,7 @@ constexpr double kFrame = 1.0 / 60;
 // on workers whose results come back through the runtime's posted work.
 class RealScenes {
   public:
-    explicit RealScenes(bool prefetch) {
+    explicit RealScenes(bool prefetch, long keepFrames = sdl::TextureCache::Options{}.keepFrames) {
         auto registry = std::make_shared<platform::ComponentRegistry>();
         game::registerGameComponents(*registry);
         platform::RuntimeConfig config;
@@ -39,6 +41,7 @@ class RealScenes {
         renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
         sdl::TextureCache::Options pictures;
         pictures.workers = 2;
+        pictures.keepFrames = keepFrames;
         pictures.post = [rt = runtime_.get()](std::function<void()> w) { rt->post(std::move(w)); };
         scene_ = std::make_unique<sdl::SceneRenderer>(renderer_.get(), sdl::requireFont(),
                                                       std::move(pictures));
@@ -46,8 +49,8 @@ class RealScenes {
     ~RealScenes() { queue_.stop(); }
 
     // Steps a frame and draws it, as the window does.
-    sdl::DrawStats frame() {
-        runtime_->step(kFrame);
+    sdl::DrawStats frame(double dt = kFrame) {
+        runtime_->step(dt);
         return scene_->draw(*runtime_);
     }
     // Top's first frames with its pictures, after which what it asked ahead
@@ -82,7 +85,7 @@ class RealScenes {
     std::unique_ptr<sdl::SceneRenderer> scene_;
 };
 
-TEST(AlbumPrefetch, AskedFromTheHomeScreenTheAlbumsFirstFrameWaitsForNoPicture) {
+TEST(PrefetchQueueTest, AskedFromTheHomeScreenTheAlbumsFirstFrameWaitsForNoPicture) {
     RealScenes scenes(true);
     EXPECT_GT(scenes.showTop(), 50u) << "the album's pictures wait for Top's first frame";
     EXPECT_EQ(scenes.queue().waiting(), 0u);
@@ -93,7 +96,7 @@ TEST(AlbumPrefetch, AskedFromTheHomeScreenTheAlbumsFirstFrameWaitsForNoPicture) 
     EXPECT_GE(stats.sprites, 40) << "the first rows of cards drawn with their cats";
 }
 
-TEST(AlbumPrefetch, WithoutItTheAlbumsFirstFrameShowsWaitingCards) {
+TEST(PrefetchQueueTest, WithoutItTheAlbumsFirstFrameShowsWaitingCards) {
     // The same run without the home screen's help: shows the test above can fail.
     RealScenes scenes(false);
     scenes.showTop();
@@ -101,13 +104,21 @@ TEST(AlbumPrefetch, WithoutItTheAlbumsFirstFrameShowsWaitingCards) {
     EXPECT_GT(scenes.firstAlbumFrame().waiting, 20);
 }
 
-TEST(AlbumPrefetch, AskedPicturesLastWhileTheHomeScreenStaysOpen) {
-    RealScenes scenes(true);
+TEST(PrefetchQueueTest, AskedPicturesLastWhileTheHomeScreenStaysOpen) {
+    // Slow frames and a short keep time, in the game's proportion: Top asks
+    // again every 20 frames, an unused texture goes after 40.
+    constexpr double kSlowFrame = game::AlbumPrefetch::kAskAgainSeconds / 20;
+    RealScenes scenes(true, 40);
     scenes.showTop();
     scenes.textures().finishLoads();
-    for (int i = 0; i < 60 * 15; ++i) {  // longer than unused textures are kept
-        scenes.frame();
+    const size_t decoded = scenes.textures().bytes();
+    size_t fewest = decoded;
+    for (int i = 0; i < 60; ++i) {  // half as long again as the keep time
+        scenes.frame(kSlowFrame);
+        fewest = std::min(fewest, scenes.textures().bytes());
     }
+    // Never let go and decoded anew, which a later ask would hide by the end.
+    EXPECT_EQ(fewest, decoded);
     EXPECT_EQ(scenes.firstAlbumFrame().waiting, 0);
 }
 

@@ -33,7 +33,7 @@ class SceneRendererTest : public ::testing::Test {
     SceneRenderer renderer{scene.renderer(), sdl::requireFont()};
 };
 
-TEST(SceneRendererNoLetterbox, TheShortSideIsFittedAndTheLongSideShowsMoreOfTheWorld) {
+TEST(SceneRendererTest_NoLetterbox, TheShortSideIsFittedAndTheLongSideShowsMoreOfTheWorld) {
     DrawScene scene(200, 100);  // twice as wide as the square view
     scene.camera({100, 100});
     scene.image(scene.element("Square", 0, 0, 40, 40), sprite(sdl_test::kWhite));
@@ -75,11 +75,11 @@ void PrintTo(const Orientation& o, std::ostream* os) {
     *os << o.name;
 }
 
-class SceneRendererOrientation : public SceneRendererTest,
-                                 public ::testing::WithParamInterface<Orientation> {};
+class SceneRendererTest_Orientation : public SceneRendererTest,
+                                      public ::testing::WithParamInterface<Orientation> {};
 
 // A square picture, red and green on top, blue and yellow below, over 60 x 60 units.
-TEST_P(SceneRendererOrientation, ThePictureTurnsAndMirrorsWithItsObject) {
+TEST_P(SceneRendererTest_Orientation, ThePictureTurnsAndMirrorsWithItsObject) {
     const Orientation& o = GetParam();
     platform::GameObject& e = scene.element("Quarters", 0, 0, 60, 60);
     e.setLocalRotation(o.degrees);
@@ -95,7 +95,7 @@ TEST_P(SceneRendererOrientation, ThePictureTurnsAndMirrorsWithItsObject) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SceneRendererOrientation,
+    Cases, SceneRendererTest_Orientation,
     ::testing::Values(
         Orientation{"Upright", 0, {1, 1, 1}, kRed, kGreen, kBlue, kYellow},
         Orientation{"Half_turn", 180, {1, 1, 1}, kYellow, kBlue, kGreen, kRed},
@@ -327,6 +327,22 @@ TEST_F(SceneRendererTest, ParticlesFlyOutWhilePlayingAndFade) {
 
     scene.runtime().step(0.6);
     EXPECT_EQ(draw().particles, 0) << "over after its duration";
+}
+
+TEST_F(SceneRendererTest, PicturesWithinAScreenOfShowingAreDecodedAheadAndFarOnesAreNot) {
+    auto shown = sprite(kRed, kRed, kRed, kRed, 16);
+    auto above = sprite(kRed, kRed, kRed, kRed, 16);
+    auto below = sprite(kRed, kRed, kRed, kRed, 16);
+    auto far = sprite(kRed, kRed, kRed, kRed, 16);
+    scene.image(scene.element("Shown", 0, 0, 8, 8), shown);
+    scene.image(scene.element("Next row up", 0, 90, 8, 8), above);
+    scene.image(scene.element("Next row down", 0, -90, 8, 8), below);
+    scene.image(scene.element("Far", 0, -400, 8, 8), far);
+    sdl::DrawStats stats = renderer.draw(scene.runtime());
+    EXPECT_EQ(stats.sprites, 1);
+    renderer.textures().finishLoads();
+    // Each at its drawn 16 pixels: the full picture.
+    EXPECT_EQ(renderer.textures().bytes(), 3u * 16 * 16 * 4);
 }
 
 }  // namespace

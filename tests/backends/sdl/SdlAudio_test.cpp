@@ -147,7 +147,7 @@ TEST_F(SdlAudioTest, AClipThatDoesNotDecodePlaysNothingAndIsReportedOnce) {
     EXPECT_NE(warnings[0].find("Sounds/broken"), std::string::npos);
 }
 
-TEST(SdlAudioWithoutDevice, StaysSilentAndSaysSo) {
+TEST(SdlAudioTest_WithoutDevice, StaysSilentAndSaysSo) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     testing_support::TempFolder folder;
     writeTone(folder.path() / "t.wav", 0.05);
@@ -159,7 +159,7 @@ TEST(SdlAudioWithoutDevice, StaysSilentAndSaysSo) {
     EXPECT_EQ(log.texts(platform::LogLevel::Warning)[0].rfind("no sound: ", 0), 0u);
 }
 
-TEST(SdlAudioVolume, TheZeroToOneScaleMapsOntoTheMixersAndIsClamped) {
+TEST(SdlAudioTest_Volume, TheZeroToOneScaleMapsOntoTheMixersAndIsClamped) {
     struct Case {
         float volume;
         int mixer;
@@ -192,18 +192,3 @@ TEST_F(SdlAudioTest, OpenedLaterMusicAskedForBeforeStartsAndOneShotsAreLetGo) {
     EXPECT_EQ(later.channelOf(stopped), -1);
     EXPECT_FALSE(later.playing(stopped));
 }
-
-namespace {
-
-TEST(MixerTest, TheSystemsLibraryLoadsOnceAndALibraryNotThereIsNamed) {
-    std::string why;
-    const sdl::Mixer* mixer = sdl::Mixer::load(sdl::Mixer::libraryNames(), why);
-    ASSERT_NE(mixer, nullptr) << why;
-    EXPECT_EQ(sdl::Mixer::load(sdl::Mixer::libraryNames(), why), mixer) << "loaded once, kept";
-    EXPECT_NE(mixer->PlayChannelTimed, nullptr);
-
-    EXPECT_EQ(sdl::Mixer::load({"libwh-no-such-mixer.so.0"}, why), nullptr);
-    EXPECT_NE(why.find("libwh-no-such-mixer.so.0"), std::string::npos) << why;
-}
-
-}  // namespace

@@ -148,7 +148,7 @@ TEST_F(SdlInputTest, CancellingEndsEveryPressWhereItLastWas) {
     EXPECT_TRUE(polled(input).empty()) << "ended presses say nothing more";
 }
 
-TEST(SdlInputTaps, AClickInAHighDensityLetterboxedWindowPressesTheButtonUnderIt) {
+TEST(SdlInputTest_Taps, AClickInAHighDensityLetterboxedWindowPressesTheButtonUnderIt) {
     // A tablet window, 600 x 800 points over 1200 x 1600 pixels, shows the
     // 1080 x 1920 view with bars left and right.
     SdlInput input;

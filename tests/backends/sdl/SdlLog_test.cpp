@@ -17,7 +17,7 @@ void capture(void* into, int category, SDL_LogPriority priority, const char* mes
     static_cast<std::vector<Logged>*>(into)->push_back({category, priority, message});
 }
 
-TEST(SdlLog, EachLevelGoesToSdlsLogAtItsOwnPriorityWithItsTextUntouched) {
+TEST(SdlLogTest, EachLevelGoesToSdlsLogAtItsOwnPriorityWithItsTextUntouched) {
     SDL_LogOutputFunction before = nullptr;
     void* beforeData = nullptr;
     SDL_LogGetOutputFunction(&before, &beforeData);

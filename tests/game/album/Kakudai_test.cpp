@@ -20,7 +20,7 @@ using platform::Vec2;
 using testing_support::TestWorld;
 using testing_support::TestWorldOptions;
 
-class AlbumPanelTest : public ::testing::Test {
+class KakudaiTest : public ::testing::Test {
   protected:
     void SetUp() override {
         TestWorldOptions o;
@@ -60,7 +60,7 @@ class AlbumPanelTest : public ::testing::Test {
     std::unique_ptr<TestWorld> world;
 };
 
-TEST_F(AlbumPanelTest, TappingACardShowsItEnlargedInItsOwnColour) {
+TEST_F(KakudaiTest, TappingACardShowsItEnlargedInItsOwnColour) {
     EXPECT_FALSE(panel().activeSelf());
     tap(card(0));
     ASSERT_TRUE(panel().activeSelf());
@@ -69,7 +69,7 @@ TEST_F(AlbumPanelTest, TappingACardShowsItEnlargedInItsOwnColour) {
     EXPECT_EQ(large().color, (platform::Color{1, 1, 1, 1}));
 }
 
-TEST_F(AlbumPanelTest, ASecondCardReplacesPictureAndColourAndClosingHides) {
+TEST_F(KakudaiTest, ASecondCardReplacesPictureAndColourAndClosingHides) {
     tap(card(0));
     card(7).getComponent<game::Kakudai>()->OnClick();
     EXPECT_TRUE(panel().activeSelf());
@@ -84,7 +84,7 @@ TEST_F(AlbumPanelTest, ASecondCardReplacesPictureAndColourAndClosingHides) {
     EXPECT_TRUE(world->log().texts(platform::LogLevel::Error).empty());
 }
 
-TEST_F(AlbumPanelTest, ACardWithoutAPictureOpensWithoutOneInItsColour) {
+TEST_F(KakudaiTest, ACardWithoutAPictureOpensWithoutOneInItsColour) {
     tap(card(0));
     ASSERT_NE(large().sprite, nullptr);
     Image& bare = *card(7).getComponent<Image>();
@@ -114,7 +114,7 @@ std::string brokenCards() {
     ]}]})";
 }
 
-TEST(KakudaiTest, ABrokenReferenceStopsTheOpenAndThePanelStaysHidden) {
+TEST(KakudaiTest_BrokenReference, StopsTheOpenAndThePanelStaysHidden) {
     struct Case {
         const char* card;
         bool largeChanged;  // whether the large image got the picture and colour first
@@ -141,7 +141,7 @@ TEST(KakudaiTest, ABrokenReferenceStopsTheOpenAndThePanelStaysHidden) {
     }
 }
 
-TEST_F(AlbumPanelTest, ADragScrollsWithoutOpeningACard) {
+TEST_F(KakudaiTest, ADragScrollsWithoutOpeningACard) {
     Vec2 start = world->game().screenPointOf(card(12));
     drag(start, {0, -500}, 10);
     EXPECT_FALSE(panel().activeSelf());
@@ -163,7 +163,7 @@ TEST_F(AlbumPanelTest, ADragScrollsWithoutOpeningACard) {
     EXPECT_EQ(large().sprite, under->getComponent<Image>()->sprite);
 }
 
-TEST_F(AlbumPanelTest, ScrollingStopsAtBothEnds) {
+TEST_F(KakudaiTest, ScrollingStopsAtBothEnds) {
     Vec2 start = world->game().screenPointOf(card(12));
     drag(start, {0, 600}, 6);  // down at the top: nothing above
     EXPECT_EQ(scroll().offset(), 0);
@@ -175,7 +175,7 @@ TEST_F(AlbumPanelTest, ScrollingStopsAtBothEnds) {
     EXPECT_EQ(world->runtime().hitTest(last), &card(520));
 }
 
-TEST_F(AlbumPanelTest, CardsOutsideTheViewportCatchNoTaps) {
+TEST_F(KakudaiTest, CardsOutsideTheViewportCatchNoTaps) {
     // Card 520 sits far below the visible part of the grid.
     Vec2 p = world->game().screenPointOf(card(520));
     EXPECT_NE(world->runtime().hitTest(p), &card(520));

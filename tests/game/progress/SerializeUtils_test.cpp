@@ -140,9 +140,9 @@ void PrintTo(const SizeCase& c, std::ostream* os) {
         << c.textLength << " characters";
 }
 
-class SerializeSizeTest : public testing::TestWithParam<SizeCase> {};
+class SerializeUtilsTest_Size : public testing::TestWithParam<SizeCase> {};
 
-TEST_P(SerializeSizeTest, BufferSizeFollowsTheGrowthRuleAndReadsBack) {
+TEST_P(SerializeUtilsTest_Size, BufferSizeFollowsTheGrowthRuleAndReadsBack) {
     const SizeCase c = GetParam();
     const CatIdList list = listOfFirst(c.ids);
     ASSERT_EQ(list.capacity(), c.capacity);
@@ -165,7 +165,7 @@ TEST_P(SerializeSizeTest, BufferSizeFollowsTheGrowthRuleAndReadsBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    GrowthSteps, SerializeSizeTest,
+    GrowthSteps, SerializeUtilsTest_Size,
     testing::Values(SizeCase{0, 0, 256, 344}, SizeCase{1, 4, 256, 344}, SizeCase{4, 4, 256, 344},
                     SizeCase{5, 8, 256, 344}, SizeCase{8, 8, 256, 344}, SizeCase{9, 16, 512, 684},
                     SizeCase{32, 32, 512, 684}, SizeCase{33, 64, 512, 684},

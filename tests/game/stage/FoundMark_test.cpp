@@ -16,7 +16,7 @@ using platform::GameObject;
 
 // On the generated stage: the bar slides in during the first second, found
 // cats fly above it, and each found slot gets its stamp once its cat is there.
-class StageMarksTest : public ::testing::Test {
+class FoundMarkTest : public ::testing::Test {
   protected:
     void SetUp() override {
         testing_support::TestWorldOptions o;
@@ -48,7 +48,7 @@ class StageMarksTest : public ::testing::Test {
     std::unique_ptr<testing_support::TestWorld> world;
 };
 
-TEST_F(StageMarksTest, TheBarArrivesInTheFirstSecondAndFoundCatsDrawAboveIt) {
+TEST_F(FoundMarkTest, TheBarArrivesInTheFirstSecondAndFoundCatsDrawAboveIt) {
     GameObject& bar = *rt().findObject("/Canvas/Question");
     // The bar hangs by its top edge, 50 units below the canvas's top at 960.
     auto top = [&](const char* path) { return rt().findObject(path)->worldPosition().y; };
@@ -80,7 +80,7 @@ TEST_F(StageMarksTest, TheBarArrivesInTheFirstSecondAndFoundCatsDrawAboveIt) {
     EXPECT_LT(catsAt, propsAt);
 }
 
-TEST_F(StageMarksTest, AFoundSlotIsStampedWhenItsCatArrivesAndStaysStamped) {
+TEST_F(FoundMarkTest, AFoundSlotIsStampedWhenItsCatArrivesAndStaysStamped) {
     auto& answer = *rt().findObject("/Canvas/SetAnswer")->getComponent<game::SetAnswer>();
     world->game().advance(1.1);
     for (int k = 0; k < 4; ++k) {

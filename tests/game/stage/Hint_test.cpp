@@ -26,9 +26,9 @@ const CatStageConst::CatList kQuestion{6, 11, 21, 26};
 
 // The generated "Stage1" with a known question, played through the headless
 // input, on a phone-shaped screen of 1080 x 1920 pixels.
-class StageControlsTest : public ::testing::Test {
+class HintTest : public ::testing::Test {
   protected:
-    StageControlsTest() {
+    HintTest() {
         testing_support::TestWorldOptions options;
         options.assets = WH_TEST_ASSETS_DIR;
         options.random =
@@ -85,7 +85,7 @@ class StageControlsTest : public ::testing::Test {
     std::vector<platform::Handle<GameObject>> cats;
 };
 
-TEST_F(StageControlsTest, HintCirclesTheFirstCatNotFoundZoomsToItThenRestsWithAFillingRing) {
+TEST_F(HintTest, HintCirclesTheFirstCatNotFoundZoomsToItThenRestsWithAFillingRing) {
     tapAt(centre(cat(0)));
     game().advance(1.5);
     ASSERT_TRUE(answer().found(0));
@@ -135,7 +135,7 @@ TEST_F(StageControlsTest, HintCirclesTheFirstCatNotFoundZoomsToItThenRestsWithAF
     EXPECT_EQ(hint().target(), &cat(1));
 }
 
-TEST_F(StageControlsTest, FindingTheHintedCatEndsTheRingAndAZoomedViewOnlyBringsTheCatIn) {
+TEST_F(HintTest, FindingTheHintedCatEndsTheRingAndAZoomedViewOnlyBringsTheCatIn) {
     view().zoomAt({1080, 1920}, 3);  // zoomed in at the bottom right corner
     game().advance(2);
     pressHint();
@@ -153,7 +153,7 @@ TEST_F(StageControlsTest, FindingTheHintedCatEndsTheRingAndAZoomedViewOnlyBrings
     EXPECT_TRUE(fill().activeSelf());
 }
 
-TEST_F(StageControlsTest, PinchedStageFindsCatsThatLandOnTheirSlotsAsWhenUnzoomed) {
+TEST_F(HintTest, PinchedStageFindsCatsThatLandOnTheirSlotsAsWhenUnzoomed) {
     // Two scripted fingers spread about the first cat to 2.5 times.
     Vec2 at = centre(cat(0));
     game().input().pinch(at, 160, 400, 12);
