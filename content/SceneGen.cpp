@@ -128,6 +128,15 @@ Json slider(const std::string& name, float y, const std::string& parentPath) {
     return s;
 }
 
+// Opens the ad consent form again, over the panel.
+Json privacyButton(float x, float y, const std::string& parentPath) {
+    Json b = button("PrivacyButton", x, y, 520, 140, "ConsentForm", "Review", "UI/button",
+                    "Privacy choices", parentPath);
+    b["components"][1]["onClick"][0]["target"] = kConsentPath;
+    b["components"].erase(2);
+    return b;
+}
+
 Json settingsPanel() {
     const std::string path = "/Canvas/SettingsPanel";
     Json p = panel(
@@ -137,9 +146,10 @@ Json settingsPanel() {
                      toggle("SoundToggle", 260, 100, path), slider("SoundSlider", -40, path),
                      label("VibrationLabel", -260, -200, "Vibration"),
                      toggle("VibrationToggle", 260, -200, path),
-                     panelButton("ResetButton", 0, -420, 520, 150, "OpenPanel", "Open",
+                     panelButton("ResetButton", 0, -380, 520, 140, "OpenPanel", "Open",
                                  "Reset collection", "/Canvas/ResetConfirm", path),
-                     panelButton("CloseButton", 0, -620, 360, 150, "ClosePanel", "Close", "Close",
+                     privacyButton(0, -540, path),
+                     panelButton("CloseButton", 0, -700, 360, 140, "ClosePanel", "Close", "Close",
                                  path, path)}));
     p["components"].push_back({{"type", "SettingsPanel"},
                                {"musicToggle", path + "/MusicToggle"},

@@ -75,6 +75,7 @@ class PlatformWorld {
         if (options.ads) {
             simads::SimulatedAdsOptions ao;
             ao.delay = std::chrono::milliseconds(0);
+            ao.interstitialUnits = {};  // uncapped: every load fills
             ads_ = std::make_unique<simads::SimulatedAds>(ao);
             ho.ads = ads_.get();
         }

@@ -28,6 +28,7 @@ SimulatedAdsOptions options(double fill, double loadFailure, double openFailure 
                             uint64_t seed = 1) {
     SimulatedAdsOptions o;
     o.delay = std::chrono::milliseconds(1);
+    o.interstitialUnits = {};  // uncapped: the outcomes follow the rates alone
     o.fillRate = fill;
     o.loadFailureRate = loadFailure;
     o.openFailureRate = openFailure;
