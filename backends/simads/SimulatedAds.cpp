@@ -164,7 +164,7 @@ std::string SimulatedAds::capped(const std::string& adUnitId) const {
                       caps.firstAfterSeconds, t);
         return why;
     }
-    if (lastShow_ && t - *lastShow_ < caps.minGapSeconds) {
+    if (caps.minGapSeconds > 0 && lastShow_ && t - *lastShow_ < caps.minGapSeconds) {
         std::snprintf(why, sizeof why,
                       "Frequency capped: at least %.0f s between two ads (%.0f s since the last).",
                       caps.minGapSeconds, t - *lastShow_);
