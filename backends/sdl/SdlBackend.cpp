@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <future>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -226,8 +227,9 @@ class WindowGame {
         syncSizes();
         host_ = std::make_unique<platform::HostLoop>(
             *runtime_, adsDisplay_,
-            platform::HostLoop::Seams{secondsNow,
-                                      [this](const platform::Panel& p) { scene_->fillScreen(p); }});
+            platform::HostLoop::Seams{
+                secondsNow, [this](const platform::Panel& p) { scene_->fillScreen(p); },
+                [this](const platform::AdLabel& l) { scene_->labelScreen(l); }});
         shotDir_ = options.shotDir.empty() ? runtime_->store().file().parent_path() / "screenshots"
                                            : options.shotDir;
         runtime_->onRender = [this] { render(); };
@@ -600,6 +602,10 @@ class ShownAds final : public platform::AdsDisplay {
     bool interstitialShowing() const override {
         return interstitial_ || ads_.interstitialShowing();
     }
+    // One drawn for the picture shows its close control's countdown as it opens.
+    double interstitialCloseIn() const override {
+        return ads_.interstitialShowing() ? ads_.interstitialCloseIn() : interstitial_ ? 5 : 0;
+    }
     void playerClosesInterstitial() override {}
     void playerTapsBanner(platform::AdPosition) override {}
 
@@ -690,13 +696,25 @@ void screenshot(const GameSetup& game, const ShotOptions& shot) {
              platform::adPlaceholders(ads, rt.screenSize(), rt.safeArea())) {
             scene.fillScreen(p);
         }
+        for (const platform::AdLabel& l : platform::adLabels(ads, rt.screenSize(), rt.safeArea())) {
+            if (l.text.empty()) {
+                scene.fillScreen(l.box);
+            } else {
+                scene.labelScreen(l);
+            }
+        }
     }
     SDL_RenderFlush(renderer.get());
     if (std::string error; !writePng(*surface, shot.out, error)) {
         throw std::runtime_error("cannot write " + shot.out.string() + ": " + error);
     }
+    const platform::AdsDisplay* shown = nullptr;
+    std::optional<ShownAds> drawn;
+    if (game.adsDisplay != nullptr) {
+        shown = &drawn.emplace(*game.adsDisplay, shot.interstitial);
+    }
     if (!shot.layoutDump.empty() &&
-        !writeAtomically(shot.layoutDump, platform::layoutDump(rt, shot.size, game.adsDisplay))) {
+        !writeAtomically(shot.layoutDump, platform::layoutDump(rt, shot.size, shown))) {
         throw std::runtime_error("cannot write " + shot.layoutDump.string());
     }
 }

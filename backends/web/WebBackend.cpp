@@ -105,7 +105,8 @@ class PageGame {
             *runtime_, setup_.adsDisplay,
             platform::HostLoop::Seams{
                 [] { return emscripten_get_now() / 1000; },
-                [this](const platform::Panel& p) { renderer_.fillScreen(p); }});
+                [this](const platform::Panel& p) { renderer_.fillScreen(p); },
+                [this](const platform::AdLabel& l) { renderer_.labelScreen(l); }});
     }
 
     void frame() {
