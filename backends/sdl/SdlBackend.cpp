@@ -406,6 +406,7 @@ class WindowGame {
                 input_.cancelAll();
                 audio_->pauseAll();
                 background_ = true;
+                runtime_->setPaused(true);
                 // A failure is logged, and the change stays unsaved for the next try.
                 (void)runtime_->store().save();
                 break;
@@ -416,6 +417,7 @@ class WindowGame {
             case SDL_APP_DIDENTERFOREGROUND:
                 background_ = false;
                 audio_->resumeAll();
+                runtime_->setPaused(!visible());
                 break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
@@ -426,6 +428,7 @@ class WindowGame {
                         }
                         minimised_ = true;
                         input_.cancelAll();
+                        runtime_->setPaused(true);
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_SHOWN:
@@ -435,6 +438,7 @@ class WindowGame {
                             audio_->resumeAll();
                         }
                         minimised_ = false;
+                        runtime_->setPaused(!visible());
                         break;
                     default:
                         break;
@@ -445,8 +449,11 @@ class WindowGame {
                     shotWanted_ = true;
                 } else if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) &&
                            adsDisplay_ != nullptr && adsDisplay_->interstitialShowing()) {
-                    // Back closes an interstitial that covers the game, as a phone's does.
-                    adsDisplay_->playerClosesInterstitial();
+                    // Back closes an interstitial that covers the game, as a phone's does,
+                    // once its close control works; before, it does nothing.
+                    if (adsDisplay_->interstitialCloseIn() <= 0) {
+                        adsDisplay_->playerClosesInterstitial();
+                    }
                 } else if (e.key.repeat == 0 ||
                            (e.key.keysym.sym != SDLK_ESCAPE && e.key.keysym.sym != SDLK_AC_BACK)) {
                     // A held Back counts once, or it would open and close the quit question.

@@ -94,7 +94,7 @@ class PageGame {
             return setup_.adsDisplay != nullptr && setup_.adsDisplay->interstitialShowing();
         };
         input_.closeCover = [this] {
-            if (setup_.adsDisplay != nullptr) {
+            if (setup_.adsDisplay != nullptr && setup_.adsDisplay->interstitialCloseIn() <= 0) {
                 setup_.adsDisplay->playerClosesInterstitial();
             }
         };
@@ -123,6 +123,7 @@ class PageGame {
         }
         shown_ = shown;
         audio_.pause(!shown);
+        runtime_->setPaused(!shown);
         if (!shown) {
             input_.cancelAll();
             (void)runtime_->store().save();  // a failure is logged; the next frame tries again

@@ -47,6 +47,7 @@ struct TestWorldOptions {
     // A simulated advertising SDK that fills every request at once (true), or
     // none at all (false: every interstitial load fails as without a network).
     bool ads = true;
+    simads::Region adsRegion = simads::Region::Other;  // where the player is, for ad consent
     bool canQuit = false;  // on: the host can end the run, as a window can
 };
 
@@ -76,6 +77,7 @@ class PlatformWorld {
             simads::SimulatedAdsOptions ao;
             ao.delay = std::chrono::milliseconds(0);
             ao.interstitialUnits = {};  // uncapped: every load fills
+            ao.region = options.adsRegion;
             ads_ = std::make_unique<simads::SimulatedAds>(ao);
             ho.ads = ads_.get();
         }
