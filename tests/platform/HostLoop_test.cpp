@@ -157,7 +157,7 @@ TEST(AdLabelsTest, EachAdReadsAsATestAdAndTheCloseControlCountsDown) {
         SCOPED_TRACE(left);
         display.closeIn = left;
         EXPECT_EQ(texts().back(), mark);
-        const platform::AdLabel& close = platform::adLabels(display, {1080, 1920}).back();
+        const platform::AdLabel close = platform::adLabels(display, {1080, 1920}).back();
         platform::ScreenRect r = platform::interstitialCloseRect({1080, 1920});
         EXPECT_EQ(close.box.min, (platform::Vec2{r.x0, r.y0}));
         EXPECT_EQ(close.box.max, (platform::Vec2{r.x1, r.y1}));
