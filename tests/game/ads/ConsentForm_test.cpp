@@ -86,6 +86,17 @@ TEST(ConsentFormTest, InTheEeaTheFormAsksFirstAndItsAnswerGoesWithEveryRequest) 
     EXPECT_FALSE(formShown(w)) << "asked again after an answer";
 }
 
+TEST(ConsentFormTest, BackIsNoAnswer) {
+    TestWorld w(in(simads::Region::Uk));
+    openAndSettle(w, "Album");
+    w.game().step();
+    ASSERT_TRUE(formShown(w));
+    w.game().input().key("Back");
+    w.game().advance(0.2);
+    EXPECT_EQ(w.runtime().activeSceneName(), "Album");
+    EXPECT_TRUE(formShown(w));
+}
+
 TEST(ConsentFormTest, PrivacyChoicesOpenTheFormAgainOverTheSettings) {
     TestWorld w(in(simads::Region::Other));
     openAndSettle(w, "Top");
