@@ -60,6 +60,11 @@ constexpr std::array kTable = {
                "draws the interstitial ad over the picture, as the window shows it"},
     OptionSpec{"--ads-fail", "F", K::Fraction, kSim,
                "share of ad loads and shows that fail, 0 to 1 (default 0)"},
+    OptionSpec{"--region", "R", K::Region, kPlay | kShot | kSim,
+               "where the player is, for ad consent: eea, uk, us or other (default other)"},
+    OptionSpec{"--ads-caps", "S,S", K::Caps, kPlay | kSim,
+               "play seconds before the first interstitial, and between two (default 180,90)"},
+    OptionSpec{"--log-times", "", K::Flag, kSim, "with --log, each line starts with the game time"},
 };
 // clang-format on
 
@@ -133,6 +138,15 @@ ParsedOptions::Value read(const OptionSpec& o, const std::string& text) {
             return parseSeed(o.name, text);
         case K::Integer:
             return parseInteger(o.name, text, o.min, o.max);
+        case K::Region:
+            if (text != "eea" && text != "uk" && text != "us" && text != "other") {
+                throw UsageError("option " + std::string(o.name) +
+                                 " needs eea, uk, us or other, not '" + text + "'");
+            }
+            return text;
+        case K::Caps:
+            (void)parseCaps(o.name, text);
+            return text;
     }
     return text;
 }
@@ -266,6 +280,11 @@ double parseFraction(std::string_view option, const std::string& text) {
 }  // namespace app
 
 namespace app {
+
+std::pair<double, double> parseCaps(std::string_view option, const std::string& text) {
+    std::vector<int64_t> v = parseIntegerList(option, text, 2, ',', 0, 86400);
+    return {static_cast<double>(v[0]), static_cast<double>(v[1])};
+}
 
 std::vector<int64_t> parseIntegerList(std::string_view option, const std::string& text,
                                       size_t count, char separator, int64_t min, int64_t max) {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -34,6 +35,8 @@ enum class ValueKind {
     Seconds,   // a number of seconds from 0 to 3600
     Seed,      // any whole number that fits 64 bits unsigned
     Integer,   // a whole number from `min` to `max`
+    Region,    // eea, uk, us or other
+    Caps,      // two whole numbers of seconds, "180,90"
 };
 
 // One row of the command line's option table. An option may have a row per
@@ -104,6 +107,9 @@ int64_t parseInteger(std::string_view option, const std::string& text, int64_t m
 uint64_t parseSeed(std::string_view option, const std::string& text);
 // A number from 0 to 1.
 double parseFraction(std::string_view option, const std::string& text);
+// The seconds of play before the first interstitial and between two, "FIRST,GAP".
+std::pair<double, double> parseCaps(std::string_view option, const std::string& text);
+
 // `count` whole numbers from 0 to `max`, separated by `separator` ("10,0,20,0", "1280x720").
 std::vector<int64_t> parseIntegerList(std::string_view option, const std::string& text,
                                       size_t count, char separator, int64_t min, int64_t max);

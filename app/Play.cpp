@@ -73,6 +73,10 @@ PlayOptions parsePlayOptions(const std::vector<std::string>& args,
     if (auto safe = p.text("--safe-area")) {
         o.safeArea = parseSafeArea("--safe-area", *safe);
     }
+    o.region = p.text("--region").value_or(o.region);
+    if (auto caps = p.text("--ads-caps")) {
+        o.adsCaps = parseCaps("--ads-caps", *caps);
+    }
     return o;
 }
 
@@ -99,6 +103,7 @@ ScreenshotOptions parseScreenshotOptions(const std::vector<std::string>& args,
         o.safeArea = parseSafeArea("--safe-area", *safe);
     }
     o.interstitial = p.flag("--interstitial");
+    o.region = p.text("--region").value_or(o.region);
     return o;
 }
 
@@ -192,6 +197,10 @@ int runPlay(const std::vector<std::string>& args, std::ostream& err) {
     simads::SimulatedAdsOptions ao;
     ao.delay = std::chrono::milliseconds(300);
     ao.fillRate = o.adsFill;
+    ao.region = *simads::parseRegion(o.region);
+    if (o.adsCaps) {
+        ao.interstitialUnits = {o.adsCaps->first, o.adsCaps->second};
+    }
     simads::SimulatedAds ads(ao);
     setup.ads = &ads;
     setup.adsDisplay = &ads;
@@ -242,6 +251,7 @@ int runScreenshot(const std::vector<std::string>& args, std::ostream& err) {
     simads::SimulatedAdsOptions ao;
     ao.delay = std::chrono::milliseconds(0);
     ao.ownThread = false;
+    ao.region = *simads::parseRegion(o.region);
     simads::SimulatedAds ads(ao);
     setup.ads = &ads;
     setup.adsDisplay = &ads;

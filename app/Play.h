@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Device.h"
@@ -22,7 +23,9 @@ struct PlayOptions {
     std::filesystem::path layoutDump;  // empty: none
     std::filesystem::path shotDir;     // empty: "screenshots" in the data folder
     bool frameStats = false;
-    double adsFill = 1.0;           // share of ad loads the simulated SDK fills
+    double adsFill = 1.0;                              // share of ad loads the simulated SDK fills
+    std::string region = "other";                      // where the player is, for ad consent
+    std::optional<std::pair<double, double>> adsCaps;  // first, gap; none: the network's own
     platform::SafeInsets safeArea;  // pixels, as a phone's notch and home indicator keep them
 };
 
@@ -43,6 +46,7 @@ struct ScreenshotOptions {
     std::optional<platform::Vec2> size;  // pixels; none: 1920 high, as wide as the device
     platform::SafeInsets safeArea;
     bool interstitial = false;  // draws the interstitial over the screen as well
+    std::string region = "other";
 };
 
 // "T,R,B,L" in pixels, for --safe-area; throws UsageError.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -38,6 +40,11 @@ SimulateOptions parseSimulateOptions(const std::vector<std::string>& args,
     o.adsFail = p.number("--ads-fail").value_or(o.adsFail);
     o.deviceModel = p.text("--device").value_or(o.deviceModel);
     o.platform = p.text("--platform").value_or(o.platform);
+    o.region = p.text("--region").value_or(o.region);
+    if (auto caps = p.text("--ads-caps")) {
+        o.adsCaps = parseCaps("--ads-caps", *caps);
+    }
+    o.logTimes = p.flag("--log-times");
     return o;
 }
 
@@ -80,8 +87,14 @@ class TempDir {
 // finger, at a player's pace.
 class Bot {
   public:
-    Bot(headless::HeadlessGame& game, simads::SimulatedAds& ads, uint64_t seed, std::ostream& err)
-        : game_(game), ads_(ads), pace_(seed ^ 0x9e3779b97f4a7c15ull), err_(err) {}
+    // `say` prints one line of the --log output, or nothing without it.
+    Bot(headless::HeadlessGame& game, simads::SimulatedAds& ads, uint64_t seed, std::ostream& err,
+        std::function<void(const std::string&)> say)
+        : game_(game),
+          ads_(ads),
+          pace_(seed ^ 0x9e3779b97f4a7c15ull),
+          err_(err),
+          say_(std::move(say)) {}
 
     int rounds = 0;
     int cleared = 0;
@@ -125,18 +138,20 @@ class Bot {
         if (!settleAds(round)) {
             return false;
         }
+        think(0.5, 1.5);
+        // Leaving is the break: an interstitial drawn on this screen shows now.
+        if (!tap("/Canvas/HomeButton", round) || !settleAds(round)) {
+            return false;
+        }
         if (ads_.onScreen()) {
-            // The interstitial covers the screen until the player closes it.
+            // It covers the screen until the player closes it, once its close control works.
             ++adsShown;
-            think(1.0, 3.0);
+            game_.advance(ads_.interstitialCloseIn());
+            think(0.3, 1.0);
             ads_.closeInterstitial();
             if (!settleAds(round)) {
                 return false;
             }
-        }
-        think(0.5, 1.5);
-        if (!tap("/Canvas/HomeButton", round)) {
-            return false;
         }
         return waitForScene("Top", round);
     }
@@ -174,9 +189,21 @@ class Bot {
                             5)) {
             return fail(round, "scene " + name + " did not open");
         }
-        return settleAds(round);
+        return settleAds(round) && answerConsent(round);
+    }
+    // The consent form, where the network asks for it: either answer, as a player might.
+    bool answerConsent(int round) {
+        const platform::GameObject* form = game_.runtime().findObject("/Consent/Form");
+        if (form == nullptr || !form->activeSelf()) {
+            return true;
+        }
+        think(1.0, 3.0);
+        bool agree = std::uniform_int_distribution<int>(0, 1)(pace_) == 1;
+        return tap(agree ? "/Consent/Form/AgreeButton" : "/Consent/Form/DeclineButton", round) &&
+               settleAds(round);
     }
     bool tap(const std::string& path, int round) {
+        say_("tap " + path);
         if (!game_.tapObject(path)) {
             return fail(round,
                         "no object " + path + " in scene " + game_.runtime().activeSceneName());
@@ -203,6 +230,7 @@ class Bot {
     simads::SimulatedAds& ads_;
     std::mt19937_64 pace_;
     std::ostream& err_;
+    std::function<void(const std::string&)> say_;
 };
 
 // Reads the store once the run is over: its errors are the run's too, said on stderr and counted.
@@ -248,6 +276,13 @@ int runSimulate(const SimulateOptions& options, std::ostream& out, std::ostream&
     ao.loadFailureRate = options.adsFail;
     ao.openFailureRate = options.adsFail;
     ao.seed = seed;
+    ao.region = *simads::parseRegion(options.region);
+    if (options.adsCaps) {
+        ao.interstitialUnits = {options.adsCaps->first, options.adsCaps->second};
+    }
+    // The network's caps count the game's time, which the bot steps.
+    const platform::Runtime* played = nullptr;
+    ao.playSeconds = [&played] { return played != nullptr ? played->time() : 0.0; };
     simads::SimulatedAds ads(ao);  // outlives the game, which holds it
 
     headless::HeadlessOptions ho;
@@ -263,6 +298,19 @@ int runSimulate(const SimulateOptions& options, std::ostream& out, std::ostream&
     ho.random = std::make_unique<platform::SeededRandom>(seed);
     auto owned = std::make_unique<headless::HeadlessGame>(std::move(ho));
     headless::HeadlessGame& game = *owned;
+    played = &game.runtime();
+    // One line of the --log output, after the game time where asked.
+    auto say = [&](const std::string& line) {
+        if (!options.log) {
+            return;
+        }
+        if (options.logTimes) {
+            char time[32];
+            std::snprintf(time, sizeof time, "%.3f ", game.runtime().time());
+            out << time;
+        }
+        out << line << '\n';
+    };
     // The SDK answers on its own thread in real time; each step waits for what
     // it was asked, so a seed repeats its run however busy the machine is. An
     // SDK that stops answering is waited for once; the bot then reports it.
@@ -278,9 +326,7 @@ int runSimulate(const SimulateOptions& options, std::ostream& out, std::ostream&
             ++errors;
             err << "whisker-hunt: " << line.text << '\n';
         }
-        if (options.log) {
-            out << platform::toString(line.level) << ' ' << line.text << '\n';
-        }
+        say(std::string(platform::toString(line.level)) + ' ' + line.text);
     };
     // What the store said while it opened (a file moved aside, a folder it cannot make) came
     // before the echo, and is heard now.
@@ -288,14 +334,12 @@ int runSimulate(const SimulateOptions& options, std::ostream& out, std::ostream&
         game.log().echo(line);
     }
     if (options.log) {
-        game.runtime().onSceneLoaded = [&](const std::string& name) {
-            out << "scene " << name << '\n';
-        };
+        game.runtime().onSceneLoaded = [&](const std::string& name) { say("scene " + name); };
     }
     game.runtime().loadScene("Top");
     game.step();
 
-    Bot bot(game, ads, seed, err);
+    Bot bot(game, ads, seed, err, say);
     for (int round = 1; round <= options.rounds; ++round) {
         if (!bot.playRound(round)) {
             return 1;
@@ -308,6 +352,7 @@ int runSimulate(const SimulateOptions& options, std::ostream& out, std::ostream&
     // A failure is logged, and counted as an error. The run is over, so a held lock is waited for.
     (void)game.runtime().store().saveWaiting(5);
     int storeErrors = game.runtime().storeErrors();
+    played = nullptr;
     owned.reset();  // the last screen's teardown logs too; the summary comes after it
     // The collection as the next run finds it, from the disk rather than from memory, which
     // holds finds that a failed save did not keep. A folder that was never there was reported.
@@ -329,7 +374,7 @@ int runSimulate(const SimulateOptions& options, std::ostream& out, std::ostream&
     }
     out << "rounds " << bot.rounds << " cleared " << bot.cleared << " found " << bot.found
         << " collection " << collection << " ads " << bot.adsShown << " store-errors "
-        << storeErrors << '\n';
+        << storeErrors << " interstitials " << bot.adsShown << '\n';
     errors += diskLog.errors;
     return errors == 0 ? 0 : 1;
 }

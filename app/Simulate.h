@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -17,9 +18,12 @@ struct SimulateOptions {
     bool log = false;
     std::string deviceModel = "Desktop";
     std::string platform = "other";
-    int albumEvery = 0;    // open the album after every this many rounds; 0: never
-    double adsFill = 1.0;  // share of ad loads that are filled
-    double adsFail = 0.0;  // share of ad loads, and of shows, that fail
+    int albumEvery = 0;            // open the album after every this many rounds; 0: never
+    double adsFill = 1.0;          // share of ad loads that are filled
+    double adsFail = 0.0;          // share of ad loads, and of shows, that fail
+    std::string region = "other";  // where the player is, for ad consent
+    std::optional<std::pair<double, double>> adsCaps;  // first, gap; none: the network's own
+    bool logTimes = false;                             // each --log line starts with the game time
 };
 
 // Reads the words after "simulate"; throws UsageError.

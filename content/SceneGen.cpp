@@ -112,7 +112,7 @@ Json label(const std::string& name, float x, float y, const std::string& line) {
 
 // An on/off switch whose label says which.
 Json toggle(const std::string& name, float x, float y, const std::string& parentPath) {
-    Json t = button(name, x, y, 240, 120, "Toggle", "Flip", "UI/button", "Off", parentPath);
+    Json t = button(name, x, y, 240, 96, "Toggle", "Flip", "UI/button", "Off", parentPath);
     t["components"][2]["label"] = parentPath + "/" + name + "/Label";
     return t;
 }
@@ -129,18 +129,29 @@ Json slider(const std::string& name, float y, const std::string& parentPath) {
     return s;
 }
 
+// Opens the ad consent form again, over the panel.
+Json privacyButton(float x, float y, const std::string& parentPath) {
+    Json b = button("PrivacyButton", x, y, 520, 96, "ConsentForm", "Review", "UI/button",
+                    "Privacy choices", parentPath);
+    b["components"][1]["onClick"][0]["target"] = kConsentPath;
+    b["components"].erase(2);
+    return b;
+}
+
 Json settingsPanel() {
     const std::string path = "/Canvas/SettingsPanel";
+    // Rows 105 units apart: the whole panel fits between a tablet's two banners.
     Json p = panel(
-        "SettingsPanel", "Settings", 620,
-        Json::array({label("MusicLabel", -260, 400, "Music"), toggle("MusicToggle", 260, 400, path),
-                     slider("MusicSlider", 260, path), label("SoundLabel", -260, 100, "Sounds"),
-                     toggle("SoundToggle", 260, 100, path), slider("SoundSlider", -40, path),
-                     label("VibrationLabel", -260, -200, "Vibration"),
-                     toggle("VibrationToggle", 260, -200, path),
-                     panelButton("ResetButton", 0, -420, 520, 150, "OpenPanel", "Open",
+        "SettingsPanel", "Settings", 415,
+        Json::array({label("MusicLabel", -260, 305, "Music"), toggle("MusicToggle", 260, 305, path),
+                     slider("MusicSlider", 200, path), label("SoundLabel", -260, 95, "Sounds"),
+                     toggle("SoundToggle", 260, 95, path), slider("SoundSlider", -10, path),
+                     label("VibrationLabel", -260, -115, "Vibration"),
+                     toggle("VibrationToggle", 260, -115, path),
+                     panelButton("ResetButton", 0, -225, 520, 96, "OpenPanel", "Open",
                                  "Reset collection", "/Canvas/ResetConfirm", path),
-                     panelButton("CloseButton", 0, -620, 360, 150, "ClosePanel", "Close", "Close",
+                     privacyButton(0, -330, path),
+                     panelButton("CloseButton", 0, -435, 360, 96, "ClosePanel", "Close", "Close",
                                  path, path)}));
     p["components"].push_back({{"type", "SettingsPanel"},
                                {"musicToggle", path + "/MusicToggle"},

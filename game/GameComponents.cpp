@@ -10,6 +10,7 @@
 //   LargeBanner      the banner across the top, on every device
 //   GoogleAdmob      the banner across the bottom, on tablets only
 //   Inter            the interstitial ad
+//   ConsentForm      the ad consent form, and the way back to it from the settings
 //   GlobalVariables  the three ad unit ids, fixed when the build is configured
 //   neko_ID          a hidden cat's object ("neko" is "cat"); ImageParent,
 //                    nekoTemplate, img: the album's card parent, template, picture
@@ -18,6 +19,7 @@
 
 #include "game/GameComponents.h"
 
+#include "game/ads/ConsentForm.h"
 #include "game/ads/GoogleAdmob.h"
 #include "game/ads/Inter.h"
 #include "game/ads/LargeBanner.h"
@@ -80,6 +82,7 @@ void registerGameComponents(platform::ComponentRegistry& registry) {
     registry.add<LargeBanner>("LargeBanner");
     registry.add<GoogleAdmob>("GoogleAdmob");
     registry.add<Inter>("Inter");
+    registry.add<ConsentForm>("ConsentForm");
     registry.add<BackKey>("BackKey");
     registry.add<OpenPanel>("OpenPanel");
     registry.add<ClosePanel>("ClosePanel");

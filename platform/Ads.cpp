@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -130,7 +131,107 @@ bool Ads::callbacksWaiting() const {
 }
 
 void Ads::initialize(InitializationCallback onComplete) {
-    sdk_->initialize(toMainThread(std::move(onComplete)));
+    afterConsent([this, done = toMainThread(std::move(onComplete))]() mutable {
+        sdk_->initialize(std::move(done));
+    });
+}
+
+void Ads::afterConsent(std::function<void()> call, uint64_t banner) {
+    if (consent_ != Consent::Unknown) {
+        call();
+        return;
+    }
+    held_.push_back({banner, std::move(call)});
+    if (!consentAsked_) {
+        askConsent();
+    }
+}
+
+void Ads::askConsent() {
+    consentAsked_ = true;
+    // An answer given at once, on this thread, is taken at once; any other
+    // goes through the main-thread queue, as every SDK callback does.
+    struct Answer {
+        std::mutex mutex;
+        std::thread::id caller = std::this_thread::get_id();
+        bool calling = true;
+        std::optional<ConsentInfo> info;
+    };
+    auto now = std::make_shared<Answer>();
+    auto later = toMainThread(std::function<void(const ConsentInfo&)>(
+        [this](const ConsentInfo& info) { consentInfoArrived(info); }));
+    sdk_->requestConsentInfo([now, later](const ConsentInfo& info) {
+        {
+            std::lock_guard lock(now->mutex);
+            if (now->calling && std::this_thread::get_id() == now->caller) {
+                now->info = info;
+                return;
+            }
+        }
+        later(info);
+    });
+    std::optional<ConsentInfo> info;
+    {
+        std::lock_guard lock(now->mutex);
+        now->calling = false;
+        info = now->info;
+    }
+    if (info) {
+        consentInfoArrived(*info);
+    }
+}
+
+void Ads::consentInfoArrived(const ConsentInfo& info) {
+    if (consent_ != Consent::Unknown) {
+        return;  // the player answered meanwhile, through their privacy choices
+    }
+    std::string stored = runtime_->store().getString(kConsentKey, "");
+    if (stored == kPersonalized || stored == kNonPersonalized) {
+        consentKnown(stored == kPersonalized ? Consent::Personalized : Consent::NonPersonalized);
+        return;
+    }
+    if (!stored.empty()) {
+        runtime_->log().warning(std::string("the store's ") + kConsentKey + " holds '" + stored +
+                                "', neither " + kPersonalized + " nor " + kNonPersonalized +
+                                "; it is asked again where the network requires it");
+    }
+    if (!info.formRequired) {
+        consentKnown(Consent::Personalized);
+        return;
+    }
+    runtime_->log().info("Ad consent is required: the consent form is shown.");
+    formWanted_ = true;
+}
+
+void Ads::answerConsent(bool personalized) {
+    formWanted_ = false;
+    runtime_->store().setString(kConsentKey, personalized ? kPersonalized : kNonPersonalized);
+    (void)runtime_->store().save();  // a failure is logged; the answer holds for this run
+    runtime_->log().info(personalized ? "Ad consent given: personalized ads."
+                                      : "Ad consent declined: non-personalized ads.");
+    consentKnown(personalized ? Consent::Personalized : Consent::NonPersonalized);
+}
+
+void Ads::reviewConsent() {
+    formWanted_ = true;
+}
+
+void Ads::consentKnown(Consent consent) {
+    bool first = consent_ == Consent::Unknown;
+    consent_ = consent;
+    if (!first) {
+        return;
+    }
+    std::vector<Held> held;
+    held.swap(held_);
+    for (Held& h : held) {
+        runtime_->guarded("advertising call after consent", nullptr, h.call);
+    }
+}
+
+AdRequest Ads::withConsent(AdRequest request) const {
+    request.nonPersonalized = consent_ != Consent::Personalized;
+    return request;
 }
 
 AdSize Ads::currentOrientationAnchoredAdaptiveBannerSize(int width) {
@@ -142,16 +243,20 @@ BannerView Ads::createBannerView(const std::string& adUnitId, AdSize size, AdPos
 }
 
 void Ads::loadAd(BannerView view, const AdRequest& request) {
-    sdk_->loadBanner(view, request);
+    afterConsent([this, view, request] { sdk_->loadBanner(view, withConsent(request)); }, view.id);
 }
 
 void Ads::destroy(BannerView view) {
+    // A load still waiting for consent goes with its view.
+    std::erase_if(held_, [&](const Held& h) { return h.banner != 0 && h.banner == view.id; });
     sdk_->destroyBanner(view);
 }
 
 void Ads::loadInterstitial(const std::string& adUnitId, const AdRequest& request,
                            InterstitialLoadCallback onLoaded) {
-    sdk_->loadInterstitial(adUnitId, request, toMainThread(std::move(onLoaded)));
+    afterConsent([this, adUnitId, request, done = toMainThread(std::move(onLoaded))]() mutable {
+        sdk_->loadInterstitial(adUnitId, withConsent(request), std::move(done));
+    });
 }
 
 bool Ads::canShowAd(InterstitialAd ad) {

@@ -38,10 +38,21 @@ AdSize anchoredAdaptiveBannerSize(int width, Vec2 screenSize);
 
 enum class AdPosition { Top, Bottom };
 
-// An ad request: what the ad should be about.
+// An ad request: what the ad should be about, and whether the player allowed
+// ads chosen by what is known of them (the facade sets that, from consent).
 struct AdRequest {
     std::vector<std::string> keywords;
+    bool nonPersonalized = false;
 };
+
+// What the network says about this player before any request.
+struct ConsentInfo {
+    bool formRequired = false;  // the player must be asked (in the EEA and the UK)
+};
+using ConsentInfoCallback = std::function<void(const ConsentInfo&)>;
+
+// The player's answer on the consent form, as requests carry it.
+enum class Consent { Unknown, Personalized, NonPersonalized };
 
 // What a loaded ad says about the answer that filled it.
 struct ResponseInfo {
@@ -104,6 +115,8 @@ class AdsDisplay {
     virtual ~AdsDisplay() = default;
     virtual std::vector<Placement> shownBanners() const = 0;
     virtual bool interstitialShowing() const = 0;
+    // Seconds until the shown interstitial's close control works; 0 once it does.
+    virtual double interstitialCloseIn() const { return 0; }
     virtual void playerClosesInterstitial() = 0;
     // A tap on the shown banner at `position`: an ad click.
     virtual void playerTapsBanner(AdPosition position) = 0;
@@ -117,6 +130,10 @@ class AdsSdk {
     virtual ~AdsSdk() = default;
 
     virtual void initialize(InitializationCallback onComplete) = 0;
+    // Whether this player's consent must be asked before ads are requested (a
+    // real binding: the consent SDK's information update). May answer at once,
+    // on the calling thread; an SDK without a consent step needs none.
+    virtual void requestConsentInfo(ConsentInfoCallback done) { done({}); }
     virtual AdSize bannerSize(int width, Vec2 screenSize) = 0;
 
     // Creating a view loads nothing; a loaded banner shows at its position by itself.
@@ -145,8 +162,19 @@ class AdsSdk {
 // Without an SDK the facade acts as one that never fills: initialisation
 // completes, banner views exist but stay empty, and every interstitial load
 // fails with a no-fill error.
+//
+// Consent comes first. The first initialisation or load asks the SDK whether
+// the player must be asked; where they must and the store holds no answer of
+// theirs, the consent form is wanted (a scene's form shows it) until the
+// player answers. Until consent is known, every initialisation and load waits
+// here, in the order they came; afterwards each request carries the answer.
 class Ads {
   public:
+    // The player's answer, kept across runs.
+    static constexpr const char* kConsentKey = "whisker_hunt_ads_consent";
+    static constexpr const char* kPersonalized = "personalized";
+    static constexpr const char* kNonPersonalized = "non-personalized";
+
     Ads(Runtime& runtime, AdsSdk* sdk);
     Ads(const Ads&) = delete;
     Ads& operator=(const Ads&) = delete;
@@ -177,6 +205,15 @@ class Ads {
     // reach game code. Safe to call from any thread.
     bool callbacksWaiting() const;
 
+    Consent consent() const { return consent_; }
+    // The form is to be shown: the player has not answered what is required,
+    // or asked to choose again.
+    bool consentFormWanted() const { return formWanted_; }
+    // The player's choice on the form: kept in the store, carried by every later request.
+    void answerConsent(bool personalized);
+    // The player's privacy choices: the form again, whatever the region.
+    void reviewConsent();
+
   private:
     // Work from SDK threads, waiting for the main thread.
     struct Inbox {
@@ -190,11 +227,23 @@ class Ads {
         std::vector<std::function<void(const std::optional<AdError>&)>> failed;
     };
 
+    // A call that waits for consent; `banner` is the view a banner load is for.
+    struct Held {
+        uint64_t banner = 0;
+        std::function<void()> call;
+    };
+
     template <class... Args>
     std::function<void(Args...)> toMainThread(std::function<void(Args...)> callback);
     void listen(InterstitialAd ad);
     void startPump();
     void pump();
+    // Runs `call` now if consent is known, else keeps it and asks for consent.
+    void afterConsent(std::function<void()> call, uint64_t banner = 0);
+    void askConsent();
+    void consentInfoArrived(const ConsentInfo& info);
+    void consentKnown(Consent consent);
+    AdRequest withConsent(AdRequest request) const;
 
     Runtime* runtime_;
     std::unique_ptr<AdsSdk> neverFills_;
@@ -202,6 +251,10 @@ class Ads {
     std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
     bool pumping_ = false;
     std::map<uint64_t, Handlers> handlers_;
+    Consent consent_ = Consent::Unknown;
+    bool consentAsked_ = false;
+    bool formWanted_ = false;
+    std::vector<Held> held_;
 };
 
 }  // namespace platform

@@ -21,7 +21,9 @@ class ComponentTypeBuilder;
 //   onStart   - in the next frame's start phase, before the component's first
 //               onUpdate; a component of an inactive object waits for activation;
 //   onUpdate  - once per frame while its object is active in the hierarchy;
-//   onDestroy - when its object is destroyed, if onCreate ran.
+//   onDestroy - when its object is destroyed, if onCreate ran;
+//   onPause   - when the app goes to the background (true) or comes back
+//               (false), at once, if onCreate ran and it is not destroyed.
 // An error thrown from any of them is logged with the component and object
 // names; the frame goes on.
 //
@@ -48,6 +50,7 @@ class Component {
     virtual void onStart() {}
     virtual void onUpdate() {}
     virtual void onDestroy() {}
+    virtual void onPause(bool /*paused*/) {}
 
   private:
     friend class GameObject;

@@ -28,7 +28,11 @@ std::string osError(int code) {
 }
 
 std::string quoted(const std::filesystem::path& path) {
-    return "\"" + path.string() + "\"";
+    // Appended rather than "\"" + path: GCC 12 at -O3 warns falsely (-Wrestrict) on that form.
+    std::string text = "\"";
+    text += path.string();
+    text += '"';
+    return text;
 }
 
 std::string describeType(const struct stat& st) {

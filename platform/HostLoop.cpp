@@ -25,6 +25,13 @@ void HostLoop::drawAds() const {
     for (const Panel& panel : adPlaceholders(*ads_, runtime_.screenSize(), runtime_.safeArea())) {
         seams_.fill(panel);
     }
+    for (const AdLabel& l : adLabels(*ads_, runtime_.screenSize(), runtime_.safeArea())) {
+        if (l.text.empty()) {
+            seams_.fill(l.box);
+        } else if (seams_.label) {
+            seams_.label(l);
+        }
+    }
 }
 
 bool HostLoop::adTakes(long pointer, PointerEvent::Kind kind, Vec2 at) {
@@ -33,7 +40,12 @@ bool HostLoop::adTakes(long pointer, PointerEvent::Kind kind, Vec2 at) {
     }
     if (ads_->interstitialShowing()) {
         captured_.erase(pointer);
-        if (kind == PointerEvent::Kind::Up) {
+        // A finger is wider than the cross: the control takes a margin around it.
+        ScreenRect close = interstitialCloseRect(runtime_.screenSize());
+        float margin = runtime_.screenSize().x / 40;
+        bool onClose = at.x >= close.x0 - margin && at.x < close.x1 + margin &&
+                       at.y >= close.y0 - margin && at.y < close.y1 + margin;
+        if (kind == PointerEvent::Kind::Up && onClose && ads_->interstitialCloseIn() <= 0) {
             ads_->playerClosesInterstitial();
         }
         return true;

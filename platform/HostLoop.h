@@ -31,6 +31,8 @@ class HostLoop {
         std::function<double()> now;
         // Fills a rectangle of screen pixels, unclipped, blending by its alpha.
         std::function<void(const Panel&)> fill;
+        // Draws a line of text centred on a rectangle of screen pixels; none: no labels.
+        std::function<void(const AdLabel&)> label;
     };
 
     // `ads` is the SDK the host draws for; none with a real SDK, or none at all.
@@ -40,13 +42,14 @@ class HostLoop {
     // the loop was made) and writes out values that have waited long enough.
     void frame();
 
-    // Draws the ads over what the frame has drawn; the runtime's screen size
-    // must be the output's size in pixels.
+    // Draws the ads over what the frame has drawn, as test ads: placeholders,
+    // then their labels. The runtime's screen size must be the output's size in pixels.
     void drawAds() const;
 
     // Whether the ads the host draws take a pointer event (screen pixels)
     // away from the game, as a real SDK's views would: the interstitial takes
-    // every one and closes on a release; a banner takes a press that lands on
+    // every one and closes on a release on its close control once the
+    // control's countdown has run out; a banner takes a press that lands on
     // it and the rest of that pointer's events, and a release still on it is
     // an ad click. `pointer` tells the host's pointers apart.
     bool adTakes(long pointer, PointerEvent::Kind kind, Vec2 at);

@@ -106,6 +106,12 @@ std::string layoutDump(const Runtime& rt, Vec2 windowPoints, const AdsDisplay* a
             out << "banner " << (b.position == AdPosition::Top ? "top " : "bottom ");
             box(b.rect);
         }
+        if (ads->interstitialShowing()) {
+            out << "interstitial ";
+            box({0, 0, screen.x, screen.y});
+            out << "interstitial-close ";
+            box(interstitialCloseRect(screen));
+        }
     }
     return out.str();
 }

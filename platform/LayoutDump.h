@@ -23,8 +23,10 @@ namespace platform {
 // label's text with tabs and line breaks as spaces ("-": none).
 //
 // After the elements, in window points as well: a line "safe X Y WIDTH HEIGHT",
-// the part of the screen that the system leaves to the game, and for each
-// banner that `ads` shows a line "banner top|bottom X Y WIDTH HEIGHT".
+// the part of the screen that the system leaves to the game, for each banner
+// that `ads` shows a line "banner top|bottom X Y WIDTH HEIGHT", and while its
+// interstitial covers the screen a line "interstitial X Y WIDTH HEIGHT" and
+// one "interstitial-close X Y WIDTH HEIGHT", its close control.
 std::string layoutDump(const Runtime& rt, Vec2 windowPoints, const AdsDisplay* ads = nullptr);
 
 }  // namespace platform

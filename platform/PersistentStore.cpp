@@ -223,7 +223,10 @@ void PersistentStore::load(std::string problem) {
 
 void PersistentStore::keepDuplicates(
     const std::vector<std::pair<std::string, StoreValue>>& earlier) {
-    for (const auto& [key, value] : earlier) {
+    for (const auto& entry : earlier) {
+        // Named, not a structured binding: clang 14 cannot capture a binding in a lambda.
+        const std::string& key = entry.first;
+        const StoreValue& value = entry.second;
         auto same = [&](const std::string& name) {
             auto it = values_.find(name);
             return it != values_.end() && it->second == value;

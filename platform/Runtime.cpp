@@ -88,7 +88,7 @@ void Runtime::step(double dt) {
         guarded("tween callback", nullptr, callback);
     });
     runDestroys();
-    if (pendingScene_ && (!sceneArrived || sceneArrived(*pendingScene_))) {
+    if (pendingScene_ && !sceneLoadHeld() && (!sceneArrived || sceneArrived(*pendingScene_))) {
         performSceneLoad();
     }
     if (onRender) {
@@ -463,6 +463,44 @@ GameObject* Runtime::findObject(std::string_view path) const {
 }
 
 // ---- scenes -----------------------------------------------------------------
+
+void Runtime::holdSceneLoads(GameObject& owner, std::function<bool(const std::string&)> hold) {
+    sceneHolds_.push_back({owner.handle().anchor(), std::move(hold)});
+}
+
+bool Runtime::sceneLoadHeld() {
+    std::erase_if(sceneHolds_, [](const SceneHold& h) { return h.owner->target == nullptr; });
+    bool held = false;
+    // Every hold is asked, even once one holds: each may start what it waits for.
+    for (size_t i = 0; i < sceneHolds_.size(); ++i) {
+        auto hold = sceneHolds_[i].hold;  // a copy: a hold may add another
+        bool answer = false;
+        guarded("scene load hold", nullptr, [&] { answer = hold(*pendingScene_); });
+        held = held || answer;
+    }
+    return held;
+}
+
+void Runtime::setPaused(bool paused) {
+    if (paused == paused_) {
+        return;
+    }
+    paused_ = paused;
+    std::vector<std::shared_ptr<Anchor>> live;
+    forEachObject([&](const GameObject& o) {
+        for (const auto& c : o.components()) {
+            if (c->created_ && !c->destroyed_) {
+                live.push_back(c->anchor());
+            }
+        }
+    });
+    // By anchor: a component may destroy another as it hears it.
+    for (const auto& a : live) {
+        if (auto* c = static_cast<Component*>(a->target); c != nullptr && !c->destroyed_) {
+            guarded("pause", c, [&] { c->onPause(paused); });
+        }
+    }
+}
 
 void Runtime::performSceneLoad() {
     std::string name = std::move(*pendingScene_);

@@ -123,6 +123,16 @@ class Runtime {
     std::function<bool(const std::string&)> sceneArrived;
     // Called after each scene switch with the new scene's name.
     std::function<void(const std::string&)> onSceneLoaded;
+    // Something the current scene must finish before it is left (an ad shown at
+    // the break): asked, with the scene's name, whenever a requested load would
+    // be carried out; while it answers true the load waits and the current
+    // scene goes on. It ends with `owner`, so a scene's holds go with it.
+    void holdSceneLoads(GameObject& owner, std::function<bool(const std::string&)> hold);
+
+    // The host says when the app goes to the background and comes back; every
+    // live component hears it at once through Component::onPause.
+    void setPaused(bool paused);
+    bool paused() const { return paused_; }
     // Called once per frame step after everything else, to draw.
     std::function<void()> onRender;
 
@@ -187,6 +197,10 @@ class Runtime {
         double wakeAt = 0;
         long suspendedIn = 0;  // the frame step of the last suspension
     };
+    struct SceneHold {
+        std::shared_ptr<Anchor> owner;
+        std::function<bool(const std::string&)> hold;
+    };
     struct DelayedDestroy {
         Handle<GameObject> object;
         double at = 0;
@@ -210,6 +224,7 @@ class Runtime {
     void runDestroys();
     void runPosted();
     void performSceneLoad();
+    bool sceneLoadHeld();
     void resume(RoutineEntry& entry);
     void logError(std::string_view what, const Component* where, std::string_view message);
 
@@ -234,6 +249,8 @@ class Runtime {
     Ads ads_;
 
     bool quitRequested_ = false;
+    bool paused_ = false;
+    std::vector<SceneHold> sceneHolds_;
     double time_ = 0;
     double frameDelta_ = 0;
     long frame_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/SceneView.h"
 
 #include <cmath>
+#include <string>
 
 namespace platform {
 
@@ -79,7 +80,76 @@ std::vector<Panel> adPlaceholders(const AdsDisplay& ads, Vec2 screen, SafeInsets
     if (ads.interstitialShowing()) {
         out.push_back(box(0, 0, w, h, kShade));
         out.push_back(box(w / 10, h / 5, w * 8 / 10, h * 3 / 5, kCard));
-        out.push_back(box(w * 8 / 10 - w / 12, h / 5 + w / 40, w / 14, w / 14, kClose));
+        ScreenRect close = interstitialCloseRect(screen);
+        out.push_back(box(static_cast<int>(close.x0), static_cast<int>(close.y0),
+                          static_cast<int>(close.x1 - close.x0),
+                          static_cast<int>(close.y1 - close.y0), kClose));
+    }
+    return out;
+}
+
+ScreenRect interstitialCloseRect(Vec2 screen) {
+    int w = static_cast<int>(screen.x);
+    int h = static_cast<int>(screen.y);
+    // In the card's top right corner.
+    int x = w / 10 + w * 8 / 10 - w / 40 - w / 14;
+    int y = h / 5 + w / 40;
+    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + w / 14),
+            static_cast<float>(y + w / 14)};
+}
+
+std::vector<AdLabel> adLabels(const AdsDisplay& ads, Vec2 screen, SafeInsets safe) {
+    constexpr Color kBadge{250 / 255.0f, 204 / 255.0f, 21 / 255.0f, 1};
+    constexpr Color kBadgeText{40 / 255.0f, 32 / 255.0f, 0, 1};
+    constexpr Color kHeadline{32 / 255.0f, 36 / 255.0f, 44 / 255.0f, 1};
+    constexpr Color kAdvertiser{96 / 255.0f, 102 / 255.0f, 114 / 255.0f, 1};
+    constexpr Color kCloseText{1, 1, 1, 1};
+    auto box = [](int x, int y, int w, int h, Color color) {
+        return Panel{{static_cast<float>(x), static_cast<float>(y)},
+                     {static_cast<float>(x + w), static_cast<float>(y + h)},
+                     color};
+    };
+    auto label = [&](int x, int y, int w, int h, Color color, std::string text, int size) {
+        return AdLabel{box(x, y, w, h, color), std::move(text), static_cast<float>(size)};
+    };
+    int w = static_cast<int>(screen.x);
+    int h = static_cast<int>(screen.y);
+    std::vector<AdLabel> out;
+    if (ads.interstitialShowing()) {
+        int x0 = w / 10;
+        int y0 = h / 5;
+        int cw = w * 8 / 10;
+        int ch = h * 3 / 5;
+        int bw = w / 5;
+        int bh = w / 16;
+        out.push_back({box(x0 + w / 40, y0 + w / 40, bw, bh, kBadge), {}, 0});
+        out.push_back(label(x0 + w / 40, y0 + w / 40, bw, bh, kBadgeText, "Test ad", w / 30));
+        out.push_back(
+            label(x0, y0 + ch / 2 - w / 8, cw, w / 8, kHeadline, "This is a test ad.", w / 18));
+        out.push_back(
+            label(x0, y0 + ch / 2, cw, w / 12, kAdvertiser, "Simulated advertiser", w / 30));
+        ScreenRect close = interstitialCloseRect(screen);
+        double left = ads.interstitialCloseIn();
+        std::string mark = left > 0 ? std::to_string(static_cast<int>(std::ceil(left))) : "X";
+        out.push_back(label(static_cast<int>(close.x0), static_cast<int>(close.y0),
+                            static_cast<int>(close.x1 - close.x0),
+                            static_cast<int>(close.y1 - close.y0), kCloseText, mark, w / 24));
+        return out;
+    }
+    for (const BannerPlacement& b : bannerRects(ads, screen, safe)) {
+        int y = static_cast<int>(b.rect.y0);
+        int bh = static_cast<int>(b.rect.y1 - b.rect.y0);
+        int inset = bh / 4;
+        int badgeW = bh * 3 / 2;
+        int badgeH = bh / 3;
+        out.push_back({box(inset, y + inset, badgeW, badgeH, kBadge), {}, 0});
+        out.push_back(label(inset, y + inset, badgeW, badgeH, kBadgeText, "Test ad", bh / 5));
+        int textX = inset * 2 + badgeW;
+        int textW = w - textX - inset;
+        out.push_back(
+            label(textX, y + inset, textW, bh / 3, kHeadline, "This is a test ad.", bh / 4));
+        out.push_back(label(textX, y + inset + bh / 3, textW, bh / 4, kAdvertiser,
+                            "Simulated advertiser", bh / 6));
     }
     return out;
 }

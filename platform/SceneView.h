@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "platform/Ads.h"
@@ -115,6 +116,23 @@ std::vector<BannerPlacement> bannerRects(const AdsDisplay& ads, Vec2 screen, Saf
 // banner where bannerRects puts it, a rim and then its face; and over
 // everything the interstitial, a shade, its card and its close button.
 std::vector<Panel> adPlaceholders(const AdsDisplay& ads, Vec2 screen, SafeInsets safe = {});
+
+// What a host draws over the placeholders so that they read as a network's
+// test ads: on each banner and on the interstitial a "Test ad" badge, a line
+// of the ad and its advertiser, and on the interstitial its close control's
+// countdown, then its cross. One with text is that text, centred on `box` in
+// its colour, `size` pixels high; one without is a filled badge. Banners get
+// none while the interstitial covers them.
+struct AdLabel {
+    Panel box;
+    std::string text;
+    float size = 0;
+};
+std::vector<AdLabel> adLabels(const AdsDisplay& ads, Vec2 screen, SafeInsets safe = {});
+
+// The interstitial's close control in whole screen pixels; a release on it,
+// or this far around it, closes the ad once its countdown has run out.
+ScreenRect interstitialCloseRect(Vec2 screen);
 
 // Hands a renderer what each object that may show holds, in drawing order,
 // after telling it the clip to keep to: its image (on objects with a rect),

@@ -80,7 +80,7 @@ build/asan/app/whisker-hunt simulate --rounds 500 --seed 1 --album-every 50
 step "advertising and picture loading tests under ThreadSanitizer"
 cmake --preset tsan
 cmake --build --preset tsan -j "$jobs" --target wh_tests
-ctest --preset tsan -j "$jobs" -R '^(AdsTest|SimulatedAdsTest|InterTest|LargeBannerTest|GoogleAdmobTest|AdsContentTest|TextureCacheTest|PrefetchQueueTest)\.|^SceneRendererTest\.PicturesWithinAScreen'
+ctest --preset tsan -j "$jobs" -R '^(AdsTest|AdsTest_Consent|SimulatedAdsTest|InterTest|LargeBannerTest|GoogleAdmobTest|AdsContentTest|TextureCacheTest|PrefetchQueueTest)\.|^SceneRendererTest\.PicturesWithinAScreen'
 
 if ls fuzz/*_fuzz.cpp >/dev/null 2>&1; then
     step "fuzz"

@@ -1,5 +1,6 @@
 // The game in a web page: the page's address may force the device
-// ("?device=iPad8,1&platform=ios") and the share of ads that fill ("ads-fill=0").
+// ("?device=iPad8,1&platform=ios"), the share of ads that fill ("ads-fill=0") and
+// where the player is, for ad consent ("region=eea": eea, uk, us or other).
 
 #include <chrono>
 #include <memory>
@@ -26,6 +27,14 @@ int main() {
         } catch (const app::UsageError& e) {
             warning +=
                 (warning.empty() ? "" : "; ") + std::string(e.what()) + "; ads fill as usual";
+        }
+    }
+    if (std::optional<std::string> region = web::pageParameter("region")) {
+        if (std::optional<simads::Region> r = simads::parseRegion(*region)) {
+            ao.region = *r;
+        } else {
+            warning += (warning.empty() ? "" : "; ") + std::string("region needs eea, uk, us or ") +
+                       "other, not '" + *region + "'; the region is other";
         }
     }
     // Lives as long as the page, as the game does.

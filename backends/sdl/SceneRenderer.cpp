@@ -247,6 +247,25 @@ void SceneRenderer::fillScreen(const platform::Panel& panel) {
     SDL_RenderFillRect(renderer_, &rect);
 }
 
+void SceneRenderer::labelScreen(const platform::AdLabel& label) {
+    const platform::Panel& b = label.box;
+    const TextCache::Entry* e =
+        texts_.get(label.text, std::max(1, static_cast<int>(std::lround(label.size))),
+                   static_cast<int>(b.max.x - b.min.x));
+    if (e == nullptr) {
+        return;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_ = {};
+    SDL_Color c = toSdl(b.color);
+    SDL_SetTextureColorMod(e->texture.get(), c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(e->texture.get(), c.a);
+    SDL_Rect rect{static_cast<int>(std::lround((b.min.x + b.max.x - e->width) * 0.5f)),
+                  static_cast<int>(std::lround((b.min.y + b.max.y - e->height) * 0.5f)), e->width,
+                  e->height};
+    SDL_RenderCopy(renderer_, e->texture.get(), nullptr, &rect);
+}
+
 void SceneRenderer::drawText(const Placement& p, const platform::Text& text) {
     std::optional<TextRendering> r = renderingOf(p, text);
     if (!r) {

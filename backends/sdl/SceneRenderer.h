@@ -62,6 +62,8 @@ class SceneRenderer {
 
     // A rectangle of screen pixels over whatever is drawn, unclipped.
     void fillScreen(const platform::Panel& panel);
+    // A line of text centred on a rectangle of screen pixels, over whatever is drawn.
+    void labelScreen(const platform::AdLabel& label);
 
   private:
     // A texture filling the local rectangle [min, max] of an object.

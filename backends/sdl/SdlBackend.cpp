@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <future>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -211,8 +212,9 @@ class WindowGame {
         syncSizes();
         host_ = std::make_unique<platform::HostLoop>(
             *runtime_, adsDisplay_,
-            platform::HostLoop::Seams{secondsNow,
-                                      [this](const platform::Panel& p) { scene_->fillScreen(p); }});
+            platform::HostLoop::Seams{
+                secondsNow, [this](const platform::Panel& p) { scene_->fillScreen(p); },
+                [this](const platform::AdLabel& l) { scene_->labelScreen(l); }});
         shotDir_ = options.shotDir.empty() ? runtime_->store().file().parent_path() / "screenshots"
                                            : options.shotDir;
         runtime_->onRender = [this] { render(); };
@@ -390,6 +392,7 @@ class WindowGame {
                 input_.cancelAll();
                 audio_->pauseAll();
                 background_ = true;
+                runtime_->setPaused(true);
                 // A failure is logged, and the change stays unsaved for the next try.
                 (void)runtime_->store().save();
                 break;
@@ -400,6 +403,7 @@ class WindowGame {
             case SDL_APP_DIDENTERFOREGROUND:
                 background_ = false;
                 audio_->resumeAll();
+                runtime_->setPaused(!visible());
                 break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
@@ -410,6 +414,7 @@ class WindowGame {
                         }
                         minimised_ = true;
                         input_.cancelAll();
+                        runtime_->setPaused(true);
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_SHOWN:
@@ -419,6 +424,7 @@ class WindowGame {
                             audio_->resumeAll();
                         }
                         minimised_ = false;
+                        runtime_->setPaused(!visible());
                         break;
                     default:
                         break;
@@ -429,8 +435,11 @@ class WindowGame {
                     shotWanted_ = true;
                 } else if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) &&
                            adsDisplay_ != nullptr && adsDisplay_->interstitialShowing()) {
-                    // Back closes an interstitial that covers the game, as a phone's does.
-                    adsDisplay_->playerClosesInterstitial();
+                    // Back closes an interstitial that covers the game, as a phone's does,
+                    // once its close control works; before, it does nothing.
+                    if (adsDisplay_->interstitialCloseIn() <= 0) {
+                        adsDisplay_->playerClosesInterstitial();
+                    }
                 } else if (e.key.repeat == 0 ||
                            (e.key.keysym.sym != SDLK_ESCAPE && e.key.keysym.sym != SDLK_AC_BACK)) {
                     // A held Back counts once, or it would open and close the quit question.
@@ -587,6 +596,10 @@ class ShownAds final : public platform::AdsDisplay {
     bool interstitialShowing() const override {
         return interstitial_ || ads_.interstitialShowing();
     }
+    // One drawn for the picture shows its close control's countdown as it opens.
+    double interstitialCloseIn() const override {
+        return ads_.interstitialShowing() ? ads_.interstitialCloseIn() : interstitial_ ? 5 : 0;
+    }
     void playerClosesInterstitial() override {}
     void playerTapsBanner(platform::AdPosition) override {}
 
@@ -677,15 +690,26 @@ void screenshot(const GameSetup& game, const ShotOptions& shot) {
              platform::adPlaceholders(ads, rt.screenSize(), rt.safeArea())) {
             scene.fillScreen(p);
         }
+        for (const platform::AdLabel& l : platform::adLabels(ads, rt.screenSize(), rt.safeArea())) {
+            if (l.text.empty()) {
+                scene.fillScreen(l.box);
+            } else {
+                scene.labelScreen(l);
+            }
+        }
     }
     SDL_RenderFlush(renderer.get());
     if (std::string error; !writePng(*surface, shot.out, error)) {
         throw std::runtime_error("cannot write " + shot.out.string() + ": " + error);
     }
+    const platform::AdsDisplay* shown = nullptr;
+    std::optional<ShownAds> drawn;
+    if (game.adsDisplay != nullptr) {
+        shown = &drawn.emplace(*game.adsDisplay, shot.interstitial);
+    }
     if (std::string error;
         !shot.layoutDump.empty() &&
-        !writeAtomically(shot.layoutDump, platform::layoutDump(rt, shot.size, game.adsDisplay),
-                         error)) {
+        !writeAtomically(shot.layoutDump, platform::layoutDump(rt, shot.size, shown), error)) {
         throw std::runtime_error("cannot write " + shot.layoutDump.string() + ": " + error);
     }
 }

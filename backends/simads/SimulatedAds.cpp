@@ -1,6 +1,7 @@
 #include "backends/simads/SimulatedAds.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 namespace simads {
@@ -18,6 +19,22 @@ bool later(const auto& a, const auto& b) {
 }
 
 }  // namespace
+
+std::optional<Region> parseRegion(std::string_view text) {
+    if (text == "eea") {
+        return Region::Eea;
+    }
+    if (text == "uk") {
+        return Region::Uk;
+    }
+    if (text == "us") {
+        return Region::Us;
+    }
+    if (text == "other") {
+        return Region::Other;
+    }
+    return std::nullopt;
+}
 
 SimulatedAds::SimulatedAds(SimulatedAdsOptions options)
     : options_(options), engine_(options.seed) {}
@@ -91,6 +108,7 @@ void SimulatedAds::record(Op op, uint64_t id, const std::string& adUnitId,
     Call call{op, id, adUnitId, {}, std::nullopt, std::this_thread::get_id()};
     if (request != nullptr) {
         call.keywords = request->keywords;
+        call.nonPersonalized = request->nonPersonalized;
     }
     calls_.push_back(std::move(call));
 }
@@ -117,6 +135,42 @@ void SimulatedAds::initialize(platform::InitializationCallback onComplete) {
         status.adapters["SimulatedAdapter"] = "ready";
         onComplete(status);
     });
+}
+
+void SimulatedAds::requestConsentInfo(platform::ConsentInfoCallback done) {
+    std::lock_guard lock(mutex_);
+    record(Op::ConsentInfo, 0);
+    bool required = options_.region == Region::Eea || options_.region == Region::Uk;
+    schedule([done = std::move(done), required] { done(platform::ConsentInfo{required}); });
+}
+
+double SimulatedAds::now() const {
+    if (options_.playSeconds) {
+        return options_.playSeconds();
+    }
+    return std::chrono::duration<double>(Clock::now() - made_).count();
+}
+
+std::string SimulatedAds::capped(const std::string& adUnitId) const {
+    auto it = options_.units.find(adUnitId);
+    const AdUnitSettings& caps =
+        it != options_.units.end() ? it->second : options_.interstitialUnits;
+    double t = now();
+    char why[160];
+    if (t < caps.firstAfterSeconds) {
+        std::snprintf(why, sizeof why,
+                      "Frequency capped: no ad in a new player's first %.0f s of play (%.0f s "
+                      "played).",
+                      caps.firstAfterSeconds, t);
+        return why;
+    }
+    if (caps.minGapSeconds > 0 && lastShow_ && t - *lastShow_ < caps.minGapSeconds) {
+        std::snprintf(why, sizeof why,
+                      "Frequency capped: at least %.0f s between two ads (%.0f s since the last).",
+                      caps.minGapSeconds, t - *lastShow_);
+        return why;
+    }
+    return {};
 }
 
 platform::AdSize SimulatedAds::bannerSize(int width, platform::Vec2 screenSize) {
@@ -162,6 +216,14 @@ void SimulatedAds::loadInterstitial(const std::string& adUnitId, const platform:
     std::lock_guard lock(mutex_);
     record(Op::LoadInterstitial, 0, adUnitId, &request);
     Outcome outcome = drawLoad();
+    if (std::string why = capped(adUnitId); !why.empty()) {
+        LoadAdError error;
+        error.domain = kDomain;
+        error.code = 1;
+        error.message = why;
+        schedule([onLoaded = std::move(onLoaded), error] { onLoaded({}, error); });
+        return;
+    }
     if (outcome != Outcome::Fill) {
         LoadAdError error;
         error.domain = kDomain;
@@ -208,6 +270,8 @@ void SimulatedAds::show(InterstitialAd ad) {
         return;
     }
     it->second.shown = true;
+    lastShow_ = now();
+    closableAt_ = *lastShow_ + options_.closeAfterSeconds;
     if (unit() < options_.openFailureRate) {
         scheduleFailedToOpen(ad.id, {1, kDomain, "The ad failed to present full screen content."});
         return;
@@ -286,6 +350,14 @@ void SimulatedAds::scheduleClosed(uint64_t ad) {
             handler();
         }
     });
+}
+
+double SimulatedAds::interstitialCloseIn() const {
+    std::lock_guard lock(mutex_);
+    if (!onScreen_) {
+        return 0;
+    }
+    return std::max(0.0, closableAt_ - now());
 }
 
 std::vector<SimulatedAds::Call> SimulatedAds::calls() const {

@@ -9,12 +9,24 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "platform/Ads.h"
 
 namespace simads {
+
+// A frequency cap of an ad unit, as a network applies it on its side: a load
+// that breaks it fails with a "frequency capped" error.
+struct AdUnitSettings {
+    double firstAfterSeconds = 0;  // no ad in a new player's first this many seconds of play
+    double minGapSeconds = 0;      // at least this long from one shown ad to the next
+};
+
+// Where the player is, for the consent rules: the EEA and the UK ask first.
+enum class Region { Eea, Uk, Us, Other };
+std::optional<Region> parseRegion(std::string_view text);  // "eea", "uk", "us", "other"
 
 struct SimulatedAdsOptions {
     // Real time from a call to its callback, or from a player's close to the closed event.
@@ -26,6 +38,16 @@ struct SimulatedAdsOptions {
     // Off: no thread of its own, for hosts that have only one (a web page); the
     // host calls deliverDue() every frame, and callbacks arrive on its thread.
     bool ownThread = true;
+    // The caps of every interstitial unit that `units` does not name.
+    AdUnitSettings interstitialUnits{180, 90};
+    std::map<std::string, AdUnitSettings> units;  // by ad unit id
+    // Seconds of play, read on the calling thread at each load and show; none:
+    // real time since the SDK was made. A simulated network remembers nobody,
+    // so each run starts as a new player's.
+    std::function<double()> playSeconds;
+    Region region = Region::Other;
+    // The interstitial's close control works once this long has passed since its show.
+    double closeAfterSeconds = 5;
 };
 
 // An advertising SDK without a network. Like a real one it answers on a
@@ -42,6 +64,7 @@ class SimulatedAds final : public platform::AdsSdk, public platform::AdsDisplay 
   public:
     enum class Op {
         Initialize,
+        ConsentInfo,
         BannerSize,
         CreateBanner,
         LoadBanner,
@@ -62,6 +85,7 @@ class SimulatedAds final : public platform::AdsSdk, public platform::AdsDisplay 
         std::vector<std::string> keywords;
         std::optional<platform::AdPosition> position;
         std::thread::id thread;
+        bool nonPersonalized = false;  // as the request said
     };
     struct Banner {
         uint64_t id = 0;
@@ -77,6 +101,7 @@ class SimulatedAds final : public platform::AdsSdk, public platform::AdsDisplay 
     ~SimulatedAds() override;
 
     void initialize(platform::InitializationCallback onComplete) override;
+    void requestConsentInfo(platform::ConsentInfoCallback done) override;
     platform::AdSize bannerSize(int width, platform::Vec2 screenSize) override;
     platform::BannerView createBannerView(const std::string& adUnitId, platform::AdSize size,
                                           platform::AdPosition position) override;
@@ -100,6 +125,7 @@ class SimulatedAds final : public platform::AdsSdk, public platform::AdsDisplay 
 
     std::vector<Placement> shownBanners() const override;
     bool interstitialShowing() const override { return onScreen().has_value(); }
+    double interstitialCloseIn() const override;
     void playerClosesInterstitial() override { closeInterstitial(); }
     // Recorded as a BannerClick on the filled banner at that position, if any.
     void playerTapsBanner(platform::AdPosition position) override;
@@ -156,6 +182,9 @@ class SimulatedAds final : public platform::AdsSdk, public platform::AdsDisplay 
     Outcome drawLoad();
     void scheduleFailedToOpen(uint64_t ad, platform::AdError error);
     void scheduleClosed(uint64_t ad);
+    double now() const;
+    // The reason a load of `adUnitId` breaks its unit's caps, or empty.
+    std::string capped(const std::string& adUnitId) const;
 
     void deliverLoop();
     // With mutex_ held by `lock`: runs the soonest task unlocked if it is due.
@@ -175,7 +204,10 @@ class SimulatedAds final : public platform::AdsSdk, public platform::AdsDisplay 
     std::map<uint64_t, Banner> banners_;
     std::map<uint64_t, Ad> ads_;
     std::optional<uint64_t> onScreen_;
-    std::thread thread_;  // started by the first request, with mutex_ held
+    Clock::time_point made_ = Clock::now();
+    std::optional<double> lastShow_;  // play seconds at the last show that went out
+    double closableAt_ = 0;           // play seconds from which the shown ad may be closed
+    std::thread thread_;              // started by the first request, with mutex_ held
 };
 
 }  // namespace simads

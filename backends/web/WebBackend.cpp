@@ -110,7 +110,7 @@ class PageGame {
             return setup_.adsDisplay != nullptr && setup_.adsDisplay->interstitialShowing();
         };
         input_.closeCover = [this] {
-            if (setup_.adsDisplay != nullptr) {
+            if (setup_.adsDisplay != nullptr && setup_.adsDisplay->interstitialCloseIn() <= 0) {
                 setup_.adsDisplay->playerClosesInterstitial();
             }
         };
@@ -121,7 +121,8 @@ class PageGame {
             *runtime_, setup_.adsDisplay,
             platform::HostLoop::Seams{
                 [] { return emscripten_get_now() / 1000; },
-                [this](const platform::Panel& p) { renderer_.fillScreen(p); }});
+                [this](const platform::Panel& p) { renderer_.fillScreen(p); },
+                [this](const platform::AdLabel& l) { renderer_.labelScreen(l); }});
     }
 
     void frame() {
@@ -138,6 +139,7 @@ class PageGame {
         }
         shown_ = shown;
         audio_.pause(!shown);
+        runtime_->setPaused(!shown);
         if (!shown) {
             input_.cancelAll();
             (void)runtime_->store().save();  // a failure is logged; the next frame tries again

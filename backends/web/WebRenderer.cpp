@@ -111,6 +111,15 @@ void WebRenderer::fillScreen(const platform::Panel& panel) {
                    c.r, c.g, c.b, c.a);
 }
 
+void WebRenderer::labelScreen(const platform::AdLabel& label) {
+    const platform::Panel& b = label.box;
+    clipTo({b.min.x, b.min.y, b.max.x, b.max.y});
+    const Color& c = b.color;
+    // Screen pixels already: rows go down, centred on the box.
+    wh_draw_text(label.text.c_str(), 1, 0, 0, 1, (b.min.x + b.max.x) * 0.5f,
+                 (b.min.y + b.max.y) * 0.5f, label.size, b.max.x - b.min.x, c.r, c.g, c.b, c.a);
+}
+
 void WebRenderer::drawText(const platform::Placement& p, const platform::Text& text) {
     if (text.text.empty() || text.color.a <= 0 || text.fontSize <= 0) {
         return;

@@ -35,6 +35,8 @@ class WebRenderer {
 
     // A rectangle of screen pixels over whatever is drawn, unclipped.
     void fillScreen(const platform::Panel& panel);
+    // A line of text centred on a rectangle of screen pixels, over whatever is drawn.
+    void labelScreen(const platform::AdLabel& label);
 
   private:
     // The page's picture for a sprite, and whether it has arrived (1), is on its way (0)

@@ -13,6 +13,11 @@ void Inter::describe(platform::ComponentTypeBuilder<Inter>& type) {
 }
 
 void Inter::onStart() {
+    runtime().holdSceneLoads(gameObject(),
+                             [self = platform::handleOf(*this)](const std::string& next) {
+                                 Inter* inter = self.get();
+                                 return inter != nullptr && inter->HoldForBreak(next);
+                             });
     runtime().ads().initialize(
         [self = platform::handleOf(*this)](const platform::InitializationStatus&) {
             if (Inter* inter = self.get()) {
@@ -27,8 +32,35 @@ void Inter::onDestroy() {
     }
 }
 
+void Inter::onPause(bool paused) {
+    if (!paused || !drawn_ || atBreak_) {
+        return;
+    }
+    // Shown on the way back it would open under a finger, unasked: dropped instead.
+    runtime().log().info("Interstitial ad dropped: the game went to the background.");
+    drawn_ = false;
+    if (interstitialAd_) {
+        runtime().ads().destroy(interstitialAd_);
+        interstitialAd_ = {};
+    }
+}
+
+bool Inter::HoldForBreak(const std::string& next) {
+    if (atBreak_) {
+        return true;
+    }
+    if (!drawn_) {
+        return false;
+    }
+    drawn_ = false;
+    runtime().log().info("Interstitial ad at the break, before " + next + ".");
+    atBreak_ = TryShow();
+    return atBreak_;
+}
+
 void Inter::LoadInterstitialAd() {
     platform::Ads& ads = runtime().ads();
+    drawn_ = false;
     if (interstitialAd_) {
         ads.destroy(interstitialAd_);
         interstitialAd_ = {};
@@ -67,25 +99,32 @@ void Inter::OnAdLoaded(platform::InterstitialAd ad,
     }
     interstitialAd_ = ad;
     RegisterReloadHandler(ad);
-    if (rt.random().range(0.0f, 1.0f) <= kShowChance) {
-        ShowAd();
-    }
+    drawn_ = rt.random().range(0.0f, 1.0f) <= kShowChance;
 }
 
 void Inter::ShowAd() {
+    (void)TryShow();
+}
+
+bool Inter::TryShow() {
     platform::Runtime& rt = runtime();
     if (!interstitialAd_ || !rt.ads().canShowAd(interstitialAd_)) {
         rt.log().error("Interstitial ad is not ready yet.");
-        return;
+        return false;
     }
     rt.log().info("Showing interstitial ad.");
     rt.ads().show(interstitialAd_);
+    return true;
 }
 
 void Inter::RegisterReloadHandler(platform::InterstitialAd ad) {
     platform::Ads& ads = runtime().ads();
-    ads.onAdFullScreenContentClosed(
-        ad, [log = &runtime().log()] { log->info("Interstitial Ad full screen content closed."); });
+    ads.onAdFullScreenContentClosed(ad, [self = platform::handleOf(*this)] {
+        if (Inter* inter = self.get()) {
+            inter->runtime().log().info("Interstitial Ad full screen content closed.");
+            inter->atBreak_ = false;
+        }
+    });
     ads.onAdFullScreenContentFailed(
         ad, [self = platform::handleOf(*this)](const std::optional<platform::AdError>& error) {
             Inter* inter = self.get();
@@ -95,6 +134,7 @@ void Inter::RegisterReloadHandler(platform::InterstitialAd ad) {
             inter->runtime().log().error(
                 "Interstitial ad failed to open full screen content with error : " +
                 (error ? platform::toString(*error) : std::string()));
+            inter->atBreak_ = false;
             inter->LoadInterstitialAd();
         });
 }

@@ -19,6 +19,9 @@ void BackKey::onUpdate() {
 }
 
 void BackKey::Back() {
+    if (runtime().ads().consentFormWanted()) {
+        return;  // the consent form waits for one of its two answers; Back is neither
+    }
     for (const auto& handle : panels) {
         if (platform::GameObject* panel = handle.get(); panel != nullptr && panel->activeSelf()) {
             panel->setActive(false);

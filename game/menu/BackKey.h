@@ -16,6 +16,7 @@ namespace game {
 // quit and does nothing where it cannot (a web page); any other screen
 // requests "Top". Panels are listed topmost first, so a confirmation closes
 // before the panel below it, and a second Back closes the quit prompt again.
+// While the ad consent form is up, Back does nothing.
 class BackKey : public platform::Component {
   public:
     static void describe(platform::ComponentTypeBuilder<BackKey>& type);

@@ -23,11 +23,13 @@ void SafeZone::fit() {
     // and stand inside the safe area.
     float banner = static_cast<float>(
         platform::anchoredAdaptiveBannerSize(platform::AdSize::kFullWidth, screen).height);
+    // No control stands so close to an ad that a tap meant for it lands on the ad.
+    float room = kBannerRoom * ppu;
     if (topBanner) {
-        px.top += banner;
+        px.top += banner + room;
     }
     if (bottomBanner && IsTablet(rt.device())) {
-        px.bottom += banner;
+        px.bottom += banner + room;
     }
     platform::RectData& r = gameObject().rect();
     r.anchorMin = r.anchorMax = r.pivot = {0.5f, 0.5f};

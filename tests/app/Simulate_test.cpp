@@ -141,11 +141,15 @@ TEST(SimulateTest, LogRunPrintsSceneAndLogLinesInOrderAndRepeatsWithItsSeed) {
     ASSERT_GE(lines.size(), 3u) << first.out;
     EXPECT_EQ(lines.front(), "scene Top");
     EXPECT_TRUE(std::regex_match(lines.back(), std::regex("rounds 2( .*)?"))) << lines.back();
-    const std::regex event("scene [A-Za-z0-9]+|(INFO|WARN|ERROR) .*");
+    const std::regex event("scene [A-Za-z0-9]+|tap /[A-Za-z0-9_/]+|(INFO|WARN|ERROR) .*");
     for (size_t i = 0; i + 1 < lines.size(); ++i) {
         EXPECT_TRUE(std::regex_match(lines[i], event)) << "line " << i + 1 << ": " << lines[i];
-        EXPECT_FALSE(lines[i].starts_with("ERROR")) << "line " << i + 1 << ": " << lines[i];
+        // A new player's first minutes are capped by the network: those loads fail by design.
+        EXPECT_TRUE(!lines[i].starts_with("ERROR") ||
+                    lines[i].find("Frequency capped") != std::string::npos)
+            << "line " << i + 1 << ": " << lines[i];
     }
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "tap /Canvas/PlayButton"), lines.end());
     // Two rounds, two stages; each stage's question is logged after its scene line.
     const std::vector<int> stages = stagesLoaded(lines);
     ASSERT_EQ(stages.size(), 2u) << first.out;
@@ -160,6 +164,89 @@ TEST(SimulateTest, LogRunPrintsSceneAndLogLinesInOrderAndRepeatsWithItsSeed) {
     const Outcome second = runGame(args);
     EXPECT_EQ(second.status, 0);
     EXPECT_EQ(second.out, first.out);
+}
+
+// The interstitial opens only at a break: after the tap that leaves the clear
+// screen, before the next screen, which waits until it is closed.
+TEST(SimulateTest, AnInterstitialShowsBetweenTheTapThatLeavesAndTheNextScreen) {
+    const Outcome run =
+        runGame({"simulate", "--rounds", "12", "--seed", "4", "--log", "--ads-caps", "0,0"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Lines lines = linesOf(run.out);
+    int shown = 0;
+    std::string scene;
+    std::string lastTap;
+    enum { None, Shown, Closed } ad = None;
+    for (const std::string& line : lines) {
+        if (line.starts_with("scene ")) {
+            EXPECT_NE(ad, Shown) << "the next screen opened under the ad: " << line;
+            scene = line.substr(6);
+            lastTap.clear();
+            ad = None;
+        } else if (line.starts_with("tap ")) {
+            EXPECT_NE(ad, Shown) << "a tap went to the game under the ad: " << line;
+            lastTap = line.substr(4);
+        } else if (line == "INFO Showing interstitial ad.") {
+            ++shown;
+            EXPECT_EQ(scene, "Clear");
+            EXPECT_EQ(lastTap, "/Canvas/HomeButton") << "the ad opened before the player left";
+            ad = Shown;
+        } else if (line == "INFO Interstitial Ad full screen content closed.") {
+            EXPECT_EQ(ad, Shown);
+            ad = Closed;
+        }
+    }
+    EXPECT_GT(shown, 0) << run.out;
+    EXPECT_LT(shown, 12);
+    EXPECT_TRUE(lines.back().ends_with(" interstitials " + std::to_string(shown))) << lines.back();
+}
+
+// The network's caps by default: nothing in the first three minutes of play, then at
+// least 90 seconds from one interstitial to the next; capped loads say so.
+TEST(SimulateTest, DefaultCapsKeepInterstitialsOutOfTheFirstMinutesAndApart) {
+    const Outcome run =
+        runGame({"simulate", "--rounds", "60", "--seed", "8", "--log", "--log-times"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::regex timed("([0-9]+\\.[0-9]{3}) (.*)");
+    std::vector<double> shows;
+    int capped = 0;
+    const Lines lines = linesOf(run.out);
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(lines[i], m, timed)) << lines[i];
+        if (m[2] == "INFO Showing interstitial ad.") {
+            shows.push_back(std::stod(m[1]));
+        }
+        capped += m[2].str().find("Frequency capped") != std::string::npos ? 1 : 0;
+    }
+    ASSERT_GE(shows.size(), 2u) << run.out;
+    EXPECT_GE(shows.front(), 180.0);
+    for (size_t k = 1; k < shows.size(); ++k) {
+        EXPECT_GE(shows[k] - shows[k - 1], 90.0) << "shows " << k - 1 << " and " << k;
+    }
+    EXPECT_GT(capped, 0);
+    EXPECT_TRUE(lines.back().ends_with(" interstitials " + std::to_string(shows.size())));
+}
+
+// Where consent is required, the bot answers the form before any ad is asked for.
+TEST(SimulateTest, InTheEeaTheConsentFormIsAnsweredBeforeAnyAdRequest) {
+    const Outcome run =
+        runGame({"simulate", "--rounds", "2", "--seed", "6", "--log", "--region", "eea"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Lines lines = linesOf(run.out);
+    auto answer = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.starts_with("tap /Consent/Form/");
+    });
+    ASSERT_NE(answer, lines.end()) << run.out;
+    auto firstRequest = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l == "INFO Loading banner ad." || l == "INFO Loading the interstitial ad.";
+    });
+    EXPECT_LT(answer, firstRequest);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.starts_with("tap /Consent/"); }),
+              1)
+        << "the answer is kept: asked once";
+    EXPECT_TRUE(lines.back().starts_with("rounds 2 cleared 2 ")) << lines.back();
 }
 
 // The bot finds its way into the album and home again by the album's own buttons.
@@ -203,10 +290,9 @@ TEST(SimulateTest, BadCommandLinesGiveOneErrorLineTheUsageAndStatusTwo) {
         const char* named;  // what the error line must point at
     };
     const Case cases[] = {
-        {{"simulate", "--bogus"}, "--bogus"},
-        {{"simulate", "--rounds", "-1"}, "'-1'"},
-        {{"simulate", "--rounds", "x"}, "'x'"},
-        {{"simulate", "--seed"}, "--seed"},
+        {{"simulate", "--bogus"}, "--bogus"},     {{"simulate", "--rounds", "-1"}, "'-1'"},
+        {{"simulate", "--rounds", "x"}, "'x'"},   {{"simulate", "--seed"}, "--seed"},
+        {{"simulate", "--region", "eu"}, "'eu'"}, {{"simulate", "--ads-caps", "90"}, "'90'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back());
@@ -259,7 +345,8 @@ TEST(SimulateTest, StoreProblemsAtOpenArePrintedAndCounted) {
                              "\" cannot be read"),
               std::string::npos)
         << moved.err;
-    EXPECT_TRUE(std::regex_search(moved.out, std::regex("rounds 1 .* store-errors 1\n$")))
+    EXPECT_TRUE(
+        std::regex_search(moved.out, std::regex("rounds 1 .* store-errors 1( [a-z-]+ [0-9]+)*\n$")))
         << moved.out;
 
     const fs::path plainFile = data.path() / "store.json";  // a file where a folder should be
@@ -309,7 +396,9 @@ TEST(SimulateTest, CollectionProblemsArePrintedAndCounted) {
         EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
         std::smatch m;
         ASSERT_TRUE(std::regex_search(
-            r.out, m, std::regex("found (\\d+) collection (\\d+) ads \\d+ store-errors 1\n$")))
+            r.out, m,
+            std::regex(
+                "found (\\d+) collection (\\d+) ads \\d+ store-errors 1 interstitials \\d+\n$")))
             << r.out;
         // Questions may ask cats found before; none of those kept is lost.
         EXPECT_GE(std::stoi(m[2]), std::max(c.kept, 1));
@@ -366,7 +455,8 @@ TEST(SimulateTest, SavesThatFailArePrintedCountedAndNotShownAsKept) {
     EXPECT_NE(r.err.find("whisker-hunt: cannot save the store to"), std::string::npos) << r.err;
     std::smatch m;
     ASSERT_TRUE(std::regex_search(
-        r.out, m, std::regex("found 8 collection 1 ads \\d+ store-errors (\\d+)\n$")))
+        r.out, m,
+        std::regex("found 8 collection 1 ads \\d+ store-errors (\\d+) interstitials \\d+\n$")))
         << r.out;
     EXPECT_GE(std::stoi(m[1]), 1);
 }

@@ -1,6 +1,7 @@
 // Every scene on a table of devices, read back from the layout dump as a test
-// driver reads it: no control or label under a banner or outside the safe
-// area, nothing off the screen, and the background over all of it.
+// driver reads it: no control or label under a banner, within the banners'
+// room beside it or outside the safe area, nothing off the screen, and the
+// background over all of it.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/screen/SafeZone.h"
 #include "platform/Layout.h"
 #include "platform/LayoutDump.h"
 #include "platform/SceneView.h"
@@ -167,6 +169,10 @@ void checkScene(testing_support::TestWorld& w, const DeviceCase& device, const s
             masks[o.path()] = {};
         }
     });
+    // The room kept beside each banner, in pixels less a rounding of the dump.
+    const platform::Camera* camera = rt.mainCamera();
+    ASSERT_NE(camera, nullptr);
+    const float room = game::SafeZone::kBannerRoom * camera->pixelsPerUnit(device.screen) - 1;
     bool background = false;
     for (const Element& e : layout.elements) {
         if (masks.count(e.path) != 0) {
@@ -194,6 +200,10 @@ void checkScene(testing_support::TestWorld& w, const DeviceCase& device, const s
         for (const auto& [where, banner] : layout.banners) {
             EXPECT_FALSE(overlaps(box, banner)) << e.path << " " << str(box) << " is under the "
                                                 << where << " banner " << str(banner);
+            ScreenRect near{banner.x0, banner.y0 - room, banner.x1, banner.y1 + room};
+            EXPECT_FALSE(overlaps(box, near))
+                << e.path << " " << str(box) << " is within " << game::SafeZone::kBannerRoom
+                << " canvas units of the " << where << " banner " << str(banner);
         }
     }
     EXPECT_TRUE(background) << "no /Canvas/Background";

@@ -146,4 +146,132 @@ TEST(AdsTest, TheAdaptiveBannerFollowsTheScreenInItsCurrentOrientation) {
               (AdSize{1920, 162}));
 }
 
+// ---- consent -------------------------------------------------------------------
+
+// The facade over a scripted SDK whose player must be asked, and a banner view to load.
+struct ConsentWorld {
+    explicit ConsentWorld(bool required) {
+        sdk.consentInfo.formRequired = required;
+        sdk.holdConsent = true;
+    }
+    platform::Ads& ads() { return w.runtime().ads(); }
+    // Asks for everything a screen asks for at its start.
+    void requestAll() {
+        ads().initialize([this](const platform::InitializationStatus&) { ++initialised; });
+        view = ads().createBannerView("banner", {1080, 169}, platform::AdPosition::Top);
+        ads().loadAd(view, {{"cats"}});
+        ads().loadInterstitial("inter", {{"cats"}}, [](InterstitialAd, const auto&) {});
+    }
+    // The SDK's answer to the consent question, from its own thread.
+    void answerInfo() {
+        ASSERT_EQ(sdk.consentAsks.size(), 1u);
+        fromAnotherThread([&] { sdk.consentAsks.front()(sdk.consentInfo); });
+        w.step();
+    }
+    Lines requests() const {
+        Lines out;
+        for (const std::string& c : sdk.calls) {
+            if (c.starts_with("initialize") || c.starts_with("load")) {
+                out.push_back(c);
+            }
+        }
+        return out;
+    }
+
+    ScriptedAdsSdk sdk;
+    AdsWorld w{&sdk};
+    platform::BannerView view;
+    int initialised = 0;
+};
+
+TEST(AdsTest_Consent, NothingIsRequestedUntilTheRequiredAnswerAndThenItCarriesIt) {
+    for (bool personalized : {true, false}) {
+        SCOPED_TRACE(personalized);
+        ConsentWorld t(true);
+        t.requestAll();
+        t.w.step();
+        EXPECT_EQ(t.sdk.consentRequests, 1);
+        EXPECT_TRUE(t.requests().empty()) << "a request went out before consent was asked";
+        t.answerInfo();
+        EXPECT_TRUE(t.ads().consentFormWanted());
+        for (int i = 0; i < 5; ++i) {
+            t.w.step();
+        }
+        EXPECT_TRUE(t.requests().empty()) << "a request went out before the player answered";
+
+        t.ads().answerConsent(personalized);
+        EXPECT_FALSE(t.ads().consentFormWanted());
+        const std::string npa = personalized ? "" : " npa";
+        // In the order they were asked for.
+        EXPECT_EQ(t.requests(), (Lines{"initialize", "loadBanner 1 cats" + npa,
+                                       "loadInterstitial inter cats" + npa}));
+        t.sdk.completeInitialization();
+        t.w.step();
+        EXPECT_EQ(t.initialised, 1);
+        t.ads().loadAd(t.view, {{"cats"}});
+        EXPECT_EQ(t.requests().back(), "loadBanner 1 cats" + npa);
+        EXPECT_EQ(t.w.runtime().store().getString(platform::Ads::kConsentKey, ""),
+                  personalized ? platform::Ads::kPersonalized : platform::Ads::kNonPersonalized);
+        EXPECT_EQ(t.sdk.consentRequests, 1) << "asked once per run";
+    }
+}
+
+TEST(AdsTest_Consent, WhereNoFormIsRequiredOrAnAnswerIsKeptRequestsGoOutAtOnce) {
+    struct Case {
+        const char* name;
+        bool required;
+        const char* stored;
+        const char* npa;
+    };
+    for (const Case& c :
+         {Case{"not required", false, "", ""},
+          Case{"kept: declined", true, platform::Ads::kNonPersonalized, " npa"},
+          Case{"kept: agreed", true, platform::Ads::kPersonalized, ""},
+          Case{"kept elsewhere: declined", false, platform::Ads::kNonPersonalized, " npa"}}) {
+        SCOPED_TRACE(c.name);
+        ConsentWorld t(c.required);
+        t.w.runtime().store().setString(platform::Ads::kConsentKey, c.stored);
+        t.requestAll();
+        t.answerInfo();
+        EXPECT_FALSE(t.ads().consentFormWanted());
+        EXPECT_EQ(t.requests(), (Lines{"initialize", std::string("loadBanner 1 cats") + c.npa,
+                                       std::string("loadInterstitial inter cats") + c.npa}));
+    }
+}
+
+TEST(AdsTest_Consent, AStoredValueOfAnotherKindIsReportedAndAskedAgain) {
+    ConsentWorld t(true);
+    t.w.runtime().store().setString(platform::Ads::kConsentKey, "maybe");
+    t.requestAll();
+    t.answerInfo();
+    EXPECT_TRUE(t.ads().consentFormWanted());
+    Lines warnings = t.w.game().log().texts(platform::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("whisker_hunt_ads_consent holds 'maybe'"), std::string::npos)
+        << warnings[0];
+}
+
+TEST(AdsTest_Consent, ABannerLoadWaitingForConsentGoesWithItsView) {
+    ConsentWorld t(true);
+    t.requestAll();
+    t.ads().destroy(t.view);
+    t.answerInfo();
+    t.ads().answerConsent(true);
+    EXPECT_EQ(t.requests(), (Lines{"initialize", "loadInterstitial inter cats"}));
+}
+
+TEST(AdsTest_Consent, PrivacyChoicesAskAgainAndLaterRequestsCarryTheNewAnswer) {
+    ConsentWorld t(false);
+    t.requestAll();
+    t.answerInfo();
+    EXPECT_EQ(t.requests().size(), 3u);
+    t.ads().reviewConsent();
+    EXPECT_TRUE(t.ads().consentFormWanted());
+    t.ads().answerConsent(false);
+    t.ads().loadAd(t.view, {{"cats"}});
+    EXPECT_EQ(t.requests().back(), "loadBanner 1 cats npa");
+    EXPECT_EQ(t.w.runtime().store().getString(platform::Ads::kConsentKey, ""),
+              platform::Ads::kNonPersonalized);
+}
+
 }  // namespace

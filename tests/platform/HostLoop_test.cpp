@@ -29,7 +29,9 @@ class FakeDisplay : public AdsDisplay {
     std::vector<Placement> banners;
     bool interstitial = false;
     std::vector<Placement> shownBanners() const override { return banners; }
+    double closeIn = 0;
     bool interstitialShowing() const override { return interstitial; }
+    double interstitialCloseIn() const override { return closeIn; }
     void playerClosesInterstitial() override { interstitial = false; }
     void playerTapsBanner(AdPosition position) override { taps.push_back(position); }
     std::vector<AdPosition> taps;
@@ -42,6 +44,7 @@ struct Host {
     platform::Runtime runtime{config()};
     double clock = 100;
     std::vector<Panel> filled;
+    std::vector<std::string> labels;
     FakeDisplay display;
 
     platform::RuntimeConfig config() {
@@ -52,9 +55,9 @@ struct Host {
         return c;
     }
     HostLoop loop(AdsDisplay* ads) {
-        return HostLoop(
-            runtime, ads,
-            {[this] { return clock; }, [this](const Panel& p) { filled.push_back(p); }});
+        return HostLoop(runtime, ads,
+                        {[this] { return clock; }, [this](const Panel& p) { filled.push_back(p); },
+                         [this](const platform::AdLabel& l) { labels.push_back(l.text); }});
     }
 };
 
@@ -97,21 +100,67 @@ TEST(HostLoopTest, WritesAValueOutOnceItHasWaitedASecondOnTheHostsClock) {
     EXPECT_FALSE(h.runtime.store().hasUnsavedChanges());
 }
 
-TEST(HostLoopTest, DrawsTheAdsOfItsDisplayOnlyAndOverTheWholeScreen) {
+TEST(HostLoopTest, DrawsTheAdsOfItsDisplayOnlyAsTestAdsOverTheWholeScreen) {
     Host h;
     h.display.banners = {{AdPosition::Top, {1080, 169}}};
     h.display.interstitial = true;
     h.loop(nullptr).drawAds();
     EXPECT_TRUE(h.filled.empty());
 
+    // The placeholders first, then the labels' badges over them.
     h.loop(&h.display).drawAds();
     std::vector<Panel> expected = platform::adPlaceholders(h.display, {1080, 1920});
+    ASSERT_EQ(expected.size(), 5u);
+    for (const platform::AdLabel& l : platform::adLabels(h.display, {1080, 1920})) {
+        if (l.text.empty()) {
+            expected.push_back(l.box);
+        }
+    }
     ASSERT_EQ(h.filled.size(), expected.size());
-    ASSERT_EQ(h.filled.size(), 5u);
+    ASSERT_GT(h.filled.size(), 5u);
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(h.filled[i].min, expected[i].min);
         EXPECT_EQ(h.filled[i].max, expected[i].max);
         EXPECT_EQ(h.filled[i].color, expected[i].color);
+    }
+    // The interstitial covers the banner: only its own labels show.
+    EXPECT_EQ(h.labels, (std::vector<std::string>{"Test ad", "This is a test ad.",
+                                                  "Simulated advertiser", "X"}));
+}
+
+TEST(HostLoopTest_AdLabels, EachAdReadsAsATestAdAndTheCloseControlCountsDown) {
+    FakeDisplay display;
+    display.banners = {{AdPosition::Top, {1080, 169}}, {AdPosition::Bottom, {1080, 169}}};
+    auto texts = [&] {
+        std::vector<std::string> out;
+        for (const platform::AdLabel& l : platform::adLabels(display, {1080, 1920})) {
+            if (!l.text.empty()) {
+                out.push_back(l.text);
+            }
+        }
+        return out;
+    };
+    const std::vector<std::string> banner{"Test ad", "This is a test ad.", "Simulated advertiser"};
+    std::vector<std::string> both = banner;
+    both.insert(both.end(), banner.begin(), banner.end());
+    EXPECT_EQ(texts(), both);
+    // Each banner's labels lie on it.
+    for (const platform::AdLabel& l : platform::adLabels(display, {1080, 1920})) {
+        bool onTop = l.box.min.y >= 0 && l.box.max.y <= 169;
+        bool onBottom = l.box.min.y >= 1751 && l.box.max.y <= 1920;
+        EXPECT_TRUE(onTop || onBottom) << l.text << " at " << l.box.min.y;
+    }
+
+    display.interstitial = true;
+    for (const auto& [left, mark] :
+         {std::pair{5.0, "5"}, std::pair{4.2, "5"}, std::pair{0.1, "1"}, std::pair{0.0, "X"}}) {
+        SCOPED_TRACE(left);
+        display.closeIn = left;
+        EXPECT_EQ(texts().back(), mark);
+        const platform::AdLabel close = platform::adLabels(display, {1080, 1920}).back();
+        platform::ScreenRect r = platform::interstitialCloseRect({1080, 1920});
+        EXPECT_EQ(close.box.min, (platform::Vec2{r.x0, r.y0}));
+        EXPECT_EQ(close.box.max, (platform::Vec2{r.x1, r.y1}));
     }
 }
 
@@ -144,11 +193,21 @@ TEST(HostLoopTest, ABannerTakesThePressesThatLandOnItAndItsReleasesAreAdClicks) 
     }
     EXPECT_EQ(h.display.taps, std::vector<AdPosition>{AdPosition::Bottom});
 
-    h.display.interstitial = true;  // takes everything; a release closes it
+    // The interstitial takes everything; only a release on its close control
+    // closes it, and only once the countdown has run out.
+    h.display.interstitial = true;
+    h.display.closeIn = 2;
+    platform::ScreenRect close = platform::interstitialCloseRect({1080, 1920});
+    platform::Vec2 onClose{(close.x0 + close.x1) / 2, (close.y0 + close.y1) / 2};
+    EXPECT_TRUE(loop.adTakes(5, Kind::Down, onClose));
+    EXPECT_TRUE(loop.adTakes(5, Kind::Up, onClose));
+    EXPECT_TRUE(h.display.interstitial) << "closed during the countdown";
+    h.display.closeIn = 0;
     EXPECT_TRUE(loop.adTakes(5, Kind::Down, {10, 1000}));
-    EXPECT_TRUE(h.display.interstitial);
     EXPECT_TRUE(loop.adTakes(5, Kind::Up, {10, 1000}));
-    EXPECT_FALSE(h.display.interstitial);
+    EXPECT_TRUE(h.display.interstitial) << "closed by a tap off its close control";
+    EXPECT_TRUE(loop.adTakes(5, Kind::Up, {close.x1 + 20, close.y0 - 20}));
+    EXPECT_FALSE(h.display.interstitial) << "the control's margin is the control's";
     EXPECT_FALSE(h.loop(nullptr).adTakes(6, Kind::Down, {10, 10})) << "no display: nothing taken";
 }
 
@@ -204,7 +263,7 @@ TEST(HostLoopTest_AdPlaceholders, BannersSpanTheWidthAtTheirEdgeAndTheInterstiti
           {{21, 1772}, {1059, 1899}, face},
           {{0, 0}, {1080, 1920}, bytes(20, 22, 28, 235)},
           {{108, 384}, {972, 1536}, bytes(245, 246, 248)},
-          {{774, 411}, {851, 488}, bytes(90, 96, 110)}}},
+          {{868, 411}, {945, 488}, bytes(90, 96, 110)}}},
         // Whole pixels on an odd screen, the same on every host.
         {"the interstitial on an odd screen",
          {},
@@ -212,7 +271,7 @@ TEST(HostLoopTest_AdPlaceholders, BannersSpanTheWidthAtTheirEdgeAndTheInterstiti
          {777, 1333},
          {{{0, 0}, {777, 1333}, bytes(20, 22, 28, 235)},
           {{77, 266}, {698, 1065}, bytes(245, 246, 248)},
-          {{557, 285}, {612, 340}, bytes(90, 96, 110)}}},
+          {{624, 285}, {679, 340}, bytes(90, 96, 110)}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

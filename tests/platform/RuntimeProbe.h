@@ -49,6 +49,7 @@ class Probe : public platform::Component {
     void onStart() override { record("start"); }
     void onUpdate() override { record("update"); }
     void onDestroy() override { record("destroy"); }
+    void onPause(bool paused) override { record(paused ? "pause" : "resume"); }
 
   private:
     void record(std::string_view event) {

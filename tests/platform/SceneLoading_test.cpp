@@ -72,6 +72,48 @@ TEST_F(SceneLoadingTest, ALoadWaitsWhileTheHostSaysTheSceneHasNotArrived) {
     EXPECT_FALSE(rt().pendingScene().has_value());
 }
 
+// Something on the screen may hold a load until it is done (an ad at the
+// break): every hold is asked each step, and one whose owner is gone ends.
+TEST_F(SceneLoadingTest, HoldsKeepTheSceneUntilEachLetsGoOrItsOwnerIsGone) {
+    Lines asked;
+    bool thingHolds = true;
+    rt().holdSceneLoads(object("/Thing"), [&](const std::string& next) {
+        asked.push_back("thing " + next);
+        return thingHolds;
+    });
+    rt().holdSceneLoads(object("/Canvas/Play"), [&](const std::string& next) {
+        asked.push_back("play " + next);
+        return true;
+    });
+    rt().loadScene("Second");
+    world.game().step();
+    EXPECT_EQ(rt().activeSceneName(), "First");
+    EXPECT_EQ(asked, (Lines{"thing Second", "play Second"}));
+    thingHolds = false;
+    world.game().step();
+    EXPECT_EQ(rt().activeSceneName(), "First") << "one hold still holds";
+    rt().destroy(object("/Canvas/Play"));
+    world.game().step();
+    EXPECT_EQ(rt().activeSceneName(), "Second");
+    EXPECT_EQ(asked.back(), "thing Second") << "the gone owner's hold was asked";
+    EXPECT_EQ(asked.size(), 5u);
+
+    // The old scene's holds went with it.
+    rt().loadScene("First");
+    world.game().step();
+    EXPECT_EQ(rt().activeSceneName(), "First");
+    EXPECT_EQ(asked.size(), 5u);
+}
+
+TEST_F(SceneLoadingTest, GoingToTheBackgroundAndBackReachesEveryLiveComponentOnceEach) {
+    rt().setPaused(true);
+    rt().setPaused(true);
+    EXPECT_EQ(take(), (Lines{"pause old play", "pause old thing"}));
+    EXPECT_TRUE(rt().paused());
+    rt().setPaused(false);
+    EXPECT_EQ(take(), (Lines{"resume old play", "resume old thing"}));
+}
+
 TEST_F(SceneLoadingTest, LoadRequestedDuringAnUpdateTakesEffectAtTheEndOfTheStep) {
     std::vector<std::string> namesSeen;
     probe::hook() = [&](Probe& p, std::string_view event) {

@@ -23,10 +23,23 @@ class ScriptedAdsSdk final : public platform::AdsSdk {
     std::map<uint64_t, platform::FullScreenListener> listeners;
     std::set<uint64_t> showable;                           // ads that may be shown now
     std::map<uint64_t, platform::ResponseInfo> responses;  // absent: no response information
+    // Consent: unless held, asked consent is answered at once with `consentInfo`.
+    bool holdConsent = false;
+    platform::ConsentInfo consentInfo;
+    std::vector<platform::ConsentInfoCallback> consentAsks;
+    int consentRequests = 0;
 
     void initialize(platform::InitializationCallback onComplete) override {
         calls.push_back("initialize");
         inits.push_back(std::move(onComplete));
+    }
+    void requestConsentInfo(platform::ConsentInfoCallback done) override {
+        ++consentRequests;
+        if (holdConsent) {
+            consentAsks.push_back(std::move(done));
+        } else {
+            done(consentInfo);
+        }
     }
     platform::AdSize bannerSize(int width, platform::Vec2 screenSize) override {
         calls.push_back("bannerSize " + std::to_string(width));
@@ -110,7 +123,7 @@ class ScriptedAdsSdk final : public platform::AdsSdk {
         for (const std::string& k : request.keywords) {
             out += " " + k;
         }
-        return out;
+        return request.nonPersonalized ? out + " npa" : out;
     }
     uint64_t nextBanner_ = 1;
 };

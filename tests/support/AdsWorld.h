@@ -6,6 +6,8 @@
 // log line notes the thread it was written on.
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -41,6 +43,11 @@ class AdsWorld {
     }
 
     headless::HeadlessGame& game() { return *game_; }
+    // An empty scene file, for a scene load to go to.
+    void writeEmptyScene(const std::string& name) {
+        std::filesystem::create_directories(assets_.path() / "Scenes");
+        std::ofstream(assets_.path() / "Scenes" / (name + ".json")) << R"({"objects": []})";
+    }
     platform::Runtime& runtime() { return game_->runtime(); }
     void step() { game_->step(); }
 

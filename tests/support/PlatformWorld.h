@@ -47,6 +47,7 @@ struct TestWorldOptions {
     // A simulated advertising SDK that fills every request at once (true), or
     // none at all (false: every interstitial load fails as without a network).
     bool ads = true;
+    simads::Region adsRegion = simads::Region::Other;  // where the player is, for ad consent
     bool canQuit = false;  // on: the host can end the run, as a window can
     // The merges the store installs as the runtime starts.
     platform::PersistentStore::Merges storeMerges;
@@ -78,6 +79,8 @@ class PlatformWorld {
         if (options.ads) {
             simads::SimulatedAdsOptions ao;
             ao.delay = std::chrono::milliseconds(0);
+            ao.interstitialUnits = {};  // uncapped: every load fills
+            ao.region = options.adsRegion;
             ads_ = std::make_unique<simads::SimulatedAds>(ao);
             ho.ads = ads_.get();
         }

@@ -47,7 +47,8 @@ class Banners : public platform::AdsDisplay {
   public:
     std::vector<Placement> banners;
     std::vector<Placement> shownBanners() const override { return banners; }
-    bool interstitialShowing() const override { return false; }
+    bool interstitial = false;
+    bool interstitialShowing() const override { return interstitial; }
     void playerClosesInterstitial() override {}
     void playerTapsBanner(platform::AdPosition) override {}
 };
@@ -62,6 +63,15 @@ TEST(LayoutDumpTest, EndsWithTheSafeAreaAndEachBannerInsideItInWindowPoints) {
     EXPECT_NE(
         dump.find("\nsafe 5 20 195 370\nbanner top 0 20 200 31\nbanner bottom 0 359 200 31\n"),
         std::string::npos)
+        << dump;
+    EXPECT_EQ(dump.find("interstitial"), std::string::npos);
+
+    // The interstitial covers the whole window; its close control is the card's corner.
+    ads.interstitial = true;
+    dump = platform::layoutDump(scene.runtime(), {200, 400}, &ads);
+    EXPECT_TRUE(
+        dump.ends_with("banner bottom 0 359 200 31\ninterstitial 0 0 200 400\n"
+                       "interstitial-close 161 85 14 14\n"))
         << dump;
 }
 

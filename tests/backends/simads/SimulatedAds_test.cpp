@@ -28,6 +28,7 @@ SimulatedAdsOptions options(double fill, double loadFailure, double openFailure 
                             uint64_t seed = 1) {
     SimulatedAdsOptions o;
     o.delay = std::chrono::milliseconds(1);
+    o.interstitialUnits = {};  // uncapped: the outcomes follow the rates alone
     o.fillRate = fill;
     o.loadFailureRate = loadFailure;
     o.openFailureRate = openFailure;
@@ -306,6 +307,108 @@ TEST(SimulatedAdsTest, DestructionJoinsAndDropsWhatIsPending) {
         EXPECT_FALSE(sdk.idle());
     }
     EXPECT_FALSE(ran);
+}
+
+// The caps count play on the host's clock, here a number the test sets.
+struct CappedAds {
+    explicit CappedAds(simads::AdUnitSettings caps = {180, 90}) {
+        SimulatedAdsOptions o = options(1, 0);
+        o.ownThread = false;
+        o.interstitialUnits = caps;
+        o.units["free"] = {};
+        o.playSeconds = [this] { return played; };
+        sdk = std::make_unique<SimulatedAds>(o);
+    }
+    // The load's error message, or empty for an ad, which is shown at once.
+    std::string loadAndShow(const std::string& unit = "inter") {
+        std::string message;
+        InterstitialAd got;
+        sdk->loadInterstitial(
+            unit, {{"cats"}},
+            [&](InterstitialAd ad, const std::optional<platform::LoadAdError>& e) {
+                message = e ? e->message : "";
+                got = ad;
+            });
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        sdk->deliverDue();
+        if (got) {
+            sdk->show(got);
+        }
+        return message;
+    }
+    double played = 0;
+    std::unique_ptr<SimulatedAds> sdk;
+};
+
+TEST(SimulatedAdsTest, InterstitialCapsKeepANewPlayersFirstMinutesFreeAndAdsApart) {
+    CappedAds t;
+    struct Step {
+        double at;
+        bool capped;
+    };
+    for (Step s : {Step{0, true}, Step{179.5, true}, Step{180, false}, Step{269, true},
+                   Step{270, false}, Step{300, true}, Step{360.5, false}}) {
+        SCOPED_TRACE(s.at);
+        t.played = s.at;
+        std::string message = t.loadAndShow();
+        EXPECT_EQ(message.starts_with("Frequency capped: "), s.capped) << message;
+    }
+    t.played = 10;
+    EXPECT_NE(t.loadAndShow().find("first 180 s of play (10 s played)"), std::string::npos);
+    // A unit with caps of its own, none here, fills whenever.
+    EXPECT_EQ(t.loadAndShow("free"), "");
+    // Banners are not capped.
+    platform::BannerView view =
+        t.sdk->createBannerView("banner", {1080, 169}, platform::AdPosition::Top);
+    t.sdk->loadBanner(view, {{"cats"}});
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    t.sdk->deliverDue();
+    EXPECT_TRUE(t.sdk->banners().front().filled);
+
+    CappedAds none({0, 0});
+    EXPECT_EQ(none.loadAndShow(), "");
+    EXPECT_EQ(none.loadAndShow(), "");
+}
+
+TEST(SimulatedAdsTest, TheInterstitialsCloseControlCountsDownFromItsShow) {
+    CappedAds t({0, 0});
+    t.played = 50;
+    ASSERT_EQ(t.loadAndShow(), "");
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    t.sdk->deliverDue();
+    ASSERT_TRUE(t.sdk->interstitialShowing());
+    EXPECT_DOUBLE_EQ(t.sdk->interstitialCloseIn(), 5);
+    t.played = 53.5;
+    EXPECT_DOUBLE_EQ(t.sdk->interstitialCloseIn(), 1.5);
+    t.played = 60;
+    EXPECT_DOUBLE_EQ(t.sdk->interstitialCloseIn(), 0);
+}
+
+TEST(SimulatedAdsTest, ConsentIsRequiredInTheEeaAndTheUkAndRequestsAreRecordedWithIt) {
+    for (const auto& [word, required] : {std::pair{"eea", true}, std::pair{"uk", true},
+                                         std::pair{"us", false}, std::pair{"other", false}}) {
+        SCOPED_TRACE(word);
+        SimulatedAdsOptions o = options(1, 0);
+        o.ownThread = false;
+        std::optional<simads::Region> region = simads::parseRegion(word);
+        ASSERT_TRUE(region.has_value());
+        o.region = *region;
+        SimulatedAds sdk(o);
+        std::optional<bool> asked;
+        sdk.requestConsentInfo(
+            [&](const platform::ConsentInfo& info) { asked = info.formRequired; });
+        EXPECT_FALSE(asked.has_value()) << "answered inside the call";
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        sdk.deliverDue();
+        EXPECT_EQ(asked, required);
+    }
+    EXPECT_FALSE(simads::parseRegion("EEA").has_value());
+
+    SimulatedAds sdk(options(1, 0));
+    platform::AdRequest request{{"cats"}};
+    request.nonPersonalized = true;
+    sdk.loadInterstitial("unit", request, [](InterstitialAd, const auto&) {});
+    EXPECT_TRUE(sdk.calls().back().nonPersonalized);
 }
 
 }  // namespace

@@ -51,7 +51,9 @@ struct InterWorld {
     explicit InterWorld(std::unique_ptr<platform::Random> source = nullptr)
         : owned(std::make_unique<platform::ScriptedRandom>()),
           random(owned.get()),
-          w(&sdk, "Desktop", source ? std::move(source) : std::move(owned)) {}
+          w(&sdk, "Desktop", source ? std::move(source) : std::move(owned)) {
+        w.writeEmptyScene("Next");
+    }
 
     // Starts the component and answers the SDK's initialisation: one load is out.
     Inter& start() {
@@ -64,6 +66,12 @@ struct InterWorld {
         sdk.answerLoad(ad, e);
         w.step();
     }
+    // The player leaves the screen (a button requests the next scene).
+    void leave() {
+        w.runtime().loadScene("Next");
+        w.step();
+    }
+    bool left() { return w.runtime().activeSceneName() == "Next"; }
 
     std::unique_ptr<platform::ScriptedRandom> owned;
     platform::ScriptedRandom* random;
@@ -94,7 +102,7 @@ TEST(InterTest, StartLoadsOneAdOnceTheSdkHasInitialised) {
     EXPECT_EQ(t.sdk.calls, (Lines{"initialize", kLoad}));
 }
 
-TEST(InterTest, TheDrawShowsUpToTheSingleValueNearestThreeTenths) {
+TEST(InterTest, TheDrawKeepsAnAdForTheBreakUpToTheSingleValueNearestThreeTenths) {
     struct Case {
         float draw;
         bool shows;
@@ -106,29 +114,112 @@ TEST(InterTest, TheDrawShowsUpToTheSingleValueNearestThreeTenths) {
         t.random->pushFloat(c.draw);
         t.start();
         t.answer(t.sdk.readyAd(7));
-        Lines expected{kLoading, kLoaded + "Response ID: response-7, Adapter: TestAdapter"};
-        if (c.shows) {
-            expected.push_back(kShowing);
-        }
-        EXPECT_EQ(t.w.lines(), expected);
-        EXPECT_EQ(t.sdk.count("show 7"), c.shows ? 1u : 0u);
+        // Drawn or not, nothing opens while the player is on the screen.
+        EXPECT_EQ(t.w.lines(),
+                  (Lines{kLoading, kLoaded + "Response ID: response-7, Adapter: TestAdapter"}));
+        EXPECT_EQ(t.sdk.count("show"), 0u);
+        EXPECT_EQ(t.inter->drawnForBreak(), c.shows);
         EXPECT_EQ(t.random->floatCalls(), 1);
+
+        // At the break a drawn ad shows and the next screen waits; without one it opens at once.
+        t.leave();
+        EXPECT_EQ(t.sdk.count("show 7"), c.shows ? 1u : 0u);
+        EXPECT_EQ(countOf(t.w.lines(), kShowing), c.shows ? 1u : 0u);
+        EXPECT_EQ(t.left(), !c.shows);
     }
 }
 
-TEST(InterTest, CloseToThirtyPercentOfLoadsShow) {
+TEST(InterTest, CloseToThirtyPercentOfLoadsAreDrawn) {
     // Seeded: the figure is the same on every run.
     InterWorld t(std::make_unique<platform::SeededRandom>(2024));
     Inter& inter = t.start();
     constexpr int kLoads = 2000;
+    int drawn = 0;
     for (int i = 1; i <= kLoads; ++i) {
         t.answer(t.sdk.readyAd(static_cast<uint64_t>(i)));
+        drawn += inter.drawnForBreak() ? 1 : 0;
         inter.LoadInterstitialAd();
     }
-    size_t shown = t.sdk.count("show ");
-    EXPECT_GE(shown, 540u);
-    EXPECT_LE(shown, 660u);
-    EXPECT_EQ(countOf(t.w.lines(), kShowing), shown);
+    EXPECT_GE(drawn, 540);
+    EXPECT_LE(drawn, 660);
+    EXPECT_EQ(t.sdk.count("show "), 0u);
+}
+
+TEST(InterTest, AtTheBreakTheNextScreenWaitsForTheClose) {
+    InterWorld t;
+    t.random->pushFloat(0.0f);
+    Inter& inter = t.start();
+    t.answer(t.sdk.readyAd(7));
+    t.leave();
+    ASSERT_EQ(t.sdk.count("show 7"), 1u);
+    for (int i = 0; i < 30; ++i) {
+        t.w.step();
+    }
+    EXPECT_FALSE(t.left()) << "the next screen opened under the ad";
+    EXPECT_FALSE(inter.drawnForBreak());
+
+    t.sdk.listeners.at(7).closed();
+    t.w.step();
+    EXPECT_TRUE(t.left());
+    Lines lines = t.w.lines();
+    auto showing = std::find(lines.begin(), lines.end(), kShowing);
+    EXPECT_LT(showing, std::find(lines.begin(), lines.end(), kClosed));
+    // No new load after the close; the spent ad went with the screen.
+    EXPECT_EQ(t.sdk.count("loadInterstitial"), 1u);
+    EXPECT_EQ(t.sdk.count("destroyInterstitial 7"), 1u);
+}
+
+TEST(InterTest, AtTheBreakAnAdThatCannotShowLetsTheNextScreenOpen) {
+    {
+        // It fails to open once shown: the load goes ahead and a new one is asked for.
+        InterWorld t;
+        t.random->pushFloat(0.0f);
+        t.start();
+        t.answer(t.sdk.readyAd(7));
+        t.leave();
+        t.sdk.listeners.at(7).failedToOpen(std::nullopt);
+        t.w.step();
+        EXPECT_TRUE(t.left());
+        EXPECT_EQ(t.w.errors(), Lines{kOpenFailed});
+        EXPECT_EQ(t.sdk.count("loadInterstitial"), 2u);
+    }
+    {
+        // The SDK no longer has it ready: an error line, and the next screen at once.
+        InterWorld t;
+        t.random->pushFloat(0.0f);
+        t.start();
+        t.answer({7});
+        t.leave();
+        EXPECT_TRUE(t.left());
+        EXPECT_EQ(t.w.errors(), Lines{kNotReady});
+        EXPECT_EQ(t.sdk.count("show"), 0u);
+    }
+}
+
+TEST(InterTest, ADrawnAdIsDroppedWhenTheGameGoesToTheBackground) {
+    InterWorld t;
+    t.random->pushFloat(0.0f);
+    Inter& inter = t.start();
+    t.answer(t.sdk.readyAd(7));
+    t.w.runtime().setPaused(true);
+    EXPECT_EQ(t.sdk.count("destroyInterstitial 7"), 1u);
+    EXPECT_FALSE(inter.drawnForBreak());
+    t.w.runtime().setPaused(false);
+    t.leave();
+    EXPECT_TRUE(t.left());
+    EXPECT_EQ(t.sdk.count("show"), 0u);
+    EXPECT_TRUE(t.w.errors().empty());
+
+    // One already shown at the break stays the SDK's, and the screen waits for it.
+    InterWorld s;
+    s.random->pushFloat(0.0f);
+    s.start();
+    s.answer(s.sdk.readyAd(7));
+    s.leave();
+    s.w.runtime().setPaused(true);
+    s.w.step();
+    EXPECT_EQ(s.sdk.count("destroyInterstitial"), 0u);
+    EXPECT_FALSE(s.left());
 }
 
 TEST(InterTest, AFailedLoadLogsTheErrorAndKeepsAndRetriesNothing) {
@@ -168,13 +259,14 @@ TEST(InterTest, ALoadWithoutResponseInformationLogsThePrefixAlone) {
 
 TEST(InterTest, ShowAdWithNothingShowableOnlyLogs) {
     InterWorld t;
+    t.random->pushFloat(1.0f);
     Inter& inter = t.start();
     inter.ShowAd();  // loading
     EXPECT_EQ(t.w.errors(), Lines{kNotReady});
 
-    // Shown once, the SDK no longer reports the ad as showable.
-    t.random->pushFloat(0.0f);
+    // A bound ShowAd shows at once; shown, the SDK no longer reports the ad as showable.
     t.answer(t.sdk.readyAd(7));
+    inter.ShowAd();
     inter.ShowAd();
     EXPECT_EQ(t.w.errors(), (Lines{kNotReady, kNotReady}));
     EXPECT_EQ(t.sdk.count("show 7"), 1u);
@@ -182,9 +274,10 @@ TEST(InterTest, ShowAdWithNothingShowableOnlyLogs) {
 
 TEST(InterTest, ClosingAShownAdLoadsNothing) {
     InterWorld t;
-    t.random->pushFloat(0.0f);
+    t.random->pushFloat(1.0f);
     Inter& inter = t.start();
     t.answer(t.sdk.readyAd(7));
+    inter.ShowAd();
     t.sdk.listeners.at(7).closed();
     t.w.step();
     EXPECT_EQ(t.w.lines().back(), kClosed);
@@ -205,9 +298,10 @@ TEST(InterTest, AFailureToOpenDestroysTheAdAndLoadsAnew) {
           std::pair{std::optional<platform::AdError>(), kOpenFailed}}) {
         SCOPED_TRACE(line);
         InterWorld t;
-        t.random->pushFloat(0.0f);
-        t.start();
+        t.random->pushFloat(1.0f);
+        Inter& inter = t.start();
         t.answer(t.sdk.readyAd(7));
+        inter.ShowAd();
         t.w.clearLog();
         t.sdk.calls.clear();
         t.sdk.listeners.at(7).failedToOpen(e);
@@ -218,7 +312,7 @@ TEST(InterTest, AFailureToOpenDestroysTheAdAndLoadsAnew) {
         // The new ad goes through the same draw.
         t.random->pushFloat(0.0f);
         t.answer(t.sdk.readyAd(8));
-        EXPECT_EQ(t.sdk.count("show 8"), 1u);
+        EXPECT_TRUE(inter.drawnForBreak());
         EXPECT_EQ(t.random->floatCalls(), 2);
     }
 }
@@ -326,38 +420,49 @@ struct Simulated {
 simads::SimulatedAdsOptions quick(double openFailureRate) {
     simads::SimulatedAdsOptions o;
     o.delay = std::chrono::milliseconds(2);
+    o.interstitialUnits = {};
     o.openFailureRate = openFailureRate;
     return o;
 }
 
 TEST(InterTest, WithTheSimulatedSdkGameCodeRunsOnTheMainThreadOnly) {
     {
-        // Two shows that fail to open, each bringing a new load; the third is not drawn.
-        Simulated s(quick(1.0), {0.0f, 0.0f, 0.9f});
+        // A drawn ad that fails to open at the break brings a new load, which
+        // goes with the screen.
+        Simulated s(quick(1.0), {0.0f, 0.0f});
+        s.w.writeEmptyScene("Next");
         s.w.spawn<game::LargeBanner>();
         s.w.spawn<game::GoogleAdmob>();
         s.w.spawn<Inter>();
         ASSERT_TRUE(s.w.settle(s.sdk));
-        Lines lines = s.w.lines();
-        EXPECT_EQ(countOf(lines, "Loading banner ad."), 2u);
-        EXPECT_EQ(countOf(lines, kLoading), 3u);
-        EXPECT_EQ(countOf(lines, kShowing), 2u);
-        EXPECT_EQ(s.w.errors().size(), 2u);
-        EXPECT_EQ(s.sdk.liveInterstitials().size(), 1u);
         auto banners = s.sdk.banners();
         ASSERT_EQ(banners.size(), 2u);
         EXPECT_TRUE(banners[0].filled && banners[1].filled);
+        s.w.runtime().loadScene("Next");
+        ASSERT_TRUE(s.w.settle(s.sdk));
+        EXPECT_EQ(s.w.runtime().activeSceneName(), "Next");
+        Lines lines = s.w.lines();
+        EXPECT_EQ(countOf(lines, "Loading banner ad."), 2u);
+        EXPECT_EQ(countOf(lines, kLoading), 2u);
+        EXPECT_EQ(countOf(lines, kShowing), 1u);
+        EXPECT_EQ(s.w.errors().size(), 1u);
+        EXPECT_TRUE(s.sdk.liveInterstitials().empty());
         s.expectAllOnTheMainThread();
     }
     {
-        // A show that opens, and a player who closes it.
+        // A show that opens at the break, and a player who closes it.
         Simulated s(quick(0.0), {0.0f});
+        s.w.writeEmptyScene("Next");
         s.w.spawn<Inter>();
         ASSERT_TRUE(s.w.settle(s.sdk));
+        s.w.runtime().loadScene("Next");
+        ASSERT_TRUE(s.w.settle(s.sdk));
         ASSERT_TRUE(s.sdk.onScreen().has_value());
+        EXPECT_NE(s.w.runtime().activeSceneName(), "Next");
         EXPECT_TRUE(s.sdk.closeInterstitial());
         ASSERT_TRUE(s.w.settle(s.sdk));
         EXPECT_EQ(s.w.lines().back(), kClosed);
+        EXPECT_EQ(s.w.runtime().activeSceneName(), "Next");
         EXPECT_EQ(countOf(s.w.lines(), kLoading), 1u);
         s.expectAllOnTheMainThread();
     }
@@ -366,6 +471,7 @@ TEST(InterTest, WithTheSimulatedSdkGameCodeRunsOnTheMainThreadOnly) {
 TEST(InterTest, WithTheSimulatedSdkALoadThatOutlivesTheComponentLeavesNoAd) {
     simads::SimulatedAdsOptions o;
     o.delay = std::chrono::milliseconds(20);
+    o.interstitialUnits = {};
     Simulated s(o);
     Inter& inter = s.w.spawn<Inter>();
     for (int i = 0; i < 5000 && s.sdk.count(simads::SimulatedAds::Op::LoadInterstitial) == 0; ++i) {
