@@ -2,6 +2,8 @@
 // row left half set or a name that is not there would draw a wrong picture or
 // none. These checks run as the tests build.
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <iterator>
 #include <string_view>
@@ -152,17 +154,30 @@ constexpr bool tracksFit() {
     return true;
 }
 
-static_assert(themesFullySet(), "a theme row leaves a field unset");
 static_assert(namesDistinct(content::kThemes), "two themes share a name");
 static_assert(themePropsKnown(), "a theme lists a prop that kProps lacks, or one prop twice");
 static_assert(everyPropPlaced(), "a prop in kProps stands in no theme");
-static_assert(variantsLit(), "a variant's light is missing or incomplete");
 static_assert(namesDistinct(kProps), "two props share a name");
 static_assert(patternsFullySet(), "a pattern row or one of its coats is incomplete");
 static_assert(namesDistinct(content::assetgen::kPatterns), "two patterns share a name");
-static_assert(instrumentsFullySet(), "an instrument row is incomplete or shares a name");
-static_assert(tracksFit(), "a track leaves a part without an instrument or does not fill its bars");
 // The scene writer and the game agree on how many stages there are.
 static_assert(content::kStageCount == game::kStageCount);
+
+// These compare the addresses of painters, voices and lights with null, which GCC does not take
+// as constant under AddressSanitizer: checked at compile time elsewhere, and as a test always.
+#ifndef __SANITIZE_ADDRESS__
+static_assert(themesFullySet(), "a theme row leaves a field unset");
+static_assert(variantsLit(), "a variant's light is missing or incomplete");
+static_assert(instrumentsFullySet(), "an instrument row is incomplete or shares a name");
+static_assert(tracksFit(), "a track leaves a part without an instrument or does not fill its bars");
+#endif
+
+TEST(ContentTablesTest, RowsThatNamePaintersVoicesOrLightsAreComplete) {
+    EXPECT_TRUE(themesFullySet()) << "a theme row leaves a field unset";
+    EXPECT_TRUE(variantsLit()) << "a variant's light is missing or incomplete";
+    EXPECT_TRUE(instrumentsFullySet()) << "an instrument row is incomplete or shares a name";
+    EXPECT_TRUE(tracksFit())
+        << "a track leaves a part without an instrument or does not fill its bars";
+}
 
 }  // namespace
