@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Ads.h"
+#include "platform/Announcer.h"
 #include "platform/Audio.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Device.h"
@@ -39,11 +40,12 @@ struct RuntimeConfig {
     std::filesystem::path dataDir;  // where the persistent store keeps its file
     // ReadOnly for a tool that only looks: the store moves nothing aside and never saves.
     PersistentStore::Access storeAccess = PersistentStore::Access::ReadWrite;
-    LogSink* logSink = nullptr;    // required
-    InputSource* input = nullptr;  // none: no input at all
-    AudioOutput* audio = nullptr;  // none: silence
-    Vibrator* vibrator = nullptr;  // none: no vibration
-    AdsSdk* ads = nullptr;         // none: no ad is ever filled
+    LogSink* logSink = nullptr;      // required
+    InputSource* input = nullptr;    // none: no input at all
+    AudioOutput* audio = nullptr;    // none: silence
+    Vibrator* vibrator = nullptr;    // none: no vibration
+    AdsSdk* ads = nullptr;           // none: no ad is ever filled
+    Announcer* announcer = nullptr;  // none: nothing is said
     DeviceInfo device;
     std::unique_ptr<Random> random;  // none: seeded once from the operating system
     Vec2 screenSize{1080, 1920};     // pixels
@@ -87,6 +89,12 @@ class Runtime {
     // Sound and vibration as the player's settings scale them.
     AudioOutput& audio() { return settings_.audio(); }
     Vibrator& vibrator() { return settings_.vibrator(); }
+    // Tells a screen reader, where the host has one, what just happened ("Found 2 of 4").
+    void announce(std::string_view text) {
+        if (config_.announcer != nullptr) {
+            config_.announcer->announce(text);
+        }
+    }
     PlayerSettings& settings() { return settings_; }
     TweenEngine& tweens() { return tweens_; }
     Ads& ads() { return ads_; }

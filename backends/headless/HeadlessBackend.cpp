@@ -157,6 +157,7 @@ HeadlessGame::HeadlessGame(HeadlessOptions options) {
     config.input = &input_;
     config.audio = &audio_;
     config.vibrator = &vibrator_;
+    config.announcer = &announcer_;
     config.device = std::move(options.device);
     config.random = std::move(options.random);
     config.registry = std::move(options.registry);

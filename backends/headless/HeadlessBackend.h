@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Announcer.h"
 #include "platform/Audio.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Device.h"
@@ -122,6 +123,16 @@ class RecordingVibrator final : public platform::Vibrator {
     std::vector<Call> calls_;
 };
 
+// Keeps what the game said for a screen reader, in order.
+class RecordingAnnouncer final : public platform::Announcer {
+  public:
+    void announce(std::string_view text) override { said_.emplace_back(text); }
+    const std::vector<std::string>& said() const { return said_; }
+
+  private:
+    std::vector<std::string> said_;
+};
+
 struct HeadlessOptions {
     std::filesystem::path assetsRoot;
     std::filesystem::path dataDir;
@@ -147,6 +158,7 @@ class HeadlessGame {
     ScriptedInput& input() { return input_; }
     RecordingAudio& audio() { return audio_; }
     RecordingVibrator& vibrator() { return vibrator_; }
+    RecordingAnnouncer& announcer() { return announcer_; }
 
     static constexpr double kFrame = 1.0 / 60.0;
     // Runs before each step, as a window's own work runs between its frames:
@@ -173,6 +185,7 @@ class HeadlessGame {
     ScriptedInput input_;
     RecordingAudio audio_;
     RecordingVibrator vibrator_;
+    RecordingAnnouncer announcer_;
     std::unique_ptr<platform::Runtime> runtime_;
 };
 

@@ -31,6 +31,8 @@ int wh_fetch_file(const char* url, const char* path);
 int wh_fetch_state(int id);  // 1 written, 0 loading, -1 failed
 void wh_log(int level, const char* message);
 void wh_vibrate(int ms);
+// Sets the text of the page's live region, for a screen reader to read out.
+void wh_announce(const char* text);
 char* wh_store_load();
 int wh_store_keep(const char* text);
 char* wh_store_set_aside();

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "backends/web/Glue.h"
+#include "backends/web/WebAnnouncer.h"
 #include "backends/web/WebAudio.h"
 #include "backends/web/WebInput.h"
 #include "backends/web/WebLog.h"
@@ -89,6 +90,7 @@ class PageGame {
         config.input = &input_;
         config.audio = &audio_;
         config.vibrator = &vibrator_;
+        config.announcer = &announcer_;
         config.ads = setup_.ads;
         config.device = setup_.device;
         config.registry = setup_.registry;
@@ -272,6 +274,7 @@ class PageGame {
     WebInput input_;
     WebAudio audio_;
     WebVibrator vibrator_;
+    WebAnnouncer announcer_;
     platform::Log logger_;
     std::unique_ptr<platform::Runtime> runtime_;
     WebRenderer renderer_;

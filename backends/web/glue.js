@@ -448,6 +448,20 @@ mergeInto(LibraryManager.library, {
         if (navigator.vibrate) navigator.vibrate(ms);
     },
 
+    // The live region reads a text out when it changes: one said twice in a
+    // row is emptied first, and set in the next frame, so that it is said again.
+    wh_announce: function(text) {
+        var region = document.getElementById('announce');
+        if (!region) return;
+        var said = UTF8ToString(text);
+        if (region.textContent !== said) {
+            region.textContent = said;
+            return;
+        }
+        region.textContent = '';
+        requestAnimationFrame(function() { region.textContent = said; });
+    },
+
     wh_store_load__deps: ['$WH'],
     wh_store_load: function() {
         try {

@@ -24,6 +24,8 @@ void CatReveal::SetCatImage() {
     std::vector<int32_t> allCatIds = GetAllCatIds();
     std::vector<int32_t> publicCatIds = GetPublicCatIds();
     SetPublicCatRatio(allCatIds, publicCatIds);
+    runtime().announce("Album: " + std::to_string(std::min(publicCatIds.size(), allCatIds.size())) +
+                       " of " + std::to_string(allCatIds.size()) + " found");
 
     platform::Runtime& rt = runtime();
     // Cats found after the first `seen` of the collection are new to the album.

@@ -1,6 +1,8 @@
 #include "game/stage/SetAnswer.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -19,6 +21,26 @@ namespace game {
 
 using platform::GameObject;
 using platform::Handle;
+
+namespace {
+
+// "Stage 7: find these four cats", from the scene "Stage7".
+std::string StageIntroduction(std::string scene, size_t cats) {
+    static constexpr std::array<const char*, 5> kWords{"", "one", "two", "three", "four"};
+    if (scene.rfind("Stage", 0) == 0 && scene.size() > 5) {
+        scene.insert(5, " ");
+    }
+    if (cats == 0) {
+        return scene + ": nothing to find";
+    }
+    if (cats == 1) {
+        return scene + ": find this one cat";
+    }
+    std::string count = cats < kWords.size() ? kWords[cats] : std::to_string(cats);
+    return scene + ": find these " + count + " cats";
+}
+
+}  // namespace
 
 void SetAnswer::describe(platform::ComponentTypeBuilder<SetAnswer>& type) {
     type.field("audioList", &SetAnswer::audioList)
@@ -70,6 +92,8 @@ platform::Routine SetAnswer::WireCatButtons() {
             }
         });
     }
+    asked_ = std::min(question->size(), slotFound_.size());
+    runtime().announce(StageIntroduction(runtime().activeSceneName(), asked_));
     // A question of fewer than four cats (a scene without a stage number)
     // must still end: its empty slots count
     // as found, and a stage with nothing to find moves on by itself.
@@ -82,12 +106,17 @@ platform::Routine SetAnswer::WireCatButtons() {
         if (platform::ParticleEffect* effect = clear.get()) {
             effect->Play();
         }
+        runtime().announce("Stage clear");
         runtime().startRoutine(gameObject(), DelayedCollectAllCat());
     }
 }
 
 void SetAnswer::CorrectAnswer(GameObject& neko, int32_t order, int32_t catId) {
+    bool first = !found(order);
     SetCatStatus(order);
+    if (first) {
+        AnnounceFinds();
+    }
     GameSession::of(runtime()).roundFinds.add(catId,
                                               RevealStore::recordFind(runtime().store(), catId));
     PlayRandomMeow();
@@ -158,6 +187,12 @@ platform::Routine SetAnswer::DelayedCollectAllCat() {
     CollectAllCat();
 }
 
+void SetAnswer::AnnounceFinds() {
+    auto asked = slotFound_.begin() + static_cast<std::ptrdiff_t>(asked_);
+    auto found = std::count(slotFound_.begin(), asked, true);
+    runtime().announce("Found " + std::to_string(found) + " of " + std::to_string(asked_));
+}
+
 bool SetAnswer::AllFound() const {
     return std::all_of(slotFound_.begin(), slotFound_.end(), [](bool b) { return b; });
 }
@@ -193,6 +228,10 @@ void SetAnswer::Arrive(GameObject& neko, platform::ParticleEffect& effect) {
     effect.Play();
     if (AllFound()) {
         clear.require("SetAnswer.clear").Play();
+        if (!clearAnnounced_) {
+            clearAnnounced_ = true;
+            runtime().announce("Stage clear");
+        }
         runtime().startRoutine(gameObject(), DelayedCollectAllCat());
     }
 }

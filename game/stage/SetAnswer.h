@@ -90,9 +90,12 @@ class SetAnswer : public platform::Component {
     void PlayAnimation(platform::GameObject& neko, int32_t order);
     void Arrive(platform::GameObject& neko, platform::ParticleEffect& effect);
     bool AllFound() const;
+    void AnnounceFinds();
     static size_t SlotIndex(int32_t order);
 
     std::array<bool, kSlotCount> slotFound_{false, false, false, false};
+    size_t asked_ = 0;  // how many of the slots the question fills
+    bool clearAnnounced_ = false;
 };
 
 }  // namespace game

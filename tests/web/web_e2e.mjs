@@ -824,6 +824,58 @@ function catPictures() {
     }
 }
 
+// Keeps every text the page's live region takes, for a check of what a screen
+// reader would have said; installed before the page loads.
+async function listenToLiveRegion(player) {
+    await player.context.addInitScript(() => {
+        window.liveRegionSaid = [];
+        document.addEventListener('DOMContentLoaded', () => {
+            const region = document.getElementById('announce');
+            if (!region) return;
+            new MutationObserver(() => {
+                if (region.textContent !== '') window.liveRegionSaid.push(region.textContent);
+            }).observe(region, { childList: true, characterData: true, subtree: true });
+        });
+    });
+}
+
+async function liveRegionSaid(player) {
+    return player.page.evaluate(() => window.liveRegionSaid ?? []);
+}
+
+// What a screen reader meets on the page: its language and title, a page the
+// player may zoom, a named canvas and a polite live region.
+async function checkReadablePage(player) {
+    const page = await player.page.evaluate(() => {
+        const region = document.getElementById('announce');
+        const canvas = document.getElementById('canvas');
+        return {
+            lang: document.documentElement.lang,
+            title: document.title,
+            description: document.querySelector('meta[name="description"]')?.content ?? '',
+            viewport: document.querySelector('meta[name="viewport"]')?.content ?? '',
+            canvasRole: canvas.getAttribute('role'),
+            canvasName: canvas.getAttribute('aria-label') ?? '',
+            live: region?.getAttribute('aria-live') ?? null,
+            regionShown: region ? region.getBoundingClientRect().width > 1 : null,
+        };
+    });
+    step(`the page for a screen reader: ${JSON.stringify(page)}`);
+    const faultsFound = [];
+    if (page.lang !== 'en') faultsFound.push(`<html lang> is ${JSON.stringify(page.lang)}, not "en"`);
+    if (page.title.trim() === '') faultsFound.push('the page has no title');
+    if (page.description.trim() === '') faultsFound.push('the page has no meta description');
+    if (/user-scalable\s*=\s*(no|0)|maximum-scale\s*=\s*1(\.0*)?(\s|,|$)/i.test(page.viewport)) {
+        faultsFound.push(`the viewport "${page.viewport}" keeps the player from zooming the page`);
+    }
+    if (page.canvasRole !== 'img' || page.canvasName.trim() === '') {
+        faultsFound.push(`the canvas has role ${page.canvasRole} and name "${page.canvasName}": a screen reader meets no named picture`);
+    }
+    if (page.live !== 'polite') faultsFound.push(`the live region #announce has aria-live ${page.live}, not polite`);
+    if (page.regionShown) faultsFound.push('the live region #announce shows on the screen');
+    if (faultsFound.length > 0) fail(faultsFound.join('\n'));
+}
+
 async function phoneRun(browser, base) {
     const viewport = { width: 390, height: 844 };
     const phone = await Player.open(
@@ -832,7 +884,9 @@ async function phoneRun(browser, base) {
         { viewport, deviceScaleFactor: 2, isMobile: true, hasTouch: true, userAgent: ANDROID_PHONE_UA },
         base,
     );
+    await listenToLiveRegion(phone);
     const ready = await phone.load('/?ads-fill=0');
+    await checkReadablePage(phone);
     figure(
         `phone: interactive at ${ready.interactiveAt.toFixed(0)} ms after navigation ` +
             `(ready seen ${ready.wallSeconds.toFixed(1)} s after the test asked), ` +
@@ -885,9 +939,26 @@ async function phoneRun(browser, base) {
     step(`sound: ${JSON.stringify(audio)}`);
     if (!(audio.music > 0) || audio.state !== 'running') fail(`the stage's music is not sounding: ${JSON.stringify(audio)}`);
     for (let stage = 1; ; ++stage) {
-        for (const id of await phone.playStage({ controls: stage === 1, wings: false })) found.add(Number(id));
+        const stageIds = await phone.playStage({ controls: stage === 1, wings: false });
+        for (const id of stageIds) found.add(Number(id));
         await phone.waitScene(/^Clear$/);
         await phone.checkClear('Phone');
+        if (stage === 1) {
+            // What a screen reader said of the stage, in order, from its opening to its clear.
+            const said = await liveRegionSaid(phone);
+            const n = stageIds.length;
+            const counts = { 1: 'this one cat', 2: 'these two cats', 3: 'these three cats', 4: 'these four cats' };
+            const expected = [
+                `: find ${counts[n]}`,
+                ...stageIds.map((_, k) => `Found ${k + 1} of ${n}`),
+                'Stage clear',
+            ];
+            step(`the live region said ${JSON.stringify(said)}`);
+            const start = said.findIndex((t) => /^Stage \d+: find /.test(t));
+            const heard = start < 0 ? [] : said.slice(start);
+            const matches = heard.length === expected.length && heard.every((t, k) => (k === 0 ? t.endsWith(expected[0]) : t === expected[k]));
+            if (!matches) fail(`the live region said ${JSON.stringify(said)} in the first stage, not ${JSON.stringify(expected)}`);
+        }
         if (found.size >= wanted || stage === 4) break;
         step(`${found.size} cats found, ${wanted} wanted: next stage`);
         await phone.tap('NextButton');
@@ -908,6 +979,11 @@ async function phoneRun(browser, base) {
     );
     await phone.shot('album');
     checkShare(album, foundIds);
+    const albumSaid = (await liveRegionSaid(phone)).filter((t) => t.startsWith('Album'));
+    const albumExpected = `Album: ${foundIds.length} of ${catPictures()} found`;
+    if (albumSaid.at(-1) !== albumExpected) {
+        fail(`opening the album, the live region said ${JSON.stringify(albumSaid)}, not "${albumExpected}"`);
+    }
 
     const target = await checkCards(phone, foundIds);
     step(`tapping the card of cat ${target}`);

@@ -488,6 +488,40 @@ TEST_F(SetAnswerTest, AQuestionOfFewerThanFourStillEnds) {
     }
 }
 
+TEST_F(SetAnswerTest, AScreenReaderHearsTheQuestionEachNewFindAndOneClear) {
+    struct Case {
+        CatList question;
+        std::vector<int32_t> taps;  // 45 frames apart: a clear effect can play twice
+        Lines said;
+    };
+    const Case cases[] = {
+        {kQuestion,
+         {kA, kA, kB, kC, kD},
+         {"Stage 1: find these four cats", "Found 1 of 4", "Found 2 of 4", "Found 3 of 4",
+          "Found 4 of 4", "Stage clear"}},
+        {{kB, kC, kD},
+         {kD, kB, kC},
+         {"Stage 1: find these three cats", "Found 1 of 3", "Found 2 of 3", "Found 3 of 3",
+          "Stage clear"}},
+        {{kB}, {kB}, {"Stage 1: find this one cat", "Found 1 of 1", "Stage clear"}},
+        {{}, {}, {"Stage 1: nothing to find", "Stage clear"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.question.size() << " ids");
+        start({.laterDraws = std::vector<int32_t>(c.taps.size(), 0)});
+        *game::RandomCat::instance(rt()).require("RandomCat.instance").selectedCatIds = c.question;
+        EXPECT_EQ(game().announcer().said(), Lines{}) << "before the cats answer taps";
+        bind();
+        for (int32_t id : c.taps) {
+            tap(id);
+            step(43);
+        }
+        step(400);
+        EXPECT_EQ(game().announcer().said(), c.said);
+        EXPECT_EQ(errors(), Lines{});
+    }
+}
+
 TEST_F(SetAnswerTest, LeavingTheStageEndsItsWaitsAndFlights) {
     for (bool found : {false, true}) {
         SCOPED_TRACE(found ? "left with the clear pending" : "left before the binding");
