@@ -72,6 +72,10 @@ Json backKey(const Json& panels, const std::string& quitPrompt = {}) {
     return Json{{"name", "BackKey"}, {"components", Json::array({key})}};
 }
 
+// How far a panel's dimming layer runs on past the canvas, over the strips
+// that the canvas leaves beside banners and notches.
+constexpr float kDimBleed = 400;
+
 // A panel, hidden at start: a dimming layer over the whole screen that takes
 // every tap, an opaque card of `cardHeight` units centred at `cardY`, and the
 // title on its ribbon at `lineY`, then its children.
@@ -79,9 +83,9 @@ Json panel(const std::string& name, const std::string& line, float lineY, float 
            float cardHeight, Json children, float lineSize = 64) {
     Json card = element("Card", 0, cardY, 980, cardHeight);
     card["components"] = Json::array({image("UI/panel_card", false)});
-    Json title = element("Title", 0, lineY, 900, 140);
+    Json title = element("Title", 0, lineY, 900, 120);
     title["components"] = Json::array({image("UI/panel_ribbon", false), text(line, lineSize)});
-    Json p = stretched(name);
+    Json p = stretched(name, -kDimBleed);
     p["active"] = false;
     p["components"] = Json::array({image("UI/dim")});
     children.insert(children.begin(), title);
@@ -101,16 +105,16 @@ Json panelButton(const std::string& name, float x, float y, float w, float h,
 
 Json quitPrompt() {
     const std::string path = "/Canvas/QuitPrompt";
-    return panel("QuitPrompt", "Quit the game?", 200, 10, 600,
-                 Json::array({button("QuitYesButton", -200, -100, 320, 150, "QuitGame", "Quit",
+    return panel("QuitPrompt", "Quit the game?", 160, 20, 480,
+                 Json::array({button("QuitYesButton", -200, -80, 320, 150, "QuitGame", "Quit",
                                      "UI/button", "Quit", path),
-                              panelButton("QuitNoButton", 200, -100, 320, 150, "ClosePanel",
-                                          "Close", "Stay", path, path)}));
+                              panelButton("QuitNoButton", 200, -80, 320, 150, "ClosePanel", "Close",
+                                          "Stay", path, path)}));
 }
 
 // A line of text on a panel.
 Json label(const std::string& name, float x, float y, const std::string& line) {
-    Json l = element(name, x, y, 400, 110);
+    Json l = element(name, x, y, 400, 96);
     l["components"] = Json::array({text(line, 56)});
     return l;
 }
@@ -153,7 +157,7 @@ Json settingsPanel() {
     const std::string path = "/Canvas/SettingsPanel";
     // Rows 105 units apart: the whole panel fits between a tablet's two banners.
     Json p = panel(
-        "SettingsPanel", "Settings", 415, -15, 1070,
+        "SettingsPanel", "Settings", 425, -15, 1070,
         Json::array({label("MusicLabel", -260, 305, "Music"), toggle("MusicToggle", 260, 305, path),
                      slider("MusicSlider", 200, path), label("SoundLabel", -260, 95, "Sounds"),
                      toggle("SoundToggle", 260, 95, path), slider("SoundSlider", -10, path),
@@ -176,11 +180,11 @@ Json settingsPanel() {
 // Asks before the collection is emptied.
 Json resetConfirm() {
     const std::string path = "/Canvas/ResetConfirm";
-    Json yes = button("ResetYesButton", -200, -100, 320, 150, "ResetCollection", "Reset",
+    Json yes = button("ResetYesButton", -200, -80, 320, 150, "ResetCollection", "Reset",
                       "UI/button_erase", "Erase", path);
     yes["components"][2]["confirm"] = path;
-    return panel("ResetConfirm", "Erase every cat found?", 200, 10, 600,
-                 Json::array({yes, panelButton("ResetNoButton", 200, -100, 320, 150, "ClosePanel",
+    return panel("ResetConfirm", "Erase every cat found?", 160, 20, 480,
+                 Json::array({yes, panelButton("ResetNoButton", 200, -80, 320, 150, "ClosePanel",
                                                "Close", "Keep", path, path)}),
                  52);
 }
@@ -311,7 +315,7 @@ Json albumScene() {
     Json close = button("CloseButton", 0, -560, 360, 150, "CloseKakudai", "Close", "UI/button",
                         "Close", "/Canvas/Kakudai");
     close["components"][2]["kakudai"] = "/Canvas/Kakudai";
-    Json panel = stretched("Kakudai");
+    Json panel = stretched("Kakudai", -kDimBleed);
     panel["active"] = false;
     panel["components"] = Json::array({image("UI/dim")});
     Json sheet = element("Card", 0, -70, 940, 1220);

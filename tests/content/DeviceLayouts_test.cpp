@@ -65,6 +65,7 @@ class DeviceLayoutsTest_P : public ::testing::TestWithParam<DeviceCase> {
 struct Element {
     std::string path;
     ScreenRect box;
+    std::string sprite;
     bool control = false;  // a button or a label
 };
 
@@ -87,10 +88,10 @@ Layout parse(const std::string& dump) {
         std::istringstream f(line);
         if (line.starts_with("/")) {
             Element e;
-            std::string clicks, sprite, text;
+            std::string clicks, text;
             double x, y, w, h;
             std::getline(f, e.path, '\t');
-            f >> x >> y >> w >> h >> clicks >> sprite;
+            f >> x >> y >> w >> h >> clicks >> e.sprite;
             std::getline(f >> std::ws, text);
             e.box = rect(x, y, w, h);
             e.control = clicks != "-" || text != "-";
@@ -181,6 +182,9 @@ bool carriesBanners(const std::string& scene) {
     return scene == "Top" || scene == "Album" || scene == "Clear";
 }
 
+void checkShown(testing_support::TestWorld& w, const DeviceCase& device, const std::string& scene,
+                const std::string& panel);
+
 void checkScene(testing_support::TestWorld& w, const DeviceCase& device, const std::string& scene) {
     SCOPED_TRACE(scene);
     platform::Runtime& rt = w.runtime();
@@ -197,6 +201,14 @@ void checkScene(testing_support::TestWorld& w, const DeviceCase& device, const s
     // Until the banners have come in and everything has started.
     ASSERT_TRUE(w.ads()->settle(rt.ads(), 50, std::chrono::seconds(5), [&] { w.game().step(); }));
     w.game().advance(1.0);  // past what slides in
+    checkShown(w, device, scene, "");
+}
+
+// What shows of the scene open; with `panel`, only what that open panel holds
+// counts as a control, and its card stands behind all of it.
+void checkShown(testing_support::TestWorld& w, const DeviceCase& device, const std::string& scene,
+                const std::string& panel) {
+    platform::Runtime& rt = w.runtime();
     Layout layout = parse(platform::layoutDump(rt, device.screen, w.ads()));
 
     const ScreenRect screen{0, 0, device.screen.x, device.screen.y};
@@ -227,6 +239,7 @@ void checkScene(testing_support::TestWorld& w, const DeviceCase& device, const s
     const float room = game::SafeZone::kBannerRoom * camera->pixelsPerUnit(device.screen) - 1;
     bool background = false;
     std::vector<std::pair<std::string, ScreenRect>> controls;
+    ScreenRect card{};
     for (const Element& e : layout.elements) {
         if (masks.count(e.path) != 0) {
             masks[e.path] = e.box;
@@ -234,6 +247,10 @@ void checkScene(testing_support::TestWorld& w, const DeviceCase& device, const s
         if (e.path == "/Canvas/Background") {
             background = true;
             EXPECT_TRUE(inside(screen, e.box)) << "the background covers only " << str(e.box);
+            continue;
+        }
+        if (e.sprite == "UI/dim") {
+            EXPECT_TRUE(inside(screen, e.box)) << e.path << " dims only " << str(e.box);
             continue;
         }
         ScreenRect box = e.box;
@@ -246,8 +263,15 @@ void checkScene(testing_support::TestWorld& w, const DeviceCase& device, const s
             continue;
         }
         EXPECT_TRUE(inside(box, screen)) << e.path << " leaves the screen: " << str(box);
-        if (!e.control) {
+        if (e.path == panel + "/Card") {
+            card = box;
+        }
+        if (!e.control || !e.path.starts_with(panel + "/")) {
             continue;
+        }
+        if (!panel.empty()) {
+            EXPECT_TRUE(inside(box, card))
+                << e.path << " " << str(box) << " stands off the card " << str(card);
         }
         EXPECT_TRUE(inside(box, safe)) << e.path << " leaves the safe area: " << str(box);
         controls.emplace_back(e.path, box);
@@ -261,6 +285,9 @@ void checkScene(testing_support::TestWorld& w, const DeviceCase& device, const s
         }
     }
     EXPECT_TRUE(background) << "no /Canvas/Background";
+    if (!panel.empty()) {
+        EXPECT_FALSE(controls.empty()) << "nothing of " << panel << " shows";
+    }
     checkNoControlOverlaps(controls);
     checkTextSizes(rt);
 }
@@ -275,6 +302,30 @@ TEST_P(DeviceLayoutsTest_P, EveryScreenFitsWithNoControlUnderABanner) {
         if (testing::Test::HasFatalFailure()) {
             return;
         }
+    }
+}
+
+// Each panel, open over its screen, holds its controls apart on its card,
+// clear of the banners.
+TEST_P(DeviceLayoutsTest_P, EveryPanelFitsOnItsCard) {
+    const DeviceCase& device = GetParam();
+    testing_support::TestWorld w = world(device);
+    platform::Runtime& rt = w.runtime();
+    rt.setScreenSize(device.screen);
+    rt.setSafeArea(device.safe);
+    for (auto [scene, panel] : {std::pair{"Top", "/Canvas/SettingsPanel"},
+                                {"Top", "/Canvas/ResetConfirm"},
+                                {"Top", "/Canvas/QuitPrompt"},
+                                {"Album", "/Canvas/Kakudai"}}) {
+        SCOPED_TRACE(panel);
+        w.open(scene);
+        ASSERT_TRUE(
+            w.ads()->settle(rt.ads(), 50, std::chrono::seconds(5), [&] { w.game().step(); }));
+        platform::GameObject* p = rt.findObject(panel);
+        ASSERT_NE(p, nullptr);
+        p->setActive(true);
+        w.game().advance(1.0);
+        checkShown(w, device, scene, panel);
     }
 }
 
