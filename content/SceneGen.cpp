@@ -612,11 +612,11 @@ Json stageScene(int32_t stage, const Composition& c) {
     // The home button below the bar's left end, the hint button below its right end.
     Json hint = hintButton();
     hint["rect"]["anchoredPosition"] = vec(-30, -280);
-    Json homeButton = pinned(button("HomeButton", 20, -285, 160, 110, "MoveHome", "MoveHomePage",
+    Json homeButton = pinned(button("HomeButton", 20, -285, 200, 110, "MoveHome", "MoveHomePage",
                                     "UI/button_home", "Home"),
                              0, 1);
     // A margin either side of the word inside the pill.
-    homeButton["children"][0]["components"][0]["fontSize"] = 38;
+    homeButton["children"][0]["components"][0]["fontSize"] = 36;
     hint = pinned(hint, 1, 1);
     return sceneFile(Json::array(
         {background(picture, 0.8f),
