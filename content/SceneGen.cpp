@@ -53,11 +53,11 @@ Json albumPrefetch() {
 
 // A "New" badge at the top of a card, hidden until its cat is new.
 Json newBadge(float y) {
-    Json badge = element("New", 0, y, 120, 52);
+    Json badge = element("New", 0, y, 130, 56);
     badge["active"] = false;
     badge["components"] = Json::array({image("UI/badge_new", false)});
-    Json word = element("Label", 0, 0, 120, 52);
-    word["components"] = Json::array({text("New", 32)});
+    Json word = element("Label", 0, 0, 130, 56);
+    word["components"] = Json::array({text("New", 36)});
     badge["children"] = Json::array({word});
     return badge;
 }
@@ -72,15 +72,24 @@ Json backKey(const Json& panels, const std::string& quitPrompt = {}) {
     return Json{{"name", "BackKey"}, {"components", Json::array({key})}};
 }
 
-// A full-screen panel, hidden at start, with a line of text and its children.
-Json panel(const std::string& name, const std::string& line, float lineY, Json children) {
-    Json title = element("Title", 0, lineY, 900, 140);
-    title["components"] = Json::array({text(line, 64)});
-    Json p = stretched(name);
+// How far a panel's dimming layer runs on past the canvas, over the strips
+// that the canvas leaves beside banners and notches.
+constexpr float kDimBleed = 400;
+
+// A panel, hidden at start: a dimming layer over the whole screen that takes
+// every tap, an opaque card of `cardHeight` units centred at `cardY`, and the
+// title on its ribbon at `lineY`, then its children.
+Json panel(const std::string& name, const std::string& line, float lineY, float cardY,
+           float cardHeight, Json children, float lineSize = 64) {
+    Json card = element("Card", 0, cardY, 980, cardHeight);
+    card["components"] = Json::array({image("UI/panel_card", false)});
+    Json title = element("Title", 0, lineY, 900, 120);
+    title["components"] = Json::array({image("UI/panel_ribbon", false), text(line, lineSize)});
+    Json p = stretched(name, -kDimBleed);
     p["active"] = false;
-    p["components"] = Json::array(
-        {{{"type", "Image"}, {"sprite", "UI/panel"}, {"color", Json::array({1, 1, 1, 0.96})}}});
+    p["components"] = Json::array({image("UI/dim")});
     children.insert(children.begin(), title);
+    children.insert(children.begin(), card);
     p["children"] = std::move(children);
     return p;
 }
@@ -96,24 +105,30 @@ Json panelButton(const std::string& name, float x, float y, float w, float h,
 
 Json quitPrompt() {
     const std::string path = "/Canvas/QuitPrompt";
-    return panel("QuitPrompt", "Quit the game?", 200,
-                 Json::array({button("QuitYesButton", -200, -100, 320, 150, "QuitGame", "Quit",
+    return panel("QuitPrompt", "Quit the game?", 160, 20, 480,
+                 Json::array({button("QuitYesButton", -200, -80, 320, 150, "QuitGame", "Quit",
                                      "UI/button", "Quit", path),
-                              panelButton("QuitNoButton", 200, -100, 320, 150, "ClosePanel",
-                                          "Close", "Stay", path, path)}));
+                              panelButton("QuitNoButton", 200, -80, 320, 150, "ClosePanel", "Close",
+                                          "Stay", path, path)}));
 }
 
 // A line of text on a panel.
 Json label(const std::string& name, float x, float y, const std::string& line) {
-    Json l = element(name, x, y, 400, 110);
+    Json l = element(name, x, y, 400, 96);
     l["components"] = Json::array({text(line, 56)});
     return l;
 }
 
-// An on/off switch whose label says which.
+// An on/off switch: its knob at the end it stands at, its label beside it.
 Json toggle(const std::string& name, float x, float y, const std::string& parentPath) {
-    Json t = button(name, x, y, 240, 96, "Toggle", "Flip", "UI/button", "Off", parentPath);
+    constexpr float kKnob = 88;
+    Json t = button(name, x, y, 240, 96, "Toggle", "Flip", "UI/switch_track", "Off", parentPath);
     t["components"][2]["label"] = parentPath + "/" + name + "/Label";
+    t["components"][2]["knob"] = parentPath + "/" + name + "/Knob";
+    t["children"][0]["rect"]["sizeDelta"] = vec(240 - kKnob - 8, 96);
+    Json knob = element("Knob", 0, 0, kKnob, kKnob);
+    knob["components"] = Json::array({image("UI/switch_knob", false)});
+    t["children"].push_back(knob);
     return t;
 }
 
@@ -142,7 +157,7 @@ Json settingsPanel() {
     const std::string path = "/Canvas/SettingsPanel";
     // Rows 105 units apart: the whole panel fits between a tablet's two banners.
     Json p = panel(
-        "SettingsPanel", "Settings", 415,
+        "SettingsPanel", "Settings", 425, -15, 1070,
         Json::array({label("MusicLabel", -260, 305, "Music"), toggle("MusicToggle", 260, 305, path),
                      slider("MusicSlider", 200, path), label("SoundLabel", -260, 95, "Sounds"),
                      toggle("SoundToggle", 260, 95, path), slider("SoundSlider", -10, path),
@@ -165,12 +180,13 @@ Json settingsPanel() {
 // Asks before the collection is emptied.
 Json resetConfirm() {
     const std::string path = "/Canvas/ResetConfirm";
-    Json yes = button("ResetYesButton", -200, -100, 320, 150, "ResetCollection", "Reset",
-                      "UI/button", "Erase", path);
+    Json yes = button("ResetYesButton", -200, -80, 320, 150, "ResetCollection", "Reset",
+                      "UI/button_erase", "Erase", path);
     yes["components"][2]["confirm"] = path;
-    return panel("ResetConfirm", "Erase every cat found?", 200,
-                 Json::array({yes, panelButton("ResetNoButton", 200, -100, 320, 150, "ClosePanel",
-                                               "Close", "Keep", path, path)}));
+    return panel("ResetConfirm", "Erase every cat found?", 160, 20, 480,
+                 Json::array({yes, panelButton("ResetNoButton", 200, -80, 320, 150, "ClosePanel",
+                                               "Close", "Keep", path, path)}),
+                 52);
 }
 
 Json topScene() {
@@ -182,7 +198,8 @@ Json topScene() {
     };
     Json cats = deviceLayouts("Cats", row("UI/top_cats_phone", 1060, 380),
                               row("UI/top_cats_tablet", 1180, 240));
-    Json title = element("Title", 0, 520, 1000, 220);
+    // Low enough to clear the settings button on a tablet's shorter canvas.
+    Json title = element("Title", 0, 420, 1000, 220);
     title["components"] = Json::array({image("UI/title_banner", false), text("Whisker Hunt", 96)});
     Json scene = sceneFile(Json::array({background("UI/top_background"), cats, title,
                                         button("PlayButton", 0, -100, 520, 200, "MoveStage",
@@ -191,10 +208,11 @@ Json topScene() {
                                                "MoveAlbumPage", "UI/button", "Album")}),
                            true);
     scene["objects"][1]["children"].push_back(albumPrefetch());
-    // Pinned to the top right corner of what the banner leaves free.
-    Json settings = pinned(button("SettingsButton", -30, -30, 220, 120, "OpenPanel", "Open",
-                                  "UI/button_settings", "Settings"),
-                           1, 1);
+    // A gear pinned to the top right corner of what the banner leaves free.
+    Json settings = pinned(
+        button("SettingsButton", -30, -30, 140, 140, "OpenPanel", "Open", "UI/button_settings", ""),
+        1, 1);
+    settings["children"] = Json::array();
     settings["components"][2]["panel"] = "/Canvas/SettingsPanel";
     // Panels stand above everything else on the canvas, the confirmation above its panel.
     for (Json& o : Json::array({settings, settingsPanel(), resetConfirm(), quitPrompt()})) {
@@ -229,7 +247,7 @@ Json albumScene() {
     Json home = button("HomeButton", 0, 0, 200, 0, "MoveHome", "MoveHomePage", "UI/button_home",
                        "Home", "/Canvas/Header");
     home["children"][0] = stretched("Label");
-    home["children"][0]["components"] = Json::array({text("Home", 48)});
+    home["children"][0]["components"] = Json::array({text("Home", 40)});
     home["components"].push_back(
         {{"type", "KeepLeft"}, {"targetRect", "/Canvas/Header/HomeButton"}});
     header["children"] = Json::array({home});
@@ -297,14 +315,15 @@ Json albumScene() {
     Json close = button("CloseButton", 0, -560, 360, 150, "CloseKakudai", "Close", "UI/button",
                         "Close", "/Canvas/Kakudai");
     close["components"][2]["kakudai"] = "/Canvas/Kakudai";
-    Json panel = stretched("Kakudai");
+    Json panel = stretched("Kakudai", -kDimBleed);
     panel["active"] = false;
-    panel["components"] = Json::array(
-        {{{"type", "Image"}, {"sprite", "UI/panel"}, {"color", Json::array({1, 1, 1, 0.96})}}});
+    panel["components"] = Json::array({image("UI/dim")});
+    Json sheet = element("Card", 0, -70, 940, 1220);
+    sheet["components"] = Json::array({image("UI/panel_card", false)});
     Json largeMark = element("Found", 330, -250, 140, 140);
     largeMark["active"] = false;
     largeMark["components"] = Json::array({image("UI/found_mark", false)});
-    panel["children"] = Json::array({large, largeMark, close});
+    panel["children"] = Json::array({sheet, large, largeMark, close});
 
     Json scene = sceneFile(Json::array({background("UI/album_background"), header, ratio, scroll,
                                         templates, loader, reveal, panel}),
@@ -315,7 +334,8 @@ Json albumScene() {
 }
 
 Json clearTitle(float y, float size) {
-    Json title = element("ClearText", 0, y, 900, 240);
+    // As tall as its line, so that the rewards below come close without meeting it.
+    Json title = element("ClearText", 0, y, 900, size * 1.25f);
     title["components"] = Json::array({text("Clear!", size)});
     return title;
 }
@@ -333,7 +353,7 @@ Json clearRewards() {
         Json card = element(name, -330.0f + 220.0f * static_cast<float>(k), 190, 170, 170);
         card["components"] =
             Json::array({{{"type", "Image"}, {"sprite", nullptr}, {"raycastTarget", false}}});
-        card["children"] = Json::array({newBadge(80)});
+        card["children"] = Json::array({newBadge(62)});
         holder["children"].push_back(card);
         rewards["cards"].push_back("/Canvas/Rewards/" + name);
     }
@@ -357,7 +377,7 @@ Json clearScene() {
         row["components"] = Json::array({image("UI/clear_cats_row", false)});
         return Json::array({row, clearTitle(title, titleSize)});
     };
-    Json title = deviceLayouts("Title", party(1040, 400, 160), party(880, 300, 140));
+    Json title = deviceLayouts("Title", party(1040, 400, 160), party(880, 385, 140));
     Json corners = Json::array();
     for (auto [side, ax, x] : {std::tuple{"left", 0.0f, 20.0f}, {"right", 1.0f, -20.0f}}) {
         corners.push_back(pinned(element(std::string("cat_") + side, x, 20, 220, 220), ax, 0));
@@ -592,6 +612,11 @@ Json stageScene(int32_t stage, const Composition& c) {
     // The home button below the bar's left end, the hint button below its right end.
     Json hint = hintButton();
     hint["rect"]["anchoredPosition"] = vec(-30, -280);
+    Json homeButton = pinned(button("HomeButton", 20, -285, 200, 110, "MoveHome", "MoveHomePage",
+                                    "UI/button_home", "Home"),
+                             0, 1);
+    // A margin either side of the word inside the pill.
+    homeButton["children"][0]["components"][0]["fontSize"] = 36;
     hint = pinned(hint, 1, 1);
     return sceneFile(Json::array(
         {background(picture, 0.8f),
@@ -600,11 +625,7 @@ Json stageScene(int32_t stage, const Composition& c) {
                                stageWing("WingRight", picture + "_right", 1, c.wingRight),
                                propLayer("Behind", c.behind), cats, propLayer("Props", c.front)})),
          hintRing(), question, found, foundMarks(), missRipples(), loader, randomCat, answer,
-         particles("ClearEffect", 0, 0, "UI/particle_heart", 60, false),
-         pinned(button("HomeButton", 20, -285, 160, 110, "MoveHome", "MoveHomePage",
-                       "UI/button_home", "Home"),
-                0, 1),
-         hint}));
+         particles("ClearEffect", 0, 0, "UI/particle_heart", 60, false), homeButton, hint}));
 }
 
 Composition composition(int32_t stage) {

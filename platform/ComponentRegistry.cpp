@@ -197,6 +197,7 @@ ComponentRegistry::ComponentRegistry() {
     add<Toggle>("Toggle")
         .field("isOn", &Toggle::isOn)
         .field("label", &Toggle::label)
+        .field("knob", &Toggle::knob)
         .method("Flip", &Toggle::Flip);
     add<Slider>("Slider").field("value", &Slider::value).field("knob", &Slider::knob);
     add<ScrollView>("ScrollView")

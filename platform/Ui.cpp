@@ -100,8 +100,17 @@ void ScrollView::onUpdate() {
 
 void Toggle::set(bool on, bool notify) {
     isOn = on;
+    const float side = on ? 1.0f : -1.0f;
+    float knobWidth = 0;
+    if (GameObject* k = knob.get()) {
+        knobWidth = k->rect().sizeDelta.x;
+        k->rect().anchoredPosition.x = side * (gameObject().rect().sizeDelta.x - knobWidth) / 2;
+    }
     if (Text* t = label.get()) {
         t->text = on ? "On" : "Off";
+        if (knob.get() != nullptr) {
+            t->gameObject().rect().anchoredPosition.x = -side * knobWidth / 2;
+        }
     }
     if (notify) {
         onValueChanged.invoke();

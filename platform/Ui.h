@@ -143,6 +143,9 @@ class Toggle : public Component {
   public:
     bool isOn = true;
     Handle<Text> label;
+    // A child that stands at the toggle's right end while on and its left end
+    // while off, the label on its other side: the state reads by shape.
+    Handle<GameObject> knob;
     Event onValueChanged;
 
     void Flip() { set(!isOn); }

@@ -359,6 +359,68 @@ void sliderKnob(cairo_t* cr) {
     pawPrint(cr, 50, 52, 14, 0, hex("#FFE2CC"));
 }
 
+// The settings button: a gear on a round button, read by its shape without a word.
+void gearButton(cairo_t* cr) {
+    const double c = 80;
+    pathEllipse(cr, c, c + 4, 72, 72, 0);
+    fill(cr, hex("#B79CE0").darker(0.3));
+    pathEllipse(cr, c, c, 72, 72, 0);
+    fillOutlined(cr, hex("#B79CE0"), kInk, 6);
+    // Eight teeth round a wheel, and the hole in its middle.
+    constexpr int kTeeth = 8;
+    for (int i = 0; i < 2 * kTeeth; ++i) {
+        const double a0 = kPi * i / kTeeth, a1 = kPi * (i + 1) / kTeeth;
+        const double r = i % 2 == 0 ? 48 : 36;
+        if (i == 0) {
+            cairo_move_to(cr, c + r * std::cos(a0), c + r * std::sin(a0));
+        } else {
+            cairo_line_to(cr, c + r * std::cos(a0), c + r * std::sin(a0));
+        }
+        cairo_line_to(cr, c + r * std::cos(a1), c + r * std::sin(a1));
+    }
+    cairo_close_path(cr);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, c, c, 14, 2 * kPi, 0);
+    fillOutlined(cr, hex("#FFFFFF"), kInk, 4);
+}
+
+// What lies under an open panel, dimmed; the panel's card stands on it.
+void dim(cairo_t* cr) {
+    cairo_rectangle(cr, 0, 0, 16, 16);
+    fill(cr, hex("#1E1626", 0.72));
+}
+
+// A panel's card, opaque so that nothing under it shows through.
+void panelCard(cairo_t* cr) {
+    pathRoundedRect(cr, 6, 6, 968, 1058, 48);
+    fillOutlined(cr, hex("#FFF6EA"), kInk, 6);
+    pathRoundedRect(cr, 24, 24, 932, 1022, 36);
+    stroke(cr, hex("#F4C6A6"), 6);
+}
+
+// The ribbon a panel's title stands on.
+void panelRibbon(cairo_t* cr) {
+    cairo_move_to(cr, 60, 12);
+    cairo_line_to(cr, 840, 12);
+    cairo_line_to(cr, 890, 70);
+    cairo_line_to(cr, 840, 128);
+    cairo_line_to(cr, 60, 128);
+    cairo_line_to(cr, 10, 70);
+    cairo_close_path(cr);
+    fillOutlined(cr, hex("#F7A8B6"), kInk, 5);
+}
+
+// An on/off switch's groove, and the knob that stands at its off or on end.
+void switchTrack(cairo_t* cr) {
+    pathRoundedRect(cr, 5, 5, 230, 86, 43);
+    fillOutlined(cr, hex("#FFFFFF"), kInk, 5);
+}
+
+void switchKnob(cairo_t* cr) {
+    pathEllipse(cr, 44, 44, 38, 38, 0);
+    fillOutlined(cr, hex("#6FBF73"), kInk, 5);
+}
+
 // The ribbon behind a "New" label.
 void badgeNew(cairo_t* cr) {
     pathRoundedRect(cr, 6, 6, 148, 58, 26);
@@ -388,10 +450,16 @@ std::vector<ArtPiece> uiArt() {
          [](cairo_t* cr) { drawButton(cr, 520, 200, hex("#7FCB6E"), true); }},
         {"UI/button_home", 320, 170,
          [](cairo_t* cr) { drawButton(cr, 320, 170, hex("#78B8E8"), false); }},
+        {"UI/button_erase", 520, 170,
+         [](cairo_t* cr) { drawButton(cr, 520, 170, hex("#E4574C"), false); }},
         {"UI/button_hint", 160, 160, hintButton},
+        {"UI/dim", 16, 16, dim},
+        {"UI/panel_card", 980, 1070, panelCard},
+        {"UI/panel_ribbon", 900, 140, panelRibbon},
+        {"UI/switch_track", 240, 96, switchTrack},
+        {"UI/switch_knob", 88, 88, switchKnob},
         {"UI/hint_ring", 256, 256, hintRing},
-        {"UI/button_settings", 320, 170,
-         [](cairo_t* cr) { drawButton(cr, 320, 170, hex("#B79CE0"), false); }},
+        {"UI/button_settings", 160, 160, gearButton},
         {"UI/slider_track", 640, 80, sliderTrack},
         {"UI/slider_knob", 100, 100, sliderKnob},
         {"UI/badge_new", 160, 70, badgeNew},

@@ -1,12 +1,13 @@
 // Every scene on a table of devices, read back from the layout dump as a test
 // driver reads it: no control or label under a banner, within the banners'
-// room beside it or outside the safe area, nothing off the screen, and the
-// background over all of it.
+// room beside it, outside the safe area or over another control, nothing off
+// the screen, no text too small to read, and the background over all of it.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <ostream>
 #include <sstream>
@@ -15,7 +16,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/GameSession.h"
 #include "game/screen/SafeZone.h"
+#include "game/stage/CatStageConst.h"
 #include "platform/Layout.h"
 #include "platform/LayoutDump.h"
 #include "platform/SceneView.h"
@@ -62,6 +65,7 @@ class DeviceLayoutsTest_P : public ::testing::TestWithParam<DeviceCase> {
 struct Element {
     std::string path;
     ScreenRect box;
+    std::string sprite;
     bool control = false;  // a button or a label
 };
 
@@ -84,10 +88,10 @@ Layout parse(const std::string& dump) {
         std::istringstream f(line);
         if (line.starts_with("/")) {
             Element e;
-            std::string clicks, sprite, text;
+            std::string clicks, text;
             double x, y, w, h;
             std::getline(f, e.path, '\t');
-            f >> x >> y >> w >> h >> clicks >> sprite;
+            f >> x >> y >> w >> h >> clicks >> e.sprite;
             std::getline(f >> std::ws, text);
             e.box = rect(x, y, w, h);
             e.control = clicks != "-" || text != "-";
@@ -133,18 +137,78 @@ std::vector<std::string> sceneNames() {
     return names;
 }
 
+// The smallest text a phone shows legibly, a 12 pt label: the canvas's 1080
+// units span a phone's ~390 pt, so 12 pt is 12 * 1080 / 390 = 33 units.
+constexpr float kSmallestText = 33;
+
+// Every text of the scene, shown or waiting to be, at the size it is drawn in
+// canvas units: its font size scaled by its place.
+void checkTextSizes(const platform::Runtime& rt) {
+    rt.forEachObject([&](const platform::GameObject& o) {
+        const auto* text = o.getComponent<platform::Text>();
+        if (text == nullptr) {
+            return;
+        }
+        const Vec2 up = o.worldMatrix().applyVector({0, 1});
+        const float size = text->fontSize * std::hypot(up.x, up.y);
+        EXPECT_GE(size, kSmallestText - 0.5f)
+            << o.path() << " \"" << text->text << "\" is drawn at " << size << " units";
+    });
+}
+
+// Controls drawn over one another, but for a label in its own button; cats
+// hiding among a picture's props overlap by design.
+void checkNoControlOverlaps(const std::vector<std::pair<std::string, ScreenRect>>& controls) {
+    auto within = [](const std::string& path, const std::string& parent) {
+        return path.starts_with(parent + "/");
+    };
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const auto& [a, boxA] = controls[i];
+        if (a.starts_with("/Canvas/ZoomView/")) {
+            continue;
+        }
+        for (size_t j = i + 1; j < controls.size(); ++j) {
+            const auto& [b, boxB] = controls[j];
+            if (b.starts_with("/Canvas/ZoomView/") || within(a, b) || within(b, a)) {
+                continue;
+            }
+            EXPECT_FALSE(overlaps(boxA, boxB))
+                << a << " " << str(boxA) << " overlaps " << b << " " << str(boxB);
+        }
+    }
+}
+
 bool carriesBanners(const std::string& scene) {
     return scene == "Top" || scene == "Album" || scene == "Clear";
 }
 
+void checkShown(testing_support::TestWorld& w, const DeviceCase& device, const std::string& scene,
+                const std::string& panel);
+
 void checkScene(testing_support::TestWorld& w, const DeviceCase& device, const std::string& scene) {
     SCOPED_TRACE(scene);
     platform::Runtime& rt = w.runtime();
+    if (scene == "Clear") {
+        // A round of four new cats: every reward shows, each with its badge.
+        game::RoundFinds& finds = game::GameSession::of(rt).roundFinds;
+        finds.clear();
+        for (int32_t id : game::CatStageConst::row(1).first(4)) {
+            finds.add(id, true);
+        }
+    }
     w.open(scene);
     ASSERT_EQ(rt.activeSceneName(), scene);
     // Until the banners have come in and everything has started.
     ASSERT_TRUE(w.ads()->settle(rt.ads(), 50, std::chrono::seconds(5), [&] { w.game().step(); }));
     w.game().advance(1.0);  // past what slides in
+    checkShown(w, device, scene, "");
+}
+
+// What shows of the scene open; with `panel`, only what that open panel holds
+// counts as a control, and its card stands behind all of it.
+void checkShown(testing_support::TestWorld& w, const DeviceCase& device, const std::string& scene,
+                const std::string& panel) {
+    platform::Runtime& rt = w.runtime();
     Layout layout = parse(platform::layoutDump(rt, device.screen, w.ads()));
 
     const ScreenRect screen{0, 0, device.screen.x, device.screen.y};
@@ -174,6 +238,8 @@ void checkScene(testing_support::TestWorld& w, const DeviceCase& device, const s
     ASSERT_NE(camera, nullptr);
     const float room = game::SafeZone::kBannerRoom * camera->pixelsPerUnit(device.screen) - 1;
     bool background = false;
+    std::vector<std::pair<std::string, ScreenRect>> controls;
+    ScreenRect card{};
     for (const Element& e : layout.elements) {
         if (masks.count(e.path) != 0) {
             masks[e.path] = e.box;
@@ -181,6 +247,10 @@ void checkScene(testing_support::TestWorld& w, const DeviceCase& device, const s
         if (e.path == "/Canvas/Background") {
             background = true;
             EXPECT_TRUE(inside(screen, e.box)) << "the background covers only " << str(e.box);
+            continue;
+        }
+        if (e.sprite == "UI/dim") {
+            EXPECT_TRUE(inside(screen, e.box)) << e.path << " dims only " << str(e.box);
             continue;
         }
         ScreenRect box = e.box;
@@ -193,10 +263,18 @@ void checkScene(testing_support::TestWorld& w, const DeviceCase& device, const s
             continue;
         }
         EXPECT_TRUE(inside(box, screen)) << e.path << " leaves the screen: " << str(box);
-        if (!e.control) {
+        if (e.path == panel + "/Card") {
+            card = box;
+        }
+        if (!e.control || !e.path.starts_with(panel + "/")) {
             continue;
         }
+        if (!panel.empty()) {
+            EXPECT_TRUE(inside(box, card))
+                << e.path << " " << str(box) << " stands off the card " << str(card);
+        }
         EXPECT_TRUE(inside(box, safe)) << e.path << " leaves the safe area: " << str(box);
+        controls.emplace_back(e.path, box);
         for (const auto& [where, banner] : layout.banners) {
             EXPECT_FALSE(overlaps(box, banner)) << e.path << " " << str(box) << " is under the "
                                                 << where << " banner " << str(banner);
@@ -207,6 +285,11 @@ void checkScene(testing_support::TestWorld& w, const DeviceCase& device, const s
         }
     }
     EXPECT_TRUE(background) << "no /Canvas/Background";
+    if (!panel.empty()) {
+        EXPECT_FALSE(controls.empty()) << "nothing of " << panel << " shows";
+    }
+    checkNoControlOverlaps(controls);
+    checkTextSizes(rt);
 }
 
 TEST_P(DeviceLayoutsTest_P, EveryScreenFitsWithNoControlUnderABanner) {
@@ -219,6 +302,30 @@ TEST_P(DeviceLayoutsTest_P, EveryScreenFitsWithNoControlUnderABanner) {
         if (testing::Test::HasFatalFailure()) {
             return;
         }
+    }
+}
+
+// Each panel, open over its screen, holds its controls apart on its card,
+// clear of the banners.
+TEST_P(DeviceLayoutsTest_P, EveryPanelFitsOnItsCard) {
+    const DeviceCase& device = GetParam();
+    testing_support::TestWorld w = world(device);
+    platform::Runtime& rt = w.runtime();
+    rt.setScreenSize(device.screen);
+    rt.setSafeArea(device.safe);
+    for (auto [scene, panel] : {std::pair{"Top", "/Canvas/SettingsPanel"},
+                                {"Top", "/Canvas/ResetConfirm"},
+                                {"Top", "/Canvas/QuitPrompt"},
+                                {"Album", "/Canvas/Kakudai"}}) {
+        SCOPED_TRACE(panel);
+        w.open(scene);
+        ASSERT_TRUE(
+            w.ads()->settle(rt.ads(), 50, std::chrono::seconds(5), [&] { w.game().step(); }));
+        platform::GameObject* p = rt.findObject(panel);
+        ASSERT_NE(p, nullptr);
+        p->setActive(true);
+        w.game().advance(1.0);
+        checkShown(w, device, scene, panel);
     }
 }
 

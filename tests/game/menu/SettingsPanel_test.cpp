@@ -144,6 +144,29 @@ TEST(SettingsPanelTest, SoundsAndVibrationSwitchesAndTheSoundLevelScaleWhatPlays
     EXPECT_LT(scaled, 0.2f);
 }
 
+// On and off differ by where the knob stands and what the label says, not by colour.
+TEST(SettingsPanelTest, ASwitchShowsItsStateByItsKnobsSideAndItsLabel) {
+    TestWorld world(generatedAssets());
+    homeWithMusic(world);
+    const std::string path = "/Canvas/SettingsPanel/SoundToggle";
+    platform::Runtime& rt = world.runtime();
+    const platform::GameObject* toggle = rt.findObject(path);
+    const platform::GameObject* knob = rt.findObject(path + "/Knob");
+    const platform::GameObject* label = rt.findObject(path + "/Label");
+    ASSERT_TRUE(toggle != nullptr && knob != nullptr && label != nullptr);
+    for (bool on : {true, false, true}) {
+        SCOPED_TRACE(on);
+        EXPECT_EQ(rt.settings().soundOn(), on);
+        const float centre = world.game().screenPointOf(*toggle).x;
+        const float k = world.game().screenPointOf(*knob).x;
+        const float l = world.game().screenPointOf(*label).x;
+        EXPECT_EQ(k > centre, on) << "knob at " << k << ", switch centre " << centre;
+        EXPECT_EQ(l < centre, on) << "label at " << l << ", switch centre " << centre;
+        EXPECT_EQ(label->getComponent<platform::Text>()->text, on ? "On" : "Off");
+        tap(world, path);
+    }
+}
+
 TEST(SettingsPanelTest, SettingsOfAnEarlierRunAreShownAndApplied) {
     TestWorld world(generatedAssets());
     world.runtime().store().setInt(PlayerSettings::kMusicOnKey, 0);
