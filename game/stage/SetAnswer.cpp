@@ -9,6 +9,7 @@
 #include "game/GameSession.h"
 #include "game/audio/BGMPlayer.h"
 #include "game/progress/RevealStore.h"
+#include "game/screen/DeviceClass.h"
 #include "game/stage/RandomCat.h"
 #include "game/stage/SceneNames.h"
 #include "platform/ComponentRegistry.h"
@@ -204,14 +205,8 @@ void SetAnswer::PlayAnimation(GameObject& neko, int32_t order) {
     size_t k = SlotIndex(order);
     GameObject& slot = slots[k]->require("SetAnswer.q" + std::to_string(k));
     Handle<platform::ParticleEffect> effect = *effects[k];
-    // The cat lands at its slot's size, covering the faded picture there
-    // exactly; the layer it flies in stands at the slot's scale.
-    const platform::Vec2 slotSize = slot.rectSize();
-    const platform::Vec2 catSize = neko.rectSize();
-    const platform::Vec3 scale =
-        catSize.x > 0 && catSize.y > 0
-            ? platform::Vec3{slotSize.x / catSize.x, slotSize.y / catSize.y, 1}
-            : platform::Vec3{1, 1, 1};
+    platform::Vec3 scale =
+        IsTablet(runtime().device()) ? platform::Vec3{1, 1, 1} : platform::Vec3{0.76f, 0.7f, 1};
 
     platform::Sequence& seq = runtime().tweens().newSequence(neko);
     platform::Vec3 offset = slot.worldPosition() - neko.worldPosition();

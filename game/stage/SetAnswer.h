@@ -38,8 +38,8 @@ namespace game {
 //            saved collection if new (the store saves it on its own flush) and
 //            to RoundFinds, marked whether it was new; PlayRandomMeow, then
 //            Vibrate, "order:<k>" in the log and the flight to q<k>:
-//            moveDuration long, joined by the scale to the slot's own size
-//            over flashDuration, both cubic ease-out.
+//            moveDuration long, joined by the scale to the arrival size over
+//            flashDuration, both cubic ease-out.
 //   arrival  upright, p<k> plays; if all four flags are set (cats still in
 //            flight count, their flags were set at their taps) `clear` plays
 //            and a 2 s wait starts, after which "Clear" is requested.

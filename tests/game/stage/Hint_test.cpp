@@ -169,13 +169,10 @@ TEST_F(HintTest, PinchedStageFindsCatsThatLandOnTheirSlotsAsWhenUnzoomed) {
     EXPECT_EQ(cat(0).parent(), &object("/Canvas/Found"));
     EXPECT_NEAR(centre(cat(0)).x, centre(slot).x, 0.5);
     EXPECT_NEAR(centre(cat(0)).y, centre(slot).y, 0.5);
-    // Exactly over its slot, whatever the zoom was.
+    // The phone's arrival scale, 0.76 by 0.7 of the cat's rectangle, whatever the zoom was.
     ScreenRect landed = box(cat(0));
-    ScreenRect under = box(slot);
-    EXPECT_NEAR(landed.x0, under.x0, 0.5);
-    EXPECT_NEAR(landed.x1, under.x1, 0.5);
-    EXPECT_NEAR(landed.y0, under.y0, 0.5);
-    EXPECT_NEAR(landed.y1, under.y1, 0.5);
+    EXPECT_NEAR(landed.x1 - landed.x0, cat(0).rectSize().x * 0.76f, 0.5);
+    EXPECT_NEAR(landed.y1 - landed.y0, cat(0).rectSize().y * 0.7f, 0.5);
 
     // Zooming back out leaves it on its slot.
     game().input().pinch({540, 1200}, 400, 100, 12);
