@@ -610,8 +610,13 @@ class Player {
     // double tap zooms back out, the wheel and the keys zoom in and out, and the hint
     // rings a cat for three seconds.
     async useStageControls(id) {
-        const before = find(await this.layout(), `neko_${id}`);
+        const start = await this.layout();
+        const before = find(start, `neko_${id}`);
+        // About the cat, but with both fingers on the screen: a cat near an edge
+        // would put one past it, where the browser sends no touch.
+        const widest = 60 + 9 * 10;
         const c = centre(before);
+        c.x = Math.min(Math.max(c.x, widest / 2 + 8), start.window[0] - widest / 2 - 8);
         const spread = (d) => [
             [c.x - d / 2, c.y],
             [c.x + d / 2, c.y],
@@ -629,10 +634,10 @@ class Player {
         const [, height] = (await this.layout()).window;
         const dy = centre(zoomed).y < height / 2 ? -40 : 40;
         const view = find(await this.layout(), 'ZoomView');
-        const start = centre(view);
-        await this.touches('touchStart', [[start.x, start.y]]);
+        const from = centre(view);
+        await this.touches('touchStart', [[from.x, from.y]]);
         for (let i = 1; i <= 8; ++i) {
-            await this.touches('touchMove', [[start.x, start.y + (dy * i) / 8]]);
+            await this.touches('touchMove', [[from.x, from.y + (dy * i) / 8]]);
             await sleep(30);
         }
         await this.touches('touchEnd', []);
@@ -644,7 +649,7 @@ class Player {
         step(`one finger panned neko_${id} from y ${zoomed.y} to ${panned.y}`);
 
         // Low in the picture, below the hidden cats.
-        const low = { x: start.x, y: view.y + view.h * 0.96 };
+        const low = { x: from.x, y: view.y + view.h * 0.96 };
         const doubleTap = async () => {
             await this.page.touchscreen.tap(low.x, low.y);
             await sleep(90);
