@@ -19,6 +19,8 @@ mergeInto(LibraryManager.library, {
         nextVoice: 1,
         unlocked: false,
         storeKey: 'whisker-hunt/store.json',
+        saying: [],  // texts waiting for the live region, one per frame
+        sayingPumped: false,
 
         init: function() {
             if (WH.canvas) return;
@@ -448,18 +450,27 @@ mergeInto(LibraryManager.library, {
         if (navigator.vibrate) navigator.vibrate(ms);
     },
 
-    // The live region reads a text out when it changes: one said twice in a
-    // row is emptied first, and set in the next frame, so that it is said again.
+    // The live region reads a text out when it changes, and a second change in
+    // one task replaces the first unread ("Found 4 of 4" and "Stage clear" can
+    // come in one frame). Texts therefore wait in a queue and go out one per
+    // animation frame; one said twice in a row is emptied for a frame first.
+    wh_announce__deps: ['$WH'],
     wh_announce: function(text) {
         var region = document.getElementById('announce');
         if (!region) return;
-        var said = UTF8ToString(text);
-        if (region.textContent !== said) {
-            region.textContent = said;
-            return;
-        }
-        region.textContent = '';
-        requestAnimationFrame(function() { region.textContent = said; });
+        WH.saying.push(UTF8ToString(text));
+        if (WH.sayingPumped) return;
+        WH.sayingPumped = true;
+        var pump = function() {
+            if (WH.saying.length === 0) {
+                WH.sayingPumped = false;
+                return;
+            }
+            if (region.textContent === WH.saying[0]) region.textContent = '';
+            else region.textContent = WH.saying.shift();
+            requestAnimationFrame(pump);
+        };
+        pump();
     },
 
     wh_store_load__deps: ['$WH'],
