@@ -15,6 +15,7 @@
 namespace content {
 namespace {
 
+using assetgen::kPropCount;
 using assetgen::kProps;
 using assetgen::Rng;
 
@@ -54,7 +55,7 @@ struct Pictures {
 Pictures& pictures() {
     static Pictures p = [] {
         Pictures q;
-        for (size_t i = 0; i < kProps.size(); ++i) {
+        for (size_t i = 0; i < kPropCount; ++i) {
             q.props.push_back(assetgen::propMask(static_cast<int>(i), kPropMaskScale));
         }
         return q;
@@ -83,7 +84,7 @@ struct Composer {
     Composition out;
     std::vector<Placed> catPlaced;
     std::vector<Placed> frontPlaced;
-    std::vector<int> used = std::vector<int>(kProps.size(), 0);  // hiding places, by prop
+    std::vector<int> used = std::vector<int>(kPropCount, 0);  // hiding places, by prop
 
     Composer(int32_t s, const std::vector<int32_t>& ids)
         : stage(s), look(stageLook(s)), rng(static_cast<uint64_t>(s) * 7919u + 17u) {

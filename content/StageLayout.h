@@ -1,8 +1,8 @@
 #pragma once
 
-// What makes each stage its own place: its theme, its variant of that theme
-// (light, palette, mirrored layout) and the surfaces its picture draws, on which
-// props and cats rest. Shared by the scene writer and the background painter, so
+// What makes each stage its own place: its theme row (place, light, palette,
+// mirrored layout) and the surfaces its picture draws, on which props and cats
+// rest. Shared by the scene writer and the background painter, so
 // that what stands in a scene stands on what the picture shows. Plain data.
 
 #include <algorithm>
@@ -31,8 +31,7 @@ struct Surface {
 
 struct StageLook {
     int stage = 1;
-    int theme = 0;
-    int variant = 0;  // 0 to kVariantCount - 1
+    int theme = 0;  // its row in kThemes
     const Light* light = &kDaylight;
     bool mirrored = false;
     float hue = 0;  // palette shift of the picture, in turns
@@ -42,13 +41,11 @@ struct StageLook {
 inline StageLook stageLook(int32_t stage) {
     StageLook s;
     s.stage = stage;
-    s.theme = (stage - 1) % kThemeCount;
-    s.variant = ((stage - 1) / kThemeCount) % kVariantCount;
-    const Variant& variant = kVariants[s.variant];
-    s.light = variant.light;
-    s.mirrored = variant.mirrored;
-    s.hue = variant.hue;
+    s.theme = (stage - 1 + kThemeCount) % kThemeCount;
     const Theme& theme = kThemes[s.theme];
+    s.light = theme.light;
+    s.mirrored = theme.mirrored;
+    s.hue = theme.hue;
     const float ground = theme.ground;
     const bool indoor = theme.indoor;
     // Four ground rows from the far edge of the floor to the bottom of the picture.
@@ -58,21 +55,28 @@ inline StageLook stageLook(int32_t stage) {
         const float t = static_cast<float>(r) / 3;
         s.surfaces.push_back({far + (near - far) * t, 30, 1050, 0.72f + 0.36f * t, false});
     }
-    // Three or four shelves or ledges up on the wall; their places differ by variant.
-    const int shelves = 3 + (s.variant + s.theme) % 2;
-    for (int k = 0; k < shelves; ++k) {
-        float y = 640 + static_cast<float>(k) * 190 + static_cast<float>((s.variant * 37) % 60);
-        if (y > ground - 40 && !indoor) {
-            y = ground - 40 - static_cast<float>(k) * 10;
+    for (const Shelf& f : theme.shelves) {
+        s.surfaces.push_back({f.y, f.x0, f.x1, 0.6f, true});
+    }
+    if (theme.shelves.size() == 0) {
+        // Three or four shelves or ledges up on the wall, placed by the rig.
+        const int seed = theme.rig.seed;
+        const int turn = theme.rig.turn;
+        const int shelves = 3 + (turn + seed) % 2;
+        for (int k = 0; k < shelves; ++k) {
+            float y = 640 + static_cast<float>(k) * 190 + static_cast<float>((turn * 37) % 60);
+            if (y > ground - 40 && !indoor) {
+                y = ground - 40 - static_cast<float>(k) * 10;
+            }
+            y = std::min(y, ground - 30);
+            const bool left = (k + turn) % 2 == 0;
+            const float len = 420 + static_cast<float>((seed * 53 + k * 71 + turn * 29) % 260);
+            float x0 = left ? 30 : 1050 - len;
+            if (k >= 2) {
+                x0 = 540 - len / 2;
+            }
+            s.surfaces.push_back({y, x0, x0 + len, 0.58f + 0.03f * static_cast<float>(k), true});
         }
-        y = std::min(y, ground - 30);
-        const bool left = (k + s.variant) % 2 == 0;
-        const float len = 420 + static_cast<float>((s.theme * 53 + k * 71 + s.variant * 29) % 260);
-        float x0 = left ? 30 : 1050 - len;
-        if (k >= 2) {
-            x0 = 540 - len / 2;
-        }
-        s.surfaces.push_back({y, x0, x0 + len, 0.58f + 0.03f * static_cast<float>(k), true});
     }
     if (s.mirrored) {
         for (Surface& f : s.surfaces) {

@@ -45,7 +45,7 @@ Mask catMask(int id, int size) {
 }
 
 Mask propMask(int index, double scale) {
-    const PropInfo& info = kProps.at(static_cast<size_t>(index));
+    const PropInfo& info = kProps[static_cast<size_t>(index)];
     const int w = std::max(1, static_cast<int>(std::lround(info.width * scale)));
     const int h = std::max(1, static_cast<int>(std::lround(info.height * scale)));
     Picture p = makePicture(w, h);

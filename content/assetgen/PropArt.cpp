@@ -3,33 +3,13 @@
 
 #include "content/assetgen/Canvas.h"
 #include "content/assetgen/PropArt.h"
+#include "content/assetgen/PropPen.h"
 #include "content/assetgen/Random.h"
 
 namespace content::assetgen {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-// Each prop draws in units where its picture is 100 wide and `h` high.
-struct Pen {
-    cairo_t* cr;
-    double h;
-    double lw;  // outline width in units: the same in pixels for every prop
-    Color ink = hex("#4A3439");
-
-    // Fills the current path with a little shading and outlines it.
-    void paint(const Color& c, double cx, double cy, double r) const {
-        fillPreserve(cr, c);
-        shadePath(cr, cx, cy, r, 0.8);
-        stroke(cr, ink, lw);
-    }
-    void flat(const Color& c) const { fillOutlined(cr, c, ink, lw); }
-    void line(double width) const { stroke(cr, ink, width); }
-};
-
-void rrect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    pathRoundedRect(cr, x, y, w, h, r);
-}
 
 void sofa(const Pen& p) {
     cairo_t* cr = p.cr;
@@ -840,18 +820,22 @@ void sign(const Pen& p) {
 }
 
 using PropDrawer = void (*)(const Pen&);
+// In the order of kProps.
 constexpr PropDrawer kDrawers[] = {
     sofa,      armchair,  cushion,    floorLamp, sideTable,   plant,     books,       bookshelfProp,
     globe,     box,       basket,     barrel,    crate,       umbrella,  beachBall,   sandcastle,
     deckChair, bench,     streetLamp, mailbox,   trashCan,    hydrant,   chimney,     waterTank,
     stump,     bush,      mushrooms,  rock,      logProp,     flowerPot, wateringCan, kettle,
-    pot,       fruitBowl, jar,        lantern,   shoppingBag, sign};
-static_assert(std::size(kDrawers) == kProps.size(), "one drawing per prop");
+    pot,       fruitBowl, jar,        lantern,   shoppingBag, sign,
+    // The second set of places' props.
+    // The third set of places' props.
+};
+static_assert(std::size(kDrawers) == kPropCount, "one drawing per prop");
 
 }  // namespace
 
 void drawProp(cairo_t* cr, int index) {
-    const PropInfo& info = kProps.at(static_cast<size_t>(index));
+    const PropInfo& info = kProps[static_cast<size_t>(index)];
     const double unit = info.width / 100.0;
     // A margin of 4% keeps outlines inside the picture.
     cairo_save(cr);

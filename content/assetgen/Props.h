@@ -5,8 +5,8 @@
 // Which places they stand in, the themes say. Plain data: scene code can use it
 // without cairo.
 
-#include <array>
 #include <cstddef>
+#include <iterator>
 #include <string_view>
 
 namespace content::assetgen {
@@ -17,7 +17,7 @@ struct PropInfo {
     int height;
 };
 
-inline constexpr std::array<PropInfo, 38> kProps = {{
+inline constexpr PropInfo kProps[] = {
     {.name = "sofa", .width = 512, .height = 320},
     {.name = "armchair", .width = 320, .height = 320},
     {.name = "cushion", .width = 256, .height = 192},
@@ -56,11 +56,15 @@ inline constexpr std::array<PropInfo, 38> kProps = {{
     {.name = "lantern", .width = 192, .height = 288},
     {.name = "shopping_bag", .width = 224, .height = 288},
     {.name = "sign", .width = 256, .height = 320},
-}};
+    // The second set of places' props (PropArtSet2.cpp).
+    // The third set of places' props (PropArtSet3.cpp).
+};
+
+inline constexpr size_t kPropCount = std::size(kProps);
 
 // The index in kProps of the prop called `name`, or -1 when there is none.
 constexpr int propIndex(std::string_view name) {
-    for (size_t i = 0; i < kProps.size(); ++i) {
+    for (size_t i = 0; i < kPropCount; ++i) {
         if (name == kProps[i].name) {
             return static_cast<int>(i);
         }

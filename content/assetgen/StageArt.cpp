@@ -147,8 +147,9 @@ void drawStageBackground(cairo_t* cr, int stage) {
     theme.paint(cr, rng, wing);
     cairo_restore(cr);
     cairo_save(cr);
+    // A place that lays out its own shelves draws them in its picture.
     for (const content::Surface& f : look.surfaces) {
-        if (f.shelf) {
+        if (f.shelf && theme.shelves.size() == 0) {
             shelf(cr, f, theme);
         }
     }

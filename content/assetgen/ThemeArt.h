@@ -26,4 +26,8 @@ void paintRooftop(cairo_t* cr, Rng& rng, Rng& wing);
 void paintForest(cairo_t* cr, Rng& rng, Rng& wing);
 void paintNightTown(cairo_t* cr, Rng& rng, Rng& wing);
 
+// The second set of places (ThemeArtSet2.cpp).
+
+// The third set of places (ThemeArtSet3.cpp).
+
 }  // namespace content::assetgen

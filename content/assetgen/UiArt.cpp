@@ -499,7 +499,7 @@ std::vector<ArtPiece> uiArt() {
                            [stage, wing](cairo_t* cr) { drawStageWing(cr, stage, wing); }});
         }
     }
-    for (size_t i = 0; i < kProps.size(); ++i) {
+    for (size_t i = 0; i < kPropCount; ++i) {
         out.push_back({std::string("UI/prop_") + kProps[i].name, kProps[i].width, kProps[i].height,
                        [i](cairo_t* cr) { drawProp(cr, static_cast<int>(i)); }});
     }

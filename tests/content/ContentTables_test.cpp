@@ -36,10 +36,21 @@ constexpr bool namesDistinct(const Rows& rows) {
     return true;
 }
 
+constexpr bool titlesDistinct() {
+    for (const content::Theme& a : content::kThemes) {
+        for (const content::Theme& b : content::kThemes) {
+            if (&a != &b && std::string_view(a.title) == b.title) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 constexpr bool themesFullySet() {
     for (const content::Theme& t : content::kThemes) {
-        if (!set(t.name) || !set(t.ledge) || t.paint == nullptr || t.props.size() == 0 ||
-            t.ground <= 0 || t.ground >= 1920) {
+        if (!set(t.name) || !set(t.title) || !set(t.ledge) || t.paint == nullptr ||
+            t.props.size() == 0 || t.ground <= 0 || t.ground >= 1920) {
             return false;
         }
     }
@@ -81,8 +92,8 @@ constexpr bool everyPropPlaced() {
     return true;
 }
 
-constexpr bool variantsLit() {
-    for (const content::Variant& v : content::kVariants) {
+constexpr bool themesLit() {
+    for (const content::Theme& v : content::kThemes) {
         if (v.light == nullptr || !set(v.light->name) || v.light->vignette <= 0) {
             return false;
         }
@@ -155,6 +166,7 @@ constexpr bool tracksFit() {
 }
 
 static_assert(namesDistinct(content::kThemes), "two themes share a name");
+static_assert(titlesDistinct(), "two places share a title");
 static_assert(themePropsKnown(), "a theme lists a prop that kProps lacks, or one prop twice");
 static_assert(everyPropPlaced(), "a prop in kProps stands in no theme");
 static_assert(namesDistinct(kProps), "two props share a name");
@@ -167,14 +179,14 @@ static_assert(content::kStageCount == game::kStageCount);
 // as constant under AddressSanitizer: checked at compile time elsewhere, and as a test always.
 #ifndef __SANITIZE_ADDRESS__
 static_assert(themesFullySet(), "a theme row leaves a field unset");
-static_assert(variantsLit(), "a variant's light is missing or incomplete");
+static_assert(themesLit(), "a theme's light is missing or incomplete");
 static_assert(instrumentsFullySet(), "an instrument row is incomplete or shares a name");
 static_assert(tracksFit(), "a track leaves a part without an instrument or does not fill its bars");
 #endif
 
 TEST(ContentTablesTest, RowsThatNamePaintersVoicesOrLightsAreComplete) {
     EXPECT_TRUE(themesFullySet()) << "a theme row leaves a field unset";
-    EXPECT_TRUE(variantsLit()) << "a variant's light is missing or incomplete";
+    EXPECT_TRUE(themesLit()) << "a theme's light is missing or incomplete";
     EXPECT_TRUE(instrumentsFullySet()) << "an instrument row is incomplete or shares a name";
     EXPECT_TRUE(tracksFit())
         << "a track leaves a part without an instrument or does not fill its bars";
