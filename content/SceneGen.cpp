@@ -506,6 +506,32 @@ Json missRipples() {
     return ripples;
 }
 
+// A burst of misses rests the picture's taps: a veil over it that catches every
+// tap, a paw on a card and the seconds left. The stage's buttons stand above it.
+Json tapGuard() {
+    Json card = element("Card", 0, 20, 760, 680);
+    card["components"] = Json::array({image("UI/panel_card", false)});
+    Json paw = element("Paw", 0, 190, 240, 240);
+    paw["components"] = Json::array({image("UI/rest_paw", false)});
+    Json title = element("Title", 0, -10, 700, 110);
+    title["components"] = Json::array({text("Easy, paws!", 72)});
+    Json why = element("Why", 0, -105, 700, 70);
+    why["components"] = Json::array({text("So many taps! Look first.", 44)});
+    Json count = element("Countdown", 0, -200, 700, 80);
+    count["components"] = Json::array({text("Look again in 4", 52)});
+    Json cover = stretched("Cover", -kDimBleed);
+    cover["active"] = false;
+    cover["components"] = Json::array({image("UI/dim")});
+    cover["children"] = Json::array({card, paw, title, why, count});
+    Json guard = stretched("TapGuard");
+    guard["children"] = Json::array({cover});
+    guard["components"] = Json::array({{{"type", "TapGuard"},
+                                        {"ripples", "/Canvas/Ripples"},
+                                        {"cover", "/Canvas/TapGuard/Cover"},
+                                        {"countdown", "/Canvas/TapGuard/Cover/Countdown"}}});
+    return guard;
+}
+
 // The stage's picture, in a view that the player zooms and pans; whatever
 // flies out of it (a find on its way to the question bar) moves to "Found",
 // above the bar.
@@ -624,8 +650,9 @@ Json stageScene(int32_t stage, const Composition& c) {
                                stageWing("WingLeft", picture + "_left", -1, c.wingLeft),
                                stageWing("WingRight", picture + "_right", 1, c.wingRight),
                                propLayer("Behind", c.behind), cats, propLayer("Props", c.front)})),
-         hintRing(), question, found, foundMarks(), missRipples(), loader, randomCat, answer,
-         particles("ClearEffect", 0, 0, "UI/particle_heart", 60, false), homeButton, hint}));
+         hintRing(), question, found, foundMarks(), missRipples(), tapGuard(), loader, randomCat,
+         answer, particles("ClearEffect", 0, 0, "UI/particle_heart", 60, false), homeButton,
+         hint}));
 }
 
 Composition composition(int32_t stage) {

@@ -46,6 +46,7 @@
 #include "game/stage/MoveStage.h"
 #include "game/stage/RandomCat.h"
 #include "game/stage/SetAnswer.h"
+#include "game/stage/TapGuard.h"
 #include "platform/Runtime.h"
 
 // Game code reads no JSON: every component header is included above, with the
@@ -79,6 +80,7 @@ void registerGameComponents(platform::ComponentRegistry& registry) {
     registry.add<SlideIn>("SlideIn");
     registry.add<MissRipple>("MissRipple");
     registry.add<FoundMark>("FoundMark");
+    registry.add<TapGuard>("TapGuard");
     registry.add<LargeBanner>("LargeBanner");
     registry.add<GoogleAdmob>("GoogleAdmob");
     registry.add<Inter>("Inter");

@@ -440,6 +440,21 @@ void foundMark(cairo_t* cr) {
     stroke(cr, hex("#FFFFFF"), 9);
 }
 
+// A cat's paw raised to say "wait": a soft pad and four toe beans.
+void restPaw(cairo_t* cr) {
+    const Color fur = hex("#FFE9D2");
+    const Color bean = hex("#F59AAE");
+    pathEllipse(cr, 128, 150, 92, 96);
+    fillOutlined(cr, fur, kInk, 6);
+    pathEllipse(cr, 128, 172, 44, 36);
+    fillOutlined(cr, bean, kInk, 4);
+    const double toes[4][2] = {{62, 104}, {100, 76}, {156, 76}, {194, 104}};
+    for (const auto& t : toes) {
+        pathEllipse(cr, t[0], t[1], 20, 24);
+        fillOutlined(cr, bean, kInk, 4);
+    }
+}
+
 }  // namespace
 
 std::vector<ArtPiece> uiArt() {
@@ -454,6 +469,7 @@ std::vector<ArtPiece> uiArt() {
          [](cairo_t* cr) { drawButton(cr, 520, 170, hex("#E4574C"), false); }},
         {"UI/button_hint", 160, 160, hintButton},
         {"UI/dim", 16, 16, dim},
+        {"UI/rest_paw", 256, 256, restPaw},
         {"UI/panel_card", 980, 1070, panelCard},
         {"UI/panel_ribbon", 900, 140, panelRibbon},
         {"UI/switch_track", 240, 96, switchTrack},

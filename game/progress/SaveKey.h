@@ -13,6 +13,8 @@ class SaveKey {
     static constexpr std::string_view REVEAL_CAT_ID_LIST = "whisker_hunt_reveal_cat_id";
     // How many cats of the collection, in order of their first find, the album has shown.
     static constexpr std::string_view ALBUM_SEEN_COUNT = "whisker_hunt_album_seen_count";
+    // The relaxed mode, 1 or 0: on, a burst of misses never rests the stage's taps.
+    static constexpr std::string_view SETTINGS_RELAXED = "whisker_hunt_settings_relaxed";
 };
 
 }  // namespace game

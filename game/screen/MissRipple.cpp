@@ -95,6 +95,7 @@ void MissRipple::ripple(platform::Vec3 at) {
     if (clip_ != nullptr) {
         source_.require("MissRipple's audio source").playOneShot(clip_);
     }
+    onMiss.invoke();
 }
 
 // Each ripple grows and fades, and goes when it has faded.

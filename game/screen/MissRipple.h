@@ -10,6 +10,7 @@
 #include "platform/GameObject.h"
 #include "platform/Handle.h"
 #include "platform/Input.h"
+#include "platform/Ui.h"
 
 namespace game {
 
@@ -21,7 +22,8 @@ namespace game {
 // every frame the ripples grow and fade, and those over `duration` are
 // destroyed → a finger lands alone inside `area` on nothing that answers →
 // it lifts without having moved past the drag threshold → a copy of
-// rippleTemplate at its landing point under this object, and the sound once.
+// rippleTemplate at its landing point under this object, the sound once, and
+// onMiss.
 // Waiting for the lift keeps pans and pinches of the picture silent.
 class MissRipple : public platform::Component {
   public:
@@ -35,6 +37,8 @@ class MissRipple : public platform::Component {
     float volume = 0.35f;
     float duration = 0.45f;
     float growth = 2.2f;
+    // Called at each miss, after its ripple.
+    platform::Event onMiss;
 
   protected:
     void onStart() override;
