@@ -502,7 +502,11 @@ Json missRipples() {
     ripples["children"] = Json::array({holder});
     ripples["components"] = Json::array({{{"type", "MissRipple"},
                                           {"area", std::string(kPicture) + "/Cats"},
-                                          {"rippleTemplate", "/Canvas/Ripples/Template/Ripple"}}});
+                                          {"rippleTemplate", "/Canvas/Ripples/Template/Ripple"}},
+                                         {{"type", "PropWobble"},
+                                          {"ripples", "/Canvas/Ripples"},
+                                          {"front", std::string(kPicture) + "/Props"},
+                                          {"behind", std::string(kPicture) + "/Behind"}}});
     return ripples;
 }
 

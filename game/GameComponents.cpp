@@ -44,6 +44,7 @@
 #include "game/stage/MoveAlbum.h"
 #include "game/stage/MoveHome.h"
 #include "game/stage/MoveStage.h"
+#include "game/stage/PropWobble.h"
 #include "game/stage/RandomCat.h"
 #include "game/stage/SetAnswer.h"
 #include "game/stage/TapGuard.h"
@@ -81,6 +82,7 @@ void registerGameComponents(platform::ComponentRegistry& registry) {
     registry.add<MissRipple>("MissRipple");
     registry.add<FoundMark>("FoundMark");
     registry.add<TapGuard>("TapGuard");
+    registry.add<PropWobble>("PropWobble");
     registry.add<LargeBanner>("LargeBanner");
     registry.add<GoogleAdmob>("GoogleAdmob");
     registry.add<Inter>("Inter");

@@ -87,6 +87,13 @@ void MissRipple::watch(const platform::Touch& touch) {
 }
 
 void MissRipple::ripple(platform::Vec3 at) {
+    if (answerFirst && answerFirst(at.xy())) {
+        if (clip_ != nullptr) {
+            source_.require("MissRipple's audio source").playOneShot(clip_);
+        }
+        onMiss.invoke();
+        return;
+    }
     platform::Runtime& rt = runtime();
     platform::GameObject& copy = rt.instantiate(rippleTemplate.require("MissRipple.rippleTemplate"),
                                                 at, 0.0f, &gameObject());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +40,9 @@ class MissRipple : public platform::Component {
     float growth = 2.2f;
     // Called at each miss, after its ripple.
     platform::Event onMiss;
+    // Asked first at each miss, with where it landed: true when it answered
+    // the miss itself (a prop that rocks), and no ripple is made.
+    std::function<bool(platform::Vec2 world)> answerFirst;
 
   protected:
     void onStart() override;
