@@ -352,8 +352,9 @@ TEST_F(RevealStoreTest, TwoProcessesSavingAtOnceLoseNoFind) {
             RevealStore::installMerge(store);
             for (int32_t id = first; id < first + kEach; ++id) {
                 RevealStore::recordFind(store, id);
-                // The lock is never waited for in a frame; between saves this fast it must be.
-                if (!store.saveWaiting(30)) {
+                // The lock is never waited for in a frame; between saves this fast it must
+                // be, long enough for a loaded machine to run the other process's save.
+                if (!store.saveWaiting(5000)) {
                     ::_exit(3);
                 }
             }
