@@ -20,6 +20,7 @@ struct PlacedCat {
     Tint tint;
     float covered = 0;      // as the composer measured it
     float faceVisible = 1;  // likewise
+    bool blended = false;   // its coat takes the colour of what it sits on
 };
 
 struct PlacedProp {
@@ -30,6 +31,7 @@ struct PlacedProp {
 
 struct Composition {
     StageLook look;
+    float hardness = 0;           // 0 to 1, from the stage's row: smaller cats, more covered
     std::vector<PlacedCat> cats;  // in drawing order, the far ones first
     std::vector<PlacedProp> behind;
     std::vector<PlacedProp> front;
