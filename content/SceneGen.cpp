@@ -648,21 +648,24 @@ Composition composition(int32_t stage) {
 
 // One line per stage: how well its cats hide, as the composer measured them.
 void report(int32_t stage, const Composition& c) {
-    int hidden = 0, blended = 0;
+    int hidden = 0, blended = 0, cut = 0;
     float least = 1, leastFace = 1, small = 1e9f, large = 0;
     for (const PlacedCat& pc : c.cats) {
         hidden += pc.covered >= 0.2f ? 1 : 0;
         blended += pc.blended ? 1 : 0;
+        cut += pc.cut ? 1 : 0;
         least = std::min(least, 1 - pc.covered);
         leastFace = std::min(leastFace, pc.faceVisible);
         small = std::min(small, pc.scale * pc.scale);
         large = std::max(large, pc.scale * pc.scale);
     }
     std::printf(
-        "wh_scenegen: Stage%d %s (hardness %.2f) cats %zu hidden %d blended %d least visible "
+        "wh_scenegen: Stage%d %s (hardness %.2f) cats %zu hidden %d blended %d cut %d "
+        "least visible "
         "%.0f%% least face %.0f%% size ratio %.2f props %zu\n",
         stage, difficultyName(stageTheme(stage).difficulty), c.hardness, c.cats.size(), hidden,
-        blended, least * 100, leastFace * 100, large / small, c.behind.size() + c.front.size());
+        blended, cut, least * 100, leastFace * 100, large / small,
+        c.behind.size() + c.front.size());
 }
 
 bool write(const std::filesystem::path& dir, const std::string& name, Json scene) {

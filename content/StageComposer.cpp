@@ -31,12 +31,17 @@ constexpr float kPropScale = 0.5f;
 // The stage's picture, painted small, gives the colour of what a cat sits on.
 constexpr int kSampleStep = 8;
 constexpr int kPictureWidth = 1080, kPictureHeight = 1920;
+// Of what shows of a cat, the share where a tap reaches it rather than a cat
+// drawn over it: nearly all.
+constexpr float kLeastTapShare = 0.92f;
 
 // The home button and the question bar, which no cat may sit under.
 constexpr float kHomeX0 = -540, kHomeX1 = -340, kHomeY0 = 550;
 constexpr float kTopLimit = 670;
 // The lowest a prop's foot may stand: just above the bottom edge of the screen.
 constexpr float floorBottom = -930;
+// The picture's bottom edge, where the view that shows it ends.
+constexpr float kBottomEdge = -960;
 
 struct Pictures {
     std::map<int32_t, Mask> cats;
@@ -104,6 +109,7 @@ struct Hiding {
     float mostCover;   // what it may cover at most
     float leastFace;   // the share of the face it leaves in sight
     float blend;       // the chance that a cat's coat takes its surface's colour
+    float cut;         // the chance that a cat in the front row shows only above the bottom edge
     int behind;        // props behind the cats, about
     size_t props;      // props in all, at most
     bool secondPlace;  // a cat that its first hiding place covers too little gets a second
@@ -115,6 +121,7 @@ struct Hiding {
           mostCover(mix(0.55f, 0.68f, t)),
           leastFace(mix(0.6f, 0.4f, t)),
           blend(mix(0.12f, 0.5f, t)),
+          cut(mix(0.06f, 0.25f, t)),
           behind(static_cast<int>(std::lround(mix(14, 22, t)))),
           props(static_cast<size_t>(std::lround(mix(42, 56, t)))),
           secondPlace(t > 0.3f) {}
@@ -133,6 +140,8 @@ struct Composer {
     std::vector<Placed> frontPlaced;
     std::vector<int> used = std::vector<int>(kPropCount, 0);  // hiding places, by prop
     std::optional<assetgen::Picture> painted;
+    // What lies past the picture's bottom edge never shows.
+    const Placed below = Placed::upright(nullptr, 0, kBottomEdge - 1000, 4000, 2000);
 
     Composer(int32_t s, const std::vector<int32_t>& ids)
         : stage(s),
@@ -173,6 +182,10 @@ struct Composer {
             if (!touches(mine, theirs)) {
                 continue;
             }
+            // The edge hides enough of a cut cat: no other cat comes near it.
+            if (c.cut || other.cut) {
+                return false;
+            }
             // A tap on a cat's middle must reach it: the cat drawn later takes taps first.
             if (otherRow > row) {
                 if (covers(theirs, c.x, c.y)) {
@@ -204,7 +217,7 @@ struct Composer {
             t.mask = nullptr;
         }
         const Cover cv = measure(cat, pics.faces.at(id), over, taps, 24);
-        return 1 - cv.covered >= 0.6f && cv.faceVisible >= 0.8f && cv.tapShare >= 0.75f;
+        return 1 - cv.covered >= 0.6f && cv.faceVisible >= 0.8f && cv.tapShare >= kLeastTapShare;
     }
 
     // Cats stand on the surfaces, nearest first in no particular order, never on each other.
@@ -230,7 +243,12 @@ struct Composer {
                         continue;
                     }
                     const float x = static_cast<float>(rng.range(x0, x1));
-                    const float y = canvasY(f.y) + 0.45f * size;
+                    // In the front row a cat may sit low, cut by the picture's bottom
+                    // edge: its head and ears show, and its middle, where a tap lands.
+                    const bool cut = !f.shelf && f.y >= 1800 && rng.chance(hiding.cut);
+                    const float y =
+                        cut ? kBottomEdge + size * static_cast<float>(rng.range(0.08, 0.2))
+                            : canvasY(f.y) + 0.45f * size;
                     const float top = y + size / 2;
                     if (top > kTopLimit || x - size / 2 < -535 || x + size / 2 > 535 ||
                         (x - size / 2 < kHomeX1 && x + size / 2 > kHomeX0 && top > kHomeY0)) {
@@ -248,6 +266,7 @@ struct Composer {
                     c.x = x;
                     c.y = y;
                     c.scale = scale;
+                    c.cut = cut;
                     c.tint = look.light->cat;
                     // Only a cat that leans or stretches by nature leans a little.
                     const assetgen::Pose pose = assetgen::catLook(id).pose;
@@ -263,6 +282,15 @@ struct Composer {
                             size / 2 * (std::abs(std::cos(turn)) + std::abs(std::sin(turn)));
                         if (x - reach < -535 || x + reach > 535) {
                             c.rotation = 0;
+                        }
+                    }
+                    if (cut) {
+                        // The edge alone leaves it as much in sight as a hiding place would.
+                        const Placed mine = placedCat(c);
+                        const Cover edge = measure(mine, pics.faces.at(id), {below}, {}, 24);
+                        if (edge.covered > hiding.mostCover - 0.05f ||
+                            edge.faceVisible < hiding.leastFace) {
+                            continue;
                         }
                     }
                     if (!catsStayInSight(placed, c, f.y)) {
@@ -295,6 +323,7 @@ struct Composer {
     // What covers cat `i`: the front props and the cats drawn after it.
     Cover coverOf(size_t i, const Placed* extra) {
         std::vector<Placed> over = frontPlaced;
+        over.push_back(below);
         if (extra != nullptr) {
             over.push_back(*extra);
         }
@@ -328,7 +357,7 @@ struct Composer {
             }
             Cover c = coverOf(k, &prop);
             if (c.covered > hiding.mostCover + 0.03f || c.faceVisible < hiding.leastFace ||
-                c.tapShare < 0.7f) {
+                c.tapShare < kLeastTapShare) {
                 return false;
             }
         }
@@ -417,7 +446,7 @@ struct Composer {
             const Placed placed = placedProp(p);
             const Cover c = coverOf(i, &placed);
             if (c.covered < least || c.covered > hiding.mostCover ||
-                c.faceVisible < hiding.leastFace || c.tapShare < 0.7f) {
+                c.faceVisible < hiding.leastFace || c.tapShare < kLeastTapShare) {
                 continue;
             }
             const float score = 1 - std::abs(c.covered - hiding.aimCover) + 0.3f * c.faceVisible;

@@ -21,6 +21,7 @@ struct PlacedCat {
     float covered = 0;      // as the composer measured it
     float faceVisible = 1;  // likewise
     bool blended = false;   // its coat takes the colour of what it sits on
+    bool cut = false;       // it sits low, cut by the picture's bottom edge
 };
 
 struct PlacedProp {

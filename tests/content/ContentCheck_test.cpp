@@ -341,6 +341,23 @@ TEST(ContentCheckTest, EveryStageHidesItsCatsFairly) {
         for (const auto& prop : front->children()) {
             frontPlaced.push_back(placedOf(*prop, pictures.of(*prop)));
         }
+        // The view's edges cut what reaches past them: a cat sitting low shows only above.
+        const GameObject* view = rt.findObject("/Canvas/ZoomView");
+        ASSERT_NE(view, nullptr);
+        const content::Mask none;
+        const content::Placed frame = placedOf(*view, none);
+        const float vx0 = std::min(frame.x, frame.x + frame.ax);
+        const float vx1 = std::max(frame.x, frame.x + frame.ax);
+        const float vy0 = std::min(frame.y, frame.y + frame.dy);
+        const float vy1 = std::max(frame.y, frame.y + frame.dy);
+        constexpr float kFar = 1e5f;
+        for (const content::Placed& outside :
+             {content::Placed{nullptr, -kFar, vy0, 2 * kFar, 0, 0, -kFar},
+              content::Placed{nullptr, -kFar, vy1 + kFar, 2 * kFar, 0, 0, -kFar},
+              content::Placed{nullptr, vx0 - kFar, kFar, kFar, 0, 0, -2 * kFar},
+              content::Placed{nullptr, vx1, kFar, kFar, 0, 0, -2 * kFar}}) {
+            frontPlaced.push_back(outside);
+        }
         float smallest = 1e12f, largest = 0;
         for (size_t i = 0; i < placed.size(); ++i) {
             const GameObject& cat = *cats->children()[i];
@@ -357,7 +374,8 @@ TEST(ContentCheckTest, EveryStageHidesItsCatsFairly) {
             EXPECT_GE(1 - c.covered, 0.25f) << cat.name();
             EXPECT_GE(c.faceVisible, 0.3f) << cat.name();
             ASSERT_TRUE(c.canTap) << cat.name();
-            // A tap on what can be seen of it finds it, on most of what can be seen.
+            // A tap on what can be seen of it finds it, on nearly all of what can be seen:
+            // a cat's rectangle takes taps, and a nearer cat's corners may reach over it.
             int found = 0, tried = 0;
             for (int j = 0; j < 16; ++j) {
                 for (int k = 0; k < 16; ++k) {
@@ -377,7 +395,7 @@ TEST(ContentCheckTest, EveryStageHidesItsCatsFairly) {
             }
             const float tapShare = tried == 0 ? 0 : static_cast<float>(found) / tried;
             fig.leastTap = std::min(fig.leastTap, tapShare);
-            EXPECT_GE(tapShare, 0.5f) << cat.name();
+            EXPECT_GE(tapShare, 0.85f) << cat.name();
             catFigures.visible.push_back(1 - c.covered);
             catFigures.area.push_back(areaOf(placed[i]));
             smallest = std::min(smallest, areaOf(placed[i]));
