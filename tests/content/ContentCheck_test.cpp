@@ -485,12 +485,8 @@ void normalise(std::vector<float>::iterator begin, std::vector<float>::iterator 
     }
 }
 
-Map edgesOf(const fs::path& file) {
-    cairo_surface_t* s = cairo_image_surface_create_from_png(file.c_str());
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(s);
-        throw std::runtime_error(file.string() + ": not a readable PNG");
-    }
+Map edgesOf(cairo_surface_t* s) {
+    cairo_surface_flush(s);
     const int w = cairo_image_surface_get_width(s) / kStep;
     const int h = cairo_image_surface_get_height(s) / kStep;
     const int stride = cairo_image_surface_get_stride(s);
@@ -512,7 +508,6 @@ Map edgesOf(const fs::path& file) {
             grey[static_cast<size_t>(y * w + x)] = sum / (kStep * kStep);
         }
     }
-    cairo_surface_destroy(s);
     auto at = [&](const std::vector<float>& g, int x, int y) {
         return g[static_cast<size_t>(y * w + x)];
     };
@@ -561,6 +556,17 @@ Map edgesOf(const fs::path& file) {
     return m;
 }
 
+Map edgesOf(const fs::path& file) {
+    cairo_surface_t* s = cairo_image_surface_create_from_png(file.c_str());
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        throw std::runtime_error(file.string() + ": not a readable PNG");
+    }
+    Map m = edgesOf(s);
+    cairo_surface_destroy(s);
+    return m;
+}
+
 // The mean of the two grids' correlations.
 float correlation(const Map& a, const Map& b) {
     float sum = 0;
@@ -568,6 +574,11 @@ float correlation(const Map& a, const Map& b) {
         sum += a.v[i] * b.v[i];
     }
     return sum / static_cast<float>(a.v.size());
+}
+
+// A mirrored layout is the same layout.
+float likeness(const Map& a, const Map& b, const Map& bMirrored) {
+    return std::max(correlation(a, b), correlation(a, bMirrored));
 }
 
 // Two stages share a layout when their edges correlate this well, either way round.
@@ -593,6 +604,59 @@ constexpr std::pair<int, int> kKnownShared[] = {
 }  // namespace layout
 }  // namespace
 
+// A small place drawn in a palette and a light: a wall, a floor, shelves and
+// boxes where `layout` puts them.
+layout::Map drawnPlace(int layout, double hue, double light, bool mirrored) {
+    constexpr int kW = 540, kH = 960;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kW, kH);
+    cairo_t* cr = cairo_create(s);
+    if (mirrored) {
+        cairo_translate(cr, kW, 0);
+        cairo_scale(cr, -1, 1);
+    }
+    auto paint = [&](double r, double g, double b) {
+        // The palette turns the colour's channels round; the light dims them.
+        const double c[3] = {r, g, b};
+        const int k = static_cast<int>(hue) % 3;
+        cairo_set_source_rgb(cr, light * c[k], light * c[(k + 1) % 3], light * c[(k + 2) % 3]);
+    };
+    const double ground = layout == 0 ? 620 : 420;
+    paint(0.9, 0.8, 0.6);
+    cairo_paint(cr);
+    paint(0.5, 0.35, 0.2);
+    cairo_rectangle(cr, 0, ground, kW, kH - ground);
+    cairo_fill(cr);
+    for (int k = 0; k < 3; ++k) {
+        paint(0.3, 0.2, 0.1);
+        if (layout == 0) {
+            cairo_rectangle(cr, k % 2 == 0 ? 20 : 260, 150 + 140 * k, 260, 14);
+        } else {
+            cairo_rectangle(cr, 60 + 150 * k, 80, 24, 300);
+        }
+        cairo_fill(cr);
+        paint(0.2, 0.5, 0.8);
+        cairo_rectangle(cr, layout == 0 ? 60 + 160 * k : 30 + 90 * k,
+                        layout == 0 ? 700 : 520 + 120 * k, 80, 70);
+        cairo_fill(cr);
+    }
+    cairo_destroy(cr);
+    layout::Map m = layout::edgesOf(s);
+    cairo_surface_destroy(s);
+    return m;
+}
+
+// The likeness sees a layout in another palette, another light or mirrored as
+// the same, and another layout in the same palette as another.
+TEST(ContentCheckTest, LayoutLikenessIsBlindToPaletteLightAndMirroring) {
+    const layout::Map a = drawnPlace(0, 0, 1, false);
+    for (const layout::Map& same :
+         {drawnPlace(0, 1, 1, false), drawnPlace(0, 2, 0.45, false), drawnPlace(0, 0, 1, true)}) {
+        EXPECT_GE(layout::likeness(a, same, same.mirrored()), layout::kSameLayout);
+    }
+    const layout::Map other = drawnPlace(1, 0, 1, false);
+    EXPECT_LT(layout::likeness(a, other, other.mirrored()), layout::kSameLayout);
+}
+
 TEST(ContentCheckTest, NoTwoStagesShareALayout) {
     using namespace layout;
     std::vector<Map> maps, mirrors;
@@ -613,8 +677,7 @@ TEST(ContentCheckTest, NoTwoStagesShareALayout) {
                 line += "   --";
                 continue;
             }
-            const float r =
-                std::max(correlation(maps[a], maps[b]), correlation(maps[a], mirrors[b]));
+            const float r = likeness(maps[a], maps[b], mirrors[b]);
             char cell[16];
             std::snprintf(cell, sizeof cell, " %4.2f", r);
             line += cell;
