@@ -437,6 +437,18 @@ TEST(ContentCheckTest, EveryStageHidesItsCatsFairly) {
             << game::stageSceneName(static_cast<int32_t>(i + 1)) << " is " << difficulty[i]
             << " after a " << difficulty[i - 1] << " stage";
     }
+    if (perStage.size() >= 20) {
+        CatFigures first, last;
+        for (size_t i = 0; i < 10; ++i) {
+            first.add(perStage[i]);
+            last.add(perStage[perStage.size() - 10 + i]);
+        }
+        std::printf(
+            "first ten stages: median visible %.2f, median area %.0f; last ten: %.2f, %.0f "
+            "(%.2f less in sight, %.2f of the area)\n",
+            median(first.visible), median(first.area), median(last.visible), median(last.area),
+            median(first.visible) - median(last.visible), median(last.area) / median(first.area));
+    }
     for (const std::string& fault : rampFaults(perStage, difficulty)) {
         ADD_FAILURE() << fault;
     }
