@@ -648,6 +648,12 @@ Json stageScene(int32_t stage, const Composition& c) {
     // A margin either side of the word inside the pill.
     homeButton["children"][0]["components"][0]["fontSize"] = 36;
     hint = pinned(hint, 1, 1);
+    // What screens that show the stage read of it: its place and how hard it hides.
+    const Theme& theme = stageTheme(stage);
+    Json info = element("StageInfo", 0, 0, 0, 0);
+    info["components"] = Json::array({{{"type", "StageInfo"},
+                                       {"place", theme.title},
+                                       {"difficulty", difficultyName(theme.difficulty)}}});
     return sceneFile(Json::array(
         {background(picture, 0.8f),
          zoomView(Json::array({stagePicture(picture),
@@ -655,8 +661,8 @@ Json stageScene(int32_t stage, const Composition& c) {
                                stageWing("WingRight", picture + "_right", 1, c.wingRight),
                                propLayer("Behind", c.behind), cats, propLayer("Props", c.front)})),
          hintRing(), question, found, foundMarks(), missRipples(), tapGuard(), loader, randomCat,
-         answer, particles("ClearEffect", 0, 0, "UI/particle_heart", 60, false), homeButton,
-         hint}));
+         answer, particles("ClearEffect", 0, 0, "UI/particle_heart", 60, false), homeButton, hint,
+         info}));
 }
 
 Composition composition(int32_t stage) {
@@ -673,19 +679,23 @@ Composition composition(int32_t stage) {
 
 // One line per stage: how well its cats hide, as the composer measured them.
 void report(int32_t stage, const Composition& c) {
-    int hidden = 0;
+    int hidden = 0, blended = 0, cut = 0;
     float least = 1, leastFace = 1, small = 1e9f, large = 0;
     for (const PlacedCat& pc : c.cats) {
         hidden += pc.covered >= 0.2f ? 1 : 0;
+        blended += pc.blended ? 1 : 0;
+        cut += pc.cut ? 1 : 0;
         least = std::min(least, 1 - pc.covered);
         leastFace = std::min(leastFace, pc.faceVisible);
         small = std::min(small, pc.scale * pc.scale);
         large = std::max(large, pc.scale * pc.scale);
     }
     std::printf(
-        "wh_scenegen: Stage%d cats %zu hidden %d least visible %.0f%% least face %.0f%% "
-        "size ratio %.2f props %zu\n",
-        stage, c.cats.size(), hidden, least * 100, leastFace * 100, large / small,
+        "wh_scenegen: Stage%d %s (hardness %.2f) cats %zu hidden %d blended %d cut %d "
+        "least visible "
+        "%.0f%% least face %.0f%% size ratio %.2f props %zu\n",
+        stage, difficultyName(stageTheme(stage).difficulty), c.hardness, c.cats.size(), hidden,
+        blended, cut, least * 100, leastFace * 100, large / small,
         c.behind.size() + c.front.size());
 }
 

@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include "content/Cover.h"
+#include "content/assetgen/Canvas.h"
 #include "content/assetgen/CatArt.h"
 #include "content/assetgen/Masks.h"
 #include "content/assetgen/Props.h"
 #include "content/assetgen/Random.h"
+#include "content/assetgen/StageArt.h"
 
 namespace content {
 namespace {
@@ -25,17 +28,20 @@ constexpr double kPropMaskScale = 0.5;
 // Picture units to scene units for a prop at depth 1.
 constexpr float kPropScale = 0.5f;
 
-// What a hiding cat may lose, with a margin over what the content check demands.
-constexpr float kLeastCover = 0.25f;
-constexpr float kMostCover = 0.6f;
-constexpr float kLeastVisible = 0.36f;
-constexpr float kLeastFace = 0.55f;
+// The stage's picture, painted small, gives the colour of what a cat sits on.
+constexpr int kSampleStep = 8;
+constexpr int kPictureWidth = 1080, kPictureHeight = 1920;
+// Of what shows of a cat, the share where a tap reaches it rather than a cat
+// drawn over it: nearly all.
+constexpr float kLeastTapShare = 0.92f;
 
 // The home button and the question bar, which no cat may sit under.
 constexpr float kHomeX0 = -540, kHomeX1 = -340, kHomeY0 = 550;
 constexpr float kTopLimit = 670;
 // The lowest a prop's foot may stand: just above the bottom edge of the screen.
 constexpr float floorBottom = -930;
+// The picture's bottom edge, where the view that shows it ends.
+constexpr float kBottomEdge = -960;
 
 struct Pictures {
     std::map<int32_t, Mask> cats;
@@ -74,9 +80,57 @@ Tint times(Tint a, Tint b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b};
 }
 
+float mix(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+
+// How hard the stage hides its cats, 0 to 1: its row's band, and later rows of
+// a band harder than earlier ones, so that difficulty grows with the stage number.
+float hardnessOf(int32_t stage) {
+    const Difficulty band = stageTheme(stage).difficulty;
+    int before = 0, count = 0;
+    for (int n = 1; n <= kStageCount; ++n) {
+        if (stageTheme(n).difficulty == band) {
+            before += n < stage ? 1 : 0;
+            ++count;
+        }
+    }
+    const float within = count > 1 ? static_cast<float>(before) / static_cast<float>(count - 1) : 0;
+    const float base = band == Difficulty::Easy ? 0.0f : band == Difficulty::Medium ? 0.36f : 0.72f;
+    return base + 0.28f * within;
+}
+
+// What a stage of hardness t asks of its hiding, every bound with a margin over
+// what the content check demands (a quarter in sight, a part of the face).
+struct Hiding {
+    float catScale;    // of the depth's size
+    float aimCover;    // what a hiding place aims to cover
+    float leastCover;  // what it must cover to count
+    float mostCover;   // what it may cover at most
+    float leastFace;   // the share of the face it leaves in sight
+    float blend;       // the chance that a cat's coat takes its surface's colour
+    float cut;         // the chance that a cat in the front row shows only above the bottom edge
+    int behind;        // props behind the cats, about
+    size_t props;      // props in all, at most
+    bool secondPlace;  // a cat that its first hiding place covers too little gets a second
+
+    explicit Hiding(float t)
+        : catScale(mix(1.0f, 0.76f, t)),
+          aimCover(mix(0.32f, 0.62f, t)),
+          leastCover(mix(0.2f, 0.32f, t)),
+          mostCover(mix(0.55f, 0.68f, t)),
+          leastFace(mix(0.6f, 0.4f, t)),
+          blend(mix(0.12f, 0.5f, t)),
+          cut(mix(0.06f, 0.25f, t)),
+          behind(static_cast<int>(std::lround(mix(14, 22, t)))),
+          props(static_cast<size_t>(std::lround(mix(42, 56, t)))),
+          secondPlace(t > 0.3f) {}
+};
+
 struct Composer {
     int32_t stage;
     StageLook look;
+    Hiding hiding;
     Rng rng;
     Pictures& pics = pictures();
     std::vector<int> choice;   // the props of the theme
@@ -85,10 +139,17 @@ struct Composer {
     std::vector<Placed> catPlaced;
     std::vector<Placed> frontPlaced;
     std::vector<int> used = std::vector<int>(kPropCount, 0);  // hiding places, by prop
+    std::optional<assetgen::Picture> painted;
+    // What lies past the picture's bottom edge never shows.
+    const Placed below = Placed::upright(nullptr, 0, kBottomEdge - 1000, 4000, 2000);
 
     Composer(int32_t s, const std::vector<int32_t>& ids)
-        : stage(s), look(stageLook(s)), rng(static_cast<uint64_t>(s) * 7919u + 17u) {
+        : stage(s),
+          look(stageLook(s)),
+          hiding(hardnessOf(s)),
+          rng(static_cast<uint64_t>(s) * 7919u + 17u) {
         out.look = look;
+        out.hardness = hardnessOf(s);
         const Theme& theme = kThemes[look.theme];
         for (const char* name : theme.props) {
             const int prop = assetgen::propIndex(name);
@@ -121,6 +182,10 @@ struct Composer {
             if (!touches(mine, theirs)) {
                 continue;
             }
+            // The edge hides enough of a cut cat: no other cat comes near it.
+            if (c.cut || other.cut) {
+                return false;
+            }
             // A tap on a cat's middle must reach it: the cat drawn later takes taps first.
             if (otherRow > row) {
                 if (covers(theirs, c.x, c.y)) {
@@ -152,7 +217,7 @@ struct Composer {
             t.mask = nullptr;
         }
         const Cover cv = measure(cat, pics.faces.at(id), over, taps, 24);
-        return 1 - cv.covered >= 0.6f && cv.faceVisible >= 0.8f && cv.tapShare >= 0.75f;
+        return 1 - cv.covered >= 0.6f && cv.faceVisible >= 0.8f && cv.tapShare >= kLeastTapShare;
     }
 
     // Cats stand on the surfaces, nearest first in no particular order, never on each other.
@@ -169,8 +234,8 @@ struct Composer {
                 for (int attempt = 0; attempt < 160 && !done; ++attempt) {
                     const int si = rng.below(static_cast<int>(look.surfaces.size()));
                     const Surface& f = look.surfaces[static_cast<size_t>(si)];
-                    const float scale =
-                        f.depth * static_cast<float>(rng.range(0.93, 1.07)) * shrink;
+                    const float scale = f.depth * hiding.catScale *
+                                        static_cast<float>(rng.range(0.93, 1.07)) * shrink;
                     const float size = kCatSize * scale;
                     const float half = size * 0.38f;
                     const float x0 = canvasX(f.x0) + half, x1 = canvasX(f.x1) - half;
@@ -178,7 +243,12 @@ struct Composer {
                         continue;
                     }
                     const float x = static_cast<float>(rng.range(x0, x1));
-                    const float y = canvasY(f.y) + 0.45f * size;
+                    // In the front row a cat may sit low, cut by the picture's bottom
+                    // edge: its head and ears show, and its middle, where a tap lands.
+                    const bool cut = !f.shelf && f.y >= 1800 && rng.chance(hiding.cut);
+                    const float y =
+                        cut ? kBottomEdge + size * static_cast<float>(rng.range(0.08, 0.2))
+                            : canvasY(f.y) + 0.45f * size;
                     const float top = y + size / 2;
                     if (top > kTopLimit || x - size / 2 < -535 || x + size / 2 > 535 ||
                         (x - size / 2 < kHomeX1 && x + size / 2 > kHomeX0 && top > kHomeY0)) {
@@ -196,6 +266,7 @@ struct Composer {
                     c.x = x;
                     c.y = y;
                     c.scale = scale;
+                    c.cut = cut;
                     c.tint = look.light->cat;
                     // Only a cat that leans or stretches by nature leans a little.
                     const assetgen::Pose pose = assetgen::catLook(id).pose;
@@ -211,6 +282,15 @@ struct Composer {
                             size / 2 * (std::abs(std::cos(turn)) + std::abs(std::sin(turn)));
                         if (x - reach < -535 || x + reach > 535) {
                             c.rotation = 0;
+                        }
+                    }
+                    if (cut) {
+                        // The edge alone leaves it as much in sight as a hiding place would.
+                        const Placed mine = placedCat(c);
+                        const Cover edge = measure(mine, pics.faces.at(id), {below}, {}, 24);
+                        if (edge.covered > hiding.mostCover - 0.05f ||
+                            edge.faceVisible < hiding.leastFace) {
+                            continue;
                         }
                     }
                     if (!catsStayInSight(placed, c, f.y)) {
@@ -243,6 +323,7 @@ struct Composer {
     // What covers cat `i`: the front props and the cats drawn after it.
     Cover coverOf(size_t i, const Placed* extra) {
         std::vector<Placed> over = frontPlaced;
+        over.push_back(below);
         if (extra != nullptr) {
             over.push_back(*extra);
         }
@@ -275,7 +356,8 @@ struct Composer {
                 continue;
             }
             Cover c = coverOf(k, &prop);
-            if (1 - c.covered < kLeastVisible || c.faceVisible < kLeastFace || c.tapShare < 0.7f) {
+            if (c.covered > hiding.mostCover + 0.03f || c.faceVisible < hiding.leastFace ||
+                c.tapShare < kLeastTapShare) {
                 return false;
             }
         }
@@ -309,7 +391,7 @@ struct Composer {
 
     // A prop in front of cat `i` or beside it that covers a good part of it but
     // leaves its face in sight.
-    void hide(size_t i) {
+    void hide(size_t i, float least) {
         const PlacedCat& cat = out.cats[i];
         const Surface& f = look.surfaces[static_cast<size_t>(surface[i])];
         const float size = kCatSize * cat.scale;
@@ -363,11 +445,11 @@ struct Composer {
             }
             const Placed placed = placedProp(p);
             const Cover c = coverOf(i, &placed);
-            if (c.covered < kLeastCover || c.covered > kMostCover || c.faceVisible < kLeastFace ||
-                c.tapShare < 0.7f) {
+            if (c.covered < least || c.covered > hiding.mostCover ||
+                c.faceVisible < hiding.leastFace || c.tapShare < kLeastTapShare) {
                 continue;
             }
-            const float score = 1 - std::abs(c.covered - 0.4f) + 0.3f * c.faceVisible;
+            const float score = 1 - std::abs(c.covered - hiding.aimCover) + 0.3f * c.faceVisible;
             if (score > bestScore && othersStayInSight(placed, i)) {
                 best = p;
                 bestScore = score;
@@ -389,6 +471,63 @@ struct Composer {
         }
         addFront(best, tint);
         ++used[static_cast<size_t>(best.prop)];
+    }
+
+    // The mean colour of the picture where the cat sits, from its feet up to its middle.
+    assetgen::Color colourUnder(const PlacedCat& c) {
+        if (!painted) {
+            painted =
+                assetgen::makePicture(kPictureWidth / kSampleStep, kPictureHeight / kSampleStep);
+            cairo_scale(painted->cr.get(), 1.0 / kSampleStep, 1.0 / kSampleStep);
+            assetgen::drawStageBackground(painted->cr.get(), stage);
+            cairo_surface_flush(painted->surface.get());
+        }
+        cairo_surface_t* s = painted->surface.get();
+        const unsigned char* data = cairo_image_surface_get_data(s);
+        const int stride = cairo_image_surface_get_stride(s);
+        const float size = kCatSize * c.scale;
+        const int x0 = std::max(0, static_cast<int>((c.x - size * 0.4f + 540) / kSampleStep));
+        const int x1 =
+            std::min(painted->width - 1, static_cast<int>((c.x + size * 0.4f + 540) / kSampleStep));
+        const int y0 = std::max(0, static_cast<int>((960 - c.y) / kSampleStep));
+        const int y1 = std::min(painted->height - 1,
+                                static_cast<int>((960 - c.y + size * 0.5f) / kSampleStep));
+        double r = 0, g = 0, b = 0;
+        int n = 0;
+        for (int y = y0; y <= y1; ++y) {
+            const auto* row =
+                reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+            for (int x = x0; x <= x1; ++x) {
+                r += (row[x] >> 16) & 0xff;
+                g += (row[x] >> 8) & 0xff;
+                b += row[x] & 0xff;
+                ++n;
+            }
+        }
+        if (n == 0) {
+            return {1, 1, 1, 1};
+        }
+        return {r / n / 255, g / n / 255, b / n / 255, 1};
+    }
+
+    // Some cats take the colour of what they sit on: their coat is drawn through
+    // a tint of it, as if the light there were that colour, and a light coat
+    // comes out near the surface's own.
+    void blendCoats() {
+        for (PlacedCat& c : out.cats) {
+            if (!rng.chance(hiding.blend)) {
+                continue;
+            }
+            const assetgen::Color under = colourUnder(c);
+            const double top = std::max({under.r, under.g, under.b, 1e-3});
+            // Mostly its hue: a dark surface does not make a black cat of every coat.
+            const float k = static_cast<float>(rng.range(0.45, 0.7));
+            const Tint toward{static_cast<float>(under.r / top), static_cast<float>(under.g / top),
+                              static_cast<float>(under.b / top)};
+            c.tint = times(look.light->cat,
+                           {mix(1, toward.r, k), mix(1, toward.g, k), mix(1, toward.b, k)});
+            c.blended = true;
+        }
     }
 
     // A prop standing somewhere on a shelf or on the floor, at the depth where it stands.
@@ -467,10 +606,20 @@ struct Composer {
             std::swap(order[i - 1], order[static_cast<size_t>(rng.below(static_cast<int>(i)))]);
         }
         for (size_t i : order) {
-            hide(i);
+            hide(i, hiding.leastCover);
         }
+        // On harder stages a cat left too much in sight takes a second hiding place.
+        if (hiding.secondPlace) {
+            for (size_t i : order) {
+                const float now = coverOf(i, nullptr).covered;
+                if (now < hiding.aimCover - 0.12f) {
+                    hide(i, now + 0.1f);
+                }
+            }
+        }
+        blendCoats();
         // Furniture and things behind the cats.
-        const int behind = 16 + rng.below(5);
+        const int behind = hiding.behind + rng.below(5);
         for (int n = 0; n < behind; ++n) {
             PlacedProp p = somewhere();
             if (fits(p)) {
@@ -479,7 +628,7 @@ struct Composer {
             }
         }
         // More in front, wherever they leave every cat in sight.
-        for (int attempt = 0; attempt < 600 && out.behind.size() + out.front.size() < 46;
+        for (int attempt = 0; attempt < 600 && out.behind.size() + out.front.size() < hiding.props;
              ++attempt) {
             PlacedProp p = somewhere();
             if (fits(p) && othersStayInSight(placedProp(p), out.cats.size())) {

@@ -20,6 +20,8 @@ struct PlacedCat {
     Tint tint;
     float covered = 0;      // as the composer measured it
     float faceVisible = 1;  // likewise
+    bool blended = false;   // its coat takes the colour of what it sits on
+    bool cut = false;       // it sits low, cut by the picture's bottom edge
 };
 
 struct PlacedProp {
@@ -30,6 +32,7 @@ struct PlacedProp {
 
 struct Composition {
     StageLook look;
+    float hardness = 0;           // 0 to 1, from the stage's row: smaller cats, more covered
     std::vector<PlacedCat> cats;  // in drawing order, the far ones first
     std::vector<PlacedProp> behind;
     std::vector<PlacedProp> front;

@@ -3,6 +3,7 @@
 //   RandomCat        a stage's question: four cats drawn and shown in the slots
 //   SetAnswer        a stage's answers: the hidden cats' buttons, each find, its
 //                    flight to the slot, the clear
+//   StageInfo        a stage's place title and difficulty, for screens that show them
 //   CatStageConst    the stage catalogue, constant; a run's draws live in GameSession
 //   CatReveal        the album grid
 //   Kakudai          the enlarged album card ("enlargement"); CloseKakudai closes it
@@ -47,6 +48,7 @@
 #include "game/stage/PropWobble.h"
 #include "game/stage/RandomCat.h"
 #include "game/stage/SetAnswer.h"
+#include "game/stage/StageInfo.h"
 #include "game/stage/TapGuard.h"
 #include "platform/Runtime.h"
 
@@ -67,6 +69,7 @@ void registerGameComponents(platform::ComponentRegistry& registry) {
     registry.add<ImageLoader>("ImageLoader");
     registry.add<RandomCat>("RandomCat");
     registry.add<SetAnswer>("SetAnswer");
+    registry.add<StageInfo>("StageInfo");
     registry.add<Hint>("Hint");
     registry.add<BGMPlayer>("BGMPlayer");
     registry.add<CatReveal>("CatReveal");

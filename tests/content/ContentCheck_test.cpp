@@ -1,7 +1,9 @@
 // The content contract of the generated game: every resource the scenes and
-// the code name exists, and every stage hides its cats fairly: partly, never
-// wholly, with the face in sight and a tap on what shows of a cat finding it.
+// the code name exists, every stage hides its cats fairly: partly, never
+// wholly, with the face in sight and a tap on what shows of a cat finding it;
+// later stages hide them harder, and no two stages share a layout.
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +25,7 @@
 #include "content/assetgen/Masks.h"
 
 #include "game/stage/SceneNames.h"
+#include "game/stage/StageInfo.h"
 #include "platform/Ui.h"
 #include "tests/support/TestWorld.h"
 
@@ -112,6 +115,122 @@ class Pictures {
     std::map<std::string, content::Mask> masks_;
 };
 
+float median(std::vector<float> v) {
+    if (v.empty()) {
+        return 0;
+    }
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The share in sight and the area of every cat of a set of stages.
+struct CatFigures {
+    std::vector<float> visible;
+    std::vector<float> area;
+
+    void add(const CatFigures& o) {
+        visible.insert(visible.end(), o.visible.begin(), o.visible.end());
+        area.insert(area.end(), o.area.begin(), o.area.end());
+    }
+};
+
+// Later stages hide their cats harder: in the last ten a cat shows at least
+// 0.15 less of itself than in the first ten, at most three quarters of their
+// area, and each difficulty band hides harder than the one before it.
+std::vector<std::string> rampFaults(const std::vector<CatFigures>& stages,
+                                    const std::vector<std::string>& difficulty) {
+    std::vector<std::string> faults;
+    const size_t n = stages.size();
+    if (n < 20) {
+        return {"too few stages for a ramp: " + std::to_string(n)};
+    }
+    CatFigures first, last;
+    for (size_t i = 0; i < 10; ++i) {
+        first.add(stages[i]);
+        last.add(stages[n - 10 + i]);
+    }
+    const float dv = median(first.visible) - median(last.visible);
+    const float ar = median(last.area) / median(first.area);
+    char line[200];
+    if (dv < 0.15f) {
+        std::snprintf(line, sizeof line,
+                      "the last ten stages show %.2f of a cat (median), the first ten %.2f: "
+                      "less than 0.15 apart",
+                      median(last.visible), median(first.visible));
+        faults.emplace_back(line);
+    }
+    if (ar > 0.75f) {
+        std::snprintf(line, sizeof line,
+                      "the last ten stages' cats are %.2f of the first ten's area (median), "
+                      "more than 0.75",
+                      ar);
+        faults.emplace_back(line);
+    }
+    const std::vector<std::string> bands = {"easy", "medium", "hard"};
+    std::string previous;
+    CatFigures before;
+    for (const std::string& band : bands) {
+        CatFigures here;
+        for (size_t i = 0; i < n; ++i) {
+            if (difficulty[i] == band) {
+                here.add(stages[i]);
+            }
+        }
+        if (here.visible.empty()) {
+            faults.push_back("no stage is " + band);
+            continue;
+        }
+        if (!previous.empty() && (median(here.visible) >= median(before.visible) ||
+                                  median(here.area) >= median(before.area))) {
+            faults.push_back("the " + band + " stages hide their cats no harder than the " +
+                             previous + " ones");
+        }
+        previous = band;
+        before = here;
+    }
+    return faults;
+}
+
+TEST(ContentCheckTest, RampFaultsNameWhatIsMissing) {
+    auto stage = [](float visible, float area) {
+        CatFigures f;
+        for (int k = 0; k < 5; ++k) {
+            f.visible.push_back(visible + 0.01f * static_cast<float>(k - 2));
+            f.area.push_back(area + static_cast<float>(k - 2));
+        }
+        return f;
+    };
+    // Thirty stages: easy, medium, hard, ten each, as the figures given say.
+    auto run = [&](float easyV, float easyA, float hardV, float hardA) {
+        std::vector<CatFigures> stages;
+        std::vector<std::string> bands;
+        for (int i = 0; i < 30; ++i) {
+            const float t = static_cast<float>(i / 10) / 2;
+            stages.push_back(stage(easyV + (hardV - easyV) * t, easyA + (hardA - easyA) * t));
+            bands.push_back(i < 10 ? "easy" : i < 20 ? "medium" : "hard");
+        }
+        return rampFaults(stages, bands);
+    };
+    EXPECT_TRUE(run(0.7f, 18000, 0.5f, 12000).empty());
+    struct Case {
+        float easyV, easyA, hardV, hardA;
+        const char* says;
+    } cases[] = {
+        {0.64f, 17966, 0.65f, 18411, "less than 0.15 apart"},
+        {0.7f, 18000, 0.6f, 12000, "less than 0.15 apart"},
+        {0.7f, 18000, 0.5f, 14000, "more than 0.75"},
+        {0.5f, 12000, 0.7f, 18000, "no harder than the easy"},
+    };
+    for (const Case& c : cases) {
+        std::string all;
+        for (const std::string& fault : run(c.easyV, c.easyA, c.hardV, c.hardA)) {
+            all += fault + "\n";
+        }
+        EXPECT_NE(all.find(c.says), std::string::npos) << c.says << " in:\n" << all;
+    }
+}
+
 struct StageFigures {
     int cats = 0;
     int hidden = 0;  // covered by a fifth of their area or more
@@ -128,6 +247,8 @@ struct StageFigures {
 TEST(ContentCheckTest, EveryStageHidesItsCatsFairly) {
     Pictures pictures;
     std::set<uint64_t> backgrounds;
+    std::vector<CatFigures> perStage;
+    std::vector<std::string> difficulty;
     for (int32_t stage = 1; stage <= game::kStageCount; ++stage) {
         testing_support::TestWorldOptions o;
         o.assets = kAssets;
@@ -142,6 +263,16 @@ TEST(ContentCheckTest, EveryStageHidesItsCatsFairly) {
         const GameObject* front = rt.findObject("/Canvas/ZoomView/Picture/Props");
         const GameObject* background = rt.findObject("/Canvas/ZoomView/Picture/Background");
         ASSERT_TRUE(picture && cats && behind && front && background);
+        // The stage says its place and how hard it is, for the screens that show them.
+        const GameObject* infoObject = rt.findObject("/Canvas/StageInfo");
+        ASSERT_NE(infoObject, nullptr);
+        const auto* info = infoObject->getComponent<game::StageInfo>();
+        ASSERT_NE(info, nullptr);
+        EXPECT_FALSE(info->place.empty());
+        EXPECT_TRUE(info->difficulty == "easy" || info->difficulty == "medium" ||
+                    info->difficulty == "hard")
+            << info->difficulty;
+        difficulty.push_back(info->difficulty);
         // Behind the cats, then the cats, then in front of them.
         auto at = [&](const GameObject* child) {
             for (size_t i = 0; i < picture->children().size(); ++i) {
@@ -199,6 +330,7 @@ TEST(ContentCheckTest, EveryStageHidesItsCatsFairly) {
         }
 
         StageFigures fig;
+        CatFigures catFigures;
         fig.behind = behind->children().size();
         fig.front = front->children().size();
         std::vector<content::Placed> placed;
@@ -208,6 +340,23 @@ TEST(ContentCheckTest, EveryStageHidesItsCatsFairly) {
         std::vector<content::Placed> frontPlaced;
         for (const auto& prop : front->children()) {
             frontPlaced.push_back(placedOf(*prop, pictures.of(*prop)));
+        }
+        // The view's edges cut what reaches past them: a cat sitting low shows only above.
+        const GameObject* view = rt.findObject("/Canvas/ZoomView");
+        ASSERT_NE(view, nullptr);
+        const content::Mask none;
+        const content::Placed frame = placedOf(*view, none);
+        const float vx0 = std::min(frame.x, frame.x + frame.ax);
+        const float vx1 = std::max(frame.x, frame.x + frame.ax);
+        const float vy0 = std::min(frame.y, frame.y + frame.dy);
+        const float vy1 = std::max(frame.y, frame.y + frame.dy);
+        constexpr float kFar = 1e5f;
+        for (const content::Placed& outside :
+             {content::Placed{nullptr, -kFar, vy0, 2 * kFar, 0, 0, -kFar},
+              content::Placed{nullptr, -kFar, vy1 + kFar, 2 * kFar, 0, 0, -kFar},
+              content::Placed{nullptr, vx0 - kFar, kFar, kFar, 0, 0, -2 * kFar},
+              content::Placed{nullptr, vx1, kFar, kFar, 0, 0, -2 * kFar}}) {
+            frontPlaced.push_back(outside);
         }
         float smallest = 1e12f, largest = 0;
         for (size_t i = 0; i < placed.size(); ++i) {
@@ -225,7 +374,8 @@ TEST(ContentCheckTest, EveryStageHidesItsCatsFairly) {
             EXPECT_GE(1 - c.covered, 0.25f) << cat.name();
             EXPECT_GE(c.faceVisible, 0.3f) << cat.name();
             ASSERT_TRUE(c.canTap) << cat.name();
-            // A tap on what can be seen of it finds it, on most of what can be seen.
+            // A tap on what can be seen of it finds it, on nearly all of what can be seen:
+            // a cat's rectangle takes taps, and a nearer cat's corners may reach over it.
             int found = 0, tried = 0;
             for (int j = 0; j < 16; ++j) {
                 for (int k = 0; k < 16; ++k) {
@@ -245,22 +395,328 @@ TEST(ContentCheckTest, EveryStageHidesItsCatsFairly) {
             }
             const float tapShare = tried == 0 ? 0 : static_cast<float>(found) / tried;
             fig.leastTap = std::min(fig.leastTap, tapShare);
-            EXPECT_GE(tapShare, 0.5f) << cat.name();
+            EXPECT_GE(tapShare, 0.85f) << cat.name();
+            catFigures.visible.push_back(1 - c.covered);
+            catFigures.area.push_back(areaOf(placed[i]));
             smallest = std::min(smallest, areaOf(placed[i]));
             largest = std::max(largest, areaOf(placed[i]));
         }
         fig.sizeRatio = largest / smallest;
         std::printf(
-            "%s: cats %d, hidden by 20%%+ %d, least visible %.0f%%, least face %.0f%%, "
-            "least tappable %.0f%%, largest/smallest %.2f, props %zu behind + %zu in front\n",
-            name.c_str(), fig.cats, fig.hidden, fig.leastVisible * 100, fig.leastFace * 100,
-            fig.leastTap * 100, fig.sizeRatio, fig.behind, fig.front);
+            "%s (%s): cats %d, hidden by 20%%+ %d, median visible %.0f%%, least visible %.0f%%, "
+            "least face %.0f%%, least tappable %.0f%%, median area %.0f, largest/smallest %.2f, "
+            "props %zu behind + %zu in front\n",
+            name.c_str(), info->difficulty.c_str(), fig.cats, fig.hidden,
+            median(catFigures.visible) * 100, fig.leastVisible * 100, fig.leastFace * 100,
+            fig.leastTap * 100, median(catFigures.area), fig.sizeRatio, fig.behind, fig.front);
+        perStage.push_back(std::move(catFigures));
         EXPECT_GE(fig.hidden * 2, fig.cats);
         EXPECT_GE(fig.sizeRatio, 1.6f);
         EXPECT_GE(fig.behind + fig.front, 40u);
         EXPECT_GT(fig.behind, 0u);
         EXPECT_GT(fig.front, 0u);
     }
+    // The ramp, by band and between the first and last ten stages.
+    for (const char* band : {"easy", "medium", "hard"}) {
+        CatFigures all;
+        int count = 0;
+        for (size_t i = 0; i < perStage.size(); ++i) {
+            if (difficulty[i] == band) {
+                all.add(perStage[i]);
+                ++count;
+            }
+        }
+        std::printf("%s: %d stages, median visible %.2f, median area %.0f\n", band, count,
+                    median(all.visible), median(all.area));
+    }
+    for (size_t i = 1; i < difficulty.size(); ++i) {
+        const auto rank = [](const std::string& d) {
+            return d == "easy" ? 0 : d == "medium" ? 1 : 2;
+        };
+        EXPECT_LE(rank(difficulty[i - 1]), rank(difficulty[i]))
+            << game::stageSceneName(static_cast<int32_t>(i + 1)) << " is " << difficulty[i]
+            << " after a " << difficulty[i - 1] << " stage";
+    }
+    if (perStage.size() >= 20) {
+        CatFigures first, last;
+        for (size_t i = 0; i < 10; ++i) {
+            first.add(perStage[i]);
+            last.add(perStage[perStage.size() - 10 + i]);
+        }
+        std::printf(
+            "first ten stages: median visible %.2f, median area %.0f; last ten: %.2f, %.0f "
+            "(%.2f less in sight, %.2f of the area)\n",
+            median(first.visible), median(first.area), median(last.visible), median(last.area),
+            median(first.visible) - median(last.visible), median(last.area) / median(first.area));
+    }
+    for (const std::string& fault : rampFaults(perStage, difficulty)) {
+        ADD_FAILURE() << fault;
+    }
 }
 
 }  // namespace
+
+namespace {
+namespace layout {
+
+// A stage picture's layout, blind to its palette and light: the picture in grey,
+// each pixel against the contrast around it, and the strength of its
+// horizontal and vertical edges gathered on a coarse grid.
+constexpr int kStep = 8;   // picture pixels per grey pixel
+constexpr int kReach = 3;  // grey pixels either side that set the local contrast
+constexpr int kCell = 5;   // grey pixels per grid cell
+struct Map {
+    int width = 0, height = 0;  // of each of the two grids
+    std::vector<float> v;       // the vertical edges' grid, then the horizontal ones'
+
+    Map mirrored() const {
+        Map m = *this;
+        for (int y = 0; y < 2 * height; ++y) {
+            std::reverse(m.v.begin() + y * width, m.v.begin() + (y + 1) * width);
+        }
+        return m;
+    }
+};
+
+// To mean 0 and spread 1.
+void normalise(std::vector<float>::iterator begin, std::vector<float>::iterator end) {
+    const float n = static_cast<float>(end - begin);
+    float mean = 0;
+    for (auto it = begin; it != end; ++it) {
+        mean += *it;
+    }
+    mean /= n;
+    float spread = 0;
+    for (auto it = begin; it != end; ++it) {
+        *it -= mean;
+        spread += *it * *it;
+    }
+    spread = std::sqrt(spread / n);
+    for (auto it = begin; it != end; ++it) {
+        *it = spread > 0 ? *it / spread : 0;
+    }
+}
+
+Map edgesOf(cairo_surface_t* s) {
+    cairo_surface_flush(s);
+    const int w = cairo_image_surface_get_width(s) / kStep;
+    const int h = cairo_image_surface_get_height(s) / kStep;
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    std::vector<float> grey(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            float sum = 0;
+            for (int j = 0; j < kStep; ++j) {
+                const auto* row = reinterpret_cast<const uint32_t*>(
+                    data + static_cast<ptrdiff_t>(y * kStep + j) * stride);
+                for (int i = 0; i < kStep; ++i) {
+                    const uint32_t p = row[x * kStep + i];
+                    sum += 0.299f * static_cast<float>((p >> 16) & 0xff) +
+                           0.587f * static_cast<float>((p >> 8) & 0xff) +
+                           0.114f * static_cast<float>(p & 0xff);
+                }
+            }
+            grey[static_cast<size_t>(y * w + x)] = sum / (kStep * kStep);
+        }
+    }
+    auto at = [&](const std::vector<float>& g, int x, int y) {
+        return g[static_cast<size_t>(y * w + x)];
+    };
+    // Contrast-normalised: a dim corner's edges count as much as a bright one's.
+    std::vector<float> local(grey.size());
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            float sum = 0, squares = 0;
+            int n = 0;
+            for (int j = std::max(0, y - kReach); j <= std::min(h - 1, y + kReach); ++j) {
+                for (int i = std::max(0, x - kReach); i <= std::min(w - 1, x + kReach); ++i) {
+                    sum += at(grey, i, j);
+                    squares += at(grey, i, j) * at(grey, i, j);
+                    ++n;
+                }
+            }
+            const float mean = sum / static_cast<float>(n);
+            const float spread =
+                std::sqrt(std::max(0.0f, squares / static_cast<float>(n) - mean * mean));
+            local[static_cast<size_t>(y * w + x)] = (at(grey, x, y) - mean) / (spread + 8);
+        }
+    }
+    Map m;
+    m.width = (w - 2) / kCell;
+    m.height = (h - 2) / kCell;
+    const size_t cells = static_cast<size_t>(m.width) * static_cast<size_t>(m.height);
+    m.v.assign(2 * cells, 0);
+    for (int y = 1; y < h - 1; ++y) {
+        for (int x = 1; x < w - 1; ++x) {
+            const int cx = (x - 1) / kCell, cy = (y - 1) / kCell;
+            if (cx >= m.width || cy >= m.height) {
+                continue;
+            }
+            auto g = [&](int i, int j) { return at(local, i, j); };
+            const float gx = g(x + 1, y - 1) + 2 * g(x + 1, y) + g(x + 1, y + 1) - g(x - 1, y - 1) -
+                             2 * g(x - 1, y) - g(x - 1, y + 1);
+            const float gy = g(x - 1, y + 1) + 2 * g(x, y + 1) + g(x + 1, y + 1) - g(x - 1, y - 1) -
+                             2 * g(x, y - 1) - g(x + 1, y - 1);
+            const size_t cell = static_cast<size_t>(cy * m.width + cx);
+            m.v[cell] += std::abs(gx);
+            m.v[cells + cell] += std::abs(gy);
+        }
+    }
+    normalise(m.v.begin(), m.v.begin() + static_cast<long>(cells));
+    normalise(m.v.begin() + static_cast<long>(cells), m.v.end());
+    return m;
+}
+
+Map edgesOf(const fs::path& file) {
+    cairo_surface_t* s = cairo_image_surface_create_from_png(file.c_str());
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        throw std::runtime_error(file.string() + ": not a readable PNG");
+    }
+    Map m = edgesOf(s);
+    cairo_surface_destroy(s);
+    return m;
+}
+
+// The mean of the two grids' correlations.
+float correlation(const Map& a, const Map& b) {
+    float sum = 0;
+    for (size_t i = 0; i < a.v.size(); ++i) {
+        sum += a.v[i] * b.v[i];
+    }
+    return sum / static_cast<float>(a.v.size());
+}
+
+// A mirrored layout is the same layout.
+float likeness(const Map& a, const Map& b, const Map& bMirrored) {
+    return std::max(correlation(a, b), correlation(a, bMirrored));
+}
+
+// Two stages share a layout when their edges correlate this well, either way round.
+constexpr float kSameLayout = 0.5f;
+
+// Pairs of stages still known to share a layout, the lower stage first: the
+// places painted anew for them will take them off. A listed pair that no
+// longer shares its layout fails too, so the list only shrinks.
+constexpr std::pair<int, int> kKnownShared[] = {
+    {1, 11},  {1, 21},  {1, 31},  {1, 41},  {2, 12},  {2, 22},  {2, 32},  {2, 42},  {3, 13},
+    {3, 23},  {3, 33},  {3, 43},  {4, 14},  {4, 24},  {4, 34},  {4, 44},  {5, 15},  {5, 25},
+    {5, 35},  {5, 45},  {6, 16},  {6, 26},  {6, 36},  {6, 46},  {7, 17},  {7, 27},  {7, 37},
+    {7, 47},  {8, 18},  {8, 28},  {8, 48},  {9, 19},  {9, 29},  {9, 49},  {10, 30}, {10, 50},
+    {11, 21}, {11, 31}, {11, 41}, {12, 22}, {12, 32}, {12, 42}, {13, 23}, {13, 33}, {13, 43},
+    {14, 24}, {14, 34}, {14, 44}, {15, 25}, {15, 35}, {15, 45}, {16, 26}, {16, 36}, {16, 46},
+    {17, 27}, {17, 37}, {17, 47}, {18, 28}, {18, 38}, {18, 48}, {19, 29}, {19, 39}, {19, 49},
+    {20, 40}, {20, 50}, {21, 31}, {21, 41}, {22, 32}, {22, 42}, {23, 33}, {23, 43}, {24, 34},
+    {24, 44}, {25, 35}, {25, 45}, {26, 36}, {26, 46}, {27, 37}, {27, 47}, {28, 38}, {28, 48},
+    {29, 49}, {30, 40}, {30, 50}, {31, 41}, {32, 42}, {33, 43}, {34, 44}, {35, 45}, {36, 46},
+    {37, 47}, {38, 48}, {39, 49}, {40, 50},
+};
+
+}  // namespace layout
+}  // namespace
+
+// A small place drawn in a palette and a light: a wall, a floor, shelves and
+// boxes where `layout` puts them.
+layout::Map drawnPlace(int layout, double hue, double light, bool mirrored) {
+    constexpr int kW = 540, kH = 960;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kW, kH);
+    cairo_t* cr = cairo_create(s);
+    if (mirrored) {
+        cairo_translate(cr, kW, 0);
+        cairo_scale(cr, -1, 1);
+    }
+    auto paint = [&](double r, double g, double b) {
+        // The palette turns the colour's channels round; the light dims them.
+        const double c[3] = {r, g, b};
+        const int k = static_cast<int>(hue) % 3;
+        cairo_set_source_rgb(cr, light * c[k], light * c[(k + 1) % 3], light * c[(k + 2) % 3]);
+    };
+    const double ground = layout == 0 ? 620 : 420;
+    paint(0.9, 0.8, 0.6);
+    cairo_paint(cr);
+    paint(0.5, 0.35, 0.2);
+    cairo_rectangle(cr, 0, ground, kW, kH - ground);
+    cairo_fill(cr);
+    for (int k = 0; k < 3; ++k) {
+        paint(0.3, 0.2, 0.1);
+        if (layout == 0) {
+            cairo_rectangle(cr, k % 2 == 0 ? 20 : 260, 150 + 140 * k, 260, 14);
+        } else {
+            cairo_rectangle(cr, 60 + 150 * k, 80, 24, 300);
+        }
+        cairo_fill(cr);
+        paint(0.2, 0.5, 0.8);
+        cairo_rectangle(cr, layout == 0 ? 60 + 160 * k : 30 + 90 * k,
+                        layout == 0 ? 700 : 520 + 120 * k, 80, 70);
+        cairo_fill(cr);
+    }
+    cairo_destroy(cr);
+    layout::Map m = layout::edgesOf(s);
+    cairo_surface_destroy(s);
+    return m;
+}
+
+// The likeness sees a layout in another palette, another light or mirrored as
+// the same, and another layout in the same palette as another.
+TEST(ContentCheckTest, LayoutLikenessIsBlindToPaletteLightAndMirroring) {
+    const layout::Map a = drawnPlace(0, 0, 1, false);
+    for (const layout::Map& same :
+         {drawnPlace(0, 1, 1, false), drawnPlace(0, 2, 0.45, false), drawnPlace(0, 0, 1, true)}) {
+        EXPECT_GE(layout::likeness(a, same, same.mirrored()), layout::kSameLayout);
+    }
+    const layout::Map other = drawnPlace(1, 0, 1, false);
+    EXPECT_LT(layout::likeness(a, other, other.mirrored()), layout::kSameLayout);
+}
+
+TEST(ContentCheckTest, NoTwoStagesShareALayout) {
+    using namespace layout;
+    std::vector<Map> maps, mirrors;
+    for (int32_t stage = 1; stage <= game::kStageCount; ++stage) {
+        maps.push_back(
+            edgesOf(kAssets / ("UI/stage_background_" + std::to_string(stage) + ".png")));
+        mirrors.push_back(maps.back().mirrored());
+    }
+    const std::set<std::pair<int, int>> known(std::begin(kKnownShared), std::end(kKnownShared));
+    std::set<std::pair<int, int>> shared;
+    const size_t n = maps.size();
+    for (size_t a = 0; a < n; ++a) {
+        std::string line = game::stageSceneName(static_cast<int32_t>(a + 1)) + " layout likeness:";
+        float most = -1;
+        size_t like = a;
+        for (size_t b = 0; b < n; ++b) {
+            if (a == b) {
+                line += "   --";
+                continue;
+            }
+            const float r = likeness(maps[a], maps[b], mirrors[b]);
+            char cell[16];
+            std::snprintf(cell, sizeof cell, " %4.2f", r);
+            line += cell;
+            if (r > most) {
+                most = r;
+                like = b;
+            }
+            if (a < b && r >= kSameLayout) {
+                shared.emplace(static_cast<int>(a + 1), static_cast<int>(b + 1));
+            }
+        }
+        std::printf("%s; most like Stage%zu\n", line.c_str(), like + 1);
+    }
+    std::string still;
+    for (const auto& [a, b] : known) {
+        still += " " + std::to_string(a) + "-" + std::to_string(b);
+    }
+    std::printf("stage pairs still known to share a layout (%zu):%s\n", known.size(),
+                still.c_str());
+    for (const auto& pair : shared) {
+        EXPECT_TRUE(known.count(pair) == 1)
+            << "Stage" << pair.first << " and Stage" << pair.second << " share a layout (likeness "
+            << kSameLayout << " or more)";
+    }
+    for (const auto& pair : known) {
+        EXPECT_TRUE(shared.count(pair) == 1)
+            << "Stage" << pair.first << " and Stage" << pair.second
+            << " no longer share a layout: take the pair off the known list";
+    }
+}
