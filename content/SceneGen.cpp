@@ -20,6 +20,7 @@
 #include "content/ScreenContent.h"
 #include "content/StageComposer.h"
 #include "content/assetgen/Props.h"
+#include "game/stage/ArrivalScale.h"
 #include "game/stage/CatStageConst.h"
 #include "game/stage/SceneNames.h"
 
@@ -583,8 +584,14 @@ Json stageScene(int32_t stage, const Composition& c) {
     for (int k = 0; k < 4; ++k) {
         Json slot =
             element("q" + std::to_string(k), -330.0f + 220.0f * static_cast<float>(k), 0, 180, 180);
-        slot["components"] =
-            Json::array({{{"type", "Image"}, {"sprite", nullptr}, {"raycastTarget", false}}});
+        // As large as a found cat at its arrival scale, so that it lands exactly on its picture.
+        using game::kPhoneArrivalScale, game::kTabletArrivalScale;
+        slot["components"] = Json::array(
+            {{{"type", "Image"}, {"sprite", nullptr}, {"raycastTarget", false}},
+             {{"type", "SizeByDevice"},
+              {"phone", vec(kCatSize * kPhoneArrivalScale.x, kCatSize * kPhoneArrivalScale.y)},
+              {"tablet",
+               vec(kCatSize * kTabletArrivalScale.x, kCatSize * kTabletArrivalScale.y)}}});
         slot["children"] = Json::array({particles("Effect", 0, 0, "UI/particle_star", 16, false)});
         question["children"].push_back(slot);
     }

@@ -35,6 +35,7 @@
 #include "game/screen/MissRipple.h"
 #include "game/screen/SafeZone.h"
 #include "game/screen/ScaleButton.h"
+#include "game/screen/SizeByDevice.h"
 #include "game/screen/SlideIn.h"
 #include "game/screen/SwitchDevice.h"
 #include "game/screen/TapParticle.h"
@@ -72,6 +73,7 @@ void registerGameComponents(platform::ComponentRegistry& registry) {
     registry.add<AlbumPrefetch>("AlbumPrefetch");
     registry.add<CloseKakudai>("CloseKakudai");
     registry.add<SwitchDevice>("SwitchDevice");
+    registry.add<SizeByDevice>("SizeByDevice");
     registry.add<KeepLeft>("KeepLeft");
     registry.add<SafeZone>("SafeZone");
     registry.add<ScaleButton>("ScaleButton");
