@@ -30,13 +30,17 @@
 #include "game/menu/BackKey.h"
 #include "game/menu/ClearRewards.h"
 #include "game/menu/Panel.h"
+#include "game/menu/PauseGame.h"
 #include "game/menu/SettingsPanel.h"
+#include "game/menu/ShowTipsAgain.h"
+#include "game/menu/StageButtonsChoice.h"
 #include "game/screen/KeepLeft.h"
 #include "game/screen/MissRipple.h"
 #include "game/screen/SafeZone.h"
 #include "game/screen/ScaleButton.h"
 #include "game/screen/SizeByDevice.h"
 #include "game/screen/SlideIn.h"
+#include "game/screen/StageButtonPlace.h"
 #include "game/screen/SwitchDevice.h"
 #include "game/screen/TapParticle.h"
 #include "game/stage/FoundMark.h"
@@ -47,6 +51,7 @@
 #include "game/stage/MoveStage.h"
 #include "game/stage/RandomCat.h"
 #include "game/stage/SetAnswer.h"
+#include "game/stage/StageTips.h"
 #include "platform/Runtime.h"
 
 // Game code reads no JSON: every component header is included above, with the
@@ -91,6 +96,11 @@ void registerGameComponents(platform::ComponentRegistry& registry) {
     registry.add<QuitGame>("QuitGame");
     registry.add<SettingsPanel>("SettingsPanel");
     registry.add<ResetCollection>("ResetCollection");
+    registry.add<PauseGame>("PauseGame");
+    registry.add<StageButtonPlace>("StageButtonPlace");
+    registry.add<StageButtonsChoice>("StageButtonsChoice");
+    registry.add<StageTips>("StageTips");
+    registry.add<ShowTipsAgain>("ShowTipsAgain");
     registry.add<ClearRewards>("ClearRewards");
 }
 
