@@ -20,6 +20,7 @@
 #include "content/ScreenContent.h"
 #include "content/StageComposer.h"
 #include "content/assetgen/Props.h"
+#include "game/stage/ArrivalScale.h"
 #include "game/stage/CatStageConst.h"
 #include "game/stage/SceneNames.h"
 
@@ -153,7 +154,16 @@ Json privacyButton(float x, float y, const std::string& parentPath) {
     return b;
 }
 
-Json settingsPanel() {
+// Has every stage tip show again; a stage's settings hold it where the
+// home's hold the privacy choices (a stage has no consent form).
+Json tipsButton(float x, float y, const std::string& parentPath) {
+    Json b = button("TipsButton", x, y, 520, 96, "ShowTipsAgain", "Reset", "UI/button",
+                    "Show tips again", parentPath);
+    b["components"][2]["label"] = parentPath + "/TipsButton/Label";
+    return b;
+}
+
+Json settingsPanel(bool onStage = false) {
     const std::string path = "/Canvas/SettingsPanel";
     // Rows 105 units apart: the whole panel fits between a tablet's two banners.
     Json p = panel(
@@ -165,7 +175,7 @@ Json settingsPanel() {
                      toggle("VibrationToggle", 260, -115, path),
                      panelButton("ResetButton", 0, -225, 520, 96, "OpenPanel", "Open",
                                  "Reset collection", "/Canvas/ResetConfirm", path),
-                     privacyButton(0, -330, path),
+                     onStage ? tipsButton(0, -330, path) : privacyButton(0, -330, path),
                      panelButton("CloseButton", 0, -435, 360, 96, "ClosePanel", "Close", "Close",
                                  path, path)}));
     p["components"].push_back({{"type", "SettingsPanel"},
@@ -586,6 +596,70 @@ Json hintButton() {
     return b;
 }
 
+// The stage's pause: its button beside the home button, and the panel it opens
+// over the stopped stage (resume, the settings, where the buttons stand, home).
+constexpr const char* kPausePath = "/Canvas/PauseButton";
+
+Json pauseButton() {
+    Json b = pinned(
+        button("PauseButton", 240, -285, 200, 110, "PauseGame", "Pause", "UI/button", "Pause"), 0,
+        1);
+    b["components"][2]["panel"] = "/Canvas/PausePanel";
+    b["children"][0]["components"][0]["fontSize"] = 36;
+    return b;
+}
+
+Json pausePanel() {
+    const std::string path = "/Canvas/PausePanel";
+    Json resume = button("ResumeButton", 0, 190, 560, 120, "PauseGame", "Resume", "UI/button_play",
+                         "Resume", path);
+    resume["components"][1]["onClick"][0]["target"] = kPausePath;
+    resume["components"].erase(2);
+    Json choice = button("StageButtonsChoice", 0, -90, 640, 120, "StageButtonsChoice", "Next",
+                         "UI/button", "Buttons: top", path);
+    choice["components"][2]["label"] = path + "/StageButtonsChoice/Label";
+    choice["children"][0]["components"][0]["fontSize"] = 44;
+    return panel("PausePanel", "Paused", 355, 40, 820,
+                 Json::array({resume,
+                              panelButton("PauseSettingsButton", 0, 50, 560, 120, "OpenPanel",
+                                          "Open", "Settings", "/Canvas/SettingsPanel", path),
+                              choice,
+                              button("PauseHomeButton", 0, -230, 560, 120, "MoveHome",
+                                     "MoveHomePage", "UI/button_home", "Home", path)}));
+}
+
+// A tip on a ribbon that takes no tap: every tap goes through to the stage.
+Json tip(const std::string& name, float x, float y, const std::string& line) {
+    Json t = element(name, x, y, 820, 120);
+    t["active"] = false;
+    t["components"] = Json::array({image("UI/panel_ribbon", false), text(line, 48)});
+    return t;
+}
+
+// The tips that teach the stage, each shown once: the cats to find, under the
+// question bar's buttons; that they are tapped in the picture; how to zoom.
+Json stageTips() {
+    Json tips = stretched("Tips");
+    tips["children"] =
+        Json::array({pinned(tip("FindTip", 0, -450, "Find these four cats"), 0.5f, 1),
+                     tip("TapTip", 0, 200, "Tap each one in the picture"),
+                     tip("ZoomTip", 0, -100, "Pinch to zoom in")});
+    tips["components"] = Json::array({{{"type", "StageTips"},
+                                       {"answer", "/Canvas/SetAnswer"},
+                                       {"hint", "/Canvas/HintButton"},
+                                       {"view", "/Canvas/ZoomView"},
+                                       {"findTip", "/Canvas/Tips/FindTip"},
+                                       {"tapTip", "/Canvas/Tips/TapTip"},
+                                       {"zoomTip", "/Canvas/Tips/ZoomTip"}}});
+    return tips;
+}
+
+// Stands a stage's button where the player wants the buttons: top or bottom.
+Json placed(Json button, float bottomY) {
+    button["components"].push_back({{"type", "StageButtonPlace"}, {"bottomY", bottomY}});
+    return button;
+}
+
 Json stageScene(int32_t stage, const Composition& c) {
     Json cats = element("Cats", 0, kSceneY, kWidth, kSceneH);
     cats["children"] = Json::array();
@@ -613,8 +687,14 @@ Json stageScene(int32_t stage, const Composition& c) {
     for (int k = 0; k < 4; ++k) {
         Json slot =
             element("q" + std::to_string(k), -330.0f + 220.0f * static_cast<float>(k), 0, 180, 180);
-        slot["components"] =
-            Json::array({{{"type", "Image"}, {"sprite", nullptr}, {"raycastTarget", false}}});
+        // As large as a found cat at its arrival scale, so that it lands exactly on its picture.
+        using game::kPhoneArrivalScale, game::kTabletArrivalScale;
+        slot["components"] = Json::array(
+            {{{"type", "Image"}, {"sprite", nullptr}, {"raycastTarget", false}},
+             {{"type", "SizeByDevice"},
+              {"phone", vec(kCatSize * kPhoneArrivalScale.x, kCatSize * kPhoneArrivalScale.y)},
+              {"tablet",
+               vec(kCatSize * kTabletArrivalScale.x, kCatSize * kTabletArrivalScale.y)}}});
         slot["children"] = Json::array({particles("Effect", 0, 0, "UI/particle_star", 16, false)});
         question["children"].push_back(slot);
     }
@@ -654,14 +734,30 @@ Json stageScene(int32_t stage, const Composition& c) {
     info["components"] = Json::array({{{"type", "StageInfo"},
                                        {"place", theme.title},
                                        {"difficulty", difficultyName(theme.difficulty)}}});
+    // At the bottom, the buttons' middles line up as they do at the top.
     return sceneFile(Json::array(
         {background(picture, 0.8f),
          zoomView(Json::array({stagePicture(picture),
                                stageWing("WingLeft", picture + "_left", -1, c.wingLeft),
                                stageWing("WingRight", picture + "_right", 1, c.wingRight),
                                propLayer("Behind", c.behind), cats, propLayer("Props", c.front)})),
-         hintRing(), question, found, foundMarks(), missRipples(), tapGuard(), loader, randomCat,
-         answer, particles("ClearEffect", 0, 0, "UI/particle_heart", 60, false), homeButton, hint,
+         hintRing(),
+         question,
+         found,
+         foundMarks(),
+         missRipples(),
+         tapGuard(),
+         stageTips(),
+         loader,
+         randomCat,
+         answer,
+         particles("ClearEffect", 0, 0, "UI/particle_heart", 60, false),
+         placed(homeButton, 55),
+         placed(pauseButton(), 55),
+         placed(hint, 40),
+         pausePanel(),
+         settingsPanel(true),
+         resetConfirm(),
          info}));
 }
 
@@ -733,7 +829,11 @@ int main(int argc, char** argv) {
             const Composition c = composition(stage);
             report(stage, c);
             Json scene = stageScene(stage, c);
-            scene["objects"].push_back(backKey(Json::array()));  // Back leaves the stage for home
+            // Back closes the stage's panels, the topmost first, and with none open pauses.
+            Json back = backKey(Json::array(
+                {"/Canvas/ResetConfirm", "/Canvas/SettingsPanel", "/Canvas/PausePanel"}));
+            back["components"][0]["pausePanel"] = "/Canvas/PausePanel";
+            scene["objects"].push_back(std::move(back));
             ok = write(dir, game::stageSceneName(stage), std::move(scene));
         }
     } catch (const std::exception& e) {

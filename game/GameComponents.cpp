@@ -31,12 +31,17 @@
 #include "game/menu/BackKey.h"
 #include "game/menu/ClearRewards.h"
 #include "game/menu/Panel.h"
+#include "game/menu/PauseGame.h"
 #include "game/menu/SettingsPanel.h"
+#include "game/menu/ShowTipsAgain.h"
+#include "game/menu/StageButtonsChoice.h"
 #include "game/screen/KeepLeft.h"
 #include "game/screen/MissRipple.h"
 #include "game/screen/SafeZone.h"
 #include "game/screen/ScaleButton.h"
+#include "game/screen/SizeByDevice.h"
 #include "game/screen/SlideIn.h"
+#include "game/screen/StageButtonPlace.h"
 #include "game/screen/SwitchDevice.h"
 #include "game/screen/TapParticle.h"
 #include "game/stage/FoundMark.h"
@@ -49,6 +54,7 @@
 #include "game/stage/RandomCat.h"
 #include "game/stage/SetAnswer.h"
 #include "game/stage/StageInfo.h"
+#include "game/stage/StageTips.h"
 #include "game/stage/TapGuard.h"
 #include "platform/Runtime.h"
 
@@ -77,6 +83,7 @@ void registerGameComponents(platform::ComponentRegistry& registry) {
     registry.add<AlbumPrefetch>("AlbumPrefetch");
     registry.add<CloseKakudai>("CloseKakudai");
     registry.add<SwitchDevice>("SwitchDevice");
+    registry.add<SizeByDevice>("SizeByDevice");
     registry.add<KeepLeft>("KeepLeft");
     registry.add<SafeZone>("SafeZone");
     registry.add<ScaleButton>("ScaleButton");
@@ -96,6 +103,11 @@ void registerGameComponents(platform::ComponentRegistry& registry) {
     registry.add<QuitGame>("QuitGame");
     registry.add<SettingsPanel>("SettingsPanel");
     registry.add<ResetCollection>("ResetCollection");
+    registry.add<PauseGame>("PauseGame");
+    registry.add<StageButtonPlace>("StageButtonPlace");
+    registry.add<StageButtonsChoice>("StageButtonsChoice");
+    registry.add<StageTips>("StageTips");
+    registry.add<ShowTipsAgain>("ShowTipsAgain");
     registry.add<ClearRewards>("ClearRewards");
 }
 

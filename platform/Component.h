@@ -22,8 +22,9 @@ class ComponentTypeBuilder;
 //               onUpdate; a component of an inactive object waits for activation;
 //   onUpdate  - once per frame while its object is active in the hierarchy;
 //   onDestroy - when its object is destroyed, if onCreate ran;
-//   onPause   - when the app goes to the background (true) or comes back
-//               (false), at once, if onCreate ran and it is not destroyed.
+//   onPause   - when the app goes to the background or the player pauses
+//               (true), and when neither holds any more (false), at once,
+//               if onCreate ran and it is not destroyed.
 // An error thrown from any of them is logged with the component and object
 // names; the frame goes on.
 //

@@ -68,6 +68,8 @@ Runtime::~Runtime() {
 
 void Runtime::step(double dt) {
     time_ += dt;
+    const double played = gamePaused_ ? 0.0 : dt;
+    playTime_ += played;
     frameDelta_ = dt;
     ++frame_;
     events_.clear();
@@ -84,7 +86,7 @@ void Runtime::step(double dt) {
     runStarts();
     runUpdates();
     runRoutines();
-    tweens_.advance(dt, [&](const std::function<void()>& callback) {
+    tweens_.advance(played, [&](const std::function<void()>& callback) {
         guarded("tween callback", nullptr, callback);
     });
     runDestroys();
@@ -165,7 +167,7 @@ void Runtime::startRoutine(GameObject& owner, Routine routine) {
     if (!h) {
         return;
     }
-    RoutineEntry entry{owner.handle().anchor(), h, time_};
+    RoutineEntry entry{owner.handle().anchor(), h, playTime_};
     resume(entry);
     if (entry.coroutine) {
         routines_.push_back(entry);
@@ -191,7 +193,7 @@ void Runtime::resume(RoutineEntry& entry) {
         entry.coroutine = {};
         return;
     }
-    entry.wakeAt = time_ + promise.wait;
+    entry.wakeAt = playTime_ + promise.wait;
     entry.suspendedIn = frame_;
 }
 
@@ -216,7 +218,7 @@ void Runtime::runRoutines() {
             continue;
         }
         // A routine never resumes in the step that suspended it, even after a zero wait.
-        if (e.wakeAt > time_ + kEpsilon || e.suspendedIn == frame_) {
+        if (e.wakeAt > playTime_ + kEpsilon || e.suspendedIn == frame_) {
             continue;
         }
         RoutineEntry copy = e;  // resume may start routines and grow the vector
@@ -482,10 +484,22 @@ bool Runtime::sceneLoadHeld() {
 }
 
 void Runtime::setPaused(bool paused) {
-    if (paused == paused_) {
+    const bool was = this->paused();
+    paused_ = paused;
+    notifyPause(was);
+}
+
+void Runtime::setGamePaused(bool paused) {
+    const bool was = this->paused();
+    gamePaused_ = paused;
+    notifyPause(was);
+}
+
+void Runtime::notifyPause(bool was) {
+    const bool paused = this->paused();
+    if (paused == was) {
         return;
     }
-    paused_ = paused;
     std::vector<std::shared_ptr<Anchor>> live;
     forEachObject([&](const GameObject& o) {
         for (const auto& c : o.components()) {
@@ -512,6 +526,8 @@ void Runtime::performSceneLoad() {
         log_.error(e.what());
         return;
     }
+    // A pause belongs to the scene it was asked in.
+    setGamePaused(false);
     std::vector<GameObject*> old;
     for (auto& r : roots_) {
         if (!r->keepAcrossScenes_) {

@@ -86,6 +86,9 @@ class Runtime {
     const DeviceInfo& device() const { return config_.device; }
     void setDevice(DeviceInfo device) { config_.device = std::move(device); }
     const Input& input() const { return input_; }
+    // This frame's raw pointer events, the mouse's too: for what notices any
+    // press at all without taking it from the buttons.
+    const std::vector<PointerEvent>& pointerEvents() const { return events_; }
     // Sound and vibration as the player's settings scale them.
     AudioOutput& audio() { return settings_.audio(); }
     Vibrator& vibrator() { return settings_.vibrator(); }
@@ -113,6 +116,8 @@ class Runtime {
 
     // Game time in seconds since the runtime started; advanced by step().
     double time() const { return time_; }
+    // Game time less what the player spent paused: what timed waits and tweens count.
+    double playTime() const { return playTime_; }
     // The length of the current frame step.
     double frameDelta() const { return frameDelta_; }
     long frameCount() const { return frame_; }
@@ -140,7 +145,14 @@ class Runtime {
     // The host says when the app goes to the background and comes back; every
     // live component hears it at once through Component::onPause.
     void setPaused(bool paused);
-    bool paused() const { return paused_; }
+    // The player pauses the game (a pause panel): timed waits and tweens stand
+    // still, their time not counting, while input, updates and effects go on.
+    // Components hear it through onPause as they hear the host's, once for
+    // either reason. A scene load ends it.
+    void setGamePaused(bool paused);
+    bool gamePaused() const { return gamePaused_; }
+    // Whether the host or the player has paused the game.
+    bool paused() const { return paused_ || gamePaused_; }
     // Called once per frame step after everything else, to draw.
     std::function<void()> onRender;
 
@@ -229,6 +241,8 @@ class Runtime {
     void runStarts();
     void runUpdates();
     void runRoutines();
+    // Tells every live component when paused() has changed from `was`.
+    void notifyPause(bool was);
     void runDestroys();
     void runPosted();
     void performSceneLoad();
@@ -258,8 +272,10 @@ class Runtime {
 
     bool quitRequested_ = false;
     bool paused_ = false;
+    bool gamePaused_ = false;
     std::vector<SceneHold> sceneHolds_;
     double time_ = 0;
+    double playTime_ = 0;
     double frameDelta_ = 0;
     long frame_ = 0;
     std::string sceneName_;

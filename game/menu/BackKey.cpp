@@ -9,6 +9,7 @@ namespace game {
 void BackKey::describe(platform::ComponentTypeBuilder<BackKey>& type) {
     type.field("panels", &BackKey::panels)
         .field("quitPrompt", &BackKey::quitPrompt)
+        .field("pausePanel", &BackKey::pausePanel)
         .method("Back", &BackKey::Back);
 }
 
@@ -32,6 +33,10 @@ void BackKey::Back() {
         if (runtime().canQuit()) {
             prompt->setActive(true);
         }
+        return;
+    }
+    if (platform::GameObject* pause = pausePanel.get()) {
+        pause->setActive(true);
         return;
     }
     runtime().loadScene(kTopScene);

@@ -14,7 +14,8 @@ namespace game {
 // of `panels` that is shown is hidden, and that is all; with none shown, a
 // screen with a `quitPrompt` (the home screen) shows it where the host can
 // quit and does nothing where it cannot (a web page); any other screen
-// requests "Top". Panels are listed topmost first, so a confirmation closes
+// requests "Top", but for a screen with a `pausePanel` (a stage), which shows
+// it instead. Panels are listed topmost first, so a confirmation closes
 // before the panel below it, and a second Back closes the quit prompt again.
 // While the ad consent form is up, Back does nothing.
 class BackKey : public platform::Component {
@@ -23,6 +24,7 @@ class BackKey : public platform::Component {
 
     std::vector<platform::Handle<platform::GameObject>> panels;
     platform::Handle<platform::GameObject> quitPrompt;
+    platform::Handle<platform::GameObject> pausePanel;
 
     void Back();
 

@@ -14,18 +14,13 @@ namespace game {
 using platform::GameObject;
 using platform::Vec2;
 
-namespace {
-
-// How large an object shows in the world: its rectangle under every scale above it.
-Vec2 worldSize(const GameObject& o) {
+Vec2 Hint::shownSize(const GameObject& o) {
     Vec2 size = o.hasRect() ? o.rectSize() : Vec2{0, 0};
     for (const GameObject* p = &o; p != nullptr; p = p->parent()) {
         size = {size.x * std::abs(p->localScale().x), size.y * std::abs(p->localScale().y)};
     }
     return size;
 }
-
-}  // namespace
 
 void Hint::describe(platform::ComponentTypeBuilder<Hint>& type) {
     type.field("answer", &Hint::answer)
@@ -59,7 +54,8 @@ float Hint::restProgress() const {
     if (restSeconds <= 0) {
         return 1;
     }
-    return std::clamp(static_cast<float>((runtime().time() - since_) / restSeconds), 0.0f, 1.0f);
+    return std::clamp(static_cast<float>((runtime().playTime() - since_) / restSeconds), 0.0f,
+                      1.0f);
 }
 
 GameObject* Hint::unfoundCat(int32_t& order) const {
@@ -84,7 +80,8 @@ GameObject* Hint::unfoundCat(int32_t& order) const {
 }
 
 void Hint::ShowHint() {
-    if (state_ != State::Ready) {
+    // Its key still reaches the button while the pause panel covers it.
+    if (state_ != State::Ready || runtime().gamePaused()) {
         return;
     }
     int32_t order = -1;
@@ -93,7 +90,7 @@ void Hint::ShowHint() {
         return;  // nothing left to point at; the hint stays ready
     }
     state_ = State::Showing;
-    since_ = runtime().time();
+    since_ = runtime().playTime();
     order_ = order;
     target_ = cat->handle();
     bringIntoView(*cat);
@@ -111,7 +108,7 @@ void Hint::bringIntoView(GameObject& cat) {
     }
     const GameObject& box = v->gameObject();
     Vec2 at = cat.worldPosition().xy();
-    float shown = std::max(worldSize(cat).x, worldSize(cat).y);
+    float shown = std::max(shownSize(cat).x, shownSize(cat).y);
     bool outside = !box.containsWorldPoint(at);
     if (shown > 0 && shown < smallSize) {
         v->focus(at, v->zoom() * smallSize / shown);
@@ -125,7 +122,7 @@ void Hint::placeRing(GameObject& cat, double sinceShown) {
     if (r == nullptr) {
         return;
     }
-    Vec2 size = worldSize(cat);
+    Vec2 size = shownSize(cat);
     Vec2 own = r->hasRect() ? r->rectSize() : Vec2{1, 1};
     float span = std::max(size.x, size.y) * 1.3f;
     float pulse = 1 + 0.1f * static_cast<float>(std::sin(sinceShown * 2 * std::numbers::pi * 1.5));
@@ -140,7 +137,7 @@ void Hint::placeRing(GameObject& cat, double sinceShown) {
 
 void Hint::rest() {
     state_ = State::Resting;
-    since_ = runtime().time();
+    since_ = runtime().playTime();
     target_ = nullptr;
     if (GameObject* r = ring.get()) {
         r->setActive(false);
@@ -161,7 +158,7 @@ void Hint::showFill(int step) {
 }
 
 void Hint::onUpdate() {
-    const double now = runtime().time();
+    const double now = runtime().playTime();
     if (state_ == State::Showing) {
         GameObject* cat = target_.get();
         const SetAnswer* a = answer.get();

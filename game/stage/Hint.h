@@ -42,6 +42,9 @@ class Hint : public platform::Component {
 
     void ShowHint();
 
+    // How large an object shows in the world: its rectangle under every scale above it.
+    static platform::Vec2 shownSize(const platform::GameObject& o);
+
     bool ready() const { return state_ == State::Ready; }
     bool showing() const { return state_ == State::Showing; }
     // How far the rest has run, 0 to 1; 1 when the button is ready.

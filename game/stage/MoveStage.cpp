@@ -11,8 +11,23 @@ void MoveStage::describe(platform::ComponentTypeBuilder<MoveStage>& type) {
 }
 
 void MoveStage::MoveRandomStage() {
-    int32_t stage = GetRandomStageNumber(kStageCount);
+    int32_t stage = 0;
+    if (FirstRound()) {
+        platform::PersistentStore& store = runtime().store();
+        stage = kFirstStage;
+        store.setInt(kFirstRoundKey, 1);
+        // Stored as a draw would be, so the second round avoids it.
+        store.setInt(kPreviousStageKey, stage);
+        (void)store.save();
+    } else {
+        stage = GetRandomStageNumber(kStageCount);
+    }
     runtime().loadScene(stageSceneName(stage));
+}
+
+bool MoveStage::FirstRound() const {
+    const platform::PersistentStore& store = runtime().store();
+    return store.getInt(kFirstRoundKey, 0) == 0 && !store.hasKey(kPreviousStageKey);
 }
 
 int32_t MoveStage::GetRandomStageNumber(int32_t maxCount) {
@@ -23,6 +38,7 @@ int32_t MoveStage::GetRandomStageNumber(int32_t maxCount) {
         number = rt.random().range(1, maxCount + 1);
     }
     rt.store().setInt(kPreviousStageKey, number);
+    rt.store().setInt(kFirstRoundKey, 1);
     // A failed save is logged by the store and stays unsaved for the next one; the stage opens.
     (void)rt.store().save();
     return number;

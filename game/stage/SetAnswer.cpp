@@ -10,6 +10,7 @@
 #include "game/audio/BGMPlayer.h"
 #include "game/progress/RevealStore.h"
 #include "game/screen/DeviceClass.h"
+#include "game/stage/ArrivalScale.h"
 #include "game/stage/RandomCat.h"
 #include "game/stage/SceneNames.h"
 #include "platform/ComponentRegistry.h"
@@ -205,8 +206,9 @@ void SetAnswer::PlayAnimation(GameObject& neko, int32_t order) {
     size_t k = SlotIndex(order);
     GameObject& slot = slots[k]->require("SetAnswer.q" + std::to_string(k));
     Handle<platform::ParticleEffect> effect = *effects[k];
-    platform::Vec3 scale =
-        IsTablet(runtime().device()) ? platform::Vec3{1, 1, 1} : platform::Vec3{0.76f, 0.7f, 1};
+    const ArrivalScale arrival =
+        IsTablet(runtime().device()) ? kTabletArrivalScale : kPhoneArrivalScale;
+    const platform::Vec3 scale{arrival.x, arrival.y, 1};
 
     platform::Sequence& seq = runtime().tweens().newSequence(neko);
     platform::Vec3 offset = slot.worldPosition() - neko.worldPosition();

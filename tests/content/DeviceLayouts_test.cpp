@@ -316,7 +316,10 @@ TEST_P(DeviceLayoutsTest_P, EveryPanelFitsOnItsCard) {
     for (auto [scene, panel] : {std::pair{"Top", "/Canvas/SettingsPanel"},
                                 {"Top", "/Canvas/ResetConfirm"},
                                 {"Top", "/Canvas/QuitPrompt"},
-                                {"Album", "/Canvas/Kakudai"}}) {
+                                {"Album", "/Canvas/Kakudai"},
+                                {"Stage1", "/Canvas/PausePanel"},
+                                {"Stage1", "/Canvas/SettingsPanel"},
+                                {"Stage1", "/Canvas/ResetConfirm"}}) {
         SCOPED_TRACE(panel);
         w.open(scene);
         ASSERT_TRUE(
@@ -326,6 +329,29 @@ TEST_P(DeviceLayoutsTest_P, EveryPanelFitsOnItsCard) {
         p->setActive(true);
         w.game().advance(1.0);
         checkShown(w, device, scene, panel);
+    }
+}
+
+// A stage's buttons stand apart, on the screen and in the safe area, in each
+// place the player can put them, with the first round's tips showing.
+TEST_P(DeviceLayoutsTest_P, AStagesButtonsFitAtTheTopAndAtTheBottomForEitherHand) {
+    const DeviceCase& device = GetParam();
+    for (int where : {0, 1, 2}) {
+        SCOPED_TRACE("stage buttons " + std::to_string(where));
+        testing_support::TestWorld w = world(device);
+        platform::Runtime& rt = w.runtime();
+        rt.setScreenSize(device.screen);
+        rt.setSafeArea(device.safe);
+        rt.store().setInt("whisker_hunt_stage_buttons", where);
+        for (const char* scene : {"Stage1", "Stage12"}) {
+            checkScene(w, device, scene);
+        }
+        const platform::GameObject* home = rt.findObject("/Canvas/HomeButton");
+        const platform::GameObject* hint = rt.findObject("/Canvas/HintButton");
+        ASSERT_NE(home, nullptr);
+        ASSERT_NE(hint, nullptr);
+        EXPECT_EQ(home->rect().anchorMin.y, where == 0 ? 1.0f : 0.0f);
+        EXPECT_EQ(hint->rect().anchorMin.x, where == 2 ? 0.0f : 1.0f);
     }
 }
 

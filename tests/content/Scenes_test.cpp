@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "game/stage/MoveStage.h"
 #include "game/stage/RandomCat.h"
 #include "game/stage/SetAnswer.h"
+#include "platform/LayoutDump.h"
 #include "platform/Ui.h"
 #include "tests/support/TestWorld.h"
 
@@ -138,7 +141,9 @@ TEST(ScenesTest, EveryStageHasItsQuestionHomeButtonAndATappableCatPerListId) {
         EXPECT_TRUE(q.imgLoad.alive());
         EXPECT_TRUE(q.q0.alive() && q.q1.alive() && q.q2.alive() && q.q3.alive());
 
-        const auto home = buttonsCalling<game::MoveHome>(rt, "MoveHomePage");
+        auto home = buttonsCalling<game::MoveHome>(rt, "MoveHomePage");
+        // The pause panel's own way home stays hidden until the panel opens.
+        std::erase_if(home, [](const GameObject* o) { return !o->activeInHierarchy(); });
         ASSERT_EQ(home.size(), 1u);
         EXPECT_TRUE(tappable(world, *home.front()));
 
@@ -159,6 +164,54 @@ TEST(ScenesTest, EveryStageHasItsQuestionHomeButtonAndATappableCatPerListId) {
                 EXPECT_NE(o->getComponent<Button>(), nullptr) << neko;
                 EXPECT_TRUE(tappable(world, *o)) << neko;
             }
+        }
+    }
+}
+
+// The box that the layout dump gives the element whose path ends in `suffix`.
+std::optional<std::vector<double>> dumpedBox(const std::string& dump, const std::string& suffix) {
+    std::istringstream lines(dump);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream f(line);
+        std::string path;
+        std::getline(f, path, '\t');
+        if (path.size() >= suffix.size() && path.ends_with(suffix)) {
+            std::vector<double> box(4);
+            f >> box[0] >> box[1] >> box[2] >> box[3];
+            return box;
+        }
+    }
+    return std::nullopt;
+}
+
+// A found cat is scaled on arrival by device class; its slot is sized to match,
+// so the cat covers the slot's faded picture exactly instead of doubling it.
+TEST(ScenesTest, AFoundCatCoversItsSlotExactlyOnAPhoneAndATablet) {
+    for (const char* model : {"iPhone14,2", "iPad13,1"}) {
+        SCOPED_TRACE(model);
+        TestWorldOptions options = generatedAssets();
+        options.device.model = model;
+        TestWorld world(std::move(options));
+        world.open("Stage5");
+        world.game().advance(1.5);
+        const auto questions = objectsWith<game::RandomCat>(world.runtime());
+        ASSERT_EQ(questions.size(), 1u);
+        const int32_t id =
+            questions.front()->getComponent<game::RandomCat>()->selectedCatIds->at(1);
+        const std::string neko = "/neko_" + std::to_string(id);
+        const GameObject* cat = world.runtime().findObject("/Canvas/ZoomView/Picture/Cats" + neko);
+        ASSERT_NE(cat, nullptr);
+        ASSERT_TRUE(world.game().tapObject(cat->path()));
+        world.game().advance(1.5);
+
+        const std::string dump = platform::layoutDump(world.runtime(), {886, 1920});
+        const auto landed = dumpedBox(dump, "/Found" + neko);
+        const auto slot = dumpedBox(dump, "/Question/q1");
+        ASSERT_TRUE(landed.has_value()) << dump;
+        ASSERT_TRUE(slot.has_value()) << dump;
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_NEAR((*landed)[i], (*slot)[i], 1.0) << "box value " << i;
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Tween.h"
 #include "tests/platform/RuntimeProbe.h"
 
 namespace {
@@ -133,6 +134,34 @@ TEST_F(RoutinesTest, RoutineEndsWithItsOwner) {
             rt().destroyNow(*left);
         }
     }
+}
+
+// While the player has paused, waits and tweens stand still and the paused
+// time does not count towards them; game time itself goes on.
+TEST_F(RoutinesTest, ThePlayersPauseHoldsWaitsAndTweensWithoutCountingTheTime) {
+    int steps = 0;
+    bool ended = false;
+    rt().startRoutine(owner, waitOnce(1.0, &steps, &ended));
+    rt().tweens().newSequence(owner).append(
+        platform::moveBy(owner, {100, 0, 0}, 1.0f, platform::Ease::Linear));
+    world.game().advance(0.5, 0.1);
+    const float halfway = owner.worldPosition().x;
+    EXPECT_GT(halfway, 30);
+
+    rt().setGamePaused(true);
+    world.game().advance(3.0, 0.1);
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(owner.worldPosition().x, halfway);
+    EXPECT_GT(rt().time(), rt().playTime() + 2.9);
+
+    rt().setGamePaused(false);
+    world.game().advance(0.4, 0.1);
+    EXPECT_EQ(steps, 1) << "0.9 s of play so far";
+    EXPECT_NEAR(owner.worldPosition().x, halfway + 40, 0.5) << "the move picks up where it stood";
+    world.game().advance(0.1, 0.1);
+    EXPECT_EQ(steps, 2);
+    world.game().advance(0.5, 0.1);
+    EXPECT_NEAR(owner.worldPosition().x, 100, 0.01);
 }
 
 TEST_F(RoutinesTest, ErrorInARoutineIsLoggedAndTheStepGoesOn) {

@@ -114,6 +114,25 @@ TEST_F(SceneLoadingTest, GoingToTheBackgroundAndBackReachesEveryLiveComponentOnc
     EXPECT_EQ(take(), (Lines{"resume old play", "resume old thing"}));
 }
 
+// The player's pause and the host's are one pause to the components: heard
+// when the first begins and when the last ends; a scene load lifts the player's.
+TEST_F(SceneLoadingTest, ThePlayersPauseAndTheHostsAreHeardAsOneAndASceneLoadLiftsThePlayers) {
+    rt().setGamePaused(true);
+    EXPECT_EQ(take(), (Lines{"pause old play", "pause old thing"}));
+    rt().setPaused(true);
+    rt().setPaused(false);
+    EXPECT_EQ(take(), Lines{}) << "the player's pause still holds";
+    EXPECT_TRUE(rt().paused());
+
+    rt().loadScene("Second");
+    world.game().step();
+    EXPECT_EQ(rt().activeSceneName(), "Second");
+    EXPECT_FALSE(rt().gamePaused());
+    EXPECT_FALSE(rt().paused());
+    const Lines heard = take();
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "resume old play"), heard.end());
+}
+
 TEST_F(SceneLoadingTest, LoadRequestedDuringAnUpdateTakesEffectAtTheEndOfTheStep) {
     std::vector<std::string> namesSeen;
     probe::hook() = [&](Probe& p, std::string_view event) {

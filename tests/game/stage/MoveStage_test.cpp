@@ -31,9 +31,10 @@ constexpr const char* kNavScene = R"({"objects": [
 ]})";
 constexpr const char* kEmptyScene = R"({"objects": []})";
 
-// A world showing the navigation scene, with `previous` stored (in memory) beforehand.
+// A world showing the navigation scene, with `previous` stored (in memory)
+// beforehand, for a player past the first round unless `firstRun`.
 struct NavWorld {
-    NavWorld(std::optional<int> previous, std::vector<int32_t> script) {
+    NavWorld(std::optional<int> previous, std::vector<int32_t> script, bool firstRun = false) {
         auto random = std::make_unique<RecordingRandom>(std::move(script));
         rng = random.get();
         TestWorldOptions options;
@@ -43,6 +44,9 @@ struct NavWorld {
         world->open("Nav");
         if (previous) {
             world->runtime().store().setInt("PreviousStageNum", *previous);
+        }
+        if (!firstRun) {
+            world->runtime().store().setInt(MoveStage::kFirstRoundKey, 1);
         }
         rng->calls.clear();
     }
@@ -105,6 +109,31 @@ TEST(MoveStageTest, RandomStageDrawsAvoidingThePreviousOneAndSavesBeforeLoading)
         w.world->game().step();
         EXPECT_EQ(rt.activeSceneName(), c.scene);
     }
+}
+
+// A new player starts on the easiest stage without a draw; an earlier
+// version's player (a previous stage stored, no first-round key) draws as before.
+TEST(MoveStageTest, TheFirstRoundOpensStageOneAndEveryLaterRoundDraws) {
+    NavWorld w(std::nullopt, {1, 1, 9}, true);
+    w.world->writeScene("Stage1", kEmptyScene);
+    w.world->writeScene("Stage9", kEmptyScene);
+    platform::Runtime& rt = w.world->runtime();
+
+    w.nav().getComponent<MoveStage>()->MoveRandomStage();
+    EXPECT_EQ(rt.pendingScene(), std::optional<std::string>("Stage1"));
+    EXPECT_TRUE(w.rng->calls.empty());
+    EXPECT_EQ(w.savedPrevious(), 1);
+
+    // The second round is the usual draw, avoiding stage 1 as the last one drawn.
+    w.nav().getComponent<MoveStage>()->MoveRandomStage();
+    EXPECT_EQ(rt.pendingScene(), std::optional<std::string>("Stage9"));
+    EXPECT_EQ(w.rng->calls.size(), 3u);
+
+    NavWorld earlier(12, {12, 30}, true);
+    earlier.world->writeScene("Stage30", kEmptyScene);
+    earlier.nav().getComponent<MoveStage>()->MoveRandomStage();
+    EXPECT_EQ(earlier.world->runtime().pendingScene(), std::optional<std::string>("Stage30"));
+    EXPECT_EQ(earlier.world->runtime().store().getInt(MoveStage::kFirstRoundKey), 1);
 }
 
 TEST(MoveStageTest, HomeAndAlbumLoadTheirSceneAndLeaveThePreviousStage) {
