@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """What the game's sounds and music measure, from the generated files.
 
-For each .ogg under BGM/ and Sounds/: its length and channels, its integrated
+For each .ogg under BGM/, Sounds/ and Ambience/: its length and channels, its integrated
 loudness (ITU-R BS.1770-4: K-weighting with scipy's filters, 400 ms blocks,
 absolute and relative gates; a sound shorter than a block is one block), its sample peak and true peak (4x oversampled),
 how many samples clip, and the share of its energy above 250 Hz (from a
@@ -32,11 +32,13 @@ except ImportError as e:
     sys.exit(f"audio: {e.name} is missing: install python3-numpy, python3-scipy and "
              "python3-soundfile (scripts/setup.sh bench)")
 
-# The volumes the game plays each kind at (BGMPlayer, SetAnswer, UiSounds, HomeAmbience).
+# The volumes the game plays each kind at (BGMPlayer, SetAnswer, UiSounds,
+# MissRipple, HomeAmbience), before the player's own levels.
 MUSIC_VOLUME = 0.05
 MEOW_VOLUME = 0.2
 UI_VOLUME = 0.25
-AMBIENCE_VOLUME = 0.05
+MISS_VOLUME = 0.35
+AMBIENCE_VOLUME = 0.1
 
 
 def k_weighting(rate):
@@ -122,8 +124,10 @@ def main(argv):
     here = os.path.dirname(os.path.abspath(__file__))
     assets = args[0] if args else os.path.join(here, "..", "build", "dev", "assets")
     music_dir, sounds_dir = os.path.join(assets, "BGM"), os.path.join(assets, "Sounds")
-    if not os.path.isdir(music_dir) or not os.path.isdir(sounds_dir):
-        sys.exit(f"audio: no BGM/ and Sounds/ under {assets}: build the dev preset first")
+    ambience_dir = os.path.join(assets, "Ambience")
+    if not all(os.path.isdir(d) for d in (music_dir, sounds_dir, ambience_dir)):
+        sys.exit(f"audio: no BGM/, Sounds/ and Ambience/ under {assets}: build the dev preset "
+                 "first")
 
     def files(folder):
         names = [n for n in os.listdir(folder) if n.endswith(".ogg")]
@@ -134,9 +138,11 @@ def main(argv):
     for name in files(music_dir):
         rows.append(("music", measure(os.path.join(music_dir, name), MUSIC_VOLUME)))
     for name in files(sounds_dir):
-        kind = "meow" if name[0].isdigit() else "ambience" if name.startswith("home") else "ui"
-        volume = {"meow": MEOW_VOLUME, "ambience": AMBIENCE_VOLUME}.get(kind, UI_VOLUME)
+        kind = "meow" if name[0].isdigit() else "miss" if name == "miss.ogg" else "ui"
+        volume = {"meow": MEOW_VOLUME, "miss": MISS_VOLUME}.get(kind, UI_VOLUME)
         rows.append((kind, measure(os.path.join(sounds_dir, name), volume)))
+    for name in files(ambience_dir):
+        rows.append(("ambience", measure(os.path.join(ambience_dir, name), AMBIENCE_VOLUME)))
 
     print("| file | kind | length | ch | LUFS | in game | peak dBFS | true peak | clipped "
           "| above 250 Hz |")

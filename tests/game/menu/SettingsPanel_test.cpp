@@ -137,8 +137,10 @@ TEST(SettingsPanelTest, SoundsAndVibrationSwitchesAndTheSoundLevelScaleWhatPlays
     EXPECT_TRUE(world.game().vibrator().calls().empty());
 
     tap(world, "/Canvas/SettingsPanel/SoundToggle");
+    const size_t on = world.game().audio().events().size();  // with the switch's own tap
+    EXPECT_EQ(world.game().audio().played().back(), "Sounds/tap");
     rt.audio().play(platform::AudioClip{"clip", "Sounds/0", {}}, 0.2f, false);
-    ASSERT_EQ(world.game().audio().events().size(), before + 1);
+    ASSERT_EQ(world.game().audio().events().size(), on + 1);
     float scaled = world.game().audio().events().back().volume;
     EXPECT_GT(scaled, 0.0f);
     EXPECT_LT(scaled, 0.2f);
