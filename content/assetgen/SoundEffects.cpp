@@ -228,11 +228,16 @@ Pcm synthAmbience() {
     const size_t n = static_cast<size_t>(kAmbienceSeconds * kRate);
 
     // The room: soft noise with its highs rolled off, as through a window.
+    // The same noise twice round: the first lap settles the filter on the loop's own end.
+    std::vector<double> white(n);
+    for (double& w : white) {
+        w = rng.range(-1, 1);
+    }
     std::vector<float> room(n);
     double lp1 = 0, lp2 = 0;
-    for (int lap = 0; lap < 2; ++lap) {  // the first lap settles the filter on the loop's end
+    for (int lap = 0; lap < 2; ++lap) {
         for (size_t i = 0; i < n; ++i) {
-            lp1 += 0.06 * (rng.range(-1, 1) - lp1);
+            lp1 += 0.06 * (white[i] - lp1);
             lp2 += 0.06 * (lp1 - lp2);
             room[i] = static_cast<float>(lp2);
         }
@@ -242,9 +247,10 @@ Pcm synthAmbience() {
     // The purr: a buzz of pulses some 26 a second, on the breath in and
     // louder on the breath out, eight breaths to the loop.
     const double breath = kAmbienceSeconds / 8;
+    // Silent at the loop's seam (between breaths), so one lap joins up.
     std::vector<float> purr(n);
     double phase = 0, body1 = 0, body2 = 0;
-    for (int lap = 0; lap < 2; ++lap) {
+    {
         for (size_t i = 0; i < n; ++i) {
             const double t = static_cast<double>(i) / kRate;
             const double b = std::fmod(t, breath) / breath;  // 0 to 1 over a breath
@@ -283,7 +289,7 @@ Pcm synthAmbience() {
                 ph += f / kRate;
                 chirp[i] = static_cast<float>(sin(ph) * std::sin(kPi * u) * std::sin(kPi * u));
             }
-            mix.add(chirp, at, rng.range(0.05, 0.09));
+            mix.add(chirp, at, rng.range(0.14, 0.24));
             at += len + rng.range(0.04, 0.12);
         }
     }
@@ -297,7 +303,7 @@ Pcm synthAmbience() {
         pcm.samples.push_back(0.5f * (full.samples[i] + full.samples[i + 1]));
     }
     masterLoop(pcm,
-               {.lufs = kAmbienceLufs, .ceiling = 0.5, .highPassHz = 150, .releaseSeconds = 0.06});
+               {.lufs = kAmbienceLufs, .ceiling = 0.8, .highPassHz = 150, .releaseSeconds = 0.06});
     return pcm;
 }
 

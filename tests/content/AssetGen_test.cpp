@@ -23,6 +23,7 @@
 #include "content/assetgen/Loudness.h"
 #include "content/assetgen/Patterns.h"
 #include "content/assetgen/Props.h"
+#include "content/assetgen/SoundEffects.h"
 #include "content/assetgen/Synth.h"
 #include "platform/Resources.h"
 
@@ -177,27 +178,54 @@ TEST(AssetGenTest, MusicLoopsLastAWholeLoopEachInItsOwnTempoAndKey) {
     EXPECT_EQ(keys.size(), static_cast<size_t>(kMusicCount));
 }
 
+// The step across a loop's seam, in each channel, is no bigger than the steps
+// around it (10 ms either side).
+void expectSeamless(const Pcm& pcm) {
+    const size_t n = pcm.frames();
+    const size_t ch = static_cast<size_t>(pcm.channels);
+    auto at = [&](size_t frame, size_t c) { return pcm.samples[(frame % n) * ch + c]; };
+    const size_t span = static_cast<size_t>(pcm.rate / 100);
+    for (size_t c = 0; c < ch; ++c) {
+        double around = 0;
+        for (size_t i = n - span; i < n + span; ++i) {
+            if (i != n - 1) {
+                around = std::max(around, static_cast<double>(std::abs(at(i + 1, c) - at(i, c))));
+            }
+        }
+        EXPECT_LE(std::abs(at(0, c) - at(n - 1, c)), around * 1.5 + 1e-4) << "channel " << c;
+    }
+}
+
 TEST(AssetGenTest, MusicLoopEndsRunOnIntoTheirStarts) {
     for (int track = 0; track < kMusicCount; ++track) {
         SCOPED_TRACE("track " + std::to_string(track));
         Pcm pcm = synthMusic(track);
         ASSERT_EQ(pcm.channels, 2);
-        const size_t n = pcm.frames();
-        auto at = [&](size_t frame, int c) {
-            return pcm.samples[(frame % n) * 2 + static_cast<size_t>(c)];
-        };
-        for (int c = 0; c < 2; ++c) {
-            // The step across the seam is no bigger than the steps around it (10 ms).
-            double around = 0;
-            for (size_t i = n - 441; i < n + 441; ++i) {
-                if (i != n - 1) {
-                    around =
-                        std::max(around, static_cast<double>(std::abs(at(i + 1, c) - at(i, c))));
-                }
-            }
-            EXPECT_LE(std::abs(at(0, c) - at(n - 1, c)), around * 1.5 + 1e-4) << "channel " << c;
-        }
+        expectSeamless(pcm);
     }
+}
+
+// The screens' sounds are short and each its own; the home screen's ambience is
+// a seamless mono loop at its own, soft loudness.
+TEST(AssetGenTest, ScreenSoundsAreShortAndDistinctAndTheAmbienceLoopsSoftly) {
+    std::map<uint64_t, std::string> seen;
+    for (Cue cue : kCues) {
+        const std::string path = cuePath(cue);
+        SCOPED_TRACE(path);
+        const fs::path file = kAssets / (path + ".ogg");
+        OggFacts ogg = readOgg(file);
+        EXPECT_EQ(ogg.channels, 1);
+        EXPECT_GT(ogg.seconds(), 0.05);
+        EXPECT_LT(ogg.seconds(), 3.0);
+        auto [it, fresh] = seen.emplace(fnv1a(readBytes(file)), path);
+        EXPECT_TRUE(fresh) << "same file as " << it->second;
+    }
+    OggFacts ogg = readOgg(kAssets / (std::string(kAmbiencePath) + ".ogg"));
+    EXPECT_EQ(ogg.channels, 1);
+    EXPECT_NEAR(ogg.seconds(), kAmbienceSeconds, 0.001);  // no padding: it loops
+    const Pcm ambience = synthAmbience();
+    expectSeamless(ambience);
+    EXPECT_NEAR(integratedLoudness(ambience), kAmbienceLufs, 0.5);
 }
 
 // The share of a sound's energy at `hz` and above, from Hann-windowed Fourier
