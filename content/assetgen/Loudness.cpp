@@ -41,8 +41,8 @@ Biquad highPass(double hz, double rate) {
     return {1 / a0, -2 / a0, 1 / a0, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
 }
 
-// Runs `f` over channel `c` of `pcm`. Round a loop, the first lap only
-// settles the filter on the loop's own end, so the second joins up.
+// Runs `f` over the samples `x`. Round a loop, the first lap only settles the
+// filter on the loop's own end, so the second joins up.
 void filter(std::vector<double>& x, const Biquad& f, bool loop) {
     double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     std::vector<double> out(x.size());
