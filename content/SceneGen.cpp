@@ -18,6 +18,7 @@
 #include "content/AdsContent.h"
 #include "content/SceneParts.h"
 #include "content/ScreenContent.h"
+#include "content/SoundContent.h"
 #include "content/StageComposer.h"
 #include "content/assetgen/Props.h"
 #include "game/stage/ArrivalScale.h"
@@ -796,7 +797,8 @@ void report(int32_t stage, const Composition& c) {
 }
 
 bool write(const std::filesystem::path& dir, const std::string& name, Json scene) {
-    addTapEffect(scene);  // every screen answers a touch
+    addSounds(scene, name);  // every screen answers its buttons, panels and finds
+    addTapEffect(scene);     // and a touch
     std::filesystem::path file = dir / (name + ".json");
     std::ofstream out(file);
     out << scene.dump(1) << '\n';

@@ -8,6 +8,8 @@
 //   CatReveal        the album grid
 //   Kakudai          the enlarged album card ("enlargement"); CloseKakudai closes it
 //   BGMPlayer        the one music player of a run
+//   UiSounds         a screen's taps, panel chimes, find and clear sounds
+//   HomeAmbience     the home screen's room sound, while no music plays
 //   LargeBanner      the banner across the top, on every device
 //   GoogleAdmob      the banner across the bottom, on tablets only
 //   Inter            the interstitial ad
@@ -28,6 +30,8 @@
 #include "game/album/CatReveal.h"
 #include "game/album/Kakudai.h"
 #include "game/audio/BGMPlayer.h"
+#include "game/audio/HomeAmbience.h"
+#include "game/audio/UiSounds.h"
 #include "game/menu/BackKey.h"
 #include "game/menu/ClearRewards.h"
 #include "game/menu/Panel.h"
@@ -78,6 +82,8 @@ void registerGameComponents(platform::ComponentRegistry& registry) {
     registry.add<StageInfo>("StageInfo");
     registry.add<Hint>("Hint");
     registry.add<BGMPlayer>("BGMPlayer");
+    registry.add<UiSounds>("UiSounds");
+    registry.add<HomeAmbience>("HomeAmbience");
     registry.add<CatReveal>("CatReveal");
     registry.add<Kakudai>("Kakudai");
     registry.add<AlbumPrefetch>("AlbumPrefetch");

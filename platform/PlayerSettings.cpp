@@ -1,6 +1,7 @@
 #include "platform/PlayerSettings.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -49,10 +50,23 @@ void PlayerSettings::setVibrationOn(bool on) {
     store_.setInt(kVibrationOnKey, on ? 1 : 0);
 }
 
+float PlayerSettings::gainOf(int level) {
+    level = clampLevel(level);
+    if (level == 0) {
+        return 0.0f;
+    }
+    // Linear in decibels on each side of the default, which sits at 0 dB.
+    const float db = level >= kDefaultLevel ? kTopDb * static_cast<float>(level - kDefaultLevel) /
+                                                  static_cast<float>(kMaxLevel - kDefaultLevel)
+                                            : kFloorDb * static_cast<float>(kDefaultLevel - level) /
+                                                  static_cast<float>(kDefaultLevel - 1);
+    return std::pow(10.0f, db / 20.0f);
+}
+
 float PlayerSettings::scale(bool loop) const {
     bool on = loop ? musicOn_ : soundOn_;
     int level = loop ? musicLevel_ : soundLevel_;
-    return on ? static_cast<float>(level) / static_cast<float>(kDefaultLevel) : 0.0f;
+    return on ? gainOf(level) : 0.0f;
 }
 
 float PlayerSettings::ScaledAudio::scaled(float volume, bool loop) const {

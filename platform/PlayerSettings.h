@@ -15,9 +15,11 @@ namespace platform {
 // sets its levels as ever and never reads these.
 //
 // Looping voices are music, the rest are sounds. A level runs from 0 to
-// kMaxLevel; kDefaultLevel plays the game's own volumes unchanged, and above
-// it the player raises them (clamped to full scale). A change applies at once
-// to the music playing; the store saves it with its next flush.
+// kMaxLevel and moves the game's volumes in decibels, as an ear hears steps:
+// kDefaultLevel plays them unchanged, kMaxLevel raises them by kTopDb (clamped
+// to full scale), and below the default they fall evenly to kFloorDb at level
+// 1, with level 0 silent. A change applies at once to the music playing; the
+// store saves it with its next flush.
 class PlayerSettings {
   public:
     static constexpr std::string_view kMusicOnKey = "whisker_hunt_settings_music_on";
@@ -27,6 +29,12 @@ class PlayerSettings {
     static constexpr std::string_view kVibrationOnKey = "whisker_hunt_settings_vibration_on";
     static constexpr int kMaxLevel = 100;
     static constexpr int kDefaultLevel = 50;
+    static constexpr float kTopDb = 12;
+    static constexpr float kFloorDb = -40;
+
+    // The gain a level applies to the game's volumes: 0 at level 0, 1 at the
+    // default, kTopDb above it at kMaxLevel. Levels out of range are clamped.
+    static float gainOf(int level);
 
     PlayerSettings(PersistentStore& store, AudioOutput& output, Vibrator& vibrator);
     PlayerSettings(const PlayerSettings&) = delete;

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
 #
-# usage: setup.sh [web|web-test|docs]
+# usage: setup.sh [web|web-test|docs|bench]
 #   web       also the toolchain for the web page (Emscripten, Node.js) and the
 #             encoders of its files (ffmpeg, webp, brotli)
 #   web-test  also what the browser test drives (Chromium, npm)
 #   docs      also what scripts/screens.sh puts its grid together with (ImageMagick,
 #             and the fonts its row titles are set in)
+#   bench     also what bench/audio.sh measures the sounds with (numpy, scipy,
+#             soundfile, and ffmpeg for a second loudness reading)
 set -euo pipefail
 group=${1:-}
 
@@ -24,15 +26,16 @@ case "$group" in
     web) packages+=(emscripten ffmpeg webp brotli) ;;
     web-test) packages+=(emscripten ffmpeg webp brotli chromium) ;;
     docs) packages+=(imagemagick gsfonts) ;;
+    bench) packages+=(python3-numpy python3-scipy python3-soundfile ffmpeg) ;;
     *)
-        echo "usage: setup.sh [web|web-test|docs]" >&2
+        echo "usage: setup.sh [web|web-test|docs|bench]" >&2
         exit 2
         ;;
 esac
 
 missing=()
 # Node.js may come from elsewhere than Debian, npm with it: asked for only when absent.
-if [ -n "$group" ] && ! command -v node >/dev/null; then
+if [ -n "$group" ] && [ "$group" != bench ] && ! command -v node >/dev/null; then
     missing+=(nodejs)
 fi
 if [ "$group" = web-test ] && ! command -v npm >/dev/null; then

@@ -35,9 +35,10 @@ import wave
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 # Pictures the browser itself shows (home screen icons) stay PNG.
 PNG_FOLDERS = ("Icon/",)
-# Music loops: their AAC copies carry a stretch of the loop on both sides, so
-# that the encoder's priming and padding fall outside the part that loops.
-LOOP_FOLDERS = ("BGM/",)
+# Loops (the music, the home screen's ambience): their AAC copies carry a
+# stretch of the loop on both sides, so that the encoder's priming and padding
+# fall outside the part that loops.
+LOOP_FOLDERS = ("BGM/", "Ambience/")
 LOOP_MARGIN = 4096  # sample frames; more than any AAC decoder's delay
 WEBP_ARGS = ["-quiet", "-q", "90", "-m", "4", "-alpha_q", "100", "-sharp_yuv"]
 AAC_KBPS = {1: 48, 2: 96}

@@ -13,6 +13,7 @@
 #include "content/assetgen/Canvas.h"
 #include "content/assetgen/CatArt.h"
 #include "content/assetgen/IconArt.h"
+#include "content/assetgen/SoundEffects.h"
 #include "content/assetgen/Synth.h"
 #include "content/assetgen/UiArt.h"
 #include "content/assetgen/Vorbis.h"
@@ -47,6 +48,15 @@ std::vector<AssetJob> assetJobs() {
     }
     jobs.push_back({"Sounds/miss.ogg", [](const std::filesystem::path& out) {
                         writeOgg(synthMiss(), out, 0.4f, 0x57480300u);
+                    }});
+    for (Cue cue : kCues) {
+        jobs.push_back({cuePath(cue) + ".ogg", [cue](const std::filesystem::path& out) {
+                            writeOgg(synthCue(cue), out, 0.4f,
+                                     0x57480400u + static_cast<uint32_t>(cue));
+                        }});
+    }
+    jobs.push_back({std::string(kAmbiencePath) + ".ogg", [](const std::filesystem::path& out) {
+                        writeOgg(synthAmbience(), out, 0.0f, 0x57480500u);
                     }});
     for (int id = 0; id < kCatCount; ++id) {
         jobs.push_back({"Image/cat/" + std::to_string(id) + ".png",

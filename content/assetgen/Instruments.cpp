@@ -116,8 +116,9 @@ void pluckVoice(std::vector<float>& out, double freq, double, Rng& rng) {
 void bassVoice(std::vector<float>& out, double freq, double dur, Rng&) {
     const SineTable& sin = sine();
     eachFrame(out, freq, [&](double t, double ph) {
-        return (sin(ph) + 0.25 * sin(2 * ph) + 0.08 * sin(3 * ph)) * held(t, dur, 0.006, 0.06) *
-               (0.75 + 0.25 * std::exp(-t / 0.2));
+        // Strong upper partials: on a small speaker the ear hears the bass through them.
+        return (sin(ph) + 0.5 * sin(2 * ph) + 0.3 * sin(3 * ph) + 0.12 * sin(4 * ph)) *
+               held(t, dur, 0.006, 0.06) * (0.75 + 0.25 * std::exp(-t / 0.2));
     });
 }
 
@@ -140,12 +141,13 @@ void bellVoice(std::vector<float>& out, double freq, double, Rng&) {
     });
 }
 
-// The pitch falls from 128 Hz to 48 Hz; the phase is its integral.
+// The pitch falls from 230 Hz to 90 Hz, a thump a small speaker still gives;
+// the phase is its integral.
 void kickVoice(std::vector<float>& out, double, double, Rng&) {
     const SineTable& sin = sine();
     eachFrame(out, 0, [&](double t, double) {
-        double p = 48 * t + 80 * 0.04 * (1 - std::exp(-t / 0.04));
-        return sin(p) * std::exp(-t / 0.13) * smoothstep(t / 0.002);
+        double p = 90 * t + 140 * 0.03 * (1 - std::exp(-t / 0.03));
+        return sin(p) * std::exp(-t / 0.1) * smoothstep(t / 0.002);
     });
 }
 

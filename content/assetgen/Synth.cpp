@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/assetgen/Instruments.h"
+#include "content/assetgen/Loudness.h"
 #include "content/assetgen/Random.h"
 #include "content/assetgen/Tracks.h"
 #include "content/assetgen/Waves.h"
@@ -284,7 +285,6 @@ class LoopBuffer {
             pcm.samples[2 * i] = l_[i];
             pcm.samples[2 * i + 1] = r_[i];
         }
-        normalise(pcm.samples, 0.89);
         return pcm;
     }
 
@@ -406,6 +406,21 @@ Pcm synthMusic(int track) {
             loop.mix(pcm, at(n.beat), t.lead.gain * rng.range(0.85, 1.0), pan);
         }
     }
+    // The counter-voice: the same tune a third below, across the stereo field from the lead.
+    if (t.counter.instrument != nullptr) {
+        const std::string sections = t.counter.sections;
+        for (size_t s = 0; t.form[s] != '\0'; ++s) {
+            if (sections.find(t.form[s]) == std::string::npos) {
+                continue;
+            }
+            for (const Note& n : sectionTune(t, t.form[s], t.chords, static_cast<int>(s) * 4)) {
+                double freq = midiHz(leadRoot + stepToSemitone(n.step - 2));
+                auto pcm = renderNote(*t.counter.instrument, freq, n.beats * beat * 0.9, rng);
+                double pan = -0.35 * std::sin(n.beat * 0.7 + 0.5) - 0.1;
+                loop.mix(pcm, at(n.beat), t.counter.gain * rng.range(0.85, 1.0), pan);
+            }
+        }
+    }
     // Chords, bass and drums, bar by bar.
     for (int bar = 0; bar < info.bars; ++bar) {
         const int degree = t.chords.begin()[static_cast<size_t>(bar) % t.chords.size()];
@@ -467,7 +482,7 @@ Pcm synthMusic(int track) {
                 loop.mix(pcm, at(b0), t.pad.gain, 0);
             }
         }
-        const int bassRoot = notes[0] - 24;
+        const int bassRoot = notes[0] - 12;
         const int fifth = bassRoot + 7;
         auto bass = [&](int note, double when, double beats, double gain) {
             auto pcm = renderNote(*t.bass.instrument, midiHz(note), beats * beat, rng);
@@ -512,7 +527,9 @@ Pcm synthMusic(int track) {
         }
     }
     loop.reverb(t.reverb);
-    return loop.finish();
+    Pcm pcm = loop.finish();
+    masterLoop(pcm, kMusicMastering);
+    return pcm;
 }
 
 }  // namespace content::assetgen

@@ -35,7 +35,8 @@ Pcm synthMiss();
 const TrackInfo& trackInfo(int track);
 
 // Music loop `track` (0 to kMusicCount - 1): stereo, a whole number of bars; played
-// over and over, the last frame runs on into the first.
+// over and over, the last frame runs on into the first. Mastered loud (about
+// -10 LUFS), since the game plays music far below full scale.
 Pcm synthMusic(int track);
 
 }  // namespace content::assetgen

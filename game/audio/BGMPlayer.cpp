@@ -35,6 +35,11 @@ void BGMPlayer::onCreate() {
     source->loop = true;
 }
 
+bool BGMPlayer::playing() const {
+    const platform::AudioSource* source = audioSource_.get();
+    return source != nullptr && source->isPlaying();
+}
+
 void BGMPlayer::PlayBGM() {
     platform::Runtime& rt = runtime();
     int32_t n = rt.random().range(0, kTrackCount);

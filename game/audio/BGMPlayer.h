@@ -37,6 +37,8 @@ class BGMPlayer : public platform::Component {
     static platform::Handle<BGMPlayer>& instance(platform::Runtime& rt);
 
     void PlayBGM();
+    // Whether a track plays (set silent in the settings or not).
+    bool playing() const;
 
   protected:
     void onCreate() override;

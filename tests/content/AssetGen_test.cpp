@@ -4,12 +4,14 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <complex>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <numbers>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -18,8 +20,10 @@
 #include "content/assetgen/AssetJobs.h"
 #include "content/assetgen/Canvas.h"
 #include "content/assetgen/CatArt.h"
+#include "content/assetgen/Loudness.h"
 #include "content/assetgen/Patterns.h"
 #include "content/assetgen/Props.h"
+#include "content/assetgen/SoundEffects.h"
 #include "content/assetgen/Synth.h"
 #include "platform/Resources.h"
 
@@ -161,7 +165,8 @@ TEST(AssetGenTest, MusicLoopsLastAWholeLoopEachInItsOwnTempoAndKey) {
         SCOPED_TRACE("track " + std::to_string(track));
         OggFacts ogg = readOgg(kAssets / "BGM" / (std::to_string(track) + ".ogg"));
         EXPECT_EQ(ogg.channels, 2);
-        EXPECT_GE(ogg.seconds(), 30.0);
+        EXPECT_GE(ogg.seconds(), 60.0);
+        EXPECT_LE(ogg.seconds(), 90.0);
         // The file decodes to exactly the loop: no padding that would leave a gap.
         const TrackInfo& info = trackInfo(track);
         double loop = info.bars * info.beatsPerBar * 60.0 / info.bpm;
@@ -173,26 +178,129 @@ TEST(AssetGenTest, MusicLoopsLastAWholeLoopEachInItsOwnTempoAndKey) {
     EXPECT_EQ(keys.size(), static_cast<size_t>(kMusicCount));
 }
 
+// The step across a loop's seam, in each channel, is no bigger than the steps
+// around it (10 ms either side).
+void expectSeamless(const Pcm& pcm) {
+    const size_t n = pcm.frames();
+    const size_t ch = static_cast<size_t>(pcm.channels);
+    auto at = [&](size_t frame, size_t c) { return pcm.samples[(frame % n) * ch + c]; };
+    const size_t span = static_cast<size_t>(pcm.rate / 100);
+    for (size_t c = 0; c < ch; ++c) {
+        double around = 0;
+        for (size_t i = n - span; i < n + span; ++i) {
+            if (i != n - 1) {
+                around = std::max(around, static_cast<double>(std::abs(at(i + 1, c) - at(i, c))));
+            }
+        }
+        EXPECT_LE(std::abs(at(0, c) - at(n - 1, c)), around * 1.5 + 1e-4) << "channel " << c;
+    }
+}
+
 TEST(AssetGenTest, MusicLoopEndsRunOnIntoTheirStarts) {
     for (int track = 0; track < kMusicCount; ++track) {
         SCOPED_TRACE("track " + std::to_string(track));
         Pcm pcm = synthMusic(track);
         ASSERT_EQ(pcm.channels, 2);
-        const size_t n = pcm.frames();
-        auto at = [&](size_t frame, int c) {
-            return pcm.samples[(frame % n) * 2 + static_cast<size_t>(c)];
-        };
-        for (int c = 0; c < 2; ++c) {
-            // The step across the seam is no bigger than the steps around it (10 ms).
-            double around = 0;
-            for (size_t i = n - 441; i < n + 441; ++i) {
-                if (i != n - 1) {
-                    around =
-                        std::max(around, static_cast<double>(std::abs(at(i + 1, c) - at(i, c))));
+        expectSeamless(pcm);
+    }
+}
+
+// The screens' sounds are short and each its own; the home screen's ambience is
+// a seamless mono loop at its own, soft loudness.
+TEST(AssetGenTest, ScreenSoundsAreShortAndDistinctAndTheAmbienceLoopsSoftly) {
+    std::map<uint64_t, std::string> seen;
+    for (Cue cue : kCues) {
+        const std::string path = cuePath(cue);
+        SCOPED_TRACE(path);
+        const fs::path file = kAssets / (path + ".ogg");
+        OggFacts ogg = readOgg(file);
+        EXPECT_EQ(ogg.channels, 1);
+        EXPECT_GT(ogg.seconds(), 0.05);
+        EXPECT_LT(ogg.seconds(), 3.0);
+        auto [it, fresh] = seen.emplace(fnv1a(readBytes(file)), path);
+        EXPECT_TRUE(fresh) << "same file as " << it->second;
+    }
+    OggFacts ogg = readOgg(kAssets / (std::string(kAmbiencePath) + ".ogg"));
+    EXPECT_EQ(ogg.channels, 1);
+    EXPECT_NEAR(ogg.seconds(), kAmbienceSeconds, 0.001);  // no padding: it loops
+    const Pcm ambience = synthAmbience();
+    expectSeamless(ambience);
+    EXPECT_NEAR(integratedLoudness(ambience), kAmbienceLufs, 0.5);
+}
+
+// The share of a sound's energy at `hz` and above, from Hann-windowed Fourier
+// transforms of blocks that overlap by half, the channels summed.
+double shareAbove(const Pcm& pcm, double hz) {
+    constexpr size_t kBlock = 8192;
+    const size_t n = pcm.frames();
+    std::vector<double> window(kBlock);
+    for (size_t i = 0; i < kBlock; ++i) {
+        window[i] = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / kBlock);
+    }
+    double above = 0, total = 0;
+    std::vector<std::complex<double>> x(kBlock);
+    for (int c = 0; c < pcm.channels; ++c) {
+        for (size_t at = 0; at + kBlock <= n; at += kBlock / 2) {
+            for (size_t i = 0; i < kBlock; ++i) {
+                x[i] = pcm.samples[(at + i) * static_cast<size_t>(pcm.channels) +
+                                   static_cast<size_t>(c)] *
+                       window[i];
+            }
+            // In place, iterative radix 2: the bit-reversed order, then the butterflies.
+            for (size_t i = 1, j = 0; i < kBlock; ++i) {
+                size_t bit = kBlock >> 1;
+                for (; (j & bit) != 0; bit >>= 1) {
+                    j ^= bit;
+                }
+                j ^= bit;
+                if (i < j) {
+                    std::swap(x[i], x[j]);
                 }
             }
-            EXPECT_LE(std::abs(at(0, c) - at(n - 1, c)), around * 1.5 + 1e-4) << "channel " << c;
+            for (size_t len = 2; len <= kBlock; len <<= 1) {
+                const std::complex<double> step =
+                    std::polar(1.0, -2 * std::numbers::pi / static_cast<double>(len));
+                for (size_t i = 0; i < kBlock; i += len) {
+                    std::complex<double> w = 1;
+                    for (size_t k = 0; k < len / 2; ++k, w *= step) {
+                        const std::complex<double> u = x[i + k], v = x[i + k + len / 2] * w;
+                        x[i + k] = u + v;
+                        x[i + k + len / 2] = u - v;
+                    }
+                }
+            }
+            for (size_t k = 1; k <= kBlock / 2; ++k) {
+                const double e = std::norm(x[k]);
+                total += e;
+                above += static_cast<double>(k) * pcm.rate / kBlock >= hz ? e : 0;
+            }
         }
+    }
+    return total > 0 ? above / total : 0;
+}
+
+TEST(AssetGenTest, ShareAboveSplitsTwoTonesByTheirEnergy) {
+    Pcm pcm;
+    pcm.channels = 1;
+    for (int i = 0; i < 4 * kSampleRate; ++i) {
+        const double t = static_cast<double>(i) / kSampleRate;
+        // Equal amplitudes: equal energy either side of 250 Hz.
+        pcm.samples.push_back(static_cast<float>(0.4 * std::sin(2 * std::numbers::pi * 110 * t) +
+                                                 0.4 * std::sin(2 * std::numbers::pi * 880 * t)));
+    }
+    EXPECT_NEAR(shareAbove(pcm, 250), 0.5, 0.01);
+    EXPECT_NEAR(shareAbove(pcm, 1000), 0.0, 0.01);
+}
+
+// Loud enough to be heard at the game's low music volume, with no clipping, and
+// mostly in the range a phone's speaker plays.
+TEST(AssetGenTest, MusicLoopsAreMasteredLoudCleanAndAbovePhoneSpeakersBass) {
+    for (int track = 0; track < kMusicCount; ++track) {
+        SCOPED_TRACE("track " + std::to_string(track));
+        const Pcm pcm = synthMusic(track);
+        EXPECT_NEAR(integratedLoudness(pcm), kMusicMastering.lufs, 0.5);
+        EXPECT_LE(samplePeak(pcm), kMusicMastering.ceiling + 1e-6);
+        EXPECT_GE(shareAbove(pcm, 250), 0.6);
     }
 }
 

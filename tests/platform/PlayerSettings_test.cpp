@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -27,25 +28,44 @@ struct Fixture {
     headless::RecordingVibrator motor;
 };
 
-TEST(PlayerSettingsTest, LevelsScaleTheGamesVolumesAndClampToFullScale) {
+TEST(PlayerSettingsTest, LevelsMoveBothVolumesInDecibelsFromSilenceToTwelveAbove) {
     struct Case {
         int level;
-        float volume;
-        float expected;
+        double db;  // the change to the game's own volume
     };
     const std::vector<Case> cases = {
-        {50, 0.2f, 0.2f},   // the middle mark: the game's own level
-        {100, 0.2f, 0.4f},  // raised
-        {25, 0.2f, 0.1f},  {0, 0.2f, 0.0f}, {100, 0.8f, 1.0f},  // never past full scale
+        {50, 0},    // the default: the game's own level
+        {100, 12},  // the top
+        {75, 6},    // halfway up
+        {1, -40},   // the lowest level that still sounds
+        {25, -40.0 * 25 / 49},
     };
-    for (const Case& c : cases) {
-        Fixture f;
-        PlayerSettings settings(f.store, f.output, f.motor);
-        settings.setMusicLevel(c.level);
-        settings.audio().play(clip("BGM/1"), c.volume, true);
-        ASSERT_EQ(f.output.events().size(), 1u);
-        EXPECT_FLOAT_EQ(f.output.events()[0].volume, c.expected) << c.level << " " << c.volume;
+    for (bool music : {true, false}) {
+        for (const Case& c : cases) {
+            Fixture f;
+            PlayerSettings settings(f.store, f.output, f.motor);
+            music ? settings.setMusicLevel(c.level) : settings.setSoundLevel(c.level);
+            settings.audio().play(clip(music ? "BGM/1" : "Sounds/1"), 0.05f, music);
+            ASSERT_EQ(f.output.events().size(), 1u);
+            EXPECT_NEAR(20 * std::log10(f.output.events()[0].volume / 0.05), c.db, 0.01)
+                << (music ? "music" : "sounds") << " at level " << c.level;
+        }
     }
+}
+
+TEST(PlayerSettingsTest, LevelZeroIsSilentEveryStepIsLouderAndNothingPassesFullScale) {
+    EXPECT_EQ(PlayerSettings::gainOf(0), 0.0f);
+    for (int level = 1; level <= PlayerSettings::kMaxLevel; ++level) {
+        EXPECT_GT(PlayerSettings::gainOf(level), PlayerSettings::gainOf(level - 1)) << level;
+    }
+    Fixture f;
+    PlayerSettings settings(f.store, f.output, f.motor);
+    settings.setMusicLevel(PlayerSettings::kMaxLevel);
+    settings.audio().play(clip("BGM/1"), 0.8f, true);
+    EXPECT_FLOAT_EQ(f.output.events().back().volume, 1.0f);
+    settings.setMusicLevel(0);
+    EXPECT_FLOAT_EQ(f.output.events().back().volume, 0.0f);  // silent, still running
+    EXPECT_EQ(f.output.looping(), std::vector<std::string>{"BGM/1"});
 }
 
 TEST(PlayerSettingsTest, StoredValuesOutOfRangeAreClampedAndMissingOnesAreTheDefaults) {
@@ -72,15 +92,15 @@ TEST(PlayerSettingsTest, AChangeRescalesTheMusicStillPlayingAndNothingStopped) {
     audio.setVolume(second, 0.1f);  // the game's own change is kept as the base
     const size_t before = f.output.events().size();
 
-    settings.setMusicLevel(25);
+    settings.setMusicLevel(75);                       // +6 dB
     ASSERT_EQ(f.output.events().size(), before + 1);  // the stopped voice is left alone
     EXPECT_EQ(f.output.events().back().voice, second);
-    EXPECT_FLOAT_EQ(f.output.events().back().volume, 0.05f);
+    EXPECT_NEAR(f.output.events().back().volume, 0.1995f, 1e-4f);
     settings.setMusicOn(false);
     EXPECT_FLOAT_EQ(f.output.events().back().volume, 0.0f);
     EXPECT_EQ(f.output.looping(), std::vector<std::string>{"BGM/2"});  // silent, not stopped
     settings.setMusicOn(true);
-    EXPECT_FLOAT_EQ(f.output.events().back().volume, 0.05f);
+    EXPECT_NEAR(f.output.events().back().volume, 0.1995f, 1e-4f);
 }
 
 TEST(PlayerSettingsTest, SoundsAndVibrationSwitchedOffAreNotStarted) {

@@ -1372,7 +1372,8 @@ async function checkNoBrowserGestures(player) {
 // shift where the loop starts again.
 async function checkLoopSeam(player) {
     const seam = await player.page.evaluate(async () => {
-        const [name, window_] = Object.entries(window.WH_SITE.loops)[0];
+        // A music track's, not the home ambience's: the music is what loops longest.
+        const [name, window_] = Object.entries(window.WH_SITE.loops).find(([n]) => n.startsWith('BGM/'));
         const decode = async (file) => {
             const bytes = await (await fetch(`assets/${file}`)).arrayBuffer();
             return new OfflineAudioContext(1, 1, 44100).decodeAudioData(bytes);

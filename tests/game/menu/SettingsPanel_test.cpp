@@ -101,10 +101,10 @@ TEST(SettingsPanelTest, MusicSwitchAndLevelApplyAtOnceToThePlayingTrackAndPersis
     tap(world, "/Canvas/SettingsPanel/MusicToggle");
     EXPECT_FLOAT_EQ(lastVolume(audio, voice), 0.05f);
 
-    // Dragging to the right end doubles the game's level; a drag is no tap on the switch.
+    // Dragging to the right end raises the game's level by 12 dB; a drag is no tap on the switch.
     dragBy(world, "/Canvas/SettingsPanel/MusicSlider/Knob", 1000);
     EXPECT_EQ(world.runtime().settings().musicLevel(), PlayerSettings::kMaxLevel);
-    EXPECT_FLOAT_EQ(lastVolume(audio, voice), 0.1f);
+    EXPECT_NEAR(lastVolume(audio, voice), 0.05f * 3.981f, 1e-4f);
     EXPECT_TRUE(world.runtime().settings().musicOn());
     EXPECT_EQ(world.runtime().store().getInt(PlayerSettings::kMusicLevelKey), 100);
     EXPECT_FALSE(world.runtime().store().hasKey(game::SaveKey::REVEAL_CAT_ID_LIST));
@@ -116,7 +116,7 @@ TEST(SettingsPanelTest, MusicSwitchAndLevelApplyAtOnceToThePlayingTrackAndPersis
     world.game().input().tap({centre.x - 160, centre.y});  // the groove is 640 pixels wide here
     world.game().advance(0.1);
     EXPECT_EQ(world.runtime().settings().musicLevel(), 25);
-    EXPECT_FLOAT_EQ(lastVolume(audio, voice), 0.025f);
+    EXPECT_NEAR(lastVolume(audio, voice), 0.05f * 0.0954f, 1e-5f);  // 25 of 49 steps to -40 dB
 }
 
 TEST(SettingsPanelTest, SoundsAndVibrationSwitchesAndTheSoundLevelScaleWhatPlays) {
@@ -137,8 +137,10 @@ TEST(SettingsPanelTest, SoundsAndVibrationSwitchesAndTheSoundLevelScaleWhatPlays
     EXPECT_TRUE(world.game().vibrator().calls().empty());
 
     tap(world, "/Canvas/SettingsPanel/SoundToggle");
+    const size_t on = world.game().audio().events().size();  // with the switch's own tap
+    EXPECT_EQ(world.game().audio().played().back(), "Sounds/tap");
     rt.audio().play(platform::AudioClip{"clip", "Sounds/0", {}}, 0.2f, false);
-    ASSERT_EQ(world.game().audio().events().size(), before + 1);
+    ASSERT_EQ(world.game().audio().events().size(), on + 1);
     float scaled = world.game().audio().events().back().volume;
     EXPECT_GT(scaled, 0.0f);
     EXPECT_LT(scaled, 0.2f);
@@ -182,11 +184,11 @@ TEST(SettingsPanelTest, SettingsOfAnEarlierRunAreShownAndApplied) {
     EXPECT_FALSE(s.musicOn());
     EXPECT_EQ(s.soundLevel(), 100);
     EXPECT_FALSE(s.vibrationOn());
-    EXPECT_FLOAT_EQ(s.scale(false), 2.0f);
+    EXPECT_NEAR(s.scale(false), 3.981f, 1e-3f);  // +12 dB
     second.runtime().audio().play(platform::AudioClip{"clip", "Sounds/0", {}}, 0.2f, false);
     second.runtime().audio().play(platform::AudioClip{"clip", "BGM/1", {}}, 0.05f, true);
     ASSERT_EQ(second.audio().events().size(), 2u);
-    EXPECT_FLOAT_EQ(second.audio().events()[0].volume, 0.4f);
+    EXPECT_NEAR(second.audio().events()[0].volume, 0.2f * 3.981f, 1e-3f);
     EXPECT_FLOAT_EQ(second.audio().events()[1].volume, 0.0f);
 }
 

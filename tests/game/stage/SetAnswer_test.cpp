@@ -47,7 +47,8 @@ constexpr int32_t kD = 21;
 const CatList kQuestion{kA, kB, kC, kD};
 
 // The generated stage, clear and home scenes, an empty scene, and stand-in
-// files for the 16 meows and the 5 tracks (the headless audio reads none of them).
+// files for the 16 meows, the 5 tracks and the home's ambience (the headless audio reads
+// none of them).
 class StageAssets {
   public:
     // The scenes, and stand-in meow and music files unless `clips` is off.
@@ -68,6 +69,7 @@ class StageAssets {
         for (int n = 0; n < 5; ++n) {
             write("BGM/" + std::to_string(n) + ".ogg");
         }
+        write("Ambience/home.ogg");
     }
     const fs::path& root() const { return folder_.path(); }
 
