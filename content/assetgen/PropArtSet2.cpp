@@ -1,0 +1,992 @@
+#include "content/assetgen/PropArtSet2.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "content/assetgen/Canvas.h"
+#include "content/assetgen/PropPen.h"
+
+namespace content::assetgen {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// A closed path through `pts`, its corners rounded.
+void blob(cairo_t* cr, const Polygon& pts, int passes = 3) {
+    pathPolygon(cr, smooth(pts, passes));
+}
+
+}  // namespace
+
+void bedPillow(const Pen& p) {
+    cairo_t* cr = p.cr;
+    blob(cr, {{4, 12}, {50, 4}, {96, 12}, {92, p.h - 6}, {50, p.h - 2}, {8, p.h - 6}});
+    p.paint(hex("#F8F4EE"), 50, p.h / 2, 50);
+    cairo_move_to(cr, 12, p.h * 0.5);
+    cairo_curve_to(cr, 40, p.h * 0.4, 60, p.h * 0.6, 88, p.h * 0.5);
+    stroke(cr, hex("#C7DDF2"), p.lw * 2);
+}
+
+void teddyBear(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color fur = hex("#C98F5F");
+    for (double x : {22.0, 78.0}) {
+        pathEllipse(cr, x, 18, 13, 13);
+        p.paint(fur, x, 18, 13);
+        pathEllipse(cr, x, 18, 6, 6);
+        fill(cr, hex("#E8C39C"));
+    }
+    pathEllipse(cr, 50, p.h - 36, 36, 34);
+    p.paint(fur, 50, p.h - 36, 36);
+    for (double x : {24.0, 76.0}) {
+        pathEllipse(cr, x, p.h - 12, 16, 12);
+        p.paint(fur.darker(0.05), x, p.h - 12, 16);
+    }
+    pathEllipse(cr, 50, 38, 32, 28);
+    p.paint(fur, 50, 38, 32);
+    pathEllipse(cr, 50, 48, 13, 10);
+    p.flat(hex("#E8C39C"));
+    pathEllipse(cr, 50, 44, 5, 4);
+    fill(cr, p.ink);
+    for (double x : {38.0, 62.0}) {
+        pathEllipse(cr, x, 32, 3.5, 4);
+        fill(cr, p.ink);
+    }
+    cairo_move_to(cr, 36, 66);
+    cairo_line_to(cr, 64, 66);
+    cairo_line_to(cr, 50, 76);
+    cairo_close_path(cr);
+    p.flat(hex("#E8707F"));
+}
+
+void quilt(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Polygon shape = {{2, p.h - 2}, {4, 30},  {20, 12},     {46, 20},
+                           {70, 4},      {94, 18}, {98, p.h - 2}};
+    blob(cr, shape);
+    p.paint(hex("#9CC3E6"), 50, p.h / 2, 55);
+    cairo_save(cr);
+    blob(cr, shape);
+    cairo_clip(cr);
+    static constexpr const char* kPatches[] = {"#F7C6D0", "#FCE9B0", "#C7E6C0", "#C7DDF2"};
+    int k = 0;
+    for (double y = 4; y < p.h; y += 22) {
+        for (double x = (k % 2) * 11; x < 100; x += 22, ++k) {
+            cairo_rectangle(cr, x + 2, y + 2, 18, 18);
+            fill(cr, hex(kPatches[k % 4], 0.7));
+        }
+    }
+    for (double y = 4; y < p.h; y += 22) {
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, 100, y);
+    }
+    stroke(cr, hex("#FFFFFF", 0.7), p.lw * 0.6);
+    cairo_restore(cr);
+    blob(cr, shape);
+    p.line(p.lw);
+}
+
+void nightstand(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color wood = hex("#D4B08A");
+    rrect(cr, 10, p.h * 0.45, 80, p.h * 0.55 - 4, 6);
+    p.paint(wood, 50, p.h * 0.7, 45);
+    for (double y : {p.h * 0.55, p.h * 0.76}) {
+        rrect(cr, 18, y, 64, p.h * 0.17, 4);
+        p.flat(wood.lighter(0.1));
+        pathEllipse(cr, 50, y + p.h * 0.085, 4, 4);
+        p.flat(hex("#8E6A4A"));
+    }
+    rrect(cr, 4, p.h * 0.42, 92, 8, 3);
+    p.flat(wood.darker(0.1));
+    // A lamp on top.
+    rrect(cr, 46, p.h * 0.26, 8, p.h * 0.16, 2);
+    p.flat(hex("#A58A72"));
+    cairo_move_to(cr, 26, p.h * 0.28);
+    cairo_line_to(cr, 34, 4);
+    cairo_line_to(cr, 66, 4);
+    cairo_line_to(cr, 74, p.h * 0.28);
+    cairo_close_path(cr);
+    p.paint(hex("#FCE3A0"), 50, p.h * 0.15, 30);
+}
+
+void slippers(const Pen& p) {
+    cairo_t* cr = p.cr;
+    for (double x : {28.0, 72.0}) {
+        pathEllipse(cr, x, p.h / 2 + 4, 22, p.h / 2 - 6);
+        p.paint(hex("#F2B8C6"), x, p.h / 2, 22);
+        pathEllipse(cr, x, p.h / 2 + 12, 14, p.h / 4);
+        p.flat(hex("#FBE3EA"));
+        pathEllipse(cr, x, 10, 9, 7);
+        p.flat(hex("#FFFFFF"));
+    }
+}
+
+void breadBasket(const Pen& p) {
+    cairo_t* cr = p.cr;
+    for (int i = 0; i < 3; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, 28 + i * 22, 32);
+        cairo_rotate(cr, -0.5 + i * 0.5);
+        pathEllipse(cr, 0, -10, 10, 30);
+        p.paint(hex("#E0A463"), 0, -10, 20);
+        for (int k = -1; k <= 1; ++k) {
+            cairo_move_to(cr, -5, -10 + k * 14);
+            cairo_line_to(cr, 5, -16 + k * 14);
+        }
+        stroke(cr, hex("#F5D6A8"), p.lw);
+        cairo_restore(cr);
+    }
+    cairo_move_to(cr, 4, 36);
+    cairo_line_to(cr, 96, 36);
+    cairo_line_to(cr, 84, p.h - 3);
+    cairo_line_to(cr, 16, p.h - 3);
+    cairo_close_path(cr);
+    p.paint(hex("#C98B4A"), 50, 50, 45);
+    for (double y = 44; y < p.h - 6; y += 9) {
+        cairo_move_to(cr, 10, y);
+        cairo_line_to(cr, 90, y);
+    }
+    stroke(cr, hex("#A8703A"), p.lw * 0.6);
+    // The cloth hanging over the rim.
+    cairo_move_to(cr, 8, 34);
+    cairo_line_to(cr, 56, 34);
+    cairo_line_to(cr, 40, 56);
+    cairo_line_to(cr, 16, 50);
+    cairo_close_path(cr);
+    p.flat(hex("#F2A7A7"));
+}
+
+void layerCake(const Pen& p) {
+    cairo_t* cr = p.cr;
+    rrect(cr, 44, p.h - 22, 12, 14, 2);
+    p.flat(hex("#E9E2D6"));
+    pathEllipse(cr, 50, p.h - 6, 30, 5);
+    p.flat(hex("#E9E2D6"));
+    pathEllipse(cr, 50, p.h - 24, 48, 6);
+    p.flat(hex("#F4F1EA"));
+    rrect(cr, 12, 30, 76, p.h - 56, 8);
+    p.paint(hex("#F7C6D0"), 50, 50, 40);
+    rrect(cr, 12, 50, 76, 10, 2);
+    fill(cr, hex("#FFF4F6"));
+    cairo_move_to(cr, 12, 34);
+    for (int i = 0; i < 6; ++i) {
+        cairo_curve_to(cr, 12 + i * 12.7 + 3, 46, 12 + i * 12.7 + 9, 46, 12 + (i + 1) * 12.7, 34);
+    }
+    cairo_line_to(cr, 88, 28);
+    cairo_line_to(cr, 12, 28);
+    cairo_close_path(cr);
+    p.flat(hex("#FFFFFF"));
+    for (double x : {30.0, 50.0, 70.0}) {
+        pathEllipse(cr, x, 20, 7, 7);
+        p.flat(hex("#E8505F"));
+    }
+}
+
+void flourSack(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Polygon sack = {{10, p.h - 2}, {6, 50},  {18, 14}, {34, 4},      {50, 12},
+                          {66, 4},       {82, 14}, {94, 50}, {90, p.h - 2}};
+    blob(cr, sack);
+    p.paint(hex("#EFE3CC"), 50, p.h * 0.55, 55);
+    cairo_move_to(cr, 26, 22);
+    cairo_curve_to(cr, 40, 28, 60, 28, 74, 22);
+    p.line(p.lw * 1.4);
+    // A wheat ear printed on it.
+    cairo_move_to(cr, 50, p.h * 0.85);
+    cairo_line_to(cr, 50, p.h * 0.45);
+    stroke(cr, hex("#C9A56E"), p.lw * 1.2);
+    for (int k = 0; k < 4; ++k) {
+        const double y = p.h * 0.5 + k * 10;
+        pathEllipse(cr, 43, y, 6, 3.5, -0.6);
+        pathEllipse(cr, 57, y, 6, 3.5, 0.6);
+    }
+    fill(cr, hex("#C9A56E"));
+    pathEllipse(cr, 80, p.h - 4, 16, 4);
+    fill(cr, hex("#FFFFFF", 0.8));
+}
+
+void baguetteBin(const Pen& p) {
+    cairo_t* cr = p.cr;
+    for (int i = 0; i < 5; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, 30 + i * 10, p.h * 0.45);
+        cairo_rotate(cr, -0.3 + i * 0.15);
+        rrect(cr, -8, -p.h * 0.42, 16, p.h * 0.5, 8);
+        p.paint(hex(i % 2 == 0 ? "#E0A463" : "#D49250"), 0, -p.h * 0.2, 14);
+        for (int k = 0; k < 4; ++k) {
+            cairo_move_to(cr, -4, -p.h * 0.36 + k * 14);
+            cairo_line_to(cr, 4, -p.h * 0.33 + k * 14);
+        }
+        stroke(cr, hex("#F5D6A8"), p.lw * 0.8);
+        cairo_restore(cr);
+    }
+    cairo_move_to(cr, 14, p.h * 0.45);
+    cairo_line_to(cr, 86, p.h * 0.45);
+    cairo_line_to(cr, 80, p.h - 3);
+    cairo_line_to(cr, 20, p.h - 3);
+    cairo_close_path(cr);
+    p.paint(hex("#9FB4C9"), 50, p.h * 0.7, 40);
+    rrect(cr, 10, p.h * 0.43, 80, 10, 4);
+    p.flat(hex("#B9C8D8"));
+    rrect(cr, 30, p.h * 0.62, 40, 24, 4);
+    p.flat(hex("#F4F1EA"));
+}
+
+void cupcakes(const Pen& p) {
+    cairo_t* cr = p.cr;
+    static constexpr const char* kIcing[] = {"#F7C6D0", "#FFF3C4", "#C9E7F2"};
+    rrect(cr, 2, p.h - 12, 96, 10, 4);
+    p.flat(hex("#E9E2D6"));
+    for (int i = 0; i < 3; ++i) {
+        const double x = 20 + i * 30;
+        cairo_move_to(cr, x - 13, p.h - 36);
+        cairo_line_to(cr, x + 13, p.h - 36);
+        cairo_line_to(cr, x + 10, p.h - 12);
+        cairo_line_to(cr, x - 10, p.h - 12);
+        cairo_close_path(cr);
+        p.flat(hex("#E8B473"));
+        pathEllipse(cr, x, p.h - 42, 15, 12);
+        p.paint(hex(kIcing[i]), x, p.h - 44, 14);
+        pathEllipse(cr, x, p.h - 56, 4, 4);
+        p.flat(hex("#E8505F"));
+    }
+}
+
+void pottedFern(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color leaf = hex("#7DBF6E");
+    for (int i = 0; i < 9; ++i) {
+        const double a = -kPi / 2 + (i - 4) * 0.34;
+        cairo_save(cr);
+        cairo_translate(cr, 50, p.h - 34);
+        cairo_rotate(cr, a);
+        const double len = 54 - std::abs(i - 4) * 4;
+        pathEllipse(cr, len / 2 + 4, 0, len / 2 + 4, 9);
+        p.paint(i % 2 == 0 ? leaf : leaf.lighter(0.12), len / 2, 0, len / 2);
+        for (double t = 10; t < len; t += 8) {
+            cairo_move_to(cr, t, 0);
+            cairo_line_to(cr, t + 5, -7);
+            cairo_move_to(cr, t, 0);
+            cairo_line_to(cr, t + 5, 7);
+        }
+        stroke(cr, leaf.darker(0.25), p.lw * 0.5);
+        cairo_restore(cr);
+    }
+    cairo_move_to(cr, 26, p.h - 36);
+    cairo_line_to(cr, 74, p.h - 36);
+    cairo_line_to(cr, 68, p.h - 3);
+    cairo_line_to(cr, 32, p.h - 3);
+    cairo_close_path(cr);
+    p.paint(hex("#E59A76"), 50, p.h - 20, 26);
+}
+
+void pottedCactus(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color green = hex("#8FC48A");
+    rrect(cr, 38, 6, 24, p.h - 40, 12);
+    p.paint(green, 50, 40, 20);
+    cairo_move_to(cr, 40, p.h * 0.5);
+    cairo_curve_to(cr, 20, p.h * 0.5, 16, p.h * 0.4, 18, p.h * 0.25);
+    cairo_move_to(cr, 60, p.h * 0.42);
+    cairo_curve_to(cr, 80, p.h * 0.42, 84, p.h * 0.34, 82, p.h * 0.2);
+    p.line(p.lw * 5);
+    cairo_move_to(cr, 40, p.h * 0.5);
+    cairo_curve_to(cr, 20, p.h * 0.5, 16, p.h * 0.4, 18, p.h * 0.25);
+    cairo_move_to(cr, 60, p.h * 0.42);
+    cairo_curve_to(cr, 80, p.h * 0.42, 84, p.h * 0.34, 82, p.h * 0.2);
+    stroke(cr, green, p.lw * 3);
+    for (double y = 16; y < p.h - 40; y += 12) {
+        cairo_move_to(cr, 46, y);
+        cairo_line_to(cr, 44, y - 3);
+        cairo_move_to(cr, 54, y + 6);
+        cairo_line_to(cr, 56, y + 3);
+    }
+    stroke(cr, hex("#F4F1EA"), p.lw * 0.6);
+    pathEllipse(cr, 50, 6, 7, 6);
+    p.flat(hex("#F7A8B8"));
+    cairo_move_to(cr, 26, p.h - 36);
+    cairo_line_to(cr, 74, p.h - 36);
+    cairo_line_to(cr, 68, p.h - 3);
+    cairo_line_to(cr, 32, p.h - 3);
+    cairo_close_path(cr);
+    p.paint(hex("#9DB8DB"), 50, p.h - 20, 26);
+}
+
+void seedTray(const Pen& p) {
+    cairo_t* cr = p.cr;
+    for (int i = 0; i < 6; ++i) {
+        const double x = 12 + i * 15.2;
+        cairo_move_to(cr, x, p.h - 20);
+        cairo_curve_to(cr, x - 2, p.h - 30, x + 2, p.h - 36, x, p.h - 42);
+        stroke(cr, hex("#6BAF5E"), p.lw);
+        pathEllipse(cr, x - 5, p.h - 42, 6, 3.5, -0.4);
+        pathEllipse(cr, x + 5, p.h - 44, 6, 3.5, 0.4);
+        p.flat(hex("#9CD38A"));
+    }
+    rrect(cr, 2, p.h - 22, 96, 20, 3);
+    p.paint(hex("#5E6A7A"), 50, p.h - 12, 48);
+    for (int i = 1; i < 6; ++i) {
+        cairo_move_to(cr, 2 + i * 16, p.h - 22);
+        cairo_line_to(cr, 2 + i * 16, p.h - 2);
+    }
+    stroke(cr, hex("#4A5464"), p.lw * 0.6);
+}
+
+void potStack(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color clay = hex("#E59A76");
+    for (int i = 0; i < 4; ++i) {
+        const double y = p.h - 4 - (i + 1) * 22;
+        const double half = 36 - i * 2;
+        cairo_move_to(cr, 50 - half, y);
+        cairo_line_to(cr, 50 + half, y);
+        cairo_line_to(cr, 50 + half - 8, y + 26);
+        cairo_line_to(cr, 50 - half + 8, y + 26);
+        cairo_close_path(cr);
+        p.paint(clay.darker(0.03 * i), 50, y + 12, half);
+        rrect(cr, 50 - half - 3, y - 2, 2 * half + 6, 9, 3);
+        p.flat(clay.lighter(0.08));
+    }
+    // One lying on its side at the foot.
+    pathEllipse(cr, 86, p.h - 14, 10, 12);
+    p.flat(clay.darker(0.2));
+}
+
+void pottedPalm(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color leaf = hex("#8FCB7E");
+    for (int i = 0; i < 7; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, 50, p.h * 0.42);
+        cairo_rotate(cr, -kPi / 2 + (i - 3) * 0.5);
+        pathEllipse(cr, 30, 0, 32, 10);
+        p.paint(i % 2 == 0 ? leaf : leaf.darker(0.08), 30, 0, 30);
+        cairo_move_to(cr, 4, 0);
+        cairo_line_to(cr, 58, 0);
+        stroke(cr, leaf.darker(0.3), p.lw * 0.5);
+        cairo_restore(cr);
+    }
+    rrect(cr, 45, p.h * 0.42, 10, p.h * 0.3, 3);
+    p.flat(hex("#B0835E"));
+    cairo_move_to(cr, 22, p.h * 0.7);
+    cairo_line_to(cr, 78, p.h * 0.7);
+    cairo_line_to(cr, 72, p.h - 3);
+    cairo_line_to(cr, 28, p.h - 3);
+    cairo_close_path(cr);
+    p.paint(hex("#F4F1EA"), 50, p.h * 0.82, 30);
+    rrect(cr, 18, p.h * 0.68, 64, 10, 4);
+    p.flat(hex("#E9E2D6"));
+}
+
+void mooringRope(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color rope = hex("#D8B47A");
+    for (int i = 0; i < 4; ++i) {
+        const double y = p.h - 10 - i * 12;
+        pathEllipse(cr, 50, y, 46 - i * 4, 12);
+        p.paint(rope.darker(0.04 * i), 50, y, 46);
+    }
+    pathEllipse(cr, 50, p.h - 46, 26, 7);
+    p.flat(rope.darker(0.3));
+    cairo_move_to(cr, 80, p.h - 44);
+    cairo_curve_to(cr, 96, p.h - 60, 90, p.h - 80, 70, p.h - 78);
+    p.line(p.lw * 3.2);
+    cairo_move_to(cr, 80, p.h - 44);
+    cairo_curve_to(cr, 96, p.h - 60, 90, p.h - 80, 70, p.h - 78);
+    stroke(cr, rope, p.lw * 1.8);
+}
+
+void lobsterPot(const Pen& p) {
+    cairo_t* cr = p.cr;
+    cairo_move_to(cr, 6, p.h - 4);
+    cairo_line_to(cr, 6, 48);
+    cairo_arc(cr, 50, 48, 44, kPi, 2 * kPi);
+    cairo_line_to(cr, 94, p.h - 4);
+    cairo_close_path(cr);
+    fillPreserve(cr, hex("#6E9AA8", 0.35));
+    p.line(p.lw);
+    cairo_save(cr);
+    cairo_move_to(cr, 6, p.h - 4);
+    cairo_line_to(cr, 6, 48);
+    cairo_arc(cr, 50, 48, 44, kPi, 2 * kPi);
+    cairo_line_to(cr, 94, p.h - 4);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+    for (double x = -40; x < 140; x += 12) {
+        cairo_move_to(cr, x, 0);
+        cairo_line_to(cr, x + 50, p.h);
+        cairo_move_to(cr, x + 50, 0);
+        cairo_line_to(cr, x, p.h);
+    }
+    stroke(cr, hex("#4E6E78"), p.lw * 0.5);
+    cairo_restore(cr);
+    for (double x : {6.0, 50.0, 94.0}) {
+        cairo_move_to(cr, x, p.h - 4);
+        cairo_line_to(cr, x, x == 50 ? 6 : 48);
+    }
+    stroke(cr, hex("#A87C57"), p.lw * 1.6);
+    rrect(cr, 2, p.h - 10, 96, 8, 3);
+    p.flat(hex("#A87C57"));
+    pathEllipse(cr, 50, p.h * 0.6, 14, 10);
+    p.flat(hex("#2E4650"));
+}
+
+void netPile(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Polygon heap = {{2, p.h - 2}, {8, 26},  {30, 8},      {52, 18},
+                          {74, 4},      {94, 24}, {98, p.h - 2}};
+    blob(cr, heap);
+    p.paint(hex("#7FB5A8"), 50, p.h / 2, 55);
+    cairo_save(cr);
+    blob(cr, heap);
+    cairo_clip(cr);
+    for (double x = -60; x < 160; x += 9) {
+        cairo_move_to(cr, x, 0);
+        cairo_curve_to(cr, x + 20, p.h * 0.4, x + 10, p.h * 0.7, x + 30, p.h);
+    }
+    stroke(cr, hex("#5E9486"), p.lw * 0.5);
+    cairo_restore(cr);
+    for (double x : {24.0, 62.0, 84.0}) {
+        pathEllipse(cr, x, p.h * 0.4 + (x - 50) * 0.2, 7, 7);
+        p.flat(hex("#F2A65A"));
+    }
+}
+
+void bollard(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color iron = hex("#5E6678");
+    rrect(cr, 26, 30, 48, p.h - 40, 8);
+    p.paint(iron, 50, 60, 30);
+    pathEllipse(cr, 50, 30, 36, 14);
+    p.paint(iron.lighter(0.1), 50, 26, 36);
+    rrect(cr, 14, p.h - 14, 72, 12, 4);
+    p.flat(iron.darker(0.1));
+    // A rope round its neck.
+    cairo_move_to(cr, 24, 56);
+    cairo_curve_to(cr, 40, 66, 60, 66, 76, 56);
+    cairo_curve_to(cr, 90, 70, 96, p.h - 20, 100, p.h - 10);
+    p.line(p.lw * 3.4);
+    cairo_move_to(cr, 24, 56);
+    cairo_curve_to(cr, 40, 66, 60, 66, 76, 56);
+    cairo_curve_to(cr, 90, 70, 96, p.h - 20, 100, p.h - 10);
+    stroke(cr, hex("#D8B47A"), p.lw * 2);
+}
+
+void lifeBuoy(const Pen& p) {
+    cairo_t* cr = p.cr;
+    rrect(cr, 44, 40, 12, p.h - 44, 3);
+    p.flat(hex("#A87C57"));
+    rrect(cr, 34, p.h - 10, 32, 8, 3);
+    p.flat(hex("#A87C57"));
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 50, 44, 40, 0, 2 * kPi);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, 50, 44, 20, 2 * kPi, 0);
+    p.paint(hex("#FBF4EA"), 50, 44, 40);
+    for (int i = 0; i < 4; ++i) {
+        const double a = i * kPi / 2 + kPi / 4;
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 50, 44, 39, a - 0.35, a + 0.35);
+        cairo_arc_negative(cr, 50, 44, 21, a + 0.35, a - 0.35);
+        cairo_close_path(cr);
+    }
+    p.flat(hex("#E8766A"));
+}
+
+void schoolDesk(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color wood = hex("#D9B98E"), metal = hex("#7B8494");
+    // The chair behind, the desk in front of it.
+    rrect(cr, 58, 14, 34, 30, 6);
+    p.paint(hex("#7EC3F0"), 75, 28, 20);
+    for (double x : {62.0, 86.0}) {
+        rrect(cr, x, 40, 5, p.h - 44, 2);
+        p.flat(metal);
+    }
+    for (double x : {8.0, 66.0}) {
+        rrect(cr, x, 42, 6, p.h - 46, 2);
+        p.flat(metal);
+    }
+    rrect(cr, 6, 52, 66, 16, 3);
+    p.flat(wood.darker(0.1));
+    rrect(cr, 2, 34, 76, 12, 4);
+    p.paint(wood, 40, 40, 40);
+    rrect(cr, 14, 26, 22, 8, 2);
+    p.flat(hex("#F2A7A7"));
+}
+
+void schoolBag(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color c = hex("#E8766A");
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 50, 22, 16, kPi, 2 * kPi);
+    p.line(p.lw * 3.2);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 50, 22, 16, kPi, 2 * kPi);
+    stroke(cr, c.darker(0.2), p.lw * 1.6);
+    rrect(cr, 10, 20, 80, p.h - 24, 26);
+    p.paint(c, 50, p.h / 2, 50);
+    rrect(cr, 22, p.h * 0.55, 56, p.h * 0.34, 12);
+    p.paint(c.lighter(0.15), 50, p.h * 0.7, 30);
+    cairo_move_to(cr, 26, p.h * 0.62);
+    cairo_line_to(cr, 74, p.h * 0.62);
+    stroke(cr, hex("#F5D08A"), p.lw * 1.4);
+    rrect(cr, 30, 40, 40, 10, 5);
+    p.flat(hex("#F5D08A"));
+}
+
+void pencilCup(const Pen& p) {
+    cairo_t* cr = p.cr;
+    static constexpr const char* kLeads[] = {"#E8766A", "#7EC3F0", "#9CCB94", "#F5D08A"};
+    for (int i = 0; i < 4; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, 34 + i * 11, p.h * 0.45);
+        cairo_rotate(cr, -0.3 + i * 0.2);
+        rrect(cr, -5, -p.h * 0.4, 10, p.h * 0.45, 2);
+        p.flat(hex(kLeads[i]));
+        cairo_move_to(cr, -5, -p.h * 0.4);
+        cairo_line_to(cr, 0, -p.h * 0.4 - 12);
+        cairo_line_to(cr, 5, -p.h * 0.4);
+        cairo_close_path(cr);
+        p.flat(hex("#F3D9B1"));
+        cairo_restore(cr);
+    }
+    rrect(cr, 18, p.h * 0.45, 64, p.h * 0.55 - 3, 8);
+    p.paint(hex("#B9A0D6"), 50, p.h * 0.7, 36);
+    pathStar(cr, 50, p.h * 0.72, 10, 4, 5);
+    fill(cr, hex("#F3E6FA"));
+}
+
+void classEasel(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color wood = hex("#C49A72");
+    cairo_move_to(cr, 50, 4);
+    cairo_line_to(cr, 12, p.h - 4);
+    cairo_move_to(cr, 50, 4);
+    cairo_line_to(cr, 88, p.h - 4);
+    cairo_move_to(cr, 50, 4);
+    cairo_line_to(cr, 50, p.h - 10);
+    p.line(p.lw * 3.6);
+    cairo_move_to(cr, 50, 4);
+    cairo_line_to(cr, 12, p.h - 4);
+    cairo_move_to(cr, 50, 4);
+    cairo_line_to(cr, 88, p.h - 4);
+    cairo_move_to(cr, 50, 4);
+    cairo_line_to(cr, 50, p.h - 10);
+    stroke(cr, wood, p.lw * 2);
+    rrect(cr, 8, 22, 84, 66, 4);
+    p.paint(hex("#FBF7EE"), 50, 55, 45);
+    pathEllipse(cr, 40, 50, 18, 16);
+    p.flat(hex("#F5D08A"));
+    cairo_move_to(cr, 14, 80);
+    cairo_curve_to(cr, 40, 64, 60, 70, 86, 60);
+    cairo_line_to(cr, 86, 84);
+    cairo_line_to(cr, 14, 84);
+    cairo_close_path(cr);
+    p.flat(hex("#9CCB94"));
+    rrect(cr, 4, 88, 92, 8, 3);
+    p.flat(wood.darker(0.1));
+}
+
+void abacus(const Pen& p) {
+    cairo_t* cr = p.cr;
+    static constexpr const char* kBeads[] = {"#E8766A", "#F5D08A", "#7EC3F0", "#9CCB94"};
+    rrect(cr, 4, 4, 92, p.h - 8, 6);
+    p.paint(hex("#C49A72"), 50, p.h / 2, 50);
+    rrect(cr, 12, 12, 76, p.h - 24, 3);
+    fill(cr, hex("#FBF4EA"));
+    for (int r = 0; r < 4; ++r) {
+        const double y = 12 + (r + 0.5) * (p.h - 24) / 4;
+        cairo_move_to(cr, 12, y);
+        cairo_line_to(cr, 88, y);
+        p.line(p.lw * 0.6);
+        for (int b = 0; b < 5; ++b) {
+            const double x = (r % 2 == 0 ? 20 : 40) + b * 9.5;
+            pathEllipse(cr, x, y, 5, 6);
+            p.flat(hex(kBeads[r]));
+        }
+    }
+}
+
+void oldSuitcase(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color c = hex("#C98F5F");
+    rrect(cr, 34, 6, 32, 18, 6);
+    p.line(p.lw * 3);
+    rrect(cr, 34, 6, 32, 18, 6);
+    stroke(cr, hex("#8E6A4A"), p.lw * 1.4);
+    rrect(cr, 4, 20, 92, p.h - 24, 10);
+    p.paint(c, 50, p.h / 2, 50);
+    for (double x : {22.0, 78.0}) {
+        rrect(cr, x - 5, 20, 10, p.h - 24, 2);
+        p.flat(c.darker(0.2));
+    }
+    static constexpr const char* kLabels[] = {"#F5D08A", "#A9D3E8"};
+    for (int i = 0; i < 2; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, 42 + i * 16, p.h * 0.55);
+        cairo_rotate(cr, -0.3 + i * 0.5);
+        rrect(cr, -10, -8, 20, 16, 3);
+        p.flat(hex(kLabels[i]));
+        cairo_restore(cr);
+    }
+}
+
+void travelTrunk(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color c = hex("#6F8C9E");
+    cairo_move_to(cr, 4, 34);
+    cairo_curve_to(cr, 4, 6, 96, 6, 96, 34);
+    cairo_line_to(cr, 96, p.h - 4);
+    cairo_line_to(cr, 4, p.h - 4);
+    cairo_close_path(cr);
+    p.paint(c, 50, p.h / 2, 55);
+    rrect(cr, 2, 32, 96, 8, 2);
+    p.flat(hex("#A87C57"));
+    for (double x : {20.0, 80.0}) {
+        rrect(cr, x - 5, 14, 10, p.h - 18, 2);
+        p.flat(hex("#A87C57"));
+    }
+    rrect(cr, 42, 36, 16, 16, 3);
+    p.flat(hex("#E8C36E"));
+}
+
+void ticketMachine(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color c = hex("#E8766A");
+    rrect(cr, 10, 4, 80, p.h - 8, 12);
+    p.paint(c, 50, p.h / 2, 50);
+    rrect(cr, 20, 16, 60, 44, 6);
+    p.flat(hex("#BFE3F5"));
+    for (int r = 0; r < 3; ++r) {
+        for (int k = 0; k < 3; ++k) {
+            pathEllipse(cr, 32 + k * 18, 76 + r * 14, 5, 5);
+            p.flat(hex("#FBF4EA"));
+        }
+    }
+    rrect(cr, 30, 124, 40, 8, 3);
+    p.flat(hex("#4A3439"));
+    rrect(cr, 36, 130, 20, 14, 2);
+    p.flat(hex("#FBF4EA"));
+    rrect(cr, 4, p.h - 14, 92, 10, 3);
+    p.flat(c.darker(0.2));
+}
+
+void porterCart(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color metal = hex("#7B8494");
+    cairo_move_to(cr, 8, 4);
+    cairo_line_to(cr, 8, p.h - 22);
+    cairo_line_to(cr, 92, p.h - 22);
+    p.line(p.lw * 3.4);
+    cairo_move_to(cr, 8, 4);
+    cairo_line_to(cr, 8, p.h - 22);
+    cairo_line_to(cr, 92, p.h - 22);
+    stroke(cr, metal, p.lw * 1.8);
+    // Bags piled on it.
+    rrect(cr, 16, p.h - 60, 70, 38, 6);
+    p.paint(hex("#9CCB94"), 50, p.h - 40, 36);
+    rrect(cr, 24, p.h - 92, 52, 32, 6);
+    p.paint(hex("#F5D08A"), 50, p.h - 76, 28);
+    rrect(cr, 32, p.h - 112, 30, 20, 8);
+    p.paint(hex("#CDB8E6"), 47, p.h - 102, 16);
+    for (double x : {22.0, 80.0}) {
+        pathEllipse(cr, x, p.h - 12, 9, 9);
+        p.flat(hex("#4A4E5E"));
+    }
+}
+
+void hatBox(const Pen& p) {
+    cairo_t* cr = p.cr;
+    rrect(cr, 10, 24, 80, p.h - 28, 4);
+    p.paint(hex("#F2B8C6"), 50, p.h / 2 + 10, 45);
+    for (double x = 20; x < 90; x += 16) {
+        cairo_move_to(cr, x, 28);
+        cairo_line_to(cr, x, p.h - 6);
+    }
+    stroke(cr, hex("#FBE3EA"), p.lw * 1.4);
+    rrect(cr, 4, 14, 92, 14, 5);
+    p.paint(hex("#E59AAB"), 50, 21, 46);
+    cairo_move_to(cr, 40, 14);
+    cairo_curve_to(cr, 30, 0, 46, 0, 50, 12);
+    cairo_curve_to(cr, 54, 0, 70, 0, 60, 14);
+    p.line(p.lw * 3);
+    cairo_move_to(cr, 40, 14);
+    cairo_curve_to(cr, 30, 0, 46, 0, 50, 12);
+    cairo_curve_to(cr, 54, 0, 70, 0, 60, 14);
+    stroke(cr, hex("#7EC3F0"), p.lw * 1.6);
+}
+
+void laundryBasket(const Pen& p) {
+    cairo_t* cr = p.cr;
+    static constexpr const char* kClothes[] = {"#F2A7A7", "#A9CFEA", "#F6D28F", "#C5E3B4"};
+    for (int i = 0; i < 4; ++i) {
+        blob(cr, {{10.0 + i * 20, 34},
+                  {18.0 + i * 20, 10.0 + (i % 2) * 8},
+                  {34.0 + i * 20, 14},
+                  {40.0 + i * 20, 36}});
+        p.paint(hex(kClothes[i]), 24 + i * 20, 24, 16);
+    }
+    cairo_move_to(cr, 2, 30);
+    cairo_line_to(cr, 98, 30);
+    cairo_line_to(cr, 88, p.h - 3);
+    cairo_line_to(cr, 12, p.h - 3);
+    cairo_close_path(cr);
+    p.paint(hex("#FBF7EE"), 50, p.h / 2, 50);
+    for (double y = 44; y < p.h - 10; y += 14) {
+        for (double x = 16; x < 84; x += 14) {
+            rrect(cr, x, y, 8, 6, 2);
+        }
+    }
+    fill(cr, hex("#C8D6DE"));
+    rrect(cr, 0, 26, 100, 10, 4);
+    p.flat(hex("#E9E2D6"));
+}
+
+void detergent(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color c = hex("#7EC3F0");
+    rrect(cr, 30, 4, 30, 20, 4);
+    p.flat(hex("#F28C8C"));
+    cairo_move_to(cr, 60, 30);
+    cairo_curve_to(cr, 88, 30, 90, 60, 74, 70);
+    p.line(p.lw * 5);
+    cairo_move_to(cr, 60, 30);
+    cairo_curve_to(cr, 88, 30, 90, 60, 74, 70);
+    stroke(cr, c.darker(0.1), p.lw * 3);
+    rrect(cr, 10, 20, 70, p.h - 24, 14);
+    p.paint(c, 45, p.h / 2, 40);
+    rrect(cr, 18, p.h * 0.4, 54, p.h * 0.3, 8);
+    p.flat(hex("#FBF4EA"));
+    for (int k = 0; k < 3; ++k) {
+        pathEllipse(cr, 32 + k * 13, p.h * 0.55 - (k % 2) * 6, 5, 5);
+    }
+    stroke(cr, c, p.lw);
+}
+
+void towels(const Pen& p) {
+    cairo_t* cr = p.cr;
+    static constexpr const char* kTowels[] = {"#A9CFEA", "#FBF4EA", "#F2A7A7", "#C5E3B4"};
+    for (int i = 0; i < 4; ++i) {
+        const double y = p.h - 4 - (i + 1) * (p.h - 8) / 4;
+        const double inset = (i % 2) * 4;
+        rrect(cr, 6 + inset, y, 88 - inset, (p.h - 8) / 4, 8);
+        p.paint(hex(kTowels[i]), 50, y + 8, 44);
+        cairo_move_to(cr, 14 + inset, y + (p.h - 8) / 8);
+        cairo_line_to(cr, 86, y + (p.h - 8) / 8);
+        stroke(cr, hex(kTowels[i]).darker(0.15), p.lw * 0.6);
+    }
+}
+
+void dryingRack(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color metal = hex("#B9C4CC");
+    cairo_move_to(cr, 14, 20);
+    cairo_line_to(cr, 30, p.h - 4);
+    cairo_move_to(cr, 86, 20);
+    cairo_line_to(cr, 70, p.h - 4);
+    p.line(p.lw * 3);
+    cairo_move_to(cr, 14, 20);
+    cairo_line_to(cr, 30, p.h - 4);
+    cairo_move_to(cr, 86, 20);
+    cairo_line_to(cr, 70, p.h - 4);
+    stroke(cr, metal, p.lw * 1.5);
+    for (double y : {20.0, 34.0}) {
+        cairo_move_to(cr, 6, y);
+        cairo_line_to(cr, 94, y);
+        p.line(p.lw * 2.4);
+        cairo_move_to(cr, 6, y);
+        cairo_line_to(cr, 94, y);
+        stroke(cr, metal, p.lw);
+    }
+    // A sheet and a towel hung over the bars.
+    cairo_move_to(cr, 8, 20);
+    cairo_line_to(cr, 56, 20);
+    cairo_line_to(cr, 58, p.h * 0.78);
+    cairo_curve_to(cr, 40, p.h * 0.82, 24, p.h * 0.74, 6, p.h * 0.8);
+    cairo_close_path(cr);
+    p.paint(hex("#FBF7EE"), 30, p.h * 0.4, 40);
+    cairo_move_to(cr, 60, 34);
+    cairo_line_to(cr, 92, 34);
+    cairo_line_to(cr, 94, p.h * 0.6);
+    cairo_line_to(cr, 62, p.h * 0.62);
+    cairo_close_path(cr);
+    p.paint(hex("#F6D28F"), 76, p.h * 0.4, 24);
+    for (double y : {p.h * 0.5, p.h * 0.55}) {
+        cairo_move_to(cr, 64, y);
+        cairo_line_to(cr, 92, y - 1);
+    }
+    stroke(cr, hex("#E8766A"), p.lw * 0.8);
+}
+
+void sockPile(const Pen& p) {
+    cairo_t* cr = p.cr;
+    static constexpr const char* kSocks[] = {"#F2A7A7", "#A9CFEA", "#F6D28F", "#CDB8E6", "#C5E3B4"};
+    const double spots[][3] = {
+        {24, 0.7, 0.4}, {50, 0.55, -0.3}, {74, 0.72, 0.2}, {36, 0.35, 0.9}, {62, 0.3, -0.8}};
+    for (int i = 0; i < 5; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, spots[i][0], p.h * spots[i][1]);
+        cairo_rotate(cr, spots[i][2]);
+        cairo_move_to(cr, -8, -22);
+        cairo_line_to(cr, 8, -22);
+        cairo_line_to(cr, 8, 6);
+        cairo_line_to(cr, 22, 14);
+        cairo_line_to(cr, 16, 24);
+        cairo_line_to(cr, -8, 14);
+        cairo_close_path(cr);
+        p.paint(hex(kSocks[i]), 0, 0, 22);
+        rrect(cr, -8, -22, 16, 7, 2);
+        p.flat(hex("#FBF4EA"));
+        cairo_restore(cr);
+    }
+}
+
+void oldTrunk(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color c = hex("#A46F54");
+    cairo_move_to(cr, 4, 30);
+    cairo_curve_to(cr, 4, 4, 96, 4, 96, 30);
+    cairo_line_to(cr, 96, p.h - 4);
+    cairo_line_to(cr, 4, p.h - 4);
+    cairo_close_path(cr);
+    p.paint(c, 50, p.h / 2, 55);
+    for (double y : {30.0, p.h - 16}) {
+        rrect(cr, 2, y - 3, 96, 8, 2);
+        p.flat(hex("#8E7A62"));
+    }
+    for (double x : {16.0, 50.0, 84.0}) {
+        for (double y : {40.0, p.h - 26}) {
+            pathEllipse(cr, x, y, 3, 3);
+            p.flat(hex("#E8C36E"));
+        }
+    }
+    rrect(cr, 42, 26, 16, 20, 3);
+    p.flat(hex("#E8C36E"));
+    // A scarf hanging out of the lid.
+    cairo_move_to(cr, 66, 30);
+    cairo_curve_to(cr, 70, 44, 64, 56, 70, 66);
+    cairo_line_to(cr, 80, 64);
+    cairo_curve_to(cr, 76, 54, 82, 44, 78, 30);
+    cairo_close_path(cr);
+    p.flat(hex("#9CC3E6"));
+}
+
+void dressForm(const Pen& p) {
+    cairo_t* cr = p.cr;
+    rrect(cr, 46, p.h * 0.55, 8, p.h * 0.4, 3);
+    p.flat(hex("#8E6A4A"));
+    cairo_move_to(cr, 50, p.h * 0.9);
+    cairo_line_to(cr, 22, p.h - 4);
+    cairo_move_to(cr, 50, p.h * 0.9);
+    cairo_line_to(cr, 78, p.h - 4);
+    cairo_move_to(cr, 50, p.h * 0.9);
+    cairo_line_to(cr, 50, p.h - 4);
+    p.line(p.lw * 2.4);
+    cairo_move_to(cr, 36, 12);
+    cairo_curve_to(cr, 10, 16, 12, 40, 26, 56);
+    cairo_curve_to(cr, 32, 66, 18, 84, 20, p.h * 0.58);
+    cairo_line_to(cr, 80, p.h * 0.58);
+    cairo_curve_to(cr, 82, 84, 68, 66, 74, 56);
+    cairo_curve_to(cr, 88, 40, 90, 16, 64, 12);
+    cairo_close_path(cr);
+    p.paint(hex("#F3D9C4"), 50, 50, 45);
+    rrect(cr, 42, 2, 16, 12, 4);
+    p.flat(hex("#8E6A4A"));
+    // A lace shawl draped over one shoulder.
+    cairo_move_to(cr, 30, 14);
+    cairo_curve_to(cr, 50, 20, 70, 40, 78, 70);
+    cairo_line_to(cr, 64, 74);
+    cairo_curve_to(cr, 56, 50, 40, 34, 22, 26);
+    cairo_close_path(cr);
+    p.flat(hex("#CDB8E6"));
+    for (double x = 70; x > 30; x -= 10) {
+        pathEllipse(cr, x, 62 - (70 - x) * 1.0, 3, 3);
+    }
+    fill(cr, hex("#F3E6FA"));
+}
+
+void rockingHorse(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color body = hex("#F3E3C3");
+    cairo_move_to(cr, 2, p.h - 20);
+    cairo_curve_to(cr, 30, p.h - 2, 70, p.h - 2, 98, p.h - 20);
+    p.line(p.lw * 4);
+    cairo_move_to(cr, 2, p.h - 20);
+    cairo_curve_to(cr, 30, p.h - 2, 70, p.h - 2, 98, p.h - 20);
+    stroke(cr, hex("#C0604E"), p.lw * 2.4);
+    for (double x : {28.0, 72.0}) {
+        cairo_move_to(cr, x, 52);
+        cairo_line_to(cr, x + (x < 50 ? -6 : 6), p.h - 14);
+    }
+    p.line(p.lw * 3.4);
+    for (double x : {28.0, 72.0}) {
+        cairo_move_to(cr, x, 52);
+        cairo_line_to(cr, x + (x < 50 ? -6 : 6), p.h - 14);
+    }
+    stroke(cr, body.darker(0.1), p.lw * 2);
+    pathEllipse(cr, 52, 48, 34, 16);
+    p.paint(body, 52, 48, 34);
+    cairo_move_to(cr, 22, 44);
+    cairo_curve_to(cr, 14, 30, 12, 16, 20, 8);
+    cairo_line_to(cr, 34, 14);
+    cairo_curve_to(cr, 30, 24, 32, 34, 36, 40);
+    cairo_close_path(cr);
+    p.paint(body, 24, 26, 16);
+    pathEllipse(cr, 12, 16, 11, 8, 0.4);
+    p.paint(body, 12, 16, 11);
+    pathEllipse(cr, 20, 12, 2.5, 2.5);
+    fill(cr, p.ink);
+    cairo_move_to(cr, 26, 8);
+    cairo_curve_to(cr, 36, 14, 36, 28, 38, 40);
+    p.line(p.lw * 4);
+    cairo_move_to(cr, 26, 8);
+    cairo_curve_to(cr, 36, 14, 36, 28, 38, 40);
+    stroke(cr, hex("#E8766A"), p.lw * 2.4);
+    rrect(cr, 44, 34, 22, 10, 4);
+    p.flat(hex("#7EC3F0"));
+    cairo_move_to(cr, 86, 44);
+    cairo_curve_to(cr, 96, 48, 96, 62, 92, 68);
+    p.line(p.lw * 3);
+}
+
+void dustSheet(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // A chair under a sheet: the back's hump, the seat, folds to the floor.
+    const Polygon sheet = {{4, p.h - 2},  {8, 60},       {20, 44},     {26, 6},
+                           {60, 4},       {64, 42},      {90, 46},     {94, p.h - 2},
+                           {70, p.h - 8}, {50, p.h - 2}, {28, p.h - 8}};
+    blob(cr, sheet, 2);
+    p.paint(hex("#F4F1EA"), 40, 40, 55);
+    for (double x : {22.0, 46.0, 76.0}) {
+        cairo_move_to(cr, x, 50);
+        cairo_curve_to(cr, x - 2, 70, x + 4, 90, x, p.h - 8);
+    }
+    stroke(cr, hex("#D8D2C6"), p.lw);
+    for (double x : {10.0, 88.0}) {
+        rrect(cr, x - 3, p.h - 4, 6, 4, 1);
+        p.flat(hex("#8E6A4A"));
+    }
+}
+
+void leaningFrame(const Pen& p) {
+    cairo_t* cr = p.cr;
+    cairo_save(cr);
+    cairo_translate(cr, 50, p.h - 4);
+    cairo_rotate(cr, -0.08);
+    rrect(cr, -44, -p.h + 12, 88, p.h - 12, 4);
+    p.paint(hex("#C9A05E"), 0, -p.h / 2, 50);
+    rrect(cr, -34, -p.h + 22, 68, p.h - 32, 2);
+    fillVertical(cr, -p.h + 22, -10, hex("#A9D3E8"), hex("#E9E2D6"));
+    cairo_new_path(cr);
+    pathEllipse(cr, -6, -p.h * 0.36, 26, 14);
+    fill(cr, hex("#9CCB94"));
+    pathEllipse(cr, 16, -p.h * 0.7, 7, 7);
+    fill(cr, hex("#F5D08A"));
+    rrect(cr, -34, -p.h + 22, 68, p.h - 32, 2);
+    p.line(p.lw);
+    cairo_restore(cr);
+}
+
+}  // namespace content::assetgen

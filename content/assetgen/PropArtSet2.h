@@ -1,0 +1,58 @@
+#pragma once
+
+// The drawings of the second set of places' props, in the pen's units (100 wide).
+
+#include "content/assetgen/PropPen.h"
+
+namespace content::assetgen {
+
+// Bedroom.
+void bedPillow(const Pen& p);
+void teddyBear(const Pen& p);
+void quilt(const Pen& p);
+void nightstand(const Pen& p);
+void slippers(const Pen& p);
+// Bakery.
+void breadBasket(const Pen& p);
+void layerCake(const Pen& p);
+void flourSack(const Pen& p);
+void baguetteBin(const Pen& p);
+void cupcakes(const Pen& p);
+// Greenhouse.
+void pottedFern(const Pen& p);
+void pottedCactus(const Pen& p);
+void seedTray(const Pen& p);
+void potStack(const Pen& p);
+void pottedPalm(const Pen& p);
+// Harbour.
+void mooringRope(const Pen& p);
+void lobsterPot(const Pen& p);
+void netPile(const Pen& p);
+void bollard(const Pen& p);
+void lifeBuoy(const Pen& p);
+// Classroom.
+void schoolDesk(const Pen& p);
+void schoolBag(const Pen& p);
+void pencilCup(const Pen& p);
+void classEasel(const Pen& p);
+void abacus(const Pen& p);
+// Train platform.
+void oldSuitcase(const Pen& p);
+void travelTrunk(const Pen& p);
+void ticketMachine(const Pen& p);
+void porterCart(const Pen& p);
+void hatBox(const Pen& p);
+// Laundry.
+void laundryBasket(const Pen& p);
+void detergent(const Pen& p);
+void towels(const Pen& p);
+void dryingRack(const Pen& p);
+void sockPile(const Pen& p);
+// Attic.
+void oldTrunk(const Pen& p);
+void dressForm(const Pen& p);
+void rockingHorse(const Pen& p);
+void dustSheet(const Pen& p);
+void leaningFrame(const Pen& p);
+
+}  // namespace content::assetgen

@@ -1,0 +1,954 @@
+#include <cairo.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "content/assetgen/Random.h"
+#include "content/assetgen/Scenery.h"
+#include "content/assetgen/ThemeArt.h"
+
+namespace content::assetgen {
+namespace {
+
+constexpr double W = kScreenWidth;
+constexpr double H = kScreenHeight;
+constexpr double kPi = std::numbers::pi;
+constexpr double L = kSceneryLeft;
+constexpr double R = kSceneryRight;
+
+// A plank whose top edge is at row y, with a lit front edge; what the place's
+// own shelves, sills and counters are made of.
+void plank(cairo_t* cr, double x0, double x1, double y, double thick, const Color& wood) {
+    pathRoundedRect(cr, x0, y, x1 - x0, thick, 5);
+    softFill(cr, wood, 4);
+    cairo_rectangle(cr, x0 + 6, y + 2, x1 - x0 - 12, 5);
+    fill(cr, {1, 1, 1, 0.25});
+}
+
+// A wall shelf on two brackets, its shadow on the wall below.
+void wallShelf(cairo_t* cr, double x0, double x1, double y, const Color& wood) {
+    cairo_rectangle(cr, x0 + 8, y + 24, x1 - x0 - 8, 20);
+    fill(cr, {0.2, 0.1, 0.1, 0.12});
+    for (double bx : {x0 + (x1 - x0) * 0.2, x1 - (x1 - x0) * 0.2}) {
+        cairo_move_to(cr, bx - 10, y + 20);
+        cairo_line_to(cr, bx + 10, y + 20);
+        cairo_line_to(cr, bx - 6, y + 70);
+        cairo_close_path(cr);
+        softFill(cr, wood.darker(0.25), 3);
+    }
+    plank(cr, x0, x1, y, 24, wood);
+}
+
+// Legs from under a top at row y down to the floor at `foot`.
+void legs(cairo_t* cr, double x0, double x1, double y, double foot, const Color& wood) {
+    for (double x : {x0 + 14, x1 - 40}) {
+        pathRoundedRect(cr, x, y, 26, foot - y, 6);
+        softFill(cr, wood.darker(0.12), 3);
+    }
+}
+
+// Small things drawn on the wall or the floor, in the middle with `rng` and in
+// the wings with `wing`, mirrored about the middle.
+template <typename F>
+void scatter(int middle, int wings, double y0, double y1, Rng& rng, Rng& wing, F&& draw) {
+    for (int i = 0; i < middle; ++i) {
+        const double x = rng.range(20, W - 20), y = rng.range(y0, y1);
+        draw(x, y, rng);
+    }
+    for (int i = 0; i < wings; ++i) {
+        const double x = wing.range(L + 10, -10), y = wing.range(y0, y1);
+        draw(i % 2 == 0 ? x : W - x, y, wing);
+    }
+}
+
+// A brick wall from (x0, y0) to (x1, y1).
+void bricks(cairo_t* cr, double x0, double y0, double x1, double y1, const Color& brick,
+            double bw = 90, double bh = 40) {
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    fill(cr, brick);
+    int row = 0;
+    for (double y = y0; y < y1; y += bh, ++row) {
+        cairo_move_to(cr, x0, y);
+        cairo_line_to(cr, x1, y);
+        for (double x = x0 + (row % 2) * bw / 2; x < x1; x += bw) {
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x, std::min(y + bh, y1));
+        }
+    }
+    stroke(cr, brick.lighter(0.3), 4);
+}
+
+void loaf(cairo_t* cr, double x, double y, double s) {
+    pathEllipse(cr, x, y - 20 * s, 46 * s, 24 * s);
+    softFill(cr, hex("#D9985A"), 3);
+    for (int k = -1; k <= 1; ++k) {
+        cairo_move_to(cr, x + k * 22 * s - 8 * s, y - 34 * s);
+        cairo_line_to(cr, x + k * 22 * s + 8 * s, y - 22 * s);
+    }
+    stroke(cr, hex("#F3D3A2"), 5 * s);
+}
+
+}  // namespace
+
+void paintBedroom(cairo_t* cr, Rng& rng, Rng& wing) {
+    const double ground = 1380;
+    cairo_rectangle(cr, L, 0, R - L, ground);
+    fillVertical(cr, 0, ground, hex("#DCE4F4"), hex("#E8E6F3"));
+    cairo_new_path(cr);
+    // Wallpaper: rows of small stars.
+    for (double y = 60; y < ground - 60; y += 120) {
+        for (double x = L + (static_cast<int>(y / 120) % 2) * 60; x < R; x += 120) {
+            pathStar(cr, x, y, 11, 5, 5);
+        }
+    }
+    fill(cr, hex("#C9D3EC"));
+    cairo_rectangle(cr, L, ground - 40, R - L, 40);
+    softFill(cr, hex("#F4F1EA"));
+    // The window and its sill, curtains gathered either side.
+    window(cr, 110, 420, 340, 400, hex("#FBF4EA"), hex("#9FCFEF"), hex("#E2F2F8"));
+    plank(cr, 70, 490, 860, 30, hex("#E8DDCF"));
+    for (double s : {-1.0, 1.0}) {
+        const double x = 280 + s * 215;
+        cairo_move_to(cr, x - 55, 380);
+        cairo_curve_to(cr, x - 60, 560, x + 15 * s, 700, x - 10 * s, 840);
+        cairo_line_to(cr, x + 50 * s, 840);
+        cairo_curve_to(cr, x + 60 * s, 700, x + 55, 560, x + 55, 380);
+        cairo_close_path(cr);
+        softFill(cr, hex("#F2B8C6"));
+        pathEllipse(cr, x + 12 * s, 690, 34, 14);
+        softFill(cr, hex("#E59AAB"), 3);
+    }
+    pathRoundedRect(cr, 40, 366, 480, 24, 12);
+    softFill(cr, hex("#B98963"));
+    // A shelf over the bed, a frame and a garland of lights above.
+    wallShelf(cr, 630, 1010, 600, hex("#C89A6E"));
+    pathRoundedRect(cr, 720, 300, 200, 150, 10);
+    softFill(cr, hex("#C79A6E"));
+    pathRoundedRect(cr, 738, 318, 164, 114, 6);
+    fill(cr, hex("#FCE9C8"));
+    pathEllipse(cr, 820, 400, 60, 30);
+    fill(cr, hex("#B7D9A8"));
+    pathEllipse(cr, 860, 352, 18, 18);
+    fill(cr, hex("#F7C76E"));
+    cairo_move_to(cr, L, 150);
+    cairo_curve_to(cr, 200, 260, 500, 120, 700, 210);
+    cairo_curve_to(cr, 900, 300, 1100, 140, R, 200);
+    stroke(cr, hex("#8E8AA8"), 3);
+    static constexpr const char* kBulbs[] = {"#FFE39A", "#F7B8C8", "#BFE3F5", "#CDEFB8"};
+    for (int i = 0; i < 16; ++i) {
+        const double t = i / 15.0;
+        const double x = L + (R - L) * t;
+        const double y = 185 + 45 * std::sin(t * 9.5);
+        pathEllipse(cr, x, y + 14, 10, 14);
+        softFill(cr, hex(kBulbs[i % 4]), 2);
+    }
+    // The bed against the right wall: headboard, mattress, a quilt hanging down.
+    pathRoundedRect(cr, 560, 960, 560, 300, 40);
+    softFill(cr, hex("#B98963"));
+    pathRoundedRect(cr, 590, 990, 500, 260, 30);
+    fill(cr, hex("#C99B72"));
+    pathRoundedRect(cr, 520, 1230, R - 520, 60, 20);
+    softFill(cr, hex("#F8F4EE"));
+    cairo_move_to(cr, 520, 1262);
+    cairo_line_to(cr, R, 1262);
+    cairo_line_to(cr, R, 1480);
+    cairo_curve_to(cr, 900, 1500, 700, 1470, 540, 1490);
+    cairo_curve_to(cr, 520, 1400, 510, 1320, 520, 1262);
+    cairo_close_path(cr);
+    softFill(cr, hex("#9CC3E6"));
+    for (double x = 600; x < R; x += 110) {
+        pathHeart(cr, x, 1380 + 20 * std::sin(x / 70), 16);
+    }
+    fill(cr, hex("#C7DDF2"));
+    pathRoundedRect(cr, 540, 1490, 30, 30, 6);
+    softFill(cr, hex("#A87C57"), 3);
+    // A tall wardrobe in the left wing; a nightlight on a stool in the middle-left.
+    pathRoundedRect(cr, -170, 620, 160, ground - 620, 12);
+    softFill(cr, hex("#D4B08A"));
+    cairo_move_to(cr, -90, 650);
+    cairo_line_to(cr, -90, ground - 30);
+    stroke(cr, hex("#B98F68"), 4);
+    pathEllipse(cr, -104, 1000, 6, 6);
+    pathEllipse(cr, -76, 1000, 6, 6);
+    fill(cr, hex("#8E6A4A"));
+    (void)wing;
+    plankFloor(cr, ground, H, hex("#E3BE96"), rng);
+    // A round rug before the bed.
+    pathEllipse(cr, 420, 1640, 400, 150);
+    softFill(cr, hex("#F4D28C"));
+    pathEllipse(cr, 420, 1640, 320, 112);
+    stroke(cr, hex("#F9E3B4"), 12);
+    pathEllipse(cr, 420, 1640, 200, 66);
+    stroke(cr, hex("#EDBE6E"), 10);
+}
+
+void paintBakery(cairo_t* cr, Rng& rng, Rng& wing) {
+    const double ground = 1500;
+    cairo_rectangle(cr, L, 0, R - L, ground);
+    fillVertical(cr, 0, ground, hex("#F7E7CF"), hex("#F1D9B8"));
+    cairo_new_path(cr);
+    // Tiles to a dado line.
+    cairo_rectangle(cr, L, 900, R - L, ground - 900);
+    fill(cr, hex("#EDF1E6"));
+    for (double y = 900; y < ground; y += 60) {
+        cairo_move_to(cr, L, y);
+        cairo_line_to(cr, R, y);
+    }
+    for (double x = L; x < R; x += 60) {
+        cairo_move_to(cr, x, 900);
+        cairo_line_to(cr, x, ground);
+    }
+    stroke(cr, hex("#D9E0D1"), 3);
+    // The brick oven with its fire, its hood rising to the ceiling.
+    cairo_move_to(cr, 170, 0);
+    cairo_line_to(cr, 510, 0);
+    cairo_line_to(cr, 560, 430);
+    cairo_line_to(cr, 120, 430);
+    cairo_close_path(cr);
+    softFill(cr, hex("#D8C4AE"));
+    cairo_save(cr);
+    cairo_move_to(cr, 80, 1200);
+    cairo_line_to(cr, 80, 720);
+    cairo_curve_to(cr, 80, 420, 600, 420, 600, 720);
+    cairo_line_to(cr, 600, 1200);
+    cairo_close_path(cr);
+    cairo_clip_preserve(cr);
+    bricks(cr, 60, 420, 620, 1200, hex("#D68F72"));
+    cairo_restore(cr);
+    stroke(cr, hex("#A8614E"), 6);
+    cairo_move_to(cr, 200, 1040);
+    cairo_line_to(cr, 200, 830);
+    cairo_curve_to(cr, 200, 650, 480, 650, 480, 830);
+    cairo_line_to(cr, 480, 1040);
+    cairo_close_path(cr);
+    fillVertical(cr, 650, 1040, hex("#5A3A38"), hex("#7A4A3A"));
+    stroke(cr, hex("#A8614E"), 8);
+    for (int i = 0; i < 5; ++i) {
+        const double fx = 250 + i * 45;
+        cairo_move_to(cr, fx - 26, 1040);
+        cairo_curve_to(cr, fx - 30, 990, fx - 4, 960, fx, 910 + (i % 2) * 30);
+        cairo_curve_to(cr, fx + 4, 960, fx + 30, 990, fx + 26, 1040);
+        cairo_close_path(cr);
+    }
+    fill(cr, hex("#F7A24E"));
+    for (int i = 0; i < 4; ++i) {
+        pathEllipse(cr, 272 + i * 45, 1015, 16, 26);
+    }
+    fill(cr, hex("#FFE08A"));
+    cairo_rectangle(cr, 60, 1040, 560, 40);
+    softFill(cr, hex("#C7B7A4"));
+    // A peel leaning on the oven.
+    cairo_move_to(cr, 610, 1480);
+    cairo_line_to(cr, 560, 820);
+    stroke(cr, hex("#A87C57"), 16);
+    pathEllipse(cr, 556, 780, 40, 60, -0.08);
+    softFill(cr, hex("#D6AE80"), 3);
+    // The chalkboard and the bread rack.
+    pathRoundedRect(cr, 690, 130, 330, 220, 12);
+    softFill(cr, hex("#B98963"));
+    pathRoundedRect(cr, 708, 148, 294, 184, 6);
+    fill(cr, hex("#4E5B56"));
+    for (int k = 0; k < 3; ++k) {
+        cairo_move_to(cr, 740, 190 + k * 50);
+        cairo_line_to(cr, 880 - k * 20, 190 + k * 50);
+        loaf(cr, 950, 210 + k * 50, 0.45);
+    }
+    stroke(cr, hex("#F4F1EA", 0.8), 5);
+    const Color rack = hex("#B98963");
+    pathRoundedRect(cr, 650, 400, 40, ground - 400, 8);
+    pathRoundedRect(cr, 1010, 400, 40, ground - 400, 8);
+    softFill(cr, rack);
+    cairo_rectangle(cr, 690, 410, 320, ground - 420);
+    fill(cr, hex("#EAD5B8"));
+    for (double y : {620.0, 860.0, 1100.0, 1340.0}) {
+        plank(cr, 655, 1045, y, 22, rack.lighter(0.1));
+    }
+    // Loaves at the back of the rack, the front left for what stands there.
+    for (double y : {620.0, 860.0, 1100.0}) {
+        for (double x = 720; x < 1000; x += rng.range(120, 190)) {
+            if (rng.chance(0.6)) {
+                loaf(cr, x, y, 0.7);
+            }
+        }
+    }
+    for (double x = 710; x < 1000; x += 60) {
+        pathRoundedRect(cr, x, 1280, 50, 60, 12);
+        softFill(cr, hex("#E8B473"), 3);
+    }
+    // The counter across the front, its glass case holding cakes.
+    pathRoundedRect(cr, L - 20, 1290, 660, 34, 10);
+    softFill(cr, hex("#E9E2D6"));
+    cairo_rectangle(cr, L, 1324, 620 - L, ground - 1324);
+    softFill(cr, hex("#D6A676"));
+    for (double x = L + 30; x < 600; x += 110) {
+        pathRoundedRect(cr, x, 1350, 90, 120, 10);
+        stroke(cr, hex("#C28F5E"), 5);
+    }
+    // Sacks in the right wing, a basket of rolls in the left.
+    for (double x : {1100.0, 1180.0}) {
+        pathRoundedRect(cr, x - 50, 1360, 100, 140, 34);
+        softFill(cr, hex("#EFE3CC"));
+    }
+    pathEllipse(cr, -100, 1270, 60, 18);
+    softFill(cr, hex("#C98B4A"), 3);
+    (void)wing;
+    checker(cr, -240, ground, R, H, 110, hex("#F0C9A8"), hex("#E6B48E"));
+}
+
+void paintGreenhouse(cairo_t* cr, Rng& rng, Rng& wing) {
+    const double ground = 1300;
+    skyGradient(cr, 0, ground, hex("#BFE3F3"), hex("#EEF8F4"));
+    cloud(cr, 260, 240, 70, {1, 1, 1, 0.8});
+    cloud(cr, 860, 420, 55, {1, 1, 1, 0.7});
+    // Hills and a far tree line through the glass.
+    pathEllipse(cr, 200, 1120, 520, 200);
+    pathEllipse(cr, 900, 1140, 560, 240);
+    fill(cr, hex("#CFE8C2"));
+    // The glass: a faint wash, mullions and the pitched roof's bars.
+    cairo_rectangle(cr, L, 0, R - L, ground);
+    fill(cr, {0.85, 1, 0.95, 0.25});
+    const Color frame = hex("#F5F8F2");
+    for (double x = L + 20; x < R; x += 180) {
+        cairo_move_to(cr, x, 300);
+        cairo_line_to(cr, x, ground);
+    }
+    for (double y : {300.0, 700.0}) {
+        cairo_move_to(cr, L, y);
+        cairo_line_to(cr, R, y);
+    }
+    for (double x = L; x <= R; x += 120) {
+        cairo_move_to(cr, 540, -40);
+        cairo_line_to(cr, x, 300);
+    }
+    stroke(cr, frame.darker(0.12), 16);
+    for (double x = L + 20; x < R; x += 180) {
+        cairo_move_to(cr, x, 300);
+        cairo_line_to(cr, x, ground);
+    }
+    for (double y : {300.0, 700.0}) {
+        cairo_move_to(cr, L, y);
+        cairo_line_to(cr, R, y);
+    }
+    stroke(cr, frame, 10);
+    // Pots hanging from the roof, ivy trailing from them.
+    for (double x : {160.0, 920.0}) {
+        cairo_move_to(cr, x, 300);
+        cairo_line_to(cr, x, 380);
+        stroke(cr, hex("#9A8A86"), 3);
+        for (int k = 0; k < 7; ++k) {
+            const double side = k % 2 == 0 ? -1 : 1;
+            pathEllipse(cr, x + side * 24, 400 + k * 34, 16, 10, side * 0.5);
+        }
+        softFill(cr, hex("#7DBF6E"), 3);
+        pathRoundedRect(cr, x - 40, 370, 80, 54, 14);
+        softFill(cr, hex("#E59A76"));
+    }
+    // A low brick wall under the glass.
+    bricks(cr, L, 1180, R, ground, hex("#D9A08A"), 80, 30);
+    const Color wood = hex("#C49A72");
+    // A hanging shelf under the roof's cross bar, and two tiers of staging.
+    for (double x : {330.0, 750.0}) {
+        cairo_move_to(cr, x, 300);
+        cairo_line_to(cr, x, 540);
+    }
+    stroke(cr, hex("#9A8A86"), 4);
+    plank(cr, 290, 790, 540, 26, wood);
+    plank(cr, 30, 500, 1000, 30, wood);
+    legs(cr, 30, 500, 1030, 1330, wood);
+    cairo_rectangle(cr, 50, 1180, 430, 16);
+    softFill(cr, wood.darker(0.08), 3);
+    for (double y : {780.0, 1120.0}) {
+        plank(cr, 590, 1060, y, 30, wood);
+    }
+    legs(cr, 590, 1060, 810, 1330, wood);
+    // Seedlings in a row at the back of the high staging, and a trough under the low one.
+    for (double x = 610; x < 1040; x += 48) {
+        cairo_move_to(cr, x, 782);
+        cairo_curve_to(cr, x - 6, 760, x + 6, 750, x, 740);
+        stroke(cr, hex("#7DBF6E"), 5);
+        pathEllipse(cr, x - 8, 740, 9, 5, -0.4);
+        pathEllipse(cr, x + 8, 742, 9, 5, 0.4);
+        fill(cr, hex("#8FCB7E"));
+    }
+    pathRoundedRect(cr, 70, 1120, 390, 60, 12);
+    softFill(cr, hex("#A57A58"));
+    for (double x = 90; x < 450; x += 40) {
+        pathEllipse(cr, x, 1116, 20, 14);
+    }
+    fill(cr, hex("#8FCB7E"));
+    // Palms in pots standing in the wings.
+    for (double x : {-95.0, 1175.0}) {
+        for (int k = 0; k < 6; ++k) {
+            cairo_save(cr);
+            cairo_translate(cr, x, 1120);
+            cairo_rotate(cr, -kPi / 2 + (k - 2.5) * 0.42);
+            pathEllipse(cr, 110, 0, 110, 22);
+            softFill(cr, hex("#8FCB7E"), 3);
+            cairo_restore(cr);
+        }
+        pathRoundedRect(cr, x - 60, 1120, 120, 180, 18);
+        softFill(cr, hex("#E59A76"));
+    }
+    (void)wing;
+    // Flagstones.
+    cairo_rectangle(cr, L, ground, R - L, H - ground);
+    fill(cr, hex("#D9D3C5"));
+    double rowH = 90;
+    for (double y = ground; y < H; y += rowH, rowH *= 1.12) {
+        const double shift = rng.range(0, 200);
+        for (double x = L - shift; x < R; x += 220) {
+            pathRoundedRect(cr, x + 6, y + 6, 208, rowH - 12, 14);
+        }
+    }
+    softFill(cr, hex("#E6E0D3"), 3);
+}
+
+void paintHarbour(cairo_t* cr, Rng& rng, Rng& wing) {
+    const double ground = 1250, sea = 760;
+    skyGradient(cr, 0, sea, hex("#9ED3F0"), hex("#E6F5FA"));
+    cloud(cr, 240, 260, 80, {1, 1, 1, 0.85});
+    cloud(cr, 760, 180, 60, {1, 1, 1, 0.8});
+    cloud(cr, 1200, 380, 40, {1, 1, 1, 0.7});
+    for (auto [gx, gy] : {std::pair{420.0, 380.0}, {500.0, 330.0}, {-80.0, 300.0}}) {
+        cairo_move_to(cr, gx - 26, gy);
+        cairo_curve_to(cr, gx - 16, gy - 14, gx - 6, gy - 14, gx, gy);
+        cairo_curve_to(cr, gx + 6, gy - 14, gx + 16, gy - 14, gx + 26, gy);
+        stroke(cr, hex("#7E8AA0"), 5);
+    }
+    // The far shore: a headland with its lighthouse, little houses along the water.
+    pathEllipse(cr, 860, sea + 10, 420, 90);
+    fill(cr, hex("#B9D6B0"));
+    cairo_move_to(cr, 880, sea - 60);
+    cairo_line_to(cr, 890, 520);
+    cairo_line_to(cr, 950, 520);
+    cairo_line_to(cr, 960, sea - 60);
+    cairo_close_path(cr);
+    softFill(cr, hex("#FBF7EE"), 3);
+    cairo_rectangle(cr, 886, 580, 70, 30);
+    cairo_rectangle(cr, 882, 660, 78, 30);
+    fill(cr, hex("#E8766A"));
+    pathRoundedRect(cr, 896, 480, 48, 44, 8);
+    softFill(cr, hex("#FFE39A"), 3);
+    static constexpr const char* kHouses[] = {"#F6C9B0", "#F5E0A8", "#C9D3F0", "#F1C2CF"};
+    for (int i = 0; i < 7; ++i) {
+        const double hx = -140 + i * 95;
+        cairo_rectangle(cr, hx, sea - 60, 70, 60);
+        softFill(cr, hex(kHouses[i % 4]), 2);
+        cairo_move_to(cr, hx - 6, sea - 60);
+        cairo_line_to(cr, hx + 35, sea - 90);
+        cairo_line_to(cr, hx + 76, sea - 60);
+        cairo_close_path(cr);
+        softFill(cr, hex("#D98C7A"), 2);
+    }
+    // The water.
+    cairo_rectangle(cr, L, sea, R - L, ground - sea);
+    fillVertical(cr, sea, ground, hex("#7CC3DE"), hex("#5EAECF"));
+    cairo_new_path(cr);
+    for (int row = 0; row < 8; ++row) {
+        const double y = sea + 40 + row * 58;
+        for (double x = rng.range(0, 140) - 280; x < R; x += 210) {
+            cairo_move_to(cr, x, y);
+            cairo_curve_to(cr, x + 25, y - 12, x + 55, y - 12, x + 80, y);
+        }
+    }
+    stroke(cr, {1, 1, 1, 0.5}, 5);
+    // A sail far out in the right wing.
+    cairo_move_to(cr, 1180, 840);
+    cairo_line_to(cr, 1180, 740);
+    cairo_line_to(cr, 1230, 830);
+    cairo_close_path(cr);
+    softFill(cr, hex("#FFFFFF"), 3);
+    pathRoundedRect(cr, 1150, 840, 100, 16, 8);
+    softFill(cr, hex("#E8766A"), 3);
+    (void)wing;
+    // The moored boat: hull, deck, a cabin and a mast.
+    cairo_move_to(cr, 520, 400);
+    cairo_line_to(cr, 520, 1010);
+    stroke(cr, hex("#A87C57"), 14);
+    cairo_move_to(cr, 530, 430);
+    cairo_line_to(cr, 530, 960);
+    cairo_line_to(cr, 760, 960);
+    cairo_close_path(cr);
+    softFill(cr, hex("#FBF4EA"));
+    pathRoundedRect(cr, 120, 900, 210, 116, 12);
+    softFill(cr, hex("#F3E3C3"));
+    for (double x : {146.0, 236.0}) {
+        pathRoundedRect(cr, x, 928, 60, 44, 10);
+        softFill(cr, hex("#BFE3F5"), 3);
+    }
+    cairo_move_to(cr, L, 1010);
+    cairo_line_to(cr, 640, 1010);
+    cairo_curve_to(cr, 620, 1100, 560, 1170, 480, 1190);
+    cairo_line_to(cr, L, 1190);
+    cairo_close_path(cr);
+    softFill(cr, hex("#E8766A"));
+    cairo_rectangle(cr, L, 1050, 610 - L, 26);
+    fill(cr, hex("#FBF4EA"));
+    plank(cr, L - 20, 650, 1000, 22, hex("#C49A72"));
+    pathEllipse(cr, 260, 1130, 26, 26);
+    softFill(cr, hex("#BFE3F5"), 3);
+    // The jetty on posts, its boards running out to the right.
+    const Color boards = hex("#C49A72");
+    for (double x = 660; x < R; x += 130) {
+        pathRoundedRect(cr, x, 950, 30, ground - 930, 8);
+        softFill(cr, boards.darker(0.2), 3);
+    }
+    plank(cr, 640, R + 20, 940, 36, boards);
+    for (double x = 680; x < R; x += 60) {
+        cairo_move_to(cr, x, 944);
+        cairo_line_to(cr, x, 974);
+    }
+    stroke(cr, boards.darker(0.15), 3);
+    // The quay: a stone edge, then big cobbles.
+    cairo_rectangle(cr, L, ground, R - L, H - ground);
+    fill(cr, hex("#D8CFC2"));
+    cairo_rectangle(cr, L, ground, R - L, 60);
+    softFill(cr, hex("#C8BCAD"));
+    for (double x = L; x < R; x += 150) {
+        cairo_move_to(cr, x, ground);
+        cairo_line_to(cr, x, ground + 60);
+    }
+    stroke(cr, hex("#B3A696"), 4);
+    double rowH = 80;
+    for (double y = ground + 70; y < H; y += rowH, rowH *= 1.1) {
+        const double shift = rng.range(0, 120);
+        for (double x = L - shift; x < R; x += 130) {
+            pathRoundedRect(cr, x + 6, y + 6, 118, rowH - 12, 20);
+        }
+    }
+    softFill(cr, hex("#E4DCD0"), 3);
+    // A rope along the quay's edge between iron rings.
+    cairo_move_to(cr, L, ground + 100);
+    for (double x = L; x < R; x += 300) {
+        cairo_curve_to(cr, x + 100, ground + 150, x + 200, ground + 150, x + 300, ground + 100);
+    }
+    stroke(cr, hex("#C9A56E"), 8);
+}
+
+void paintClassroom(cairo_t* cr, Rng& rng, Rng& wing) {
+    const double ground = 1420;
+    cairo_rectangle(cr, L, 0, R - L, ground);
+    fillVertical(cr, 0, ground, hex("#F5EBC8"), hex("#EFE0B8"));
+    cairo_new_path(cr);
+    cairo_rectangle(cr, L, 1080, R - L, ground - 1080);
+    fill(cr, hex("#B9D5C4"));
+    cairo_rectangle(cr, L, 1070, R - L, 18);
+    softFill(cr, hex("#D9B98E"), 3);
+    // Letter cards along the top of the wall.
+    static constexpr const char* kCards[] = {"#F2A7A7", "#F5D08A", "#A9D3E8", "#C6E3A8", "#CDB8E6"};
+    for (int i = 0; i < 12; ++i) {
+        const double x = L + 30 + i * 120;
+        pathRoundedRect(cr, x, 90, 96, 110, 8);
+        softFill(cr, hex(kCards[i % 5]), 3);
+        pathEllipse(cr, x + 48, 145, 22, 26);
+        stroke(cr, hex("#FFFFFF", 0.9), 8);
+    }
+    // The chalkboard with its drawings, the chalk ledge under it.
+    pathRoundedRect(cr, 170, 270, 740, 470, 14);
+    softFill(cr, hex("#B98963"));
+    pathRoundedRect(cr, 192, 292, 696, 426, 8);
+    fill(cr, hex("#47685A"));
+    const Color chalk = hex("#F4F1EA", 0.85);
+    // A cat's face, sums and a sun.
+    pathEllipse(cr, 360, 520, 90, 76);
+    cairo_move_to(cr, 284, 480);
+    cairo_line_to(cr, 296, 400);
+    cairo_line_to(cr, 340, 448);
+    cairo_move_to(cr, 436, 480);
+    cairo_line_to(cr, 424, 400);
+    cairo_line_to(cr, 380, 448);
+    stroke(cr, chalk, 6);
+    for (double x : {330.0, 390.0}) {
+        pathEllipse(cr, x, 510, 8, 10);
+    }
+    fill(cr, chalk);
+    for (int k = -1; k <= 1; k += 2) {
+        cairo_move_to(cr, 360 + k * 30, 550);
+        cairo_line_to(cr, 360 + k * 110, 540);
+        cairo_move_to(cr, 360 + k * 30, 560);
+        cairo_line_to(cr, 360 + k * 110, 575);
+    }
+    for (int row = 0; row < 3; ++row) {
+        const double y = 380 + row * 90;
+        cairo_move_to(cr, 560, y);
+        cairo_line_to(cr, 600, y);
+        cairo_move_to(cr, 580, y - 20);
+        cairo_line_to(cr, 580, y + 20);
+        cairo_move_to(cr, 640, y - 6);
+        cairo_line_to(cr, 680, y - 6);
+        cairo_move_to(cr, 640, y + 8);
+        cairo_line_to(cr, 680, y + 8);
+        pathEllipse(cr, 740, y, 18, 22);
+    }
+    stroke(cr, chalk, 6);
+    pathEllipse(cr, 800, 650, 30, 30);
+    stroke(cr, hex("#F5D08A", 0.9), 6);
+    plank(cr, 180, 900, 730, 20, hex("#C99B72"));
+    for (double x : {260.0, 300.0, 800.0}) {
+        pathRoundedRect(cr, x, 720, 30, 10, 4);
+        fill(cr, hex("#FFFFFF"));
+    }
+    // The clock over the door in the right wing, the window in the left.
+    pathEllipse(cr, 1000, 470, 56, 56);
+    softFill(cr, hex("#E8766A"));
+    pathEllipse(cr, 1000, 470, 44, 44);
+    fill(cr, hex("#FBF4EA"));
+    cairo_move_to(cr, 1000, 470);
+    cairo_line_to(cr, 1000, 440);
+    cairo_move_to(cr, 1000, 470);
+    cairo_line_to(cr, 1020, 480);
+    stroke(cr, hex("#4A3439"), 5);
+    window(cr, -170, 330, 150, 420, hex("#FBF4EA"), hex("#A9D8F5"), hex("#E3F4FB"));
+    pathRoundedRect(cr, 1090, 560, 160, ground - 560, 10);
+    softFill(cr, hex("#D4B08A"));
+    pathEllipse(cr, 1110, 1000, 8, 8);
+    fill(cr, hex("#8E6A4A"));
+    (void)wing;
+    // Cubbies along the left wall, each with its coloured tray.
+    const Color wood = hex("#D9B98E");
+    pathRoundedRect(cr, 20, 1040, 440, ground - 1040 + 20, 8);
+    softFill(cr, wood);
+    for (int c = 0; c < 4; ++c) {
+        for (int r = 0; r < 2; ++r) {
+            const double x = 40 + c * 104, y = 1080 + r * 170;
+            pathRoundedRect(cr, x, y, 90, 150, 6);
+            fill(cr, wood.darker(0.25));
+            pathRoundedRect(cr, x + 6, y + 70, 78, 80, 6);
+            softFill(cr, hex(kCards[(c + r * 2) % 5]), 3);
+        }
+    }
+    plank(cr, 10, 470, 1040, 22, wood.lighter(0.08));
+    // The teacher's desk, drawers and all.
+    pathRoundedRect(cr, 600, 1230, 430, 260, 8);
+    softFill(cr, hex("#C99B72"));
+    for (double y : {1260.0, 1340.0, 1420.0}) {
+        pathRoundedRect(cr, 860, y, 150, 62, 5);
+        softFill(cr, hex("#D6AE80"), 3);
+        pathRoundedRect(cr, 915, y + 26, 40, 10, 4);
+        fill(cr, hex("#8E6A4A"));
+    }
+    plank(cr, 580, 1060, 1210, 28, hex("#B98963"));
+    // Speckled floor tiles.
+    checker(cr, -240, ground, R, H, 100, hex("#E2E7EA"), hex("#D3DADF"));
+    scatter(30, 10, ground + 10, H - 10, rng, wing, [&](double x, double y, Rng&) {
+        pathEllipse(cr, x, y, 5, 3);
+        fill(cr, hex("#BAC3CA"));
+    });
+}
+
+void paintTrainPlatform(cairo_t* cr, Rng& rng, Rng& wing) {
+    const double ground = 1300;
+    skyGradient(cr, 0, ground, hex("#F8D6B8"), hex("#FBEFE0"));
+    // Far hills beyond the line.
+    pathEllipse(cr, 300, 640, 600, 160);
+    pathEllipse(cr, 1000, 660, 500, 140);
+    fill(cr, hex("#D8E3C0"));
+    // The carriage at the platform: body, roof, windows with their sills.
+    const Color body = hex("#5E8FB5");
+    cairo_rectangle(cr, L, 1190, 900 - L, 60);
+    fill(cr, hex("#4A4E5E"));
+    for (double x : {80.0, 700.0}) {
+        pathEllipse(cr, x, 1230, 54, 54);
+        softFill(cr, hex("#6C7080"));
+        pathEllipse(cr, x, 1230, 20, 20);
+        fill(cr, hex("#9AA0AE"));
+    }
+    pathRoundedRect(cr, L - 20, 560, 940 - L, 660, 30);
+    softFill(cr, body);
+    cairo_move_to(cr, L - 20, 580);
+    cairo_curve_to(cr, 200, 490, 700, 490, 920, 580);
+    cairo_close_path(cr);
+    softFill(cr, hex("#7A8494"));
+    cairo_rectangle(cr, L - 20, 1010, 940 - L, 40);
+    fill(cr, hex("#F5D08A"));
+    for (double x = -160; x < 860; x += 200) {
+        if (x > 380 && x < 560) {
+            // The door, half open.
+            pathRoundedRect(cr, x + 10, 640, 150, 560, 12);
+            fill(cr, hex("#3E4A5C"));
+            pathRoundedRect(cr, x + 90, 640, 80, 560, 12);
+            softFill(cr, body.lighter(0.1));
+            pathRoundedRect(cr, x + 104, 680, 52, 150, 8);
+            softFill(cr, hex("#CFE6F2"), 3);
+            continue;
+        }
+        pathRoundedRect(cr, x + 20, 660, 150, 200, 18);
+        softFill(cr, hex("#CFE6F2"));
+        pathRoundedRect(cr, x + 30, 670, 130, 60, 12);
+        fill(cr, hex("#FFFFFF", 0.4));
+    }
+    plank(cr, L, 900, 880, 18, body.darker(0.2));
+    // The station's wall on the right: a ticket window and the departures board.
+    bricks(cr, 920, 300, R, ground, hex("#D9A08A"), 80, 36);
+    pathRoundedRect(cr, 950, 820, 220, 220, 16);
+    softFill(cr, hex("#F3E3C3"));
+    pathRoundedRect(cr, 970, 840, 180, 150, 10);
+    fill(cr, hex("#FFE7A8"));
+    plank(cr, 930, R, 1040, 24, hex("#B98963"));
+    pathRoundedRect(cr, 950, 430, 250, 160, 10);
+    softFill(cr, hex("#3E4A5C"));
+    for (int k = 0; k < 4; ++k) {
+        cairo_move_to(cr, 975, 470 + k * 32);
+        cairo_line_to(cr, 975 + 110 + (k % 2) * 40, 470 + k * 32);
+    }
+    stroke(cr, hex("#F5D08A"), 8);
+    // The canopy on its iron columns, a clock hanging from it.
+    for (double x : {80.0, 620.0, 1160.0}) {
+        cairo_rectangle(cr, x - 12, 300, 24, ground - 300);
+        softFill(cr, hex("#5D6378"), 3);
+    }
+    cairo_move_to(cr, L, 0);
+    cairo_line_to(cr, R, 0);
+    cairo_line_to(cr, R, 240);
+    cairo_line_to(cr, L, 240);
+    cairo_close_path(cr);
+    softFill(cr, hex("#8DA2AE"));
+    // Its glazing, the sky showing through.
+    for (double x = L + 30; x < R - 60; x += 180) {
+        pathRoundedRect(cr, x, 30, 140, 170, 8);
+    }
+    fillVertical(cr, 30, 200, hex("#D9ECF4"), hex("#B9D5E2"));
+    cairo_new_path(cr);
+    for (double x = L; x < R; x += 90) {
+        cairo_move_to(cr, x, 240);
+        cairo_line_to(cr, x + 45, 300);
+        cairo_line_to(cr, x + 90, 240);
+    }
+    stroke(cr, hex("#5D6378"), 6);
+    cairo_rectangle(cr, L, 236, R - L, 20);
+    softFill(cr, hex("#FBF4EA"), 3);
+    cairo_move_to(cr, 620, 300);
+    cairo_line_to(cr, 620, 350);
+    stroke(cr, hex("#5D6378"), 6);
+    pathEllipse(cr, 620, 400, 50, 50);
+    softFill(cr, hex("#FBF4EA"));
+    cairo_move_to(cr, 620, 400);
+    cairo_line_to(cr, 620, 370);
+    cairo_move_to(cr, 620, 400);
+    cairo_line_to(cr, 640, 412);
+    stroke(cr, hex("#4A3439"), 5);
+    (void)rng;
+    (void)wing;
+    // The platform: its edge stones, the yellow line, the paving.
+    cairo_rectangle(cr, L, ground, R - L, H - ground);
+    fill(cr, hex("#D7D2CB"));
+    cairo_rectangle(cr, L, ground - 12, R - L, 40);
+    softFill(cr, hex("#EDE8DF"), 3);
+    cairo_rectangle(cr, L, ground + 50, R - L, 22);
+    fill(cr, hex("#F2C94C"));
+    double rowH = 90;
+    for (double y = ground + 90; y < H; y += rowH, rowH *= 1.15) {
+        cairo_move_to(cr, L, y);
+        cairo_line_to(cr, R, y);
+    }
+    for (double x = -400; x < 1500; x += 160) {
+        cairo_move_to(cr, 540 + (x - 540) * 0.6, ground + 90);
+        cairo_line_to(cr, 540 + (x - 540) * 1.5, H);
+    }
+    stroke(cr, hex("#C4BEB5"), 4);
+}
+
+void paintLaundry(cairo_t* cr, Rng& rng, Rng& wing) {
+    const double ground = 1450;
+    cairo_rectangle(cr, L, 0, R - L, ground);
+    fillVertical(cr, 0, ground, hex("#D6EEF0"), hex("#E6F4F2"));
+    cairo_new_path(cr);
+    // Bubbles drifting up the wall.
+    scatter(16, 8, 120, 600, rng, wing, [&](double x, double y, Rng& r) {
+        const double rad = r.range(10, 30);
+        pathEllipse(cr, x, y, rad, rad);
+        stroke(cr, hex("#FFFFFF", 0.8), 4);
+    });
+    // A high window on the right.
+    window(cr, 700, 150, 300, 240, hex("#FBF4EA"), hex("#A9D8F5"), hex("#E3F4FB"));
+    // The washing line across the room, clothes pegged on it.
+    cairo_move_to(cr, L, 440);
+    cairo_curve_to(cr, 300, 520, 800, 520, R, 440);
+    stroke(cr, hex("#9A8A86"), 4);
+    static constexpr const char* kClothes[] = {"#F2A7A7", "#A9CFEA", "#F6D28F", "#C5E3B4",
+                                               "#CDB8E6"};
+    for (int i = 0; i < 9; ++i) {
+        const double t = (i + 0.5) / 9;
+        const Point p = bezier({L, 440}, {300, 520}, {800, 520}, {R, 440}, t);
+        const Color c = hex(kClothes[i % 5]);
+        if (i % 3 == 1) {
+            // A sock.
+            cairo_move_to(cr, p.x - 14, p.y);
+            cairo_line_to(cr, p.x + 14, p.y);
+            cairo_line_to(cr, p.x + 14, p.y + 70);
+            cairo_line_to(cr, p.x + 40, p.y + 90);
+            cairo_line_to(cr, p.x + 30, p.y + 110);
+            cairo_line_to(cr, p.x - 14, p.y + 84);
+            cairo_close_path(cr);
+        } else {
+            // A shirt.
+            cairo_move_to(cr, p.x - 50, p.y);
+            cairo_line_to(cr, p.x + 50, p.y);
+            cairo_line_to(cr, p.x + 70, p.y + 40);
+            cairo_line_to(cr, p.x + 44, p.y + 54);
+            cairo_line_to(cr, p.x + 40, p.y + 140);
+            cairo_line_to(cr, p.x - 40, p.y + 140);
+            cairo_line_to(cr, p.x - 44, p.y + 54);
+            cairo_line_to(cr, p.x - 70, p.y + 40);
+            cairo_close_path(cr);
+        }
+        softFill(cr, c, 3);
+        pathRoundedRect(cr, p.x - 6, p.y - 12, 12, 24, 4);
+        softFill(cr, hex("#C49A72"), 2);
+    }
+    // The shelf of soaps.
+    wallShelf(cr, 80, 600, 700, hex("#E8DDCF"));
+    static constexpr const char* kSoaps[] = {"#7EC3F0", "#F2A7A7", "#C6E3A8", "#F6D28F"};
+    for (int i = 0; i < 4; ++i) {
+        const double x = 110 + i * 60;
+        pathRoundedRect(cr, x, 620, 46, 80, 10);
+        softFill(cr, hex(kSoaps[i]), 3);
+        pathRoundedRect(cr, x + 12, 604, 22, 18, 4);
+        softFill(cr, hex("#FBF4EA"), 2);
+    }
+    // The row of machines, their round doors, their tops a long counter.
+    pathRoundedRect(cr, L - 20, 990, R - L + 40, 30, 8);
+    softFill(cr, hex("#E9E2D6"));
+    for (double x = -170; x < R - 20; x += 240) {
+        pathRoundedRect(cr, x, 1020, 225, ground - 1020 + 10, 14);
+        softFill(cr, hex("#F8F8F6"));
+        pathRoundedRect(cr, x + 14, 1034, 197, 50, 8);
+        fill(cr, hex("#E4EAEC"));
+        pathEllipse(cr, x + 170, 1059, 12, 12);
+        softFill(cr, hex("#7EC3F0"), 2);
+        pathEllipse(cr, x + 112, 1260, 80, 80);
+        softFill(cr, hex("#B9C4CC"));
+        pathEllipse(cr, x + 112, 1260, 60, 60);
+        fill(cr, hex("#A9CFEA"));
+        cairo_save(cr);
+        pathEllipse(cr, x + 112, 1260, 60, 60);
+        cairo_clip(cr);
+        cairo_move_to(cr, x + 40, 1280);
+        cairo_curve_to(cr, x + 80, 1250, x + 140, 1310, x + 190, 1270);
+        cairo_line_to(cr, x + 190, 1340);
+        cairo_line_to(cr, x + 40, 1340);
+        cairo_close_path(cr);
+        fill(cr, hex(kClothes[static_cast<int>((x + 170) / 240) % 5]));
+        cairo_restore(cr);
+        pathEllipse(cr, x + 92, 1236, 16, 10, -0.6);
+        fill(cr, hex("#FFFFFF", 0.7));
+    }
+    (void)wing;
+    checker(cr, -240, ground, R, H, 80, hex("#F4F1EA"), hex("#DCE9EC"));
+}
+
+void paintAttic(cairo_t* cr, Rng& rng, Rng& wing) {
+    const double ground = 1250;
+    // Boarded gable wall, the roof's slopes closing it in either side.
+    cairo_rectangle(cr, L, 0, R - L, ground);
+    fill(cr, hex("#E3C9A8"));
+    for (double x = L; x < R; x += 70) {
+        cairo_move_to(cr, x, 0);
+        cairo_line_to(cr, x, ground);
+    }
+    stroke(cr, hex("#D2B38E"), 4);
+    // The round window and the light falling from it.
+    pathEllipse(cr, 540, 330, 130, 130);
+    softFill(cr, hex("#B98963"));
+    pathEllipse(cr, 540, 330, 106, 106);
+    fillVertical(cr, 224, 436, hex("#BFE0F2"), hex("#F3E6C8"));
+    cairo_new_path(cr);
+    cairo_move_to(cr, 434, 330);
+    cairo_line_to(cr, 646, 330);
+    cairo_move_to(cr, 540, 224);
+    cairo_line_to(cr, 540, 436);
+    stroke(cr, hex("#B98963"), 12);
+    cairo_move_to(cr, 450, 360);
+    cairo_line_to(cr, 630, 360);
+    cairo_line_to(cr, 900, H);
+    cairo_line_to(cr, 140, H);
+    cairo_close_path(cr);
+    fill(cr, {1, 0.97, 0.85, 0.22});
+    const Color beam = hex("#A87C57");
+    for (double s : {-1.0, 1.0}) {
+        cairo_move_to(cr, 540 + s * 40, -60);
+        cairo_line_to(cr, 540 + s * 900, 1000);
+        cairo_line_to(cr, 540 + s * 900, -60);
+        cairo_close_path(cr);
+        fill(cr, hex("#C7A27C"));
+        for (int k = 0; k < 4; ++k) {
+            const double off = k * 120;
+            cairo_move_to(cr, 540 + s * (40 + off), -60);
+            cairo_line_to(cr, 540 + s * (900 + off), 1000);
+        }
+        stroke(cr, hex("#B08A64"), 4);
+        cairo_move_to(cr, 540 + s * 40, -60);
+        cairo_line_to(cr, 540 + s * 900, 1000);
+        stroke(cr, beam, 56);
+        cairo_move_to(cr, 540 + s * 40, -60);
+        cairo_line_to(cr, 540 + s * 900, 1000);
+        stroke(cr, beam.lighter(0.15), 20);
+    }
+    // The collar beam across, and a post holding the ridge.
+    cairo_rectangle(cr, 190, 770, 700, 40);
+    softFill(cr, beam);
+    cairo_rectangle(cr, 200, 772, 680, 8);
+    fill(cr, {1, 1, 1, 0.2});
+    // Cobwebs in the corners the slopes make.
+    for (double s : {-1.0, 1.0}) {
+        const double cx = 540 + s * 300, cy = 770;
+        for (int k = 0; k < 4; ++k) {
+            cairo_move_to(cr, cx, cy);
+            cairo_line_to(cr, cx + s * (-40 - k * 50), cy - 60 - (3 - k) * 30);
+        }
+        for (double r : {40.0, 80.0}) {
+            cairo_move_to(cr, cx - s * r * 0.9, cy - r * 0.6);
+            cairo_curve_to(cr, cx - s * r * 0.6, cy - r * 0.5, cx - s * r * 0.3, cy - r * 0.9,
+                           cx - s * r * 0.1, cy - r * 1.2);
+        }
+        stroke(cr, hex("#FFFFFF", 0.55), 2.5);
+    }
+    // A stack of trunks at the left, an old dresser at the right with its mirror.
+    const Color trunk = hex("#A46F54");
+    pathRoundedRect(cr, 30, 1120, 360, 150, 14);
+    softFill(cr, trunk);
+    pathRoundedRect(cr, 60, 1000, 300, 126, 14);
+    softFill(cr, hex("#6F8C9E"));
+    for (double y : {1060.0, 1190.0}) {
+        cairo_rectangle(cr, 190, y, 40, 34);
+        softFill(cr, hex("#E8C36E"), 3);
+    }
+    plank(cr, 50, 370, 990, 16, hex("#5E7888"));
+    pathRoundedRect(cr, 690, 1100, 360, 180, 10);
+    softFill(cr, hex("#C99B72"));
+    for (double y : {1130.0, 1200.0}) {
+        pathRoundedRect(cr, 710, y, 320, 56, 6);
+        softFill(cr, hex("#D6AE80"), 3);
+        pathEllipse(cr, 870, y + 28, 10, 8);
+        fill(cr, hex("#8E6A4A"));
+    }
+    plank(cr, 680, 1060, 1080, 24, hex("#B98963"));
+    pathEllipse(cr, 870, 940, 110, 130);
+    softFill(cr, hex("#B98963"));
+    pathEllipse(cr, 870, 940, 86, 106);
+    fill(cr, hex("#D5E4EA"));
+    cairo_move_to(cr, 820, 880);
+    cairo_line_to(cr, 860, 840);
+    cairo_move_to(cr, 830, 920);
+    cairo_line_to(cr, 900, 850);
+    stroke(cr, hex("#FFFFFF", 0.8), 6);
+    // Boxes in the wings.
+    for (double x : {-160.0, 1110.0}) {
+        pathRoundedRect(cr, x, 1080, 140, 170, 6);
+        softFill(cr, hex("#D9A86C"));
+        pathRoundedRect(cr, x + 20, 980, 110, 100, 6);
+        softFill(cr, hex("#E3B97E"));
+    }
+    (void)wing;
+    plankFloor(cr, ground, H, hex("#C49A72"), rng);
+    // Dust in the light.
+    for (int i = 0; i < 24; ++i) {
+        const double t = rng.unit();
+        const double y = 420 + t * 1300;
+        const double half = 90 + t * 300;
+        pathEllipse(cr, 540 + rng.range(-half, half), y, 3, 3);
+    }
+    fill(cr, hex("#FFF8E0", 0.8));
+}
+
+}  // namespace content::assetgen
