@@ -832,7 +832,10 @@ constexpr PropDrawer kDrawers[] = {
     baguetteBin, cupcakes, pottedFern, pottedCactus, seedTray, potStack, pottedPalm, mooringRope,
     lobsterPot, netPile, bollard, lifeBuoy, schoolDesk, schoolBag, pencilCup, classEasel, abacus,
     oldSuitcase, travelTrunk, ticketMachine, porterCart, hatBox, laundryBasket, detergent, towels,
-    dryingRack, sockPile, oldTrunk, dressForm, rockingHorse, dustSheet, leaningFrame,
+    dryingRack, sockPile, oldTrunk, dressForm, rockingHorse, dustSheet, leaningFrame, snowman, sled,
+    snowyFir, firewood, iceSkates, toyRobot, spinningTop, blockTower, toyBunny, toyDrum,
+    wheelbarrow, compostSack, paintTins, toolBucket, hoseReel, cafeTable, bistroChair, teapot,
+    coffeeCups, croissants,
     // The third set of places' props.
 };
 static_assert(std::size(kDrawers) == kPropCount, "one drawing per prop");

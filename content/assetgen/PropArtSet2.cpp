@@ -989,4 +989,513 @@ void leaningFrame(const Pen& p) {
     cairo_restore(cr);
 }
 
+void snowman(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color snow = hex("#FBFCFF");
+    pathEllipse(cr, 50, p.h - 30, 40, 28);
+    p.paint(snow, 50, p.h - 30, 40);
+    pathEllipse(cr, 50, p.h - 78, 30, 24);
+    p.paint(snow, 50, p.h - 78, 30);
+    pathEllipse(cr, 50, 40, 22, 20);
+    p.paint(snow, 50, 40, 22);
+    rrect(cr, 34, 4, 32, 20, 3);
+    p.flat(hex("#4A4E5E"));
+    rrect(cr, 26, 20, 48, 6, 2);
+    p.flat(hex("#4A4E5E"));
+    for (double x : {43.0, 57.0}) {
+        pathEllipse(cr, x, 36, 2.6, 2.6);
+        fill(cr, p.ink);
+    }
+    cairo_move_to(cr, 50, 42);
+    cairo_line_to(cr, 68, 46);
+    cairo_line_to(cr, 50, 48);
+    cairo_close_path(cr);
+    p.flat(hex("#F2A65A"));
+    // The scarf, one end hanging.
+    rrect(cr, 28, 56, 44, 10, 4);
+    p.flat(hex("#E8766A"));
+    rrect(cr, 58, 60, 10, 28, 3);
+    p.flat(hex("#E8766A"));
+    for (double y : {p.h - 84, p.h - 70}) {
+        pathEllipse(cr, 50, y, 3, 3);
+        fill(cr, p.ink);
+    }
+    cairo_move_to(cr, 22, p.h - 82);
+    cairo_line_to(cr, 4, p.h - 100);
+    cairo_move_to(cr, 78, p.h - 82);
+    cairo_line_to(cr, 96, p.h - 96);
+    stroke(cr, hex("#8E6A4A"), p.lw * 1.4);
+}
+
+void sled(const Pen& p) {
+    cairo_t* cr = p.cr;
+    cairo_move_to(cr, 4, p.h - 12);
+    cairo_line_to(cr, 84, p.h - 12);
+    cairo_curve_to(cr, 100, p.h - 12, 100, p.h - 34, 88, p.h - 34);
+    p.line(p.lw * 3.4);
+    cairo_move_to(cr, 4, p.h - 12);
+    cairo_line_to(cr, 84, p.h - 12);
+    cairo_curve_to(cr, 100, p.h - 12, 100, p.h - 34, 88, p.h - 34);
+    stroke(cr, hex("#C0604E"), p.lw * 1.8);
+    for (double x : {20.0, 64.0}) {
+        rrect(cr, x, p.h - 30, 6, 18, 2);
+        p.flat(hex("#A87C57"));
+    }
+    rrect(cr, 6, p.h - 40, 84, 12, 4);
+    p.paint(hex("#D6AE80"), 48, p.h - 34, 42);
+    // A rope to pull it by.
+    cairo_move_to(cr, 90, p.h - 34);
+    cairo_curve_to(cr, 96, p.h - 50, 86, p.h - 60, 76, p.h - 58);
+    stroke(cr, hex("#E8C36E"), p.lw);
+}
+
+void snowyFir(const Pen& p) {
+    cairo_t* cr = p.cr;
+    rrect(cr, 44, p.h - 22, 12, 20, 3);
+    p.flat(hex("#8E6A4A"));
+    for (int i = 0; i < 3; ++i) {
+        const double base = p.h - 18 - i * (p.h - 30) / 3.2;
+        const double half = 46 - i * 11;
+        const Polygon tier = {{50 - half, base}, {50, base - (p.h - 20) * 0.45}, {50 + half, base}};
+        pathPolygon(cr, smooth(tier, 2));
+        p.paint(hex("#6FA890").lighter(0.06 * i), 50, base - 20, half);
+        cairo_move_to(cr, 50 - half + 6, base - 2);
+        cairo_curve_to(cr, 50 - half / 2, base - 14, 50 + half / 2, base - 14, 50 + half - 6,
+                       base - 2);
+        cairo_curve_to(cr, 50 + half / 2, base - 6, 50 - half / 2, base - 6, 50 - half + 6,
+                       base - 2);
+        p.flat(hex("#FBFCFF"));
+    }
+    pathStar(cr, 50, 8, 8, 3.5, 5);
+    p.flat(hex("#F5D04E"));
+}
+
+void firewood(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const double r = 13;
+    int row = 0;
+    for (double y = p.h - r - 2; y > 20; y -= 2 * r - 3, ++row) {
+        for (double x = 14 + row * r; x < 100 - 14 - row * r + 1; x += 2 * r + 1) {
+            pathEllipse(cr, x, y, r, r);
+            p.flat(hex("#C98F5F"));
+            pathEllipse(cr, x, y, r * 0.55, r * 0.55);
+            stroke(cr, hex("#E8C99A"), p.lw * 0.8);
+        }
+    }
+    // Snow on top.
+    cairo_move_to(cr, 30, 26);
+    cairo_curve_to(cr, 40, 12, 60, 12, 70, 26);
+    cairo_close_path(cr);
+    p.flat(hex("#FBFCFF"));
+}
+
+void iceSkates(const Pen& p) {
+    cairo_t* cr = p.cr;
+    for (double x : {6.0, 52.0}) {
+        cairo_move_to(cr, x, p.h - 10);
+        cairo_line_to(cr, x + 44, p.h - 10);
+        p.line(p.lw * 2.4);
+        cairo_move_to(cr, x + 4, 10);
+        cairo_line_to(cr, x + 22, 10);
+        cairo_line_to(cr, x + 24, p.h * 0.55);
+        cairo_curve_to(cr, x + 40, p.h * 0.6, x + 44, p.h * 0.7, x + 42, p.h - 18);
+        cairo_line_to(cr, x + 2, p.h - 18);
+        cairo_close_path(cr);
+        p.paint(hex("#FBF4EA"), x + 20, p.h / 2, 24);
+        for (double y = 20; y < p.h * 0.55; y += 10) {
+            cairo_move_to(cr, x + 8, y);
+            cairo_line_to(cr, x + 20, y + 4);
+        }
+        stroke(cr, hex("#E8766A"), p.lw * 0.8);
+        for (double bx : {x + 10, x + 34}) {
+            cairo_move_to(cr, bx, p.h - 18);
+            cairo_line_to(cr, bx, p.h - 10);
+        }
+        p.line(p.lw);
+    }
+}
+
+void toyRobot(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color tin = hex("#9FB4C9");
+    cairo_move_to(cr, 50, 16);
+    cairo_line_to(cr, 50, 4);
+    p.line(p.lw);
+    pathEllipse(cr, 50, 4, 4, 4);
+    p.flat(hex("#E8766A"));
+    rrect(cr, 26, 16, 48, 34, 8);
+    p.paint(tin, 50, 32, 26);
+    for (double x : {40.0, 60.0}) {
+        pathEllipse(cr, x, 30, 6, 6);
+        p.flat(hex("#F5D04E"));
+    }
+    rrect(cr, 40, 40, 20, 5, 2);
+    p.flat(hex("#4A4E5E"));
+    rrect(cr, 20, 54, 60, p.h - 90, 8);
+    p.paint(tin.darker(0.05), 50, 80, 34);
+    rrect(cr, 34, 64, 32, 22, 4);
+    p.flat(hex("#E8766A"));
+    for (double x : {6.0, 82.0}) {
+        rrect(cr, x, 58, 12, 40, 5);
+        p.flat(tin.lighter(0.1));
+    }
+    for (double x : {28.0, 56.0}) {
+        rrect(cr, x, p.h - 38, 16, 34, 4);
+        p.flat(tin.darker(0.15));
+    }
+}
+
+void spinningTop(const Pen& p) {
+    cairo_t* cr = p.cr;
+    rrect(cr, 46, 2, 8, 20, 3);
+    p.flat(hex("#A87C57"));
+    cairo_move_to(cr, 4, 40);
+    cairo_curve_to(cr, 4, 14, 96, 14, 96, 40);
+    cairo_curve_to(cr, 96, 60, 60, 76, 50, p.h - 4);
+    cairo_curve_to(cr, 40, 76, 4, 60, 4, 40);
+    cairo_close_path(cr);
+    fillPreserve(cr, hex("#F5D04E"));
+    cairo_save(cr);
+    cairo_clip(cr);
+    static constexpr const char* kBands[] = {"#E8766A", "#7EC3F0", "#9CCB6E"};
+    for (int i = 0; i < 3; ++i) {
+        cairo_rectangle(cr, 0, 26 + i * 14, 100, 7);
+        fill(cr, hex(kBands[i]));
+    }
+    cairo_restore(cr);
+    cairo_move_to(cr, 4, 40);
+    cairo_curve_to(cr, 4, 14, 96, 14, 96, 40);
+    cairo_curve_to(cr, 96, 60, 60, 76, 50, p.h - 4);
+    cairo_curve_to(cr, 40, 76, 4, 60, 4, 40);
+    cairo_close_path(cr);
+    p.paint({0, 0, 0, 0}, 50, 40, 46);
+}
+
+void blockTower(const Pen& p) {
+    cairo_t* cr = p.cr;
+    static constexpr const char* kBlocks[] = {"#E8766A", "#7EC3F0", "#F5D04E", "#9CCB6E",
+                                              "#CDB8E6"};
+    const double bs = 30;
+    const double spots[][2] = {{6, 0}, {36, 0}, {66, 0}, {20, 1}, {52, 1}, {34, 2}};
+    for (int i = 0; i < 6; ++i) {
+        const double x = spots[i][0], y = p.h - 4 - (spots[i][1] + 1) * bs;
+        rrect(cr, x, y, bs - 2, bs - 2, 4);
+        p.paint(hex(kBlocks[i % 5]), x + bs / 2, y + bs / 2, bs / 2);
+        rrect(cr, x + 7, y + 7, bs - 16, bs - 16, 3);
+        stroke(cr, hex("#FFFFFF", 0.8), p.lw);
+    }
+}
+
+void toyBunny(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color fur = hex("#F4F1EA");
+    for (double a : {-0.2, 0.2}) {
+        cairo_save(cr);
+        cairo_translate(cr, 50 + a * 60, 40);
+        cairo_rotate(cr, a);
+        pathEllipse(cr, 0, -24, 10, 26);
+        p.paint(fur, 0, -24, 12);
+        pathEllipse(cr, 0, -24, 5, 18);
+        p.flat(hex("#F7C6D0"));
+        cairo_restore(cr);
+    }
+    pathEllipse(cr, 50, p.h - 30, 34, 28);
+    p.paint(fur, 50, p.h - 30, 34);
+    pathEllipse(cr, 50, 52, 26, 22);
+    p.paint(fur, 50, 52, 26);
+    for (double x : {41.0, 59.0}) {
+        pathEllipse(cr, x, 48, 3, 3.4);
+        fill(cr, p.ink);
+    }
+    pathEllipse(cr, 50, 58, 4, 3);
+    fill(cr, hex("#E8707F"));
+    cairo_move_to(cr, 36, 72);
+    cairo_line_to(cr, 64, 72);
+    cairo_line_to(cr, 50, 80);
+    cairo_close_path(cr);
+    p.flat(hex("#7EC3F0"));
+}
+
+void toyDrum(const Pen& p) {
+    cairo_t* cr = p.cr;
+    rrect(cr, 8, 26, 84, p.h - 40, 6);
+    p.paint(hex("#E8766A"), 50, p.h / 2, 48);
+    cairo_move_to(cr, 10, 30);
+    for (int i = 0; i < 5; ++i) {
+        cairo_line_to(cr, 10 + (i + 0.5) * 16, p.h - 18);
+        cairo_line_to(cr, 10 + (i + 1) * 16, 30);
+    }
+    stroke(cr, hex("#F5D04E"), p.lw * 1.2);
+    for (double y : {28.0, p.h - 14}) {
+        pathEllipse(cr, 50, y, 44, 8);
+        p.flat(hex("#FBF4EA"));
+    }
+    for (double a : {-0.5, 0.4}) {
+        cairo_save(cr);
+        cairo_translate(cr, 50, 20);
+        cairo_rotate(cr, a);
+        rrect(cr, -3, -20, 6, 24, 3);
+        p.flat(hex("#D6AE80"));
+        pathEllipse(cr, 0, -20, 5, 5);
+        p.flat(hex("#D6AE80"));
+        cairo_restore(cr);
+    }
+}
+
+void wheelbarrow(const Pen& p) {
+    cairo_t* cr = p.cr;
+    cairo_move_to(cr, 30, p.h * 0.55);
+    cairo_line_to(cr, 98, p.h * 0.3);
+    cairo_move_to(cr, 34, p.h * 0.6);
+    cairo_line_to(cr, 40, p.h - 4);
+    p.line(p.lw * 3.4);
+    cairo_move_to(cr, 30, p.h * 0.55);
+    cairo_line_to(cr, 98, p.h * 0.3);
+    cairo_move_to(cr, 34, p.h * 0.6);
+    cairo_line_to(cr, 40, p.h - 4);
+    stroke(cr, hex("#A87C57"), p.lw * 1.8);
+    pathEllipse(cr, 14, p.h - 16, 12, 12);
+    p.flat(hex("#4A4E5E"));
+    pathEllipse(cr, 14, p.h - 16, 4, 4);
+    p.flat(hex("#B9C4CC"));
+    // Its tub, heaped with leaves.
+    for (int i = 0; i < 6; ++i) {
+        pathEllipse(cr, 10 + i * 12, 20 + (i % 2) * 6, 12, 9);
+        p.flat(hex(i % 2 == 0 ? "#9CCB6E" : "#F2A65A"));
+    }
+    cairo_move_to(cr, 2, 24);
+    cairo_line_to(cr, 84, 24);
+    cairo_line_to(cr, 64, p.h * 0.62);
+    cairo_line_to(cr, 16, p.h * 0.62);
+    cairo_close_path(cr);
+    p.paint(hex("#6FA8C8"), 40, 36, 40);
+}
+
+void compostSack(const Pen& p) {
+    cairo_t* cr = p.cr;
+    blob(cr, {{8, p.h - 2}, {4, 30}, {16, 6}, {50, 12}, {84, 4}, {96, 30}, {92, p.h - 2}});
+    p.paint(hex("#8FA86E"), 50, p.h / 2, 55);
+    rrect(cr, 22, p.h * 0.4, 56, p.h * 0.34, 6);
+    p.flat(hex("#F3E3C3"));
+    pathEllipse(cr, 50, p.h * 0.57, 10, 14);
+    p.flat(hex("#9CCB6E"));
+    cairo_move_to(cr, 50, p.h * 0.5);
+    cairo_line_to(cr, 50, p.h * 0.66);
+    stroke(cr, hex("#6BAF5E"), p.lw * 0.8);
+    // Soil spilling from the open corner.
+    pathEllipse(cr, 88, p.h - 4, 14, 5);
+    fill(cr, hex("#7A5A44"));
+}
+
+void paintTins(const Pen& p) {
+    cairo_t* cr = p.cr;
+    static constexpr const char* kPaints[] = {"#7EC3F0", "#F28C8C", "#F5D04E"};
+    const double tins[][3] = {{6, 0, 40}, {50, 0, 44}, {26, 1, 36}};
+    for (int i = 0; i < 3; ++i) {
+        const double x = tins[i][0], w = tins[i][2];
+        const double y = p.h - 4 - (tins[i][1] + 1) * 40;
+        rrect(cr, x, y, w, 38, 4);
+        p.paint(hex("#C8D0D8"), x + w / 2, y + 19, w / 2);
+        rrect(cr, x + 4, y + 12, w - 8, 16, 2);
+        p.flat(hex(kPaints[i]));
+        cairo_move_to(cr, x + 10, y);
+        cairo_line_to(cr, x + 10, y + 12);
+        stroke(cr, hex(kPaints[i]), p.lw * 1.6);
+        pathEllipse(cr, x + w / 2, y + 1, w / 2, 3);
+        p.flat(hex("#A9B6C4"));
+    }
+}
+
+void toolBucket(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // Trowel and fork handles standing out of a zinc bucket.
+    for (int i = 0; i < 3; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, 34 + i * 16, p.h * 0.5);
+        cairo_rotate(cr, -0.25 + i * 0.25);
+        rrect(cr, -4, -p.h * 0.46, 8, p.h * 0.5, 3);
+        p.flat(hex(i == 1 ? "#E8766A" : "#A87C57"));
+        cairo_restore(cr);
+    }
+    cairo_move_to(cr, 12, p.h * 0.46);
+    cairo_line_to(cr, 88, p.h * 0.46);
+    cairo_line_to(cr, 78, p.h - 3);
+    cairo_line_to(cr, 22, p.h - 3);
+    cairo_close_path(cr);
+    p.paint(hex("#B9C4CC"), 50, p.h * 0.7, 40);
+    for (double t : {0.6, 0.8}) {
+        cairo_move_to(cr, 14 + (t - 0.46) * 20, p.h * t);
+        cairo_line_to(cr, 86 - (t - 0.46) * 20, p.h * t);
+    }
+    stroke(cr, hex("#98A6B2"), p.lw);
+    rrect(cr, 8, p.h * 0.44, 84, 8, 3);
+    p.flat(hex("#C8D0D8"));
+}
+
+void hoseReel(const Pen& p) {
+    cairo_t* cr = p.cr;
+    cairo_move_to(cr, 20, p.h - 4);
+    cairo_line_to(cr, 36, p.h * 0.5);
+    cairo_move_to(cr, 80, p.h - 4);
+    cairo_line_to(cr, 64, p.h * 0.5);
+    p.line(p.lw * 3.4);
+    cairo_move_to(cr, 20, p.h - 4);
+    cairo_line_to(cr, 36, p.h * 0.5);
+    cairo_move_to(cr, 80, p.h - 4);
+    cairo_line_to(cr, 64, p.h * 0.5);
+    stroke(cr, hex("#E8766A"), p.lw * 1.8);
+    pathEllipse(cr, 50, p.h * 0.45, 40, 40);
+    p.paint(hex("#6BAF5E"), 50, p.h * 0.45, 40);
+    for (double r : {30.0, 20.0}) {
+        pathEllipse(cr, 50, p.h * 0.45, r, r);
+        stroke(cr, hex("#4E8F44"), p.lw);
+    }
+    pathEllipse(cr, 50, p.h * 0.45, 8, 8);
+    p.flat(hex("#E8766A"));
+}
+
+void cafeTable(const Pen& p) {
+    cairo_t* cr = p.cr;
+    rrect(cr, 46, 30, 8, p.h - 40, 3);
+    p.flat(hex("#4A4E5E"));
+    pathEllipse(cr, 50, p.h - 6, 24, 5);
+    p.flat(hex("#4A4E5E"));
+    // Its cloth hangs low at the front.
+    cairo_move_to(cr, 4, 26);
+    cairo_line_to(cr, 96, 26);
+    cairo_curve_to(cr, 98, 50, 96, 62, 90, 70);
+    cairo_curve_to(cr, 70, 76, 30, 76, 10, 70);
+    cairo_curve_to(cr, 4, 62, 2, 50, 4, 26);
+    cairo_close_path(cr);
+    p.paint(hex("#FBF4EA"), 50, 46, 50);
+    cairo_save(cr);
+    cairo_move_to(cr, 4, 26);
+    cairo_line_to(cr, 96, 26);
+    cairo_curve_to(cr, 98, 50, 96, 62, 90, 70);
+    cairo_curve_to(cr, 70, 76, 30, 76, 10, 70);
+    cairo_curve_to(cr, 4, 62, 2, 50, 4, 26);
+    cairo_clip(cr);
+    for (double x = 4; x < 100; x += 16) {
+        cairo_rectangle(cr, x, 20, 8, 60);
+    }
+    for (double y = 30; y < 80; y += 16) {
+        cairo_rectangle(cr, 0, y, 100, 8);
+    }
+    fill(cr, hex("#E8766A", 0.35));
+    cairo_restore(cr);
+    pathEllipse(cr, 50, 26, 46, 6);
+    p.flat(hex("#FBF4EA"));
+    pathEllipse(cr, 34, 18, 9, 6);
+    p.flat(hex("#FBF4EA"));
+    rrect(cr, 60, 8, 10, 18, 4);
+    p.flat(hex("#A9D3E8"));
+    pathEllipse(cr, 65, 6, 6, 4);
+    p.flat(hex("#F28C8C"));
+}
+
+void bistroChair(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color iron = hex("#3E5A50");
+    cairo_move_to(cr, 22, 6);
+    cairo_curve_to(cr, 18, 30, 20, 50, 24, p.h * 0.55);
+    cairo_move_to(cr, 78, 6);
+    cairo_curve_to(cr, 82, 30, 80, 50, 76, p.h * 0.55);
+    cairo_move_to(cr, 26, p.h * 0.6);
+    cairo_line_to(cr, 16, p.h - 4);
+    cairo_move_to(cr, 74, p.h * 0.6);
+    cairo_line_to(cr, 84, p.h - 4);
+    p.line(p.lw * 3);
+    cairo_move_to(cr, 22, 6);
+    cairo_curve_to(cr, 18, 30, 20, 50, 24, p.h * 0.55);
+    cairo_move_to(cr, 78, 6);
+    cairo_curve_to(cr, 82, 30, 80, 50, 76, p.h * 0.55);
+    cairo_move_to(cr, 26, p.h * 0.6);
+    cairo_line_to(cr, 16, p.h - 4);
+    cairo_move_to(cr, 74, p.h * 0.6);
+    cairo_line_to(cr, 84, p.h - 4);
+    stroke(cr, iron, p.lw * 1.6);
+    for (double y : {14.0, 30.0}) {
+        cairo_move_to(cr, 22, y);
+        cairo_curve_to(cr, 40, y + 8, 60, y + 8, 78, y);
+        p.line(p.lw * 2.6);
+        cairo_move_to(cr, 22, y);
+        cairo_curve_to(cr, 40, y + 8, 60, y + 8, 78, y);
+        stroke(cr, iron, p.lw * 1.2);
+    }
+    pathEllipse(cr, 50, p.h * 0.57, 36, 8);
+    p.paint(hex("#F2A65A"), 50, p.h * 0.57, 36);
+}
+
+void teapot(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color c = hex("#A9D3E8");
+    cairo_move_to(cr, 74, p.h * 0.55);
+    cairo_curve_to(cr, 90, p.h * 0.5, 92, p.h * 0.3, 98, p.h * 0.24);
+    p.line(p.lw * 5);
+    cairo_move_to(cr, 74, p.h * 0.55);
+    cairo_curve_to(cr, 90, p.h * 0.5, 92, p.h * 0.3, 98, p.h * 0.24);
+    stroke(cr, c, p.lw * 3);
+    pathEllipse(cr, 18, p.h * 0.55, 12, 16);
+    p.line(p.lw * 4);
+    pathEllipse(cr, 18, p.h * 0.55, 12, 16);
+    stroke(cr, c, p.lw * 2);
+    pathEllipse(cr, 48, p.h * 0.6, 32, p.h * 0.36);
+    p.paint(c, 48, p.h * 0.6, 32);
+    for (int i = 0; i < 3; ++i) {
+        pathHeart(cr, 34 + i * 14, p.h * 0.62, 4);
+    }
+    fill(cr, hex("#FBF4EA"));
+    pathEllipse(cr, 48, p.h * 0.26, 18, 6);
+    p.flat(c.darker(0.1));
+    pathEllipse(cr, 48, p.h * 0.18, 6, 5);
+    p.flat(c.darker(0.2));
+}
+
+void coffeeCups(const Pen& p) {
+    cairo_t* cr = p.cr;
+    for (int i = 0; i < 2; ++i) {
+        const double x = 8 + i * 48;
+        pathEllipse(cr, x + 18, p.h - 8, 24, 6);
+        p.flat(hex("#FBF4EA"));
+        pathEllipse(cr, x + 34, p.h - 30, 8, 10);
+        p.line(p.lw * 3.4);
+        pathEllipse(cr, x + 34, p.h - 30, 8, 10);
+        stroke(cr, hex("#FBF4EA"), p.lw * 1.6);
+        cairo_move_to(cr, x, p.h - 46);
+        cairo_line_to(cr, x + 36, p.h - 46);
+        cairo_curve_to(cr, x + 36, p.h - 16, x + 30, p.h - 12, x + 18, p.h - 12);
+        cairo_curve_to(cr, x + 6, p.h - 12, x, p.h - 16, x, p.h - 46);
+        cairo_close_path(cr);
+        p.paint(hex(i == 0 ? "#FBF4EA" : "#F2B8A8"), x + 18, p.h - 30, 18);
+        pathEllipse(cr, x + 18, p.h - 46, 18, 4);
+        p.flat(hex("#A87C57"));
+        // Steam.
+        cairo_move_to(cr, x + 14, p.h - 54);
+        cairo_curve_to(cr, x + 6, p.h - 64, x + 22, p.h - 72, x + 14, p.h - 84);
+        stroke(cr, hex("#FFFFFF", 0.9), p.lw * 1.2);
+    }
+}
+
+void croissants(const Pen& p) {
+    cairo_t* cr = p.cr;
+    pathEllipse(cr, 50, p.h - 10, 48, 8);
+    p.flat(hex("#FBF4EA"));
+    for (int i = 0; i < 3; ++i) {
+        const double x = 26 + i * 24, y = p.h - 22 - (i == 1 ? 12 : 0);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_move_to(cr, -22, 4);
+        cairo_curve_to(cr, -18, -18, 18, -18, 22, 4);
+        cairo_curve_to(cr, 12, -2, -12, -2, -22, 4);
+        cairo_close_path(cr);
+        p.paint(hex("#E6A55A"), 0, -6, 20);
+        for (double k : {-8.0, 0.0, 8.0}) {
+            cairo_move_to(cr, k, -1);
+            cairo_line_to(cr, k * 1.2, -12);
+        }
+        stroke(cr, hex("#C0803E"), p.lw * 0.7);
+        cairo_restore(cr);
+    }
+}
+
 }  // namespace content::assetgen

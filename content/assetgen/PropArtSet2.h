@@ -54,5 +54,29 @@ void dressForm(const Pen& p);
 void rockingHorse(const Pen& p);
 void dustSheet(const Pen& p);
 void leaningFrame(const Pen& p);
+// Snowy village.
+void snowman(const Pen& p);
+void sled(const Pen& p);
+void snowyFir(const Pen& p);
+void firewood(const Pen& p);
+void iceSkates(const Pen& p);
+// Toy shop.
+void toyRobot(const Pen& p);
+void spinningTop(const Pen& p);
+void blockTower(const Pen& p);
+void toyBunny(const Pen& p);
+void toyDrum(const Pen& p);
+// Garden shed.
+void wheelbarrow(const Pen& p);
+void compostSack(const Pen& p);
+void paintTins(const Pen& p);
+void toolBucket(const Pen& p);
+void hoseReel(const Pen& p);
+// Cafe.
+void cafeTable(const Pen& p);
+void bistroChair(const Pen& p);
+void teapot(const Pen& p);
+void coffeeCups(const Pen& p);
+void croissants(const Pen& p);
 
 }  // namespace content::assetgen

@@ -35,6 +35,10 @@ void paintClassroom(cairo_t* cr, Rng& rng, Rng& wing);
 void paintTrainPlatform(cairo_t* cr, Rng& rng, Rng& wing);
 void paintLaundry(cairo_t* cr, Rng& rng, Rng& wing);
 void paintAttic(cairo_t* cr, Rng& rng, Rng& wing);
+void paintSnowyVillage(cairo_t* cr, Rng& rng, Rng& wing);
+void paintToyShop(cairo_t* cr, Rng& rng, Rng& wing);
+void paintGardenShed(cairo_t* cr, Rng& rng, Rng& wing);
+void paintCafe(cairo_t* cr, Rng& rng, Rng& wing);
 
 // The third set of places (ThemeArtSet3.cpp).
 

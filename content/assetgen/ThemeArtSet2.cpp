@@ -951,4 +951,433 @@ void paintAttic(cairo_t* cr, Rng& rng, Rng& wing) {
     fill(cr, hex("#FFF8E0", 0.8));
 }
 
+void paintSnowyVillage(cairo_t* cr, Rng& rng, Rng& wing) {
+    const double ground = 1200;
+    const Color snow = hex("#FBFCFF"), snowShade = hex("#DCE6F5");
+    skyGradient(cr, 0, ground, hex("#B9CCE8"), hex("#E8EEF8"));
+    // Far hills, a steeple and pines under snow.
+    pathEllipse(cr, 200, 900, 600, 200);
+    pathEllipse(cr, 950, 920, 500, 220);
+    fill(cr, hex("#EEF2FA"));
+    cairo_rectangle(cr, 620, 560, 70, 260);
+    softFill(cr, hex("#D9C9C0"), 3);
+    cairo_move_to(cr, 606, 560);
+    cairo_line_to(cr, 655, 420);
+    cairo_line_to(cr, 704, 560);
+    cairo_close_path(cr);
+    softFill(cr, hex("#A8B6D0"), 3);
+    for (double x : {420.0, 520.0, 780.0, 860.0}) {
+        pineTree(cr, x, 930, 260, hex("#9FC0B8"));
+    }
+    // A cottage at the left, its porch roof deep in snow.
+    cairo_rectangle(cr, L, 640, 560 - L, ground - 640);
+    softFill(cr, hex("#E9B8A0"));
+    cairo_move_to(cr, L - 20, 660);
+    cairo_line_to(cr, 160, 360);
+    cairo_line_to(cr, 600, 660);
+    cairo_close_path(cr);
+    softFill(cr, hex("#B86E5E"));
+    cairo_move_to(cr, L - 20, 664);
+    cairo_line_to(cr, 160, 350);
+    cairo_line_to(cr, 610, 664);
+    cairo_curve_to(cr, 400, 640, 300, 560, 160, 420);
+    cairo_curve_to(cr, 60, 540, -60, 640, L - 20, 664);
+    cairo_close_path(cr);
+    softFill(cr, snow);
+    for (double wx : {30.0, 330.0}) {
+        pathRoundedRect(cr, wx, 720, 150, 130, 10);
+        softFill(cr, hex("#FFE39A"));
+        cairo_move_to(cr, wx + 75, 720);
+        cairo_line_to(cr, wx + 75, 850);
+        cairo_move_to(cr, wx, 785);
+        cairo_line_to(cr, wx + 150, 785);
+        stroke(cr, hex("#B86E5E"), 8);
+    }
+    // The porch: posts and a snowy roof, the door under it.
+    pathRoundedRect(cr, 150, 960, 150, 240, 12);
+    softFill(cr, hex("#8E5E4E"));
+    for (double x : {50.0, 440.0}) {
+        cairo_rectangle(cr, x, 930, 22, ground - 930);
+        softFill(cr, hex("#C49A72"), 3);
+    }
+    cairo_move_to(cr, 20, 930);
+    cairo_line_to(cr, 500, 930);
+    cairo_line_to(cr, 480, 900);
+    cairo_line_to(cr, 40, 900);
+    cairo_close_path(cr);
+    softFill(cr, hex("#B86E5E"));
+    cairo_move_to(cr, 24, 904);
+    cairo_curve_to(cr, 100, 870, 400, 870, 496, 904);
+    cairo_curve_to(cr, 500, 920, 480, 930, 460, 926);
+    cairo_curve_to(cr, 440, 944, 420, 944, 400, 928);
+    cairo_line_to(cr, 60, 928);
+    cairo_curve_to(cr, 30, 936, 16, 920, 24, 904);
+    cairo_close_path(cr);
+    softFill(cr, snow);
+    // Icicles along the porch roof.
+    for (double x = 70; x < 460; x += 36) {
+        cairo_move_to(cr, x - 6, 930);
+        cairo_line_to(cr, x, 960 + std::fmod(x, 3) * 8);
+        cairo_line_to(cr, x + 6, 930);
+    }
+    fill(cr, hex("#DDF0FA"));
+    // A stone wall at the right, capped with snow.
+    cairo_rectangle(cr, 600, 1130, R - 600, ground - 1130 + 30);
+    fill(cr, hex("#BFB8B4"));
+    for (double x = 600; x < R; x += 80) {
+        pathRoundedRect(cr, x + 4, 1150, 72, 40, 12);
+    }
+    softFill(cr, hex("#CEC8C4"), 3);
+    pathRoundedRect(cr, 590, 1110, R - 590 + 20, 34, 16);
+    softFill(cr, snow);
+    // The village's street lamp and a tree in the right wing.
+    cairo_rectangle(cr, 980, 700, 16, 420);
+    softFill(cr, hex("#5D6378"), 3);
+    pathEllipse(cr, 988, 690, 28, 34);
+    softFill(cr, hex("#FFE9A8"), 3);
+    pineTree(cr, 1170, 1120, 360, hex("#8FB8AC"));
+    cairo_move_to(cr, 1090, 1000);
+    cairo_curve_to(cr, 1150, 960, 1190, 960, 1250, 1000);
+    stroke(cr, snow, 18);
+    (void)wing;
+    // Snow on the ground, a path of footprints, and flakes falling.
+    cairo_rectangle(cr, L, ground, R - L, H - ground);
+    fillVertical(cr, ground, H, snowShade, snow);
+    cairo_new_path(cr);
+    for (int k = 0; k < 5; ++k) {
+        pathEllipse(cr, 200 + k * 180, 1300 + k * 120, 260, 26);
+    }
+    fill(cr, hex("#E6EDF8"));
+    for (int k = 0; k < 10; ++k) {
+        const double t = k / 9.0;
+        pawPrint(cr, 300 + 500 * t + (k % 2) * 30, 1820 - 480 * t, 22 - 8 * t, 0.5, hex("#CCD8EA"));
+    }
+    scatter(60, 20, 20, H - 20, rng, wing, [&](double x, double y, Rng& r) {
+        const double rad = r.range(4, 9);
+        pathEllipse(cr, x, y, rad, rad);
+        fill(cr, hex("#FFFFFF", 0.85));
+    });
+}
+
+void paintToyShop(cairo_t* cr, Rng& rng, Rng& wing) {
+    const double ground = 1400;
+    cairo_rectangle(cr, L, 0, R - L, ground);
+    fill(cr, hex("#FCE8D8"));
+    // Wide stripes, a border of stars at the top.
+    for (double x = L; x < R; x += 160) {
+        cairo_rectangle(cr, x, 0, 80, ground);
+    }
+    fill(cr, hex("#F8DCCB"));
+    static constexpr const char* kBright[] = {"#F28C8C", "#F5D04E", "#7EC3F0",
+                                              "#9CCB6E", "#CDB8E6", "#F2A65A"};
+    for (int i = 0; i < 14; ++i) {
+        pathStar(cr, L + 50 + i * 105, 60, 22, 10, 5, 0.3 * i);
+        softFill(cr, hex(kBright[i % 6]), 3);
+    }
+    // Balloons and a kite hanging from the ceiling.
+    for (int i = 0; i < 5; ++i) {
+        const double x = 120 + i * 200, y = 260 + (i % 2) * 70;
+        cairo_move_to(cr, x, y + 50);
+        cairo_curve_to(cr, x - 14, y + 110, x + 14, y + 140, x, y + 190);
+        stroke(cr, hex("#9A8A86"), 3);
+        pathEllipse(cr, x, y, 40, 50);
+        softFill(cr, hex(kBright[i]), 3);
+        pathEllipse(cr, x - 14, y - 18, 8, 12, -0.4);
+        fill(cr, hex("#FFFFFF", 0.5));
+    }
+    // The long shelf high across the back, its boxes of games at the ends.
+    wallShelf(cr, 50, 1030, 560, hex("#C99B72"));
+    for (double x : {70.0, 150.0, 880.0, 950.0}) {
+        pathRoundedRect(cr, x, 440, 64, 120, 6);
+        softFill(cr, hex(kBright[static_cast<int>(x) % 6]), 3);
+        pathEllipse(cr, x + 32, 500, 16, 16);
+        fill(cr, hex("#FFFFFF", 0.6));
+    }
+    // The dolls' house at the right: roof, two floors open at the front.
+    const Color wall = hex("#F7C6D0");
+    cairo_move_to(cr, 680, 720);
+    cairo_line_to(cr, 880, 600);
+    cairo_line_to(cr, 1080, 720);
+    cairo_close_path(cr);
+    softFill(cr, hex("#7EC3F0"));
+    cairo_rectangle(cr, 700, 720, 360, ground - 720);
+    softFill(cr, wall);
+    for (double y : {740.0, 980.0}) {
+        cairo_rectangle(cr, 724, y, 312, 200);
+        fill(cr, hex("#FFF4E0"));
+        pathRoundedRect(cr, 760, y + 40, 70, 90, 6);
+        softFill(cr, hex("#BFE3F5"), 3);
+        pathRoundedRect(cr, 940, y + 60, 50, 140, 6);
+        softFill(cr, hex("#D6AE80"), 3);
+    }
+    plank(cr, 710, 1050, 940, 22, wall.darker(0.1));
+    plank(cr, 710, 1050, 1180, 22, wall.darker(0.1));
+    cairo_rectangle(cr, 724, 1220, 312, ground - 1240);
+    fill(cr, wall.darker(0.06));
+    pathRoundedRect(cr, 840, 1240, 80, ground - 1240, 10);
+    softFill(cr, hex("#D6AE80"), 3);
+    // The round display table under its cloth, scalloped at the hem.
+    cairo_move_to(cr, 44, 1150);
+    cairo_line_to(cr, 30, 1390);
+    for (int k = 0; k < 9; ++k) {
+        const double x0 = 30 + k * 60;
+        cairo_curve_to(cr, x0 + 10, 1420, x0 + 50, 1420, x0 + 60, 1390);
+    }
+    cairo_line_to(cr, 576, 1150);
+    cairo_close_path(cr);
+    softFill(cr, hex("#8DC060"));
+    for (double x = 120; x < 540; x += 110) {
+        cairo_move_to(cr, x, 1190);
+        cairo_curve_to(cr, x - 6, 1280, x + 6, 1330, x - 4, 1400);
+    }
+    stroke(cr, hex("#7AAE50"), 5);
+    for (int k = 0; k < 9; ++k) {
+        pathEllipse(cr, 60 + k * 60, 1384, 8, 8);
+    }
+    fill(cr, hex("#F5D04E"));
+    plank(cr, 50, 570, 1140, 14, hex("#B9DE98"));
+    // Shelves of boxes in both wings.
+    for (double x : {-170.0, 1090.0}) {
+        pathRoundedRect(cr, x, 700, 160, ground - 700, 8);
+        softFill(cr, hex("#C99B72"));
+        for (int k = 0; k < 3; ++k) {
+            pathRoundedRect(cr, x + 20, 760 + k * 210, 120, 140, 6);
+            softFill(cr, hex(kBright[(k + (x < 0 ? 0 : 3)) % 6]), 3);
+        }
+    }
+    (void)wing;
+    plankFloor(cr, ground, H, hex("#E8C69E"), rng);
+    pathRoundedRect(cr, 160, 1560, 760, 260, 40);
+    softFill(cr, hex("#A9D3E8"));
+    for (double x = 200; x < 900; x += 90) {
+        pathStar(cr, x, 1690, 22, 10, 5);
+    }
+    fill(cr, hex("#FFFFFF", 0.7));
+}
+
+void paintGardenShed(cairo_t* cr, Rng& rng, Rng& wing) {
+    const double ground = 1350;
+    const Color boards = hex("#C9A27A");
+    cairo_rectangle(cr, L, 0, R - L, ground);
+    fill(cr, boards);
+    for (double x = L; x < R; x += 110) {
+        cairo_rectangle(cr, x, 0, 110, ground);
+    }
+    stroke(cr, boards.darker(0.18), 4);
+    for (double x = L + 40; x < R; x += 110) {
+        for (double y : {140.0, 700.0, 1200.0}) {
+            pathEllipse(cr, x + rng.range(-10, 10), y, 4, 4);
+        }
+    }
+    fill(cr, boards.darker(0.3));
+    // Rafters and the window, light coming through its dusty panes.
+    cairo_rectangle(cr, L, 0, R - L, 70);
+    softFill(cr, boards.darker(0.2));
+    window(cr, 640, 170, 300, 260, hex("#E9DCCB"), hex("#CDEAD0"), hex("#F1F6E0"));
+    cairo_move_to(cr, 655, 185);
+    cairo_line_to(cr, 720, 185);
+    cairo_line_to(cr, 655, 240);
+    cairo_close_path(cr);
+    fill(cr, hex("#FFFFFF", 0.6));
+    // The pegboard with the tools' outlines and the tools on it.
+    pathRoundedRect(cr, 60, 200, 460, 380, 8);
+    softFill(cr, hex("#E8D2AC"));
+    for (double y = 230; y < 570; y += 40) {
+        for (double x = 90; x < 510; x += 40) {
+            pathEllipse(cr, x, y, 3, 3);
+        }
+    }
+    fill(cr, hex("#C8B08A"));
+    const Color metal = hex("#A9B6C4");
+    // A rake, a trowel, shears, a saw.
+    cairo_move_to(cr, 130, 230);
+    cairo_line_to(cr, 130, 520);
+    stroke(cr, hex("#A87C57"), 12);
+    cairo_rectangle(cr, 90, 520, 80, 14);
+    softFill(cr, metal, 3);
+    for (double x = 96; x < 170; x += 14) {
+        cairo_move_to(cr, x, 534);
+        cairo_line_to(cr, x, 560);
+    }
+    stroke(cr, metal.darker(0.2), 5);
+    pathRoundedRect(cr, 200, 250, 20, 80, 6);
+    softFill(cr, hex("#E8766A"), 3);
+    cairo_move_to(cr, 192, 330);
+    cairo_line_to(cr, 228, 330);
+    cairo_line_to(cr, 210, 420);
+    cairo_close_path(cr);
+    softFill(cr, metal, 3);
+    for (double a : {-0.25, 0.25}) {
+        cairo_save(cr);
+        cairo_translate(cr, 310, 330);
+        cairo_rotate(cr, a);
+        pathRoundedRect(cr, -8, -90, 16, 80, 6);
+        softFill(cr, hex("#9CCB6E"), 3);
+        cairo_move_to(cr, -6, -10);
+        cairo_line_to(cr, 0, 100);
+        cairo_line_to(cr, 6, -10);
+        cairo_close_path(cr);
+        softFill(cr, metal, 3);
+        cairo_restore(cr);
+    }
+    cairo_move_to(cr, 390, 260);
+    cairo_line_to(cr, 480, 280);
+    cairo_line_to(cr, 480, 520);
+    cairo_line_to(cr, 390, 440);
+    cairo_close_path(cr);
+    softFill(cr, metal, 3);
+    pathRoundedRect(cr, 380, 240, 40, 70, 10);
+    softFill(cr, hex("#A87C57"), 3);
+    // Shelf of pots on the right, the workbench under the pegboard.
+    wallShelf(cr, 620, 1040, 720, boards.darker(0.08));
+    for (double x = 650; x < 1000; x += 90) {
+        cairo_move_to(cr, x, 640);
+        cairo_line_to(cr, x + 60, 640);
+        cairo_line_to(cr, x + 52, 720);
+        cairo_line_to(cr, x + 8, 720);
+        cairo_close_path(cr);
+        softFill(cr, hex("#E59A76"), 3);
+    }
+    const Color bench = hex("#A87C57");
+    pathRoundedRect(cr, 40, 1080, 530, 30, 6);
+    softFill(cr, bench.darker(0.1));
+    legs(cr, 30, 570, 1100, ground + 30, bench);
+    cairo_rectangle(cr, 50, 1250, 500, 18);
+    softFill(cr, bench.darker(0.1), 3);
+    plank(cr, 20, 580, 1060, 26, bench.lighter(0.1));
+    // A sack of compost and a rolled hose under the bench.
+    pathRoundedRect(cr, 100, 1140, 150, 110, 30);
+    softFill(cr, hex("#8FA86E"));
+    pathEllipse(cr, 400, 1200, 70, 50);
+    stroke(cr, hex("#6BAF5E"), 16);
+    pathEllipse(cr, 400, 1200, 44, 30);
+    stroke(cr, hex("#6BAF5E"), 16);
+    // A spade and a broom leaning in the wings.
+    cairo_move_to(cr, -120, ground + 20);
+    cairo_line_to(cr, -60, 820);
+    stroke(cr, hex("#A87C57"), 14);
+    pathRoundedRect(cr, -140, 1240, 60, 100, 14);
+    softFill(cr, metal, 3);
+    cairo_move_to(cr, 1150, ground + 20);
+    cairo_line_to(cr, 1190, 760);
+    stroke(cr, hex("#A87C57"), 12);
+    cairo_move_to(cr, 1110, ground + 30);
+    cairo_line_to(cr, 1140, 1200);
+    cairo_line_to(cr, 1170, 1200);
+    cairo_line_to(cr, 1200, ground + 30);
+    cairo_close_path(cr);
+    softFill(cr, hex("#E8C36E"), 3);
+    (void)wing;
+    // A trodden earth floor with a few boards across it.
+    cairo_rectangle(cr, L, ground, R - L, H - ground);
+    fillVertical(cr, ground, H, hex("#B89A7C"), hex("#C8AC8C"));
+    cairo_new_path(cr);
+    for (double y : {1420.0, 1600.0, 1800.0}) {
+        pathRoundedRect(cr, L + 60, y, R - L - 120, 70 + (y - 1420) * 0.1, 8);
+    }
+    softFill(cr, hex("#D4B48C"), 3);
+    scatter(24, 8, ground + 20, H - 10, rng, wing, [&](double x, double y, Rng& r) {
+        pathEllipse(cr, x, y, r.range(8, 16), r.range(4, 8));
+        fill(cr, hex("#A88C70"));
+    });
+}
+
+void paintCafe(cairo_t* cr, Rng& rng, Rng& wing) {
+    const double ground = 1350;
+    cairo_rectangle(cr, L, 0, R - L, ground);
+    fill(cr, hex("#F3E2CC"));
+    cairo_rectangle(cr, L, 980, R - L, ground - 980);
+    fill(cr, hex("#6E8F7E"));
+    for (double x = L; x < R; x += 50) {
+        cairo_move_to(cr, x, 990);
+        cairo_line_to(cr, x, ground);
+    }
+    stroke(cr, hex("#5E7E6E"), 4);
+    cairo_rectangle(cr, L, 970, R - L, 22);
+    softFill(cr, hex("#B98963"), 3);
+    // The big window onto the street: a house front, an awning, a tree.
+    const double wx0 = 370, wx1 = 1050, wy0 = 280, wy1 = 920;
+    pathRoundedRect(cr, wx0 - 20, wy0 - 20, wx1 - wx0 + 40, wy1 - wy0 + 40, 14);
+    softFill(cr, hex("#3E5A50"));
+    cairo_save(cr);
+    cairo_rectangle(cr, wx0, wy0, wx1 - wx0, wy1 - wy0);
+    cairo_clip(cr);
+    cairo_rectangle(cr, wx0, wy0, wx1 - wx0, wy1 - wy0);
+    fillVertical(cr, wy0, wy1, hex("#BFE0F2"), hex("#EAF5F8"));
+    cairo_new_path(cr);
+    cairo_rectangle(cr, wx0, 480, 300, 440);
+    softFill(cr, hex("#F5E0A8"));
+    cairo_rectangle(cr, 690, 420, 360, 500);
+    softFill(cr, hex("#C9D3F0"));
+    for (double x : {410.0, 540.0, 730.0, 880.0}) {
+        pathRoundedRect(cr, x, 560, 80, 110, 8);
+        softFill(cr, hex("#D5ECF6"), 3);
+    }
+    for (int i = 0; i < 5; ++i) {
+        cairo_rectangle(cr, 700 + i * 70, 700, 70, 60);
+        fill(cr, hex(i % 2 == 0 ? "#F28C8C" : "#FFF6EE"));
+    }
+    roundTree(cr, 640, 920, 380, hex("#B08A68"), hex("#9ED08F"));
+    cairo_restore(cr);
+    for (double x : {wx0 + (wx1 - wx0) / 3, wx0 + 2 * (wx1 - wx0) / 3}) {
+        cairo_move_to(cr, x, wy0);
+        cairo_line_to(cr, x, wy1);
+    }
+    stroke(cr, hex("#3E5A50"), 14);
+    // Pendant lamps.
+    plank(cr, wx0 - 30, wx1 + 30, 930, 26, hex("#B98963"));
+    for (double x : {200.0, 560.0, 860.0}) {
+        cairo_move_to(cr, x, 0);
+        cairo_line_to(cr, x, 170);
+        stroke(cr, hex("#4A3439"), 4);
+        cairo_move_to(cr, x - 50, 230);
+        cairo_curve_to(cr, x - 50, 160, x + 50, 160, x + 50, 230);
+        cairo_close_path(cr);
+        softFill(cr, hex("#3E5A50"), 3);
+        pathEllipse(cr, x, 236, 22, 12);
+        fill(cr, hex("#FFE9A8"));
+    }
+    // Cups on two shelves on the left, the counter under them.
+    for (double y : {560.0, 760.0}) {
+        wallShelf(cr, 30, 320, y, hex("#B98963"));
+        for (double x = 50; x < 290; x += 80) {
+            pathRoundedRect(cr, x, y - 50, 50, 50, 10);
+            softFill(cr, hex(y < 600 ? "#FBF4EA" : "#F2B8A8"), 3);
+            pathEllipse(cr, x + 54, y - 26, 10, 12);
+            stroke(cr, hex(y < 600 ? "#E2D6C6" : "#D99C8C"), 5);
+        }
+    }
+    pathRoundedRect(cr, L - 20, 1140, 500 - L, 36, 10);
+    softFill(cr, hex("#E9E2D6"));
+    cairo_rectangle(cr, L, 1176, 470 - L, ground + 60 - 1176);
+    softFill(cr, hex("#B98963"));
+    for (double x = L + 30; x < 460; x += 100) {
+        cairo_rectangle(cr, x, 1200, 70, ground + 30 - 1200);
+        stroke(cr, hex("#A87C57"), 5);
+    }
+    // The coffee machine at the counter's end in the wing.
+    pathRoundedRect(cr, -160, 1000, 140, 140, 12);
+    softFill(cr, hex("#B9C4CC"));
+    pathRoundedRect(cr, -130, 1080, 40, 50, 6);
+    softFill(cr, hex("#FBF4EA"), 3);
+    pathRoundedRect(cr, 1100, 980, 140, ground - 980, 10);
+    softFill(cr, hex("#3E5A50"));
+    (void)wing;
+    // A herringbone floor.
+    cairo_rectangle(cr, L, ground, R - L, H - ground);
+    fill(cr, hex("#D8B08A"));
+    double rowH = 60;
+    int row = 0;
+    for (double y = ground; y < H; y += rowH, rowH *= 1.07, ++row) {
+        for (double x = L - 60 + (row % 2) * 60; x < R; x += 120) {
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x + 60, y + rowH);
+        }
+        cairo_move_to(cr, L, y);
+        cairo_line_to(cr, R, y);
+    }
+    stroke(cr, hex("#C49A72"), 4);
+    (void)rng;
+}
+
 }  // namespace content::assetgen
