@@ -835,7 +835,9 @@ constexpr PropDrawer kDrawers[] = {
     dryingRack, sockPile, oldTrunk, dressForm, rockingHorse, dustSheet, leaningFrame, snowman, sled,
     snowyFir, firewood, iceSkates, toyRobot, spinningTop, blockTower, toyBunny, toyDrum,
     wheelbarrow, compostSack, paintTins, toolBucket, hoseReel, cafeTable, bistroChair, teapot,
-    coffeeCups, croissants,
+    coffeeCups, croissants, amphora, marbleBust, velvetRope, glassCase, suitOfArmour, bannerPole,
+    shieldStand, cannon, trainingDummy, woodenBucket, coral, treasureChest, diverHelmet, fishBowl,
+    plushOctopus, hayBale, milkChurn, hen, pumpkins, feedTrough,
     // The third set of places' props.
 };
 static_assert(std::size(kDrawers) == kPropCount, "one drawing per prop");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "content/assetgen/Canvas.h"
 #include "content/assetgen/PropPen.h"
@@ -1496,6 +1497,528 @@ void croissants(const Pen& p) {
         stroke(cr, hex("#C0803E"), p.lw * 0.7);
         cairo_restore(cr);
     }
+}
+
+void amphora(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color clay = hex("#D98A5E");
+    for (double s : {-1.0, 1.0}) {
+        cairo_move_to(cr, 50 + s * 14, 18);
+        cairo_curve_to(cr, 50 + s * 40, 14, 50 + s * 40, 40, 50 + s * 26, 50);
+        p.line(p.lw * 3.6);
+        cairo_move_to(cr, 50 + s * 14, 18);
+        cairo_curve_to(cr, 50 + s * 40, 14, 50 + s * 40, 40, 50 + s * 26, 50);
+        stroke(cr, clay, p.lw * 1.8);
+    }
+    cairo_move_to(cr, 38, 8);
+    cairo_line_to(cr, 62, 8);
+    cairo_curve_to(cr, 60, 30, 96, 50, 86, p.h * 0.7);
+    cairo_curve_to(cr, 80, p.h * 0.85, 62, p.h - 14, 58, p.h - 10);
+    cairo_line_to(cr, 42, p.h - 10);
+    cairo_curve_to(cr, 38, p.h - 14, 20, p.h * 0.85, 14, p.h * 0.7);
+    cairo_curve_to(cr, 4, 50, 40, 30, 38, 8);
+    cairo_close_path(cr);
+    p.paint(clay, 50, p.h * 0.55, 45);
+    cairo_move_to(cr, 18, p.h * 0.52);
+    cairo_curve_to(cr, 40, p.h * 0.56, 60, p.h * 0.56, 82, p.h * 0.52);
+    cairo_move_to(cr, 16, p.h * 0.66);
+    cairo_curve_to(cr, 40, p.h * 0.7, 60, p.h * 0.7, 84, p.h * 0.66);
+    stroke(cr, hex("#4A3439"), p.lw * 2.4);
+    for (double x = 26; x < 80; x += 12) {
+        pathEllipse(cr, x, p.h * 0.6, 3, 3);
+    }
+    fill(cr, hex("#F5E0B8"));
+    rrect(cr, 32, p.h - 12, 36, 9, 3);
+    p.flat(clay.darker(0.1));
+}
+
+void marbleBust(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color marble = hex("#F1ECE4");
+    rrect(cr, 20, p.h * 0.62, 60, p.h * 0.38 - 4, 4);
+    p.paint(hex("#C9BFB0"), 50, p.h * 0.8, 30);
+    rrect(cr, 14, p.h * 0.6, 72, 10, 3);
+    p.flat(hex("#D8CFC2"));
+    cairo_move_to(cr, 16, p.h * 0.6);
+    cairo_curve_to(cr, 16, p.h * 0.44, 34, p.h * 0.4, 50, p.h * 0.4);
+    cairo_curve_to(cr, 66, p.h * 0.4, 84, p.h * 0.44, 84, p.h * 0.6);
+    cairo_close_path(cr);
+    p.paint(marble, 50, p.h * 0.5, 36);
+    rrect(cr, 42, p.h * 0.3, 16, p.h * 0.14, 6);
+    p.flat(marble.darker(0.05));
+    pathEllipse(cr, 50, p.h * 0.2, 22, 26);
+    p.paint(marble, 50, p.h * 0.2, 24);
+    // Curls and a laurel.
+    for (int k = 0; k < 5; ++k) {
+        pathEllipse(cr, 32 + k * 9, p.h * 0.1, 6, 5);
+    }
+    p.flat(marble.darker(0.08));
+    for (double x : {42.0, 58.0}) {
+        cairo_move_to(cr, x - 4, p.h * 0.2);
+        cairo_line_to(cr, x + 4, p.h * 0.2);
+    }
+    p.line(p.lw * 0.8);
+    for (int k = 0; k < 4; ++k) {
+        pathEllipse(cr, 28 + k * 4, p.h * 0.06 + k * 6, 4, 2, 0.8);
+    }
+    fill(cr, hex("#9CCB94"));
+}
+
+void velvetRope(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color brass = hex("#E8C36E");
+    cairo_move_to(cr, 12, 18);
+    cairo_curve_to(cr, 30, 56, 70, 56, 88, 18);
+    p.line(p.lw * 4);
+    cairo_move_to(cr, 12, 18);
+    cairo_curve_to(cr, 30, 56, 70, 56, 88, 18);
+    stroke(cr, hex("#C0404E"), p.lw * 2.6);
+    for (double x : {12.0, 88.0}) {
+        rrect(cr, x - 5, 12, 10, p.h - 22, 4);
+        p.paint(brass, x, p.h / 2, 10);
+        pathEllipse(cr, x, 10, 8, 8);
+        p.paint(brass, x, 10, 8);
+        pathEllipse(cr, x, p.h - 8, 14, 5);
+        p.flat(brass.darker(0.1));
+    }
+}
+
+void glassCase(const Pen& p) {
+    cairo_t* cr = p.cr;
+    rrect(cr, 8, p.h * 0.55, 84, p.h * 0.45 - 4, 4);
+    p.paint(hex("#B98963"), 50, p.h * 0.75, 45);
+    // The treasure inside: a crown on a cushion.
+    rrect(cr, 30, p.h * 0.42, 40, p.h * 0.13, 6);
+    p.flat(hex("#C0404E"));
+    cairo_move_to(cr, 34, p.h * 0.42);
+    cairo_line_to(cr, 34, p.h * 0.26);
+    cairo_line_to(cr, 42, p.h * 0.34);
+    cairo_line_to(cr, 50, p.h * 0.22);
+    cairo_line_to(cr, 58, p.h * 0.34);
+    cairo_line_to(cr, 66, p.h * 0.26);
+    cairo_line_to(cr, 66, p.h * 0.42);
+    cairo_close_path(cr);
+    p.flat(hex("#F5D04E"));
+    rrect(cr, 10, 6, 80, p.h * 0.55 - 6, 4);
+    fillPreserve(cr, hex("#D5ECF6", 0.35));
+    p.line(p.lw);
+    cairo_move_to(cr, 18, 14);
+    cairo_line_to(cr, 34, 30);
+    cairo_move_to(cr, 18, 28);
+    cairo_line_to(cr, 26, 36);
+    stroke(cr, hex("#FFFFFF", 0.9), p.lw * 1.2);
+}
+
+void suitOfArmour(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color steel = hex("#B9C4CC");
+    // A spear held upright at its side.
+    cairo_move_to(cr, 88, 4);
+    cairo_line_to(cr, 88, p.h - 4);
+    p.line(p.lw * 3);
+    cairo_move_to(cr, 88, 4);
+    cairo_line_to(cr, 88, p.h - 4);
+    stroke(cr, hex("#A87C57"), p.lw * 1.4);
+    cairo_move_to(cr, 82, 14);
+    cairo_line_to(cr, 88, 0);
+    cairo_line_to(cr, 94, 14);
+    cairo_close_path(cr);
+    p.flat(steel);
+    for (double x : {34.0, 52.0}) {
+        rrect(cr, x, p.h * 0.6, 16, p.h * 0.4 - 12, 5);
+        p.paint(steel, x + 8, p.h * 0.8, 10);
+        rrect(cr, x - 4, p.h - 14, 22, 10, 4);
+        p.flat(steel.darker(0.1));
+    }
+    rrect(cr, 26, p.h * 0.24, 48, p.h * 0.4, 14);
+    p.paint(steel, 50, p.h * 0.4, 30);
+    for (double x : {14.0, 74.0}) {
+        rrect(cr, x, p.h * 0.26, 14, p.h * 0.3, 6);
+        p.paint(steel.darker(0.05), x + 7, p.h * 0.4, 8);
+    }
+    pathEllipse(cr, 50, p.h * 0.14, 18, p.h * 0.1);
+    p.paint(steel, 50, p.h * 0.14, 18);
+    rrect(cr, 36, p.h * 0.12, 28, 4, 1);
+    p.flat(hex("#4A4E5E"));
+    cairo_move_to(cr, 50, p.h * 0.04);
+    cairo_curve_to(cr, 60, -2, 70, 2, 72, 8);
+    p.line(p.lw * 3.6);
+    cairo_move_to(cr, 50, p.h * 0.04);
+    cairo_curve_to(cr, 60, -2, 70, 2, 72, 8);
+    stroke(cr, hex("#E8766A"), p.lw * 2);
+}
+
+void bannerPole(const Pen& p) {
+    cairo_t* cr = p.cr;
+    rrect(cr, 20, 4, 8, p.h - 8, 3);
+    p.flat(hex("#8E6A4A"));
+    pathEllipse(cr, 24, 4, 6, 6);
+    p.flat(hex("#F5D04E"));
+    rrect(cr, 6, p.h - 12, 36, 10, 3);
+    p.flat(hex("#8E6A4A"));
+    cairo_move_to(cr, 28, 14);
+    cairo_curve_to(cr, 60, 10, 80, 22, 96, 16);
+    cairo_line_to(cr, 92, p.h * 0.55);
+    cairo_line_to(cr, 70, p.h * 0.48);
+    cairo_line_to(cr, 50, p.h * 0.6);
+    cairo_curve_to(cr, 40, p.h * 0.56, 34, p.h * 0.54, 28, p.h * 0.56);
+    cairo_close_path(cr);
+    p.paint(hex("#5E8FB5"), 60, p.h * 0.3, 40);
+    pathStar(cr, 62, p.h * 0.3, 14, 6, 5);
+    p.flat(hex("#F5D04E"));
+}
+
+void shieldStand(const Pen& p) {
+    cairo_t* cr = p.cr;
+    cairo_move_to(cr, 20, p.h - 4);
+    cairo_line_to(cr, 50, 20);
+    cairo_line_to(cr, 80, p.h - 4);
+    p.line(p.lw * 3.2);
+    cairo_move_to(cr, 20, p.h - 4);
+    cairo_line_to(cr, 50, 20);
+    cairo_line_to(cr, 80, p.h - 4);
+    stroke(cr, hex("#A87C57"), p.lw * 1.6);
+    cairo_move_to(cr, 10, 10);
+    cairo_line_to(cr, 90, 10);
+    cairo_curve_to(cr, 90, p.h * 0.5, 70, p.h * 0.72, 50, p.h * 0.82);
+    cairo_curve_to(cr, 30, p.h * 0.72, 10, p.h * 0.5, 10, 10);
+    cairo_close_path(cr);
+    p.paint(hex("#C0604E"), 50, p.h * 0.4, 45);
+    cairo_move_to(cr, 50, 14);
+    cairo_line_to(cr, 50, p.h * 0.76);
+    cairo_move_to(cr, 16, p.h * 0.32);
+    cairo_line_to(cr, 84, p.h * 0.32);
+    stroke(cr, hex("#F5D04E"), p.lw * 3);
+}
+
+void cannon(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color iron = hex("#5E6678");
+    cairo_save(cr);
+    cairo_translate(cr, 40, p.h * 0.5);
+    cairo_rotate(cr, -0.25);
+    rrect(cr, -36, -16, 96, 32, 14);
+    p.paint(iron, 10, 0, 40);
+    for (double x : {-20.0, 20.0, 52.0}) {
+        rrect(cr, x, -18, 6, 36, 2);
+        p.flat(iron.darker(0.1));
+    }
+    pathEllipse(cr, 60, 0, 6, 16);
+    p.flat(hex("#2E3440"));
+    cairo_restore(cr);
+    rrect(cr, 10, p.h * 0.52, 60, 16, 4);
+    p.flat(hex("#A87C57"));
+    pathEllipse(cr, 40, p.h - 22, 18, 18);
+    p.paint(hex("#A87C57"), 40, p.h - 22, 18);
+    pathEllipse(cr, 40, p.h - 22, 5, 5);
+    p.flat(iron);
+    for (double x : {78.0, 92.0}) {
+        pathEllipse(cr, x, p.h - 10, 7, 7);
+        p.paint(iron, x, p.h - 10, 7);
+    }
+    pathEllipse(cr, 85, p.h - 22, 7, 7);
+    p.paint(iron, 85, p.h - 22, 7);
+}
+
+void trainingDummy(const Pen& p) {
+    cairo_t* cr = p.cr;
+    rrect(cr, 45, 20, 10, p.h - 24, 3);
+    p.flat(hex("#8E6A4A"));
+    rrect(cr, 6, p.h * 0.3, 88, 10, 3);
+    p.flat(hex("#8E6A4A"));
+    blob(cr, {{26, p.h * 0.28}, {74, p.h * 0.28}, {80, p.h * 0.7}, {20, p.h * 0.7}});
+    p.paint(hex("#E8D28A"), 50, p.h * 0.5, 36);
+    for (double y = p.h * 0.36; y < p.h * 0.68; y += 10) {
+        cairo_move_to(cr, 26, y);
+        cairo_line_to(cr, 74, y + 2);
+    }
+    stroke(cr, hex("#C9A85E"), p.lw * 0.7);
+    pathEllipse(cr, 50, p.h * 0.5, 12, 12);
+    p.flat(hex("#E8766A"));
+    pathEllipse(cr, 50, p.h * 0.5, 5, 5);
+    p.flat(hex("#FBF4EA"));
+    pathEllipse(cr, 50, 16, 16, 16);
+    p.paint(hex("#E8D28A"), 50, 16, 16);
+    rrect(cr, 30, p.h - 10, 40, 8, 3);
+    p.flat(hex("#8E6A4A"));
+}
+
+void woodenBucket(const Pen& p) {
+    cairo_t* cr = p.cr;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 50, 34, 34, kPi, 2 * kPi);
+    p.line(p.lw * 2);
+    cairo_move_to(cr, 12, 30);
+    cairo_line_to(cr, 88, 30);
+    cairo_line_to(cr, 80, p.h - 3);
+    cairo_line_to(cr, 20, p.h - 3);
+    cairo_close_path(cr);
+    p.paint(hex("#C98F5F"), 50, p.h * 0.6, 42);
+    for (double x = 24; x < 80; x += 12) {
+        cairo_move_to(cr, x, 32);
+        cairo_line_to(cr, x + (x - 50) * -0.1, p.h - 5);
+    }
+    stroke(cr, hex("#A87247"), p.lw * 0.6);
+    for (double y : {44.0, p.h - 16}) {
+        cairo_move_to(cr, 14, y);
+        cairo_line_to(cr, 86, y);
+        p.line(p.lw * 3);
+        cairo_move_to(cr, 14, y);
+        cairo_line_to(cr, 86, y);
+        stroke(cr, hex("#9AA3AD"), p.lw * 1.6);
+    }
+    pathEllipse(cr, 50, 30, 38, 6);
+    p.flat(hex("#7CC3DE"));
+}
+
+void coral(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color pink = hex("#F28C8C");
+    auto branch = [&](double x0, double y0, double x1, double y1, double w) {
+        cairo_move_to(cr, x0, y0);
+        cairo_curve_to(cr, x0, (y0 + y1) / 2, x1, (y0 + y1) / 2, x1, y1);
+        p.line(w + p.lw * 2);
+        cairo_move_to(cr, x0, y0);
+        cairo_curve_to(cr, x0, (y0 + y1) / 2, x1, (y0 + y1) / 2, x1, y1);
+        stroke(cr, pink, w);
+    };
+    branch(50, p.h - 20, 20, 20, 12);
+    branch(50, p.h - 20, 80, 14, 12);
+    branch(50, p.h - 20, 50, 6, 14);
+    branch(34, p.h * 0.5, 8, p.h * 0.4, 8);
+    branch(66, p.h * 0.45, 94, p.h * 0.36, 8);
+    for (auto [x, y] : {std::pair{20.0, 20.0}, {80.0, 14.0}, {50.0, 6.0}}) {
+        pathEllipse(cr, x, y, 5, 5);
+        fill(cr, pink.lighter(0.4));
+    }
+    // Its rock.
+    blob(cr, {{8, p.h - 2}, {20, p.h - 26}, {50, p.h - 30}, {84, p.h - 24}, {94, p.h - 2}});
+    p.paint(hex("#9AA8B4"), 50, p.h - 14, 45);
+}
+
+void treasureChest(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color wood = hex("#A46F54"), gold = hex("#F5D04E");
+    // The lid open, coins showing.
+    cairo_move_to(cr, 8, p.h * 0.42);
+    cairo_line_to(cr, 14, 6);
+    cairo_line_to(cr, 86, 6);
+    cairo_line_to(cr, 92, p.h * 0.42);
+    cairo_close_path(cr);
+    p.paint(wood.darker(0.1), 50, p.h * 0.2, 45);
+    for (int k = 0; k < 7; ++k) {
+        pathEllipse(cr, 16 + k * 11, p.h * 0.42 - (k % 2) * 6, 8, 6);
+    }
+    p.flat(gold);
+    rrect(cr, 4, p.h * 0.42, 92, p.h * 0.58 - 4, 4);
+    p.paint(wood, 50, p.h * 0.7, 48);
+    for (double x : {16.0, 84.0}) {
+        rrect(cr, x - 5, p.h * 0.42, 10, p.h * 0.58 - 4, 2);
+        p.flat(gold.darker(0.1));
+    }
+    rrect(cr, 42, p.h * 0.5, 16, 18, 3);
+    p.flat(gold);
+}
+
+void diverHelmet(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color brass = hex("#E0A850");
+    rrect(cr, 10, p.h - 26, 80, 22, 6);
+    p.paint(brass.darker(0.1), 50, p.h - 16, 40);
+    pathEllipse(cr, 50, p.h * 0.44, 42, p.h * 0.4);
+    p.paint(brass, 50, p.h * 0.44, 42);
+    pathEllipse(cr, 50, p.h * 0.44, 22, 22);
+    p.flat(hex("#4A4E5E"));
+    pathEllipse(cr, 50, p.h * 0.44, 16, 16);
+    fill(cr, hex("#7CC3DE"));
+    for (double x : {16.0, 84.0}) {
+        pathEllipse(cr, x, p.h * 0.44, 9, 9);
+        p.flat(hex("#4A4E5E"));
+        pathEllipse(cr, x, p.h * 0.44, 5, 5);
+        fill(cr, hex("#7CC3DE"));
+    }
+    for (int k = 0; k < 8; ++k) {
+        const double a = k * kPi / 4;
+        pathEllipse(cr, 50 + 26 * std::cos(a), p.h * 0.44 + 26 * std::sin(a), 2.4, 2.4);
+    }
+    fill(cr, hex("#FBF4EA"));
+}
+
+void fishBowl(const Pen& p) {
+    cairo_t* cr = p.cr;
+    rrect(cr, 24, p.h - 10, 52, 8, 3);
+    p.flat(hex("#B9C4CC"));
+    pathEllipse(cr, 50, p.h * 0.56, 44, p.h * 0.42);
+    fillPreserve(cr, hex("#D5ECF6", 0.5));
+    p.line(p.lw);
+    cairo_save(cr);
+    pathEllipse(cr, 50, p.h * 0.56, 44, p.h * 0.42);
+    cairo_clip(cr);
+    cairo_rectangle(cr, 0, p.h * 0.3, 100, p.h);
+    fill(cr, hex("#7CC3DE", 0.6));
+    pathEllipse(cr, 50, p.h * 0.95, 40, 10);
+    fill(cr, hex("#E8D6A8"));
+    cairo_restore(cr);
+    pathEllipse(cr, 44, p.h * 0.55, 14, 9);
+    cairo_move_to(cr, 58, p.h * 0.55);
+    cairo_line_to(cr, 70, p.h * 0.48);
+    cairo_line_to(cr, 70, p.h * 0.62);
+    cairo_close_path(cr);
+    p.flat(hex("#F5A04E"));
+    pathEllipse(cr, 50, p.h * 0.16, 30, 6);
+    p.line(p.lw);
+    cairo_move_to(cr, 24, p.h * 0.4);
+    cairo_curve_to(cr, 20, p.h * 0.5, 22, p.h * 0.6, 28, p.h * 0.7);
+    stroke(cr, hex("#FFFFFF", 0.9), p.lw * 1.4);
+}
+
+void plushOctopus(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color c = hex("#CDB8E6");
+    for (int k = 0; k < 6; ++k) {
+        const double x = 12 + k * 15.2;
+        cairo_move_to(cr, 50 + (x - 50) * 0.4, p.h * 0.5);
+        cairo_curve_to(cr, x, p.h * 0.7, x + (k % 2 == 0 ? -10 : 10), p.h - 14,
+                       x + (k % 2 == 0 ? 4 : -4), p.h - 6);
+        p.line(p.lw * 5);
+        cairo_move_to(cr, 50 + (x - 50) * 0.4, p.h * 0.5);
+        cairo_curve_to(cr, x, p.h * 0.7, x + (k % 2 == 0 ? -10 : 10), p.h - 14,
+                       x + (k % 2 == 0 ? 4 : -4), p.h - 6);
+        stroke(cr, c.darker(0.05), p.lw * 3);
+    }
+    pathEllipse(cr, 50, p.h * 0.36, 36, p.h * 0.3);
+    p.paint(c, 50, p.h * 0.36, 36);
+    for (double x : {38.0, 62.0}) {
+        pathEllipse(cr, x, p.h * 0.4, 5, 6);
+        fill(cr, p.ink);
+        pathEllipse(cr, x + 1.5, p.h * 0.38, 1.6, 1.6);
+        fill(cr, hex("#FFFFFF"));
+    }
+    for (double x : {28.0, 72.0}) {
+        pathEllipse(cr, x, p.h * 0.48, 6, 3);
+        fill(cr, hex("#F7A8B8"));
+    }
+}
+
+void hayBale(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color hay = hex("#EBCB7A");
+    rrect(cr, 4, 10, 92, p.h - 14, 10);
+    p.paint(hay, 50, p.h / 2, 55);
+    for (double y = 20; y < p.h - 8; y += 10) {
+        cairo_move_to(cr, 8, y);
+        cairo_line_to(cr, 92, y + 2);
+    }
+    stroke(cr, hay.darker(0.15), p.lw * 0.6);
+    for (double x : {28.0, 72.0}) {
+        cairo_move_to(cr, x, 10);
+        cairo_line_to(cr, x, p.h - 4);
+    }
+    stroke(cr, hex("#C0604E"), p.lw * 1.4);
+    // Loose straws on top.
+    for (double x = 14; x < 90; x += 11) {
+        cairo_move_to(cr, x, 12);
+        cairo_line_to(cr, x + 6, 2);
+    }
+    stroke(cr, hay.darker(0.1), p.lw * 0.8);
+}
+
+void milkChurn(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color steel = hex("#C8D0D8");
+    rrect(cr, 34, 4, 32, 14, 4);
+    p.flat(steel.darker(0.1));
+    cairo_move_to(cr, 38, 16);
+    cairo_line_to(cr, 62, 16);
+    cairo_curve_to(cr, 64, 30, 86, 34, 86, 50);
+    cairo_line_to(cr, 86, p.h - 4);
+    cairo_line_to(cr, 14, p.h - 4);
+    cairo_line_to(cr, 14, 50);
+    cairo_curve_to(cr, 14, 34, 36, 30, 38, 16);
+    cairo_close_path(cr);
+    p.paint(steel, 50, p.h * 0.5, 45);
+    for (double y : {p.h * 0.55, p.h - 14}) {
+        rrect(cr, 12, y, 76, 8, 3);
+        p.flat(steel.darker(0.12));
+    }
+    for (double s : {-1.0, 1.0}) {
+        pathEllipse(cr, 50 + s * 38, 44, 6, 9);
+        p.line(p.lw * 1.4);
+    }
+}
+
+void hen(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color feather = hex("#FBF4EA");
+    cairo_move_to(cr, 70, p.h * 0.5);
+    cairo_curve_to(cr, 84, p.h * 0.2, 98, p.h * 0.3, 94, p.h * 0.5);
+    cairo_line_to(cr, 80, p.h * 0.6);
+    cairo_close_path(cr);
+    p.paint(feather.darker(0.04), 86, p.h * 0.4, 14);
+    pathEllipse(cr, 54, p.h * 0.6, 36, p.h * 0.3);
+    p.paint(feather, 54, p.h * 0.6, 36);
+    pathEllipse(cr, 56, p.h * 0.6, 18, 10, -0.2);
+    p.flat(feather.darker(0.08));
+    pathEllipse(cr, 26, p.h * 0.3, 16, 16);
+    p.paint(feather, 26, p.h * 0.3, 16);
+    cairo_move_to(cr, 16, p.h * 0.18);
+    cairo_curve_to(cr, 18, 2, 30, 4, 28, p.h * 0.16);
+    cairo_close_path(cr);
+    p.flat(hex("#E8505F"));
+    cairo_move_to(cr, 10, p.h * 0.3);
+    cairo_line_to(cr, 0, p.h * 0.34);
+    cairo_line_to(cr, 10, p.h * 0.38);
+    cairo_close_path(cr);
+    p.flat(hex("#F2A65A"));
+    pathEllipse(cr, 22, p.h * 0.28, 2.6, 2.6);
+    fill(cr, p.ink);
+    for (double x : {46.0, 62.0}) {
+        cairo_move_to(cr, x, p.h * 0.88);
+        cairo_line_to(cr, x, p.h - 4);
+    }
+    stroke(cr, hex("#F2A65A"), p.lw * 1.4);
+}
+
+void pumpkins(const Pen& p) {
+    cairo_t* cr = p.cr;
+    auto one = [&](double x, double y, double r) {
+        for (double k : {-0.55, 0.55, 0.0}) {
+            pathEllipse(cr, x + k * r, y, r * 0.55, r * 0.8);
+            p.paint(hex("#F2A04E"), x + k * r, y, r * 0.6);
+        }
+        rrect(cr, x - 3, y - r * 0.8 - 8, 6, 10, 2);
+        p.flat(hex("#6BAF5E"));
+    };
+    one(26, p.h - 22, 22);
+    one(72, p.h - 20, 20);
+    one(50, p.h - 46, 18);
+    pathEllipse(cr, 86, p.h - 40, 9, 5, 0.5);
+    p.flat(hex("#8FC48A"));
+}
+
+void feedTrough(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color wood = hex("#C49A72");
+    for (double x : {12.0, 80.0}) {
+        cairo_move_to(cr, x, p.h * 0.5);
+        cairo_line_to(cr, x - 6, p.h - 4);
+        cairo_move_to(cr, x + 8, p.h * 0.5);
+        cairo_line_to(cr, x + 14, p.h - 4);
+    }
+    p.line(p.lw * 3);
+    for (int k = 0; k < 8; ++k) {
+        pathEllipse(cr, 14 + k * 10.5, 18 + (k % 3) * 3, 8, 6);
+    }
+    p.flat(hex("#EBCB7A"));
+    cairo_move_to(cr, 2, 20);
+    cairo_line_to(cr, 98, 20);
+    cairo_line_to(cr, 86, p.h * 0.62);
+    cairo_line_to(cr, 14, p.h * 0.62);
+    cairo_close_path(cr);
+    p.paint(wood, 50, p.h * 0.4, 48);
+    cairo_move_to(cr, 8, p.h * 0.4);
+    cairo_line_to(cr, 92, p.h * 0.4);
+    stroke(cr, wood.darker(0.2), p.lw * 0.8);
 }
 
 }  // namespace content::assetgen

@@ -78,5 +78,29 @@ void bistroChair(const Pen& p);
 void teapot(const Pen& p);
 void coffeeCups(const Pen& p);
 void croissants(const Pen& p);
+// Museum hall.
+void amphora(const Pen& p);
+void marbleBust(const Pen& p);
+void velvetRope(const Pen& p);
+void glassCase(const Pen& p);
+void suitOfArmour(const Pen& p);
+// Castle courtyard.
+void bannerPole(const Pen& p);
+void shieldStand(const Pen& p);
+void cannon(const Pen& p);
+void trainingDummy(const Pen& p);
+void woodenBucket(const Pen& p);
+// Aquarium tunnel.
+void coral(const Pen& p);
+void treasureChest(const Pen& p);
+void diverHelmet(const Pen& p);
+void fishBowl(const Pen& p);
+void plushOctopus(const Pen& p);
+// Farmyard.
+void hayBale(const Pen& p);
+void milkChurn(const Pen& p);
+void hen(const Pen& p);
+void pumpkins(const Pen& p);
+void feedTrough(const Pen& p);
 
 }  // namespace content::assetgen

@@ -39,6 +39,10 @@ void paintSnowyVillage(cairo_t* cr, Rng& rng, Rng& wing);
 void paintToyShop(cairo_t* cr, Rng& rng, Rng& wing);
 void paintGardenShed(cairo_t* cr, Rng& rng, Rng& wing);
 void paintCafe(cairo_t* cr, Rng& rng, Rng& wing);
+void paintMuseumHall(cairo_t* cr, Rng& rng, Rng& wing);
+void paintCastleCourtyard(cairo_t* cr, Rng& rng, Rng& wing);
+void paintAquariumTunnel(cairo_t* cr, Rng& rng, Rng& wing);
+void paintFarmyard(cairo_t* cr, Rng& rng, Rng& wing);
 
 // The third set of places (ThemeArtSet3.cpp).
 

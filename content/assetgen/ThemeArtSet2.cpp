@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <tuple>
+#include <utility>
 
 #include "content/assetgen/Random.h"
 #include "content/assetgen/Scenery.h"
@@ -1378,6 +1380,429 @@ void paintCafe(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     stroke(cr, hex("#C49A72"), 4);
     (void)rng;
+}
+
+void paintMuseumHall(cairo_t* cr, Rng& rng, Rng& wing) {
+    const double ground = 1450;
+    cairo_rectangle(cr, L, 0, R - L, ground);
+    fillVertical(cr, 0, ground, hex("#EDE6DA"), hex("#E4DACB"));
+    cairo_new_path(cr);
+    // Tall arched windows between columns.
+    for (double x : {-120.0, 360.0, 840.0}) {
+        window(cr, x, 180, 200, 560, hex("#F4EFE6"), hex("#BFE0F2"), hex("#EEF6F8"), true);
+    }
+    for (double x : {L + 10, 240.0, 720.0, 1140.0}) {
+        cairo_rectangle(cr, x, 120, 100, ground - 120);
+        softFill(cr, hex("#F4EFE6"));
+        for (double fx = x + 18; fx < x + 90; fx += 22) {
+            cairo_move_to(cr, fx, 170);
+            cairo_line_to(cr, fx, ground - 90);
+        }
+        stroke(cr, hex("#E0D8CA"), 4);
+        pathRoundedRect(cr, x - 14, 90, 128, 40, 6);
+        pathRoundedRect(cr, x - 14, ground - 90, 128, 50, 6);
+        softFill(cr, hex("#E8E0D2"));
+    }
+    cairo_rectangle(cr, L, 60, R - L, 40);
+    softFill(cr, hex("#E0D6C6"));
+    // Paintings hung between the windows.
+    for (auto [x, c] : {std::pair{580.0, "#F2B8A8"}, {100.0, "#A9D3E8"}}) {
+        pathRoundedRect(cr, x - 4, 820, 128, 150, 6);
+        softFill(cr, hex("#C9A05E"));
+        pathRoundedRect(cr, x + 10, 834, 100, 122, 3);
+        fill(cr, hex(c));
+        pathEllipse(cr, x + 60, 900, 24, 30);
+        fill(cr, hex("#FBF4EA", 0.7));
+    }
+    // The skeleton on its plinth, in the middle of the hall.
+    pathRoundedRect(cr, 240, 1200, 600, 200, 10);
+    softFill(cr, hex("#D8CFC2"));
+    pathRoundedRect(cr, 380, 1260, 320, 70, 6);
+    softFill(cr, hex("#C9A05E"), 3);
+    plank(cr, 220, 860, 1180, 30, hex("#E4DCD0"));
+    const Color bone = hex("#FBF4E4");
+    cairo_move_to(cr, 300, 880);
+    cairo_curve_to(cr, 380, 760, 560, 760, 640, 820);
+    cairo_curve_to(cr, 700, 860, 760, 780, 800, 700);
+    stroke(cr, bone.darker(0.3), 30);
+    cairo_move_to(cr, 300, 880);
+    cairo_curve_to(cr, 380, 760, 560, 760, 640, 820);
+    cairo_curve_to(cr, 700, 860, 760, 780, 800, 700);
+    stroke(cr, bone, 18);
+    for (int k = 0; k < 7; ++k) {
+        const double t = 0.3 + k * 0.08;
+        const Point b = bezier({300, 880}, {380, 760}, {560, 760}, {640, 820}, t);
+        cairo_move_to(cr, b.x, b.y);
+        cairo_curve_to(cr, b.x - 30, b.y + 60, b.x - 10, b.y + 120, b.x + 20, b.y + 140);
+    }
+    stroke(cr, bone.darker(0.25), 14);
+    for (int k = 0; k < 7; ++k) {
+        const double t = 0.3 + k * 0.08;
+        const Point b = bezier({300, 880}, {380, 760}, {560, 760}, {640, 820}, t);
+        cairo_move_to(cr, b.x, b.y);
+        cairo_curve_to(cr, b.x - 30, b.y + 60, b.x - 10, b.y + 120, b.x + 20, b.y + 140);
+    }
+    stroke(cr, bone, 7);
+    // Legs down to the plinth, the tail's end and the skull.
+    for (auto [x0, y0, x1] : {std::tuple{400.0, 840.0, 380.0},
+                              {460.0, 820.0, 500.0},
+                              {610.0, 820.0, 590.0},
+                              {660.0, 840.0, 700.0}}) {
+        cairo_move_to(cr, x0, y0);
+        cairo_line_to(cr, (x0 + x1) / 2 - 20, 1040);
+        cairo_line_to(cr, x1, 1176);
+        stroke(cr, bone.darker(0.3), 24);
+        cairo_move_to(cr, x0, y0);
+        cairo_line_to(cr, (x0 + x1) / 2 - 20, 1040);
+        cairo_line_to(cr, x1, 1176);
+        stroke(cr, bone, 12);
+    }
+    cairo_move_to(cr, 300, 880);
+    cairo_curve_to(cr, 240, 960, 180, 1000, 120, 1010);
+    stroke(cr, bone.darker(0.3), 18);
+    cairo_move_to(cr, 300, 880);
+    cairo_curve_to(cr, 240, 960, 180, 1000, 120, 1010);
+    stroke(cr, bone, 8);
+    pathEllipse(cr, 840, 680, 70, 44, -0.3);
+    softFill(cr, bone);
+    pathEllipse(cr, 820, 670, 14, 12);
+    fill(cr, hex("#8E7A62"));
+    cairo_move_to(cr, 790, 700);
+    cairo_line_to(cr, 900, 690);
+    stroke(cr, bone.darker(0.35), 4);
+    // Glass cases either side, their tops to stand on.
+    for (auto [x0, x1] : {std::pair{20.0, 230.0}, {850.0, 1060.0}}) {
+        pathRoundedRect(cr, x0, 1000, x1 - x0, 220, 6);
+        fill(cr, hex("#D5ECF6", 0.55));
+        stroke(cr, hex("#B9C4CC"), 4);
+        pathEllipse(cr, (x0 + x1) / 2, 1170, 50, 30);
+        softFill(cr, hex(x0 < 500 ? "#E8C36E" : "#9CCB94"), 3);
+        cairo_rectangle(cr, x0, 1220, x1 - x0, ground + 40 - 1220);
+        softFill(cr, hex("#B98963"));
+        plank(cr, x0 - 10, x1 + 10, 985, 16, hex("#C9A05E"));
+        cairo_move_to(cr, x0 + 20, 1020);
+        cairo_line_to(cr, x0 + 60, 1060);
+        stroke(cr, hex("#FFFFFF", 0.8), 5);
+    }
+    (void)wing;
+    // A polished marble floor, a runner down its middle.
+    checker(cr, -240, ground, R, H, 120, hex("#F1ECE4"), hex("#DCD3C6"));
+    cairo_move_to(cr, 380, ground);
+    cairo_line_to(cr, 700, ground);
+    cairo_line_to(cr, 820, H);
+    cairo_line_to(cr, 260, H);
+    cairo_close_path(cr);
+    softFill(cr, hex("#C0604E"));
+    cairo_move_to(cr, 400, ground);
+    cairo_line_to(cr, 290, H);
+    cairo_move_to(cr, 680, ground);
+    cairo_line_to(cr, 790, H);
+    stroke(cr, hex("#E8C36E"), 6);
+    (void)rng;
+}
+
+void paintCastleCourtyard(cairo_t* cr, Rng& rng, Rng& wing) {
+    const double ground = 1250;
+    skyGradient(cr, 0, 700, hex("#A9D3F0"), hex("#E3F2FA"));
+    cloud(cr, 700, 180, 80, {1, 1, 1, 0.85});
+    cloud(cr, 260, 320, 50, {1, 1, 1, 0.75});
+    const Color stone = hex("#CFC3B2"), dark = hex("#B5A894");
+    // The curtain wall with its battlements and the walk along the top.
+    cairo_rectangle(cr, L, 590, R - L, ground - 590);
+    fill(cr, stone);
+    for (double y = 620; y < ground; y += 60) {
+        const double shift = static_cast<int>((y - 620) / 60) % 2 == 0 ? 0 : 60;
+        cairo_move_to(cr, L, y);
+        cairo_line_to(cr, R, y);
+        for (double x = L + shift; x < R; x += 120) {
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x, y + 60);
+        }
+    }
+    stroke(cr, dark, 4);
+    for (double x = L; x < R; x += 140) {
+        cairo_rectangle(cr, x, 480, 80, 100);
+    }
+    softFill(cr, stone);
+    plank(cr, L, R, 570, 30, stone.lighter(0.1));
+    // Banners hanging from the walk.
+    for (double x : {520.0, 860.0}) {
+        cairo_move_to(cr, x - 50, 600);
+        cairo_line_to(cr, x + 50, 600);
+        cairo_line_to(cr, x + 50, 900);
+        cairo_line_to(cr, x, 860);
+        cairo_line_to(cr, x - 50, 900);
+        cairo_close_path(cr);
+        softFill(cr, hex(x < 700 ? "#5E8FB5" : "#C0604E"));
+        pathStar(cr, x, 700, 26, 11, 5);
+        fill(cr, hex("#F5D04E"));
+    }
+    // The gate on the right, its portcullis half up.
+    cairo_move_to(cr, 640, ground);
+    cairo_line_to(cr, 640, 1040);
+    cairo_curve_to(cr, 640, 880, 900, 880, 900, 1040);
+    cairo_line_to(cr, 900, ground);
+    cairo_close_path(cr);
+    fillVertical(cr, 880, ground, hex("#7A6F64"), hex("#A8C890"));
+    stroke(cr, dark.darker(0.2), 8);
+    for (double x = 660; x < 900; x += 40) {
+        cairo_move_to(cr, x, 930);
+        cairo_line_to(cr, x, 1080);
+    }
+    for (double y = 960; y < 1090; y += 40) {
+        cairo_move_to(cr, 650, y);
+        cairo_line_to(cr, 890, y);
+    }
+    stroke(cr, hex("#4A4E5E"), 8);
+    // The keep's round tower at the left, its window and pennant.
+    cairo_rectangle(cr, 20, 300, 360, ground - 300);
+    softFill(cr, stone.darker(0.05));
+    for (double y = 340; y < ground; y += 60) {
+        cairo_move_to(cr, 20, y);
+        cairo_line_to(cr, 380, y);
+    }
+    stroke(cr, dark, 4);
+    for (double x = 20; x < 380; x += 90) {
+        cairo_rectangle(cr, x, 230, 56, 80);
+    }
+    softFill(cr, stone.darker(0.05));
+    cairo_move_to(cr, 200, 230);
+    cairo_line_to(cr, 200, 80);
+    stroke(cr, hex("#8E6A4A"), 8);
+    cairo_move_to(cr, 204, 84);
+    cairo_curve_to(cr, 260, 70, 300, 110, 340, 100);
+    cairo_line_to(cr, 204, 150);
+    cairo_close_path(cr);
+    softFill(cr, hex("#F5D04E"), 3);
+    pathRoundedRect(cr, 130, 640, 140, 170, 60);
+    softFill(cr, hex("#4A4E5E"));
+    plank(cr, 100, 300, 810, 24, stone.lighter(0.1));
+    // A well by the tower, and ivy climbing the wall in the wings.
+    pathRoundedRect(cr, 430, 1110, 200, 150, 14);
+    softFill(cr, stone);
+    for (double x = 440; x < 630; x += 45) {
+        cairo_move_to(cr, x, 1140);
+        cairo_line_to(cr, x, 1250);
+    }
+    stroke(cr, dark, 4);
+    plank(cr, 420, 640, 1100, 22, stone.lighter(0.1));
+    for (double x : {-120.0, 1150.0}) {
+        for (int k = 0; k < 12; ++k) {
+            pathEllipse(cr, x + 40 * std::sin(k * 1.3), 700 + k * 45, 26, 18, k * 0.5);
+        }
+        softFill(cr, hex("#8FC48A"), 3);
+    }
+    (void)wing;
+    // Cobbles.
+    cairo_rectangle(cr, L, ground, R - L, H - ground);
+    fill(cr, hex("#C8BCAA"));
+    double rowH = 60;
+    for (double y = ground; y < H; y += rowH, rowH *= 1.1) {
+        const double shift = rng.range(0, 100);
+        for (double x = L - shift; x < R; x += 100) {
+            pathEllipse(cr, x + 50, y + rowH / 2, 44, rowH / 2 - 6);
+        }
+    }
+    softFill(cr, hex("#D9CFC0"), 3);
+}
+
+void paintAquariumTunnel(cairo_t* cr, Rng& rng, Rng& wing) {
+    const double ground = 1300;
+    // The tank beyond the glass: deep water with light falling into it.
+    cairo_rectangle(cr, L, 0, R - L, ground);
+    fillVertical(cr, 0, ground, hex("#6FC0DC"), hex("#2E7FA8"));
+    cairo_new_path(cr);
+    for (int i = 0; i < 5; ++i) {
+        const double x = 100 + i * 230;
+        cairo_move_to(cr, x, 0);
+        cairo_line_to(cr, x + 80, 0);
+        cairo_line_to(cr, x + 240, ground);
+        cairo_line_to(cr, x + 120, ground);
+        cairo_close_path(cr);
+    }
+    fill(cr, {1, 1, 1, 0.08});
+    // Sand and rocks at the tank's foot, kelp rising from them.
+    for (double x : {-80.0, 160.0, 880.0, 1120.0}) {
+        for (int k = 0; k < 3; ++k) {
+            cairo_move_to(cr, x + k * 30, ground);
+            cairo_curve_to(cr, x + k * 30 - 60, 900, x + k * 30 + 60, 700, x + k * 30 - 10,
+                           420 + k * 60);
+            stroke(cr, hex("#4E9F6E"), 22);
+        }
+    }
+    pathEllipse(cr, 120, 1230, 200, 90);
+    pathEllipse(cr, 960, 1240, 220, 80);
+    softFill(cr, hex("#7F9AA8"));
+    static constexpr const char* kFish[] = {"#F5A04E", "#F5D04E", "#F28C8C", "#FBF4EA", "#CDB8E6"};
+    auto fish = [&](double x, double y, double s, const Color& c, bool left) {
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, left ? -s : s, s);
+        pathEllipse(cr, 0, 0, 40, 22);
+        cairo_move_to(cr, -34, 0);
+        cairo_line_to(cr, -62, -20);
+        cairo_line_to(cr, -62, 20);
+        cairo_close_path(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        softFill(cr, c, 4);
+        pathEllipse(cr, 22, -5, 5, 5);
+        fill(cr, hex("#2E3A4A"));
+        cairo_move_to(cr, 0, -20);
+        cairo_line_to(cr, 0, 20);
+        stroke(cr, c.darker(0.2), 4);
+        cairo_restore(cr);
+    };
+    for (int i = 0; i < 14; ++i) {
+        const double x = rng.range(40, W - 40), y = rng.range(120, 1050);
+        fish(x, y, rng.range(0.6, 1.2), hex(rng.pick(kFish)), rng.chance(0.5));
+    }
+    for (int i = 0; i < 6; ++i) {
+        const double x = wing.range(L + 30, -30), y = wing.range(200, 1000);
+        fish(i % 2 == 0 ? x : W - x, y, 0.7, hex(wing.pick(kFish)), i % 2 == 0);
+    }
+    // A ray gliding overhead, and bubbles.
+    cairo_move_to(cr, 380, 300);
+    cairo_curve_to(cr, 480, 200, 620, 200, 720, 300);
+    cairo_curve_to(cr, 620, 330, 480, 330, 380, 300);
+    cairo_close_path(cr);
+    softFill(cr, hex("#5E7A9A"));
+    cairo_move_to(cr, 550, 320);
+    cairo_curve_to(cr, 560, 380, 600, 420, 640, 430);
+    stroke(cr, hex("#5E7A9A"), 5);
+    scatter(30, 10, 60, 1200, rng, wing, [&](double x, double y, Rng& r) {
+        const double rad = r.range(5, 14);
+        pathEllipse(cr, x, y, rad, rad);
+        stroke(cr, hex("#FFFFFF", 0.6), 3);
+    });
+    // The tunnel's arched ribs and the curb along both sides of the walk.
+    const Color rib = hex("#D9E6EC");
+    for (double s : {1.0, 0.8}) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 540, 1300, 760 * s, kPi, 2 * kPi);
+        stroke(cr, rib.darker(0.2), 34 * s);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 540, 1300, 760 * s, kPi, 2 * kPi);
+        stroke(cr, rib, 20 * s);
+    }
+    for (auto [x0, x1] : {std::pair{L, 390.0}, {690.0, R}}) {
+        cairo_rectangle(cr, x0, 1160, x1 - x0, ground - 1160);
+        softFill(cr, hex("#5E6A7A"));
+        plank(cr, x0, x1, 1150, 22, hex("#8FA0B0"));
+    }
+    // A window onto a smaller tank, its sill between the two curbs.
+    pathRoundedRect(cr, 400, 820, 280, 180, 40);
+    softFill(cr, hex("#5E6A7A"));
+    pathRoundedRect(cr, 420, 840, 240, 140, 30);
+    fill(cr, hex("#F2A65A", 0.5));
+    fish(540, 900, 0.7, hex("#FBF4EA"), false);
+    plank(cr, 380, 700, 1000, 20, hex("#8FA0B0"));
+    // The walk, lit by a strip of lights down each side.
+    cairo_rectangle(cr, L, ground, R - L, H - ground);
+    fillVertical(cr, ground, H, hex("#4E5E72"), hex("#6E7E92"));
+    cairo_new_path(cr);
+    for (double x = L; x < R; x += 90) {
+        pathEllipse(cr, x, ground + 20, 10, 6);
+    }
+    fill(cr, hex("#BFE9FF"));
+    for (double y = ground + 100; y < H; y += 110) {
+        cairo_move_to(cr, L, y);
+        cairo_line_to(cr, R, y);
+    }
+    stroke(cr, hex("#5E6E82"), 4);
+}
+
+void paintFarmyard(cairo_t* cr, Rng& rng, Rng& wing) {
+    const double ground = 1150;
+    skyGradient(cr, 0, 900, hex("#9ED3F0"), hex("#EAF6F8"));
+    cloud(cr, 760, 240, 80, {1, 1, 1, 0.85});
+    cloud(cr, 1150, 380, 40, {1, 1, 1, 0.75});
+    // Fields rolling away, a windmill on the far hill.
+    pathEllipse(cr, 300, 960, 700, 180);
+    fill(cr, hex("#CFE4A8"));
+    pathEllipse(cr, 900, 990, 600, 200);
+    fill(cr, hex("#E4D69A"));
+    for (double y = 900; y < 1150; y += 36) {
+        cairo_move_to(cr, 520, y);
+        cairo_curve_to(cr, 700, y - 20, 1000, y - 20, R, y);
+    }
+    stroke(cr, hex("#D6C688"), 5);
+    cairo_move_to(cr, 860, 880);
+    cairo_line_to(cr, 880, 700);
+    cairo_line_to(cr, 920, 700);
+    cairo_line_to(cr, 940, 880);
+    cairo_close_path(cr);
+    softFill(cr, hex("#FBF4EA"), 3);
+    for (int k = 0; k < 4; ++k) {
+        cairo_save(cr);
+        cairo_translate(cr, 900, 700);
+        cairo_rotate(cr, 0.4 + k * kPi / 2);
+        cairo_rectangle(cr, 0, -12, 120, 24);
+        softFill(cr, hex("#D9B98E"), 3);
+        cairo_restore(cr);
+    }
+    // The barn: red walls, white trim, the hay loft open above its doors.
+    const Color red = hex("#D0675A");
+    cairo_rectangle(cr, L, 560, 540 - L, ground - 560 + 20);
+    softFill(cr, red);
+    for (double x = L; x < 540; x += 44) {
+        cairo_move_to(cr, x, 580);
+        cairo_line_to(cr, x, ground);
+    }
+    stroke(cr, red.darker(0.12), 3);
+    cairo_move_to(cr, L - 30, 580);
+    cairo_line_to(cr, 180, 330);
+    cairo_line_to(cr, 570, 580);
+    cairo_close_path(cr);
+    softFill(cr, hex("#8E5E4E"));
+    pathRoundedRect(cr, 110, 560, 260, 140, 6);
+    fill(cr, hex("#5E3E36"));
+    for (int k = 0; k < 6; ++k) {
+        pathEllipse(cr, 140 + k * 40, 690 - (k % 2) * 10, 40, 28);
+    }
+    fill(cr, hex("#F2D68A"));
+    plank(cr, 90, 390, 700, 22, hex("#FBF4EA"));
+    cairo_rectangle(cr, 90, 820, 300, ground - 820);
+    softFill(cr, hex("#FBF4EA"));
+    for (double x0 : {104.0, 248.0}) {
+        cairo_rectangle(cr, x0, 834, 128, ground - 834);
+        fill(cr, red.darker(0.08));
+        cairo_move_to(cr, x0, 834);
+        cairo_line_to(cr, x0 + 128, ground);
+        cairo_move_to(cr, x0 + 128, 834);
+        cairo_line_to(cr, x0, ground);
+        stroke(cr, hex("#FBF4EA"), 12);
+    }
+    // The fence along the yard, its top rail broad enough to sit on.
+    const Color wood = hex("#C49A72");
+    for (double x = 580; x < R; x += 110) {
+        pathRoundedRect(cr, x, 1040, 26, ground - 1040 + 40, 6);
+        softFill(cr, wood.darker(0.1), 3);
+    }
+    cairo_rectangle(cr, 560, 1120, R - 560, 20);
+    softFill(cr, wood, 3);
+    plank(cr, 560, R, 1060, 24, wood.lighter(0.08));
+    // A tree in the right wing, a trough by the barn in the left.
+    roundTree(cr, 1180, 1060, 420, hex("#B08A68"), hex("#9ED08F"));
+    (void)wing;
+    // The yard: packed earth and grass at the edges.
+    cairo_rectangle(cr, L, ground, R - L, H - ground);
+    fillVertical(cr, ground, H, hex("#D7C29A"), hex("#CDB68C"));
+    cairo_new_path(cr);
+    // Grass along the foot of the fence and the barn, a puddle in the yard.
+    cairo_move_to(cr, L, ground);
+    for (double x = L; x <= R; x += 60) {
+        cairo_line_to(cr, x + 30, ground + 46 + 10 * std::sin(x / 50));
+        cairo_line_to(cr, x + 60, ground);
+    }
+    cairo_close_path(cr);
+    fill(cr, hex("#A8D494"));
+    pathEllipse(cr, 720, 1660, 200, 50);
+    softFill(cr, hex("#A9CFE0"));
+    scatter(30, 10, ground + 40, H - 20, rng, wing, [&](double x, double y, Rng& r) {
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + r.range(-20, 20), y - 8);
+        stroke(cr, hex("#E8D28A"), 4);
+    });
 }
 
 }  // namespace content::assetgen
