@@ -837,7 +837,10 @@ constexpr PropDrawer kDrawers[] = {
     wheelbarrow, compostSack, paintTins, toolBucket, hoseReel, cafeTable, bistroChair, teapot,
     coffeeCups, croissants, amphora, marbleBust, velvetRope, glassCase, suitOfArmour, bannerPole,
     shieldStand, cannon, trainingDummy, woodenBucket, coral, treasureChest, diverHelmet, fishBowl,
-    plushOctopus, hayBale, milkChurn, hen, pumpkins, feedTrough,
+    plushOctopus, hayBale, milkChurn, hen, pumpkins, feedTrough, rubberDuck, shampoo, hamper,
+    bathStool, toothbrushCup, sleepingBag, hikingPack, campChair, coolBox, campKettle, guitar,
+    musicStand, snareDrum, gramophone, violinCase, flowerBucket, sunflowers, bouquet, tulipCrate,
+    roseBush,
     // The third set of places' props.
 };
 static_assert(std::size(kDrawers) == kPropCount, "one drawing per prop");

@@ -2021,4 +2021,470 @@ void feedTrough(const Pen& p) {
     stroke(cr, wood.darker(0.2), p.lw * 0.8);
 }
 
+void rubberDuck(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color yellow = hex("#F5D04E");
+    pathEllipse(cr, 54, p.h - 28, 42, 24);
+    p.paint(yellow, 54, p.h - 28, 42);
+    cairo_move_to(cr, 90, p.h - 40);
+    cairo_line_to(cr, 98, p.h - 56);
+    cairo_line_to(cr, 84, p.h - 48);
+    cairo_close_path(cr);
+    p.flat(yellow);
+    pathEllipse(cr, 36, 34, 24, 24);
+    p.paint(yellow, 36, 34, 24);
+    cairo_move_to(cr, 12, 36);
+    cairo_curve_to(cr, 0, 36, 0, 48, 10, 48);
+    cairo_line_to(cr, 22, 44);
+    cairo_close_path(cr);
+    p.flat(hex("#F2A04E"));
+    pathEllipse(cr, 32, 28, 3.5, 3.5);
+    fill(cr, p.ink);
+    pathEllipse(cr, 60, p.h - 32, 16, 9, 0.3);
+    p.flat(yellow.darker(0.08));
+}
+
+void shampoo(const Pen& p) {
+    cairo_t* cr = p.cr;
+    static constexpr const char* kBottles[] = {"#F7C6D0", "#A9D3E8", "#C6E3A8"};
+    const double spots[][3] = {{6, 0.3, 30}, {38, 0.18, 28}, {68, 0.42, 28}};
+    for (int i = 0; i < 3; ++i) {
+        const double x = spots[i][0], top = p.h * spots[i][1], w = spots[i][2];
+        rrect(cr, x + w * 0.3, top - 12, w * 0.4, 14, 3);
+        p.flat(hex("#FBF4EA"));
+        rrect(cr, x, top, w, p.h - top - 3, 10);
+        p.paint(hex(kBottles[i]), x + w / 2, (top + p.h) / 2, w / 2);
+        rrect(cr, x + 5, top + (p.h - top) * 0.35, w - 10, (p.h - top) * 0.3, 4);
+        p.flat(hex("#FBF4EA"));
+    }
+}
+
+void hamper(const Pen& p) {
+    cairo_t* cr = p.cr;
+    cairo_move_to(cr, 10, 20);
+    cairo_line_to(cr, 90, 20);
+    cairo_line_to(cr, 84, p.h - 3);
+    cairo_line_to(cr, 16, p.h - 3);
+    cairo_close_path(cr);
+    p.paint(hex("#D8B47A"), 50, p.h / 2, 50);
+    for (double y = 30; y < p.h - 6; y += 12) {
+        cairo_move_to(cr, 14, y);
+        cairo_line_to(cr, 86, y);
+    }
+    for (double xx = 22; xx < 84; xx += 12) {
+        cairo_move_to(cr, xx, 22);
+        cairo_line_to(cr, xx, p.h - 5);
+    }
+    stroke(cr, hex("#B8925A"), p.lw * 0.6);
+    // The lid ajar, a sleeve hanging out.
+    cairo_save(cr);
+    cairo_translate(cr, 8, 18);
+    cairo_rotate(cr, -0.12);
+    rrect(cr, 0, -10, 86, 12, 5);
+    p.flat(hex("#C9A06E"));
+    cairo_restore(cr);
+    cairo_move_to(cr, 60, 22);
+    cairo_curve_to(cr, 70, 40, 66, 60, 74, 76);
+    cairo_line_to(cr, 84, 72);
+    cairo_curve_to(cr, 78, 56, 80, 38, 74, 20);
+    cairo_close_path(cr);
+    p.flat(hex("#A9CFEA"));
+}
+
+void bathStool(const Pen& p) {
+    cairo_t* cr = p.cr;
+    for (double xx : {16.0, 76.0}) {
+        rrect(cr, xx, 26, 8, p.h - 30, 3);
+        p.flat(hex("#D6AE80"));
+    }
+    rrect(cr, 20, p.h * 0.62, 60, 6, 2);
+    p.flat(hex("#D6AE80"));
+    rrect(cr, 4, 16, 92, 14, 5);
+    p.paint(hex("#E8C69E"), 50, 22, 46);
+    // A folded towel and a bar of soap on it.
+    rrect(cr, 14, 2, 46, 16, 5);
+    p.paint(hex("#F7C6D0"), 36, 10, 22);
+    rrect(cr, 66, 6, 22, 12, 5);
+    p.flat(hex("#C6E3A8"));
+}
+
+void toothbrushCup(const Pen& p) {
+    cairo_t* cr = p.cr;
+    for (int i = 0; i < 2; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, 42 + i * 18, p.h * 0.45);
+        cairo_rotate(cr, -0.2 + i * 0.4);
+        rrect(cr, -4, -p.h * 0.42, 8, p.h * 0.5, 3);
+        p.flat(hex(i == 0 ? "#7EC3F0" : "#F28C8C"));
+        rrect(cr, -6, -p.h * 0.42, 12, 16, 3);
+        p.flat(hex("#FBF4EA"));
+        cairo_restore(cr);
+    }
+    rrect(cr, 20, p.h * 0.45, 60, p.h * 0.55 - 3, 10);
+    p.paint(hex("#BFE3D6"), 50, p.h * 0.7, 32);
+    pathEllipse(cr, 50, p.h * 0.7, 8, 8);
+    fill(cr, hex("#FBF4EA"));
+}
+
+void sleepingBag(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color c = hex("#5E8FB5");
+    // Rolled out, its top turned back, a lump under it.
+    blob(cr, {{2, p.h - 2}, {4, 30}, {30, 14}, {60, 22}, {90, 10}, {98, 40}, {98, p.h - 2}});
+    p.paint(c, 50, p.h / 2, 55);
+    for (double xx = 20; xx < 96; xx += 16) {
+        cairo_move_to(cr, xx, 24);
+        cairo_curve_to(cr, xx - 2, p.h * 0.5, xx + 2, p.h * 0.7, xx, p.h - 4);
+    }
+    stroke(cr, c.darker(0.18), p.lw * 0.7);
+    blob(cr, {{2, p.h - 2}, {4, 30}, {22, 22}, {30, p.h - 2}});
+    p.flat(hex("#E8766A"));
+    cairo_move_to(cr, 28, 26);
+    cairo_line_to(cr, 28, p.h - 6);
+    stroke(cr, hex("#F5D04E"), p.lw);
+}
+
+void hikingPack(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color c = hex("#6E9A6E");
+    rrect(cr, 14, 8, 72, p.h - 12, 20);
+    p.paint(c, 50, p.h / 2, 45);
+    rrect(cr, 10, 6, 80, p.h * 0.28, 16);
+    p.paint(c.darker(0.1), 50, p.h * 0.16, 40);
+    rrect(cr, 26, p.h * 0.5, 48, p.h * 0.3, 8);
+    p.flat(c.lighter(0.12));
+    // A bedroll strapped under the lid, a mug hanging off the side.
+    rrect(cr, 4, p.h * 0.26, 92, 22, 11);
+    p.paint(hex("#E8A05E"), 50, p.h * 0.26 + 11, 46);
+    pathEllipse(cr, 88, p.h * 0.64, 8, 10);
+    p.flat(hex("#B9C4CC"));
+}
+
+void campChair(const Pen& p) {
+    cairo_t* cr = p.cr;
+    cairo_move_to(cr, 14, p.h - 4);
+    cairo_line_to(cr, 80, p.h * 0.45);
+    cairo_move_to(cr, 86, p.h - 4);
+    cairo_line_to(cr, 20, p.h * 0.45);
+    p.line(p.lw * 3);
+    cairo_move_to(cr, 14, p.h - 4);
+    cairo_line_to(cr, 80, p.h * 0.45);
+    cairo_move_to(cr, 86, p.h - 4);
+    cairo_line_to(cr, 20, p.h * 0.45);
+    stroke(cr, hex("#9AA3AD"), p.lw * 1.4);
+    cairo_move_to(cr, 14, 8);
+    cairo_line_to(cr, 86, 8);
+    cairo_line_to(cr, 84, p.h * 0.5);
+    cairo_curve_to(cr, 60, p.h * 0.58, 40, p.h * 0.58, 16, p.h * 0.5);
+    cairo_close_path(cr);
+    p.paint(hex("#E8766A"), 50, p.h * 0.3, 45);
+    cairo_move_to(cr, 16, p.h * 0.28);
+    cairo_line_to(cr, 84, p.h * 0.28);
+    stroke(cr, hex("#F5D04E"), p.lw * 1.6);
+}
+
+void coolBox(const Pen& p) {
+    cairo_t* cr = p.cr;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 50, 26, 26, kPi, 2 * kPi);
+    p.line(p.lw * 3);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 50, 26, 26, kPi, 2 * kPi);
+    stroke(cr, hex("#FBF4EA"), p.lw * 1.4);
+    rrect(cr, 4, 30, 92, p.h - 34, 8);
+    p.paint(hex("#7EC3F0"), 50, p.h * 0.6, 48);
+    rrect(cr, 2, 22, 96, 18, 6);
+    p.flat(hex("#FBF4EA"));
+    rrect(cr, 34, p.h * 0.55, 32, 12, 3);
+    p.flat(hex("#FBF4EA"));
+}
+
+void campKettle(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // A kettle on a little tripod of sticks.
+    for (double xx : {10.0, 90.0}) {
+        cairo_move_to(cr, 50, 6);
+        cairo_line_to(cr, xx, p.h - 4);
+    }
+    cairo_move_to(cr, 50, 6);
+    cairo_line_to(cr, 50, 30);
+    p.line(p.lw * 3);
+    for (double xx : {10.0, 90.0}) {
+        cairo_move_to(cr, 50, 6);
+        cairo_line_to(cr, xx, p.h - 4);
+    }
+    stroke(cr, hex("#A87C57"), p.lw * 1.6);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 50, 46, 20, kPi, 2 * kPi);
+    p.line(p.lw * 1.6);
+    rrect(cr, 26, 44, 48, p.h * 0.44, 14);
+    p.paint(hex("#5E6678"), 50, 60, 26);
+    cairo_move_to(cr, 72, 56);
+    cairo_line_to(cr, 88, 46);
+    p.line(p.lw * 4);
+    cairo_move_to(cr, 72, 56);
+    cairo_line_to(cr, 88, 46);
+    stroke(cr, hex("#5E6678"), p.lw * 2.4);
+}
+
+void guitar(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color wood = hex("#E0A463");
+    rrect(cr, 44, 4, 12, p.h * 0.5, 3);
+    p.flat(hex("#8E6A4A"));
+    rrect(cr, 40, 0.5, 20, 18, 4);
+    p.flat(hex("#6E4E3A"));
+    pathEllipse(cr, 50, p.h * 0.6, 30, p.h * 0.14);
+    pathEllipse(cr, 50, p.h * 0.8, 42, p.h * 0.18);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    fillPreserve(cr, wood);
+    shadePath(cr, 50, p.h * 0.72, 45, 0.8);
+    stroke(cr, p.ink, p.lw);
+    pathEllipse(cr, 50, p.h * 0.66, 12, 12);
+    p.flat(hex("#6E4E3A"));
+    rrect(cr, 36, p.h * 0.86, 28, 8, 3);
+    p.flat(hex("#6E4E3A"));
+    cairo_move_to(cr, 47, 14);
+    cairo_line_to(cr, 47, p.h * 0.88);
+    cairo_move_to(cr, 53, 14);
+    cairo_line_to(cr, 53, p.h * 0.88);
+    stroke(cr, hex("#F4F1EA"), p.lw * 0.5);
+}
+
+void musicStand(const Pen& p) {
+    cairo_t* cr = p.cr;
+    rrect(cr, 47, 50, 6, p.h - 60, 2);
+    p.flat(hex("#3A3440"));
+    for (double xx : {14.0, 86.0}) {
+        cairo_move_to(cr, 50, p.h - 26);
+        cairo_line_to(cr, xx, p.h - 4);
+    }
+    p.line(p.lw * 2.4);
+    cairo_move_to(cr, 8, 10);
+    cairo_line_to(cr, 92, 10);
+    cairo_line_to(cr, 86, 60);
+    cairo_line_to(cr, 14, 60);
+    cairo_close_path(cr);
+    p.flat(hex("#3A3440"));
+    // Sheet music on it.
+    rrect(cr, 18, 2, 30, 54, 2);
+    p.flat(hex("#FBF7EE"));
+    rrect(cr, 52, 2, 30, 54, 2);
+    p.flat(hex("#FBF7EE"));
+    for (double y = 12; y < 50; y += 10) {
+        cairo_move_to(cr, 22, y);
+        cairo_line_to(cr, 44, y);
+        cairo_move_to(cr, 56, y);
+        cairo_line_to(cr, 78, y);
+    }
+    stroke(cr, hex("#9A8A86"), p.lw * 0.4);
+    for (double xx : {28.0, 62.0, 72.0}) {
+        pathEllipse(cr, xx, 24 + std::fmod(xx, 3) * 6, 3, 2.4);
+    }
+    fill(cr, p.ink);
+}
+
+void snareDrum(const Pen& p) {
+    cairo_t* cr = p.cr;
+    for (double xx : {20.0, 80.0}) {
+        cairo_move_to(cr, 50, p.h * 0.6);
+        cairo_line_to(cr, xx, p.h - 4);
+    }
+    p.line(p.lw * 2.4);
+    rrect(cr, 10, 20, 80, p.h * 0.4, 6);
+    p.paint(hex("#FBF4EA"), 50, p.h * 0.35, 40);
+    for (double xx = 18; xx < 90; xx += 16) {
+        cairo_move_to(cr, xx, 22);
+        cairo_line_to(cr, xx, 20 + p.h * 0.4);
+    }
+    stroke(cr, hex("#B9C4CC"), p.lw * 1.4);
+    for (double y : {20.0, 20 + p.h * 0.4}) {
+        pathEllipse(cr, 50, y, 40, 6);
+        p.flat(hex("#E8766A"));
+    }
+    for (double a : {-0.6, -0.2}) {
+        cairo_save(cr);
+        cairo_translate(cr, 60, 16);
+        cairo_rotate(cr, a);
+        rrect(cr, -2.5, -14, 5, 30, 2);
+        p.flat(hex("#D6AE80"));
+        cairo_restore(cr);
+    }
+}
+
+void gramophone(const Pen& p) {
+    cairo_t* cr = p.cr;
+    rrect(cr, 10, p.h * 0.6, 80, p.h * 0.4 - 4, 6);
+    p.paint(hex("#A87C57"), 50, p.h * 0.8, 40);
+    pathEllipse(cr, 50, p.h * 0.6, 38, 6);
+    p.flat(hex("#3A3440"));
+    cairo_move_to(cr, 60, p.h * 0.58);
+    cairo_curve_to(cr, 60, p.h * 0.4, 50, p.h * 0.36, 46, p.h * 0.3);
+    p.line(p.lw * 3.6);
+    cairo_move_to(cr, 60, p.h * 0.58);
+    cairo_curve_to(cr, 60, p.h * 0.4, 50, p.h * 0.36, 46, p.h * 0.3);
+    stroke(cr, hex("#E8C36E"), p.lw * 2);
+    cairo_move_to(cr, 46, p.h * 0.32);
+    cairo_curve_to(cr, 30, p.h * 0.2, 10, 20, 4, 6);
+    cairo_curve_to(cr, 30, 0, 70, 10, 92, 26);
+    cairo_curve_to(cr, 70, p.h * 0.2, 56, p.h * 0.26, 50, p.h * 0.34);
+    cairo_close_path(cr);
+    p.paint(hex("#E8C36E"), 50, 24, 40);
+    cairo_move_to(cr, 8, 8);
+    cairo_curve_to(cr, 34, 4, 70, 14, 90, 26);
+    stroke(cr, hex("#C9A04E"), p.lw * 1.2);
+}
+
+void violinCase(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Polygon shape = {{4, p.h * 0.5},   {14, 6},       {44, 10},      {60, p.h * 0.3},
+                           {96, p.h * 0.34}, {96, p.h - 6}, {60, p.h - 4}, {30, p.h - 2}};
+    blob(cr, shape, 3);
+    p.paint(hex("#3A3440"), 40, p.h / 2, 50);
+    blob(cr, scaled(shape, {50, p.h * 0.5}, 0.8), 3);
+    p.flat(hex("#B84E5A"));
+    // The violin lying in it.
+    pathEllipse(cr, 30, p.h * 0.46, 18, p.h * 0.28, 0.1);
+    p.paint(hex("#C9803E"), 30, p.h * 0.46, 18);
+    rrect(cr, 44, p.h * 0.5, 40, 6, 2);
+    p.flat(hex("#6E4E3A"));
+}
+
+void flowerBucket(const Pen& p) {
+    cairo_t* cr = p.cr;
+    static constexpr const char* kBlooms[] = {"#F7A8B8", "#FFF3A8", "#F28C8C",
+                                              "#C9B3F0", "#FFFFFF", "#F2A65A"};
+    for (int i = 0; i < 9; ++i) {
+        const double xx = 14 + i * 9, y = 12 + (i % 3) * 12;
+        cairo_move_to(cr, xx, y);
+        cairo_line_to(cr, 50 + (xx - 50) * 0.5, p.h * 0.5);
+        stroke(cr, hex("#6BAF5E"), p.lw);
+        for (int k = 0; k < 5; ++k) {
+            const double a = k * 2 * kPi / 5;
+            pathEllipse(cr, xx + 5 * std::cos(a), y + 5 * std::sin(a), 5, 4, a);
+        }
+        p.flat(hex(kBlooms[i % 6]));
+        pathEllipse(cr, xx, y, 3, 3);
+        fill(cr, hex("#F6C945"));
+    }
+    for (double xx : {8.0, 92.0}) {
+        pathEllipse(cr, xx, p.h * 0.44, 10, 5, xx < 50 ? 0.5 : -0.5);
+        p.flat(hex("#8FC48A"));
+    }
+    cairo_move_to(cr, 14, p.h * 0.48);
+    cairo_line_to(cr, 86, p.h * 0.48);
+    cairo_line_to(cr, 78, p.h - 3);
+    cairo_line_to(cr, 22, p.h - 3);
+    cairo_close_path(cr);
+    p.paint(hex("#B9C4CC"), 50, p.h * 0.72, 40);
+    rrect(cr, 10, p.h * 0.46, 80, 8, 3);
+    p.flat(hex("#C8D0D8"));
+}
+
+void sunflowers(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const double heads[][3] = {{30, 20, 16}, {66, 34, 18}, {46, 56, 14}};
+    for (const auto& h : heads) {
+        cairo_move_to(cr, h[0], h[1]);
+        cairo_line_to(cr, 50, p.h * 0.7);
+        p.line(p.lw * 3);
+        cairo_move_to(cr, h[0], h[1]);
+        cairo_line_to(cr, 50, p.h * 0.7);
+        stroke(cr, hex("#6BAF5E"), p.lw * 1.6);
+    }
+    for (const auto& h : heads) {
+        pathStar(cr, h[0], h[1], h[2] * 1.4, h[2] * 0.8, 12);
+        p.flat(hex("#F5C842"));
+        pathEllipse(cr, h[0], h[1], h[2] * 0.6, h[2] * 0.6);
+        p.flat(hex("#8E5E3A"));
+    }
+    pathEllipse(cr, 30, p.h * 0.55, 12, 6, 0.6);
+    pathEllipse(cr, 70, p.h * 0.6, 12, 6, -0.6);
+    p.flat(hex("#8FC48A"));
+    cairo_move_to(cr, 24, p.h * 0.7);
+    cairo_line_to(cr, 76, p.h * 0.7);
+    cairo_line_to(cr, 70, p.h - 3);
+    cairo_line_to(cr, 30, p.h - 3);
+    cairo_close_path(cr);
+    p.paint(hex("#C98F5F"), 50, p.h * 0.84, 30);
+}
+
+void bouquet(const Pen& p) {
+    cairo_t* cr = p.cr;
+    static constexpr const char* kBlooms[] = {"#F28C8C", "#F7A8B8", "#FFFFFF", "#C9B3F0"};
+    for (int i = 0; i < 7; ++i) {
+        const double a = -kPi / 2 + (i - 3) * 0.3;
+        const double xx = 50 + 30 * std::cos(a), y = 44 + 30 * std::sin(a);
+        pathEllipse(cr, xx, y, 11, 11);
+        p.paint(hex(kBlooms[i % 4]), xx, y, 11);
+        pathEllipse(cr, xx, y, 4, 4);
+        fill(cr, hex(kBlooms[i % 4]).darker(0.2));
+    }
+    // Paper wrapped round the stems, tied with a ribbon.
+    cairo_move_to(cr, 16, 34);
+    cairo_line_to(cr, 84, 34);
+    cairo_line_to(cr, 56, p.h - 4);
+    cairo_line_to(cr, 44, p.h - 4);
+    cairo_close_path(cr);
+    p.paint(hex("#F3E3C3"), 50, 50, 36);
+    cairo_move_to(cr, 38, p.h * 0.7);
+    cairo_curve_to(cr, 20, p.h * 0.6, 20, p.h * 0.8, 40, p.h * 0.74);
+    cairo_move_to(cr, 62, p.h * 0.7);
+    cairo_curve_to(cr, 80, p.h * 0.6, 80, p.h * 0.8, 60, p.h * 0.74);
+    stroke(cr, hex("#7EC3F0"), p.lw * 1.6);
+}
+
+void tulipCrate(const Pen& p) {
+    cairo_t* cr = p.cr;
+    static constexpr const char* kTulips[] = {"#F28C8C", "#F5D04E", "#F7A8B8", "#C9B3F0"};
+    for (int i = 0; i < 8; ++i) {
+        const double xx = 10 + i * 11.5, y = 14 + (i % 2) * 8;
+        cairo_move_to(cr, xx, y + 10);
+        cairo_line_to(cr, xx, p.h * 0.5);
+        stroke(cr, hex("#6BAF5E"), p.lw);
+        cairo_move_to(cr, xx - 6, y);
+        cairo_line_to(cr, xx - 3, y + 4);
+        cairo_line_to(cr, xx, y - 2);
+        cairo_line_to(cr, xx + 3, y + 4);
+        cairo_line_to(cr, xx + 6, y);
+        cairo_curve_to(cr, xx + 7, y + 14, xx - 7, y + 14, xx - 6, y);
+        cairo_close_path(cr);
+        p.flat(hex(kTulips[i % 4]));
+    }
+    rrect(cr, 2, p.h * 0.48, 96, p.h * 0.52 - 3, 3);
+    p.paint(hex("#DDB27E"), 50, p.h * 0.72, 48);
+    for (double y : {p.h * 0.62, p.h * 0.78}) {
+        cairo_move_to(cr, 4, y);
+        cairo_line_to(cr, 96, y);
+    }
+    stroke(cr, hex("#BF9160"), p.lw * 0.8);
+}
+
+void roseBush(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color leaf = hex("#7DBF6E");
+    const double blobs[][3] = {{26, 40, 22}, {74, 40, 22}, {50, 26, 24}, {50, 50, 26}};
+    for (const auto& b : blobs) {
+        pathEllipse(cr, b[0], b[1], b[2], b[2] * 0.9);
+    }
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    fillPreserve(cr, leaf);
+    shadePath(cr, 50, 40, 40, 0.8);
+    stroke(cr, p.ink, p.lw);
+    for (auto [xx, y] :
+         {std::pair{28.0, 34.0}, {50.0, 20.0}, {70.0, 36.0}, {40.0, 52.0}, {62.0, 54.0}}) {
+        pathEllipse(cr, xx, y, 7, 7);
+        p.flat(hex("#E8505F"));
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, xx, y, 3.5, 0, 1.6 * kPi);
+        stroke(cr, hex("#B83848"), p.lw * 0.6);
+    }
+    cairo_move_to(cr, 22, 70);
+    cairo_line_to(cr, 78, 70);
+    cairo_line_to(cr, 72, p.h - 3);
+    cairo_line_to(cr, 28, p.h - 3);
+    cairo_close_path(cr);
+    p.paint(hex("#9DB8DB"), 50, p.h - 14, 30);
+}
+
 }  // namespace content::assetgen

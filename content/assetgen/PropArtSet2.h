@@ -102,5 +102,29 @@ void milkChurn(const Pen& p);
 void hen(const Pen& p);
 void pumpkins(const Pen& p);
 void feedTrough(const Pen& p);
+// Bathroom.
+void rubberDuck(const Pen& p);
+void shampoo(const Pen& p);
+void hamper(const Pen& p);
+void bathStool(const Pen& p);
+void toothbrushCup(const Pen& p);
+// Campsite.
+void sleepingBag(const Pen& p);
+void hikingPack(const Pen& p);
+void campChair(const Pen& p);
+void coolBox(const Pen& p);
+void campKettle(const Pen& p);
+// Music room.
+void guitar(const Pen& p);
+void musicStand(const Pen& p);
+void snareDrum(const Pen& p);
+void gramophone(const Pen& p);
+void violinCase(const Pen& p);
+// Flower market.
+void flowerBucket(const Pen& p);
+void sunflowers(const Pen& p);
+void bouquet(const Pen& p);
+void tulipCrate(const Pen& p);
+void roseBush(const Pen& p);
 
 }  // namespace content::assetgen

@@ -43,6 +43,10 @@ void paintMuseumHall(cairo_t* cr, Rng& rng, Rng& wing);
 void paintCastleCourtyard(cairo_t* cr, Rng& rng, Rng& wing);
 void paintAquariumTunnel(cairo_t* cr, Rng& rng, Rng& wing);
 void paintFarmyard(cairo_t* cr, Rng& rng, Rng& wing);
+void paintBathroom(cairo_t* cr, Rng& rng, Rng& wing);
+void paintCampsite(cairo_t* cr, Rng& rng, Rng& wing);
+void paintMusicRoom(cairo_t* cr, Rng& rng, Rng& wing);
+void paintFlowerMarket(cairo_t* cr, Rng& rng, Rng& wing);
 
 // The third set of places (ThemeArtSet3.cpp).
 

@@ -1805,4 +1805,457 @@ void paintFarmyard(cairo_t* cr, Rng& rng, Rng& wing) {
     });
 }
 
+void paintBathroom(cairo_t* cr, Rng& rng, Rng& wing) {
+    const double ground = 1350;
+    // Tiles to shoulder height, paint above, a border of blue between.
+    cairo_rectangle(cr, L, 0, R - L, ground);
+    fill(cr, hex("#F2EEF6"));
+    cairo_rectangle(cr, L, 560, R - L, ground - 560);
+    fill(cr, hex("#DDF1EC"));
+    for (double y = 560; y < ground; y += 80) {
+        cairo_move_to(cr, L, y);
+        cairo_line_to(cr, R, y);
+    }
+    for (double x = L; x < R; x += 80) {
+        cairo_move_to(cr, x, 560);
+        cairo_line_to(cr, x, ground);
+    }
+    stroke(cr, hex("#C6E2DA"), 3);
+    cairo_rectangle(cr, L, 540, R - L, 28);
+    softFill(cr, hex("#8FC3D9"), 3);
+    // A round frosted window, high up.
+    pathEllipse(cr, 760, 300, 120, 120);
+    softFill(cr, hex("#FBF4EA"));
+    pathEllipse(cr, 760, 300, 100, 100);
+    fillVertical(cr, 200, 400, hex("#D6ECF6"), hex("#F1F8FA"));
+    cairo_new_path(cr);
+    cairo_move_to(cr, 660, 300);
+    cairo_line_to(cr, 860, 300);
+    stroke(cr, hex("#FBF4EA"), 12);
+    // The mirror and its shelf over the basin.
+    pathRoundedRect(cr, 90, 250, 260, 340, 120);
+    softFill(cr, hex("#E8C36E"));
+    pathRoundedRect(cr, 108, 268, 224, 304, 104);
+    fill(cr, hex("#D5ECF6"));
+    cairo_move_to(cr, 150, 360);
+    cairo_line_to(cr, 200, 310);
+    cairo_move_to(cr, 160, 420);
+    cairo_line_to(cr, 250, 330);
+    stroke(cr, hex("#FFFFFF", 0.8), 8);
+    wallShelf(cr, 60, 380, 700, hex("#FBF4EA"));
+    // The basin on its cabinet.
+    cairo_rectangle(cr, 60, 1080, 340, ground - 1080 + 20);
+    softFill(cr, hex("#A9CFE0"));
+    for (double x : {80.0, 235.0}) {
+        pathRoundedRect(cr, x, 1110, 145, ground - 1130, 8);
+        stroke(cr, hex("#8FB8CC"), 5);
+        pathEllipse(cr, x + (x < 200 ? 130 : 15), 1200, 6, 6);
+        fill(cr, hex("#E8C36E"));
+    }
+    plank(cr, 40, 420, 1050, 30, hex("#FBF4EA"));
+    cairo_move_to(cr, 210, 1050);
+    cairo_line_to(cr, 210, 990);
+    cairo_line_to(cr, 250, 990);
+    stroke(cr, hex("#B9C4CC"), 12);
+    // The bathtub on claw feet, its curtain drawn back on a rail.
+    cairo_move_to(cr, 520, 120);
+    cairo_line_to(cr, R, 120);
+    stroke(cr, hex("#B9C4CC"), 10);
+    cairo_move_to(cr, 540, 124);
+    cairo_curve_to(cr, 600, 400, 520, 800, 600, 1150);
+    cairo_line_to(cr, 690, 1150);
+    cairo_curve_to(cr, 650, 800, 720, 400, 700, 124);
+    cairo_close_path(cr);
+    softFill(cr, hex("#F7C6D0"));
+    for (double x = 570; x < 690; x += 40) {
+        cairo_move_to(cr, x, 130);
+        cairo_curve_to(cr, x + 20, 500, x - 30, 800, x + 10, 1140);
+    }
+    stroke(cr, hex("#EBA8B8"), 4);
+    for (double x = 550; x < 700; x += 36) {
+        pathEllipse(cr, x, 124, 8, 8);
+    }
+    stroke(cr, hex("#9AA3AD"), 3);
+    cairo_move_to(cr, 560, 1150);
+    cairo_curve_to(cr, 570, 1300, 640, 1330, 760, 1330);
+    cairo_line_to(cr, R, 1330);
+    cairo_line_to(cr, R, 1150);
+    cairo_close_path(cr);
+    softFill(cr, hex("#FBFCFF"));
+    for (double x : {640.0, 1000.0}) {
+        pathRoundedRect(cr, x, 1320, 40, 50, 14);
+        softFill(cr, hex("#E8C36E"), 3);
+    }
+    plank(cr, 540, R + 10, 1140, 26, hex("#F4F1EA"));
+    // Bubbles over the tub's rim.
+    for (int k = 0; k < 8; ++k) {
+        pathEllipse(cr, 760 + k * 50, 1120 - (k % 3) * 16, 24, 20);
+    }
+    softFill(cr, hex("#FFFFFF"), 3);
+    // A towel rail in the left wing, a plant in the right.
+    cairo_move_to(cr, -160, 820);
+    cairo_line_to(cr, -30, 820);
+    stroke(cr, hex("#B9C4CC"), 8);
+    pathRoundedRect(cr, -150, 820, 110, 220, 10);
+    softFill(cr, hex("#F6D28F"));
+    (void)wing;
+    // A floor of small hexagons, in two tones.
+    cairo_rectangle(cr, L, ground, R - L, H - ground);
+    fill(cr, hex("#F4F1EA"));
+    double rowH = 60;
+    int row = 0;
+    for (double y = ground; y < H; y += rowH, rowH *= 1.06, ++row) {
+        for (double x = L + (row % 2) * rowH * 0.9; x < R; x += rowH * 1.8) {
+            pathPolygon(cr, ellipsePolygon({x, y + rowH / 2}, rowH * 0.8, rowH * 0.48, 0, 2, 6));
+        }
+    }
+    softFill(cr, hex("#CFE6EE"), 3);
+    (void)rng;
+}
+
+void paintCampsite(cairo_t* cr, Rng& rng, Rng& wing) {
+    const double ground = 1150;
+    // The sky after sunset: deep blue above, apricot at the treeline.
+    skyGradient(cr, 0, ground, hex("#5A5E9E"), hex("#F4B98A"));
+    auto star = [&](double x, double y, Rng& r) {
+        pathStar(cr, x, y, r.range(4, 8), 2, 4);
+        fill(cr, hex("#FFF6D0", r.range(0.5, 0.9)));
+    };
+    for (int i = 0; i < 30; ++i) {
+        const double x = rng.range(0, W), y = rng.range(0, 500);
+        star(x, y, rng);
+    }
+    for (int i = 0; i < 10; ++i) {
+        const double x = wing.range(L, -10), y = wing.range(0, 500);
+        star(i % 2 == 0 ? x : W - x, y, wing);
+    }
+    pathEllipse(cr, 820, 260, 60, 60);
+    fill(cr, hex("#FFF3C4"));
+    // A lake catching the last light, dark pines around it.
+    cairo_rectangle(cr, L, 900, R - L, 250);
+    fillVertical(cr, 900, 1150, hex("#F6C89A"), hex("#8F8EB8"));
+    cairo_new_path(cr);
+    for (double y = 930; y < 1140; y += 40) {
+        cairo_move_to(cr, 300, y);
+        cairo_line_to(cr, 700, y);
+    }
+    stroke(cr, hex("#FFFFFF", 0.3), 4);
+    for (double x = L + 20; x < R; x += 90) {
+        pineTree(cr, x, 920, 220 + 80 * std::sin(x / 37), hex("#5E6E86"));
+    }
+    // The tent, its door flap tied back, a lamp glowing inside.
+    cairo_move_to(cr, 120, 1170);
+    cairo_line_to(cr, 400, 700);
+    cairo_line_to(cr, 680, 1170);
+    cairo_close_path(cr);
+    softFill(cr, hex("#E8A05E"));
+    cairo_move_to(cr, 400, 700);
+    cairo_line_to(cr, 300, 1170);
+    cairo_line_to(cr, 500, 1170);
+    cairo_close_path(cr);
+    fill(cr, hex("#6E4E46"));
+    cairo_pattern_t* glow = cairo_pattern_create_radial(400, 1080, 10, 400, 1080, 120);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.9, 0.6, 0.8);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.9, 0.6, 0);
+    cairo_move_to(cr, 400, 700);
+    cairo_line_to(cr, 300, 1170);
+    cairo_line_to(cr, 500, 1170);
+    cairo_close_path(cr);
+    cairo_set_source(cr, glow);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+    cairo_move_to(cr, 400, 700);
+    cairo_curve_to(cr, 380, 900, 300, 1050, 250, 1170);
+    cairo_line_to(cr, 300, 1170);
+    cairo_line_to(cr, 400, 700);
+    cairo_close_path(cr);
+    softFill(cr, hex("#F2B878"), 3);
+    cairo_move_to(cr, 400, 700);
+    cairo_line_to(cr, 400, 660);
+    stroke(cr, hex("#8E6A4A"), 8);
+    for (double s : {-1.0, 1.0}) {
+        cairo_move_to(cr, 400 + s * 280, 1170);
+        cairo_line_to(cr, 400 + s * 330, 1190);
+    }
+    stroke(cr, hex("#C9B8A8"), 3);
+    // The picnic table on the right.
+    const Color wood = hex("#B98963");
+    cairo_move_to(cr, 720, 1000);
+    cairo_line_to(cr, 690, 1200);
+    cairo_move_to(cr, 1010, 1000);
+    cairo_line_to(cr, 1040, 1200);
+    stroke(cr, wood.darker(0.2), 22);
+    plank(cr, 640, 1070, 1110, 20, wood.darker(0.05));
+    plank(cr, 660, 1050, 990, 28, wood);
+    // A flat rock at the left for sitting on.
+    pathPolygon(cr, smooth({{10, 1170}, {30, 1090}, {120, 1076}, {250, 1090}, {280, 1170}}, 3));
+    softFill(cr, hex("#9A98AE"));
+    (void)wing;
+    // The clearing, the fire ring in the middle, its glow on the ground.
+    cairo_rectangle(cr, L, ground, R - L, H - ground);
+    fillVertical(cr, ground, H, hex("#9A8E84"), hex("#B8A48E"));
+    cairo_new_path(cr);
+    cairo_pattern_t* fire = cairo_pattern_create_radial(560, 1520, 20, 560, 1520, 420);
+    cairo_pattern_add_color_stop_rgba(fire, 0, 1, 0.8, 0.45, 0.55);
+    cairo_pattern_add_color_stop_rgba(fire, 1, 1, 0.8, 0.45, 0);
+    cairo_set_source(cr, fire);
+    cairo_paint(cr);
+    cairo_pattern_destroy(fire);
+    for (int k = 0; k < 9; ++k) {
+        const double a = k * 2 * kPi / 9;
+        pathEllipse(cr, 560 + 110 * std::cos(a), 1540 + 36 * std::sin(a), 30, 20);
+    }
+    softFill(cr, hex("#8E8A96"), 3);
+    for (double a : {-0.5, 0.5}) {
+        cairo_save(cr);
+        cairo_translate(cr, 560, 1520);
+        cairo_rotate(cr, a);
+        pathRoundedRect(cr, -80, -12, 160, 24, 12);
+        softFill(cr, hex("#8E6A4A"), 3);
+        cairo_restore(cr);
+    }
+    for (int i = 0; i < 5; ++i) {
+        const double fx = 500 + i * 30;
+        cairo_move_to(cr, fx - 30, 1520);
+        cairo_curve_to(cr, fx - 34, 1470, fx - 4, 1440, fx, 1380 + (i % 2) * 40);
+        cairo_curve_to(cr, fx + 4, 1440, fx + 34, 1470, fx + 30, 1520);
+        cairo_close_path(cr);
+    }
+    fill(cr, hex("#F7A24E"));
+    for (int i = 0; i < 3; ++i) {
+        pathEllipse(cr, 530 + i * 30, 1500, 14, 24);
+    }
+    fill(cr, hex("#FFE08A"));
+    scatter(20, 6, ground + 30, H - 20, rng, wing, [&](double x, double y, Rng& r) {
+        for (int k = -1; k <= 1; ++k) {
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x + k * 10, y - r.range(16, 26));
+        }
+        stroke(cr, hex("#7E8E6E"), 4);
+    });
+}
+
+void paintMusicRoom(cairo_t* cr, Rng& rng, Rng& wing) {
+    const double ground = 1350;
+    cairo_rectangle(cr, L, 0, R - L, ground);
+    fillVertical(cr, 0, ground, hex("#F1E4D2"), hex("#E9D6BE"));
+    cairo_new_path(cr);
+    // Panelled wainscot and a frieze of notes.
+    cairo_rectangle(cr, L, 1020, R - L, ground - 1020);
+    fill(cr, hex("#C99B72"));
+    for (double x = L + 20; x < R; x += 180) {
+        pathRoundedRect(cr, x, 1050, 150, ground - 1080, 8);
+        stroke(cr, hex("#B5865E"), 5);
+    }
+    cairo_rectangle(cr, L, 1010, R - L, 20);
+    softFill(cr, hex("#B98963"), 3);
+    for (double x = L + 40; x < R; x += 130) {
+        const double y = 130 + 30 * std::sin(x / 60);
+        pathEllipse(cr, x, y, 16, 12, -0.4);
+        fill(cr, hex("#C9A88A"));
+        cairo_move_to(cr, x + 14, y - 4);
+        cairo_line_to(cr, x + 14, y - 64);
+        cairo_line_to(cr, x + 34, y - 50);
+        stroke(cr, hex("#C9A88A"), 5);
+    }
+    // Velvet drapes framing the room at both sides.
+    for (double s : {-1.0, 1.0}) {
+        const double x = s < 0 ? L : R;
+        cairo_move_to(cr, x, 0);
+        cairo_line_to(cr, x - s * 280, 0);
+        cairo_curve_to(cr, x - s * 220, 300, x - s * 120, 500, x - s * 160, 700);
+        cairo_curve_to(cr, x - s * 120, 900, x - s * 200, 1150, x - s * 180, ground);
+        cairo_line_to(cr, x, ground);
+        cairo_close_path(cr);
+        softFill(cr, hex("#B84E5A"));
+        for (double k = 0.3; k < 1; k += 0.25) {
+            cairo_move_to(cr, x - s * 280 * k, 10);
+            cairo_curve_to(cr, x - s * 240 * k, 400, x - s * 200 * k, 900, x - s * 180 * k,
+                           ground - 10);
+        }
+        stroke(cr, hex("#9E3E4A"), 5);
+        pathEllipse(cr, x - s * 150, 700, 40, 18);
+        softFill(cr, hex("#E8C36E"), 3);
+    }
+    // Records on a wall shelf and a cabinet at the right.
+    wallShelf(cr, 640, 1030, 650, hex("#B98963"));
+    static constexpr const char* kSleeves[] = {"#7EC3F0", "#F5D04E", "#E8766A", "#9CCB94",
+                                               "#CDB8E6"};
+    for (int i = 0; i < 5; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, 680 + i * 34, 650);
+        cairo_rotate(cr, i == 4 ? 0.2 : 0);
+        pathRoundedRect(cr, 0, -120, 28, 120, 3);
+        softFill(cr, hex(kSleeves[i]), 2);
+        cairo_restore(cr);
+    }
+    pathRoundedRect(cr, 640, 1130, 400, ground - 1130 + 20, 8);
+    softFill(cr, hex("#A87C57"));
+    for (double x = 660; x < 1020; x += 90) {
+        pathRoundedRect(cr, x, 1150, 80, ground - 1170, 6);
+        softFill(cr, hex("#B98963"), 3);
+    }
+    plank(cr, 620, 1050, 1110, 24, hex("#8E6A4A"));
+    // The grand piano at the left, its lid raised.
+    const Color black = hex("#3A3440");
+    cairo_move_to(cr, 80, 960);
+    cairo_line_to(cr, 300, 600);
+    cairo_line_to(cr, 330, 620);
+    cairo_line_to(cr, 140, 960);
+    cairo_close_path(cr);
+    softFill(cr, black.lighter(0.1));
+    cairo_move_to(cr, 200, 960);
+    cairo_line_to(cr, 320, 620);
+    stroke(cr, hex("#8E8A96"), 6);
+    cairo_move_to(cr, 40, 960);
+    cairo_line_to(cr, 560, 960);
+    cairo_curve_to(cr, 600, 960, 600, 1060, 540, 1060);
+    cairo_line_to(cr, 40, 1060);
+    cairo_close_path(cr);
+    softFill(cr, black);
+    plank(cr, 30, 560, 950, 20, black.lighter(0.18));
+    cairo_rectangle(cr, 60, 1060, 420, 40);
+    fill(cr, hex("#FBF4EA"));
+    for (double x = 72; x < 480; x += 24) {
+        cairo_rectangle(cr, x, 1060, 12, 24);
+    }
+    fill(cr, black);
+    for (double x : {80.0, 460.0}) {
+        pathRoundedRect(cr, x, 1100, 30, ground + 40 - 1100, 8);
+        softFill(cr, black, 3);
+    }
+    pathRoundedRect(cr, 200, 1220, 160, 40, 10);
+    softFill(cr, hex("#B84E5A"), 3);
+    for (double x : {220.0, 330.0}) {
+        cairo_rectangle(cr, x, 1260, 14, ground + 60 - 1260);
+    }
+    fill(cr, black);
+    (void)wing;
+    // A patterned rug on a dark floor.
+    plankFloor(cr, ground, H, hex("#A87C57"), rng);
+    pathRoundedRect(cr, 120, 1480, 840, 330, 30);
+    softFill(cr, hex("#5E8FB5"));
+    pathRoundedRect(cr, 160, 1510, 760, 270, 22);
+    stroke(cr, hex("#E8C36E"), 8);
+    for (double x = 240; x < 900; x += 120) {
+        pathStar(cr, x, 1645, 26, 11, 4);
+    }
+    fill(cr, hex("#E8C36E"));
+}
+
+void paintFlowerMarket(cairo_t* cr, Rng& rng, Rng& wing) {
+    const double ground = 1250;
+    skyGradient(cr, 0, 700, hex("#A9D8F5"), hex("#E3F4FB"));
+    cloud(cr, 300, 200, 70, {1, 1, 1, 0.85});
+    // Tall town houses along the square.
+    static constexpr const char* kFronts[] = {"#F5E0A8", "#F1C2CF", "#BFDCCF", "#F6C9B0",
+                                              "#C9D3F0"};
+    double x = L;
+    int k = 0;
+    while (x < R) {
+        const double w = 220, top = 240 + (k % 3) * 70;
+        cairo_rectangle(cr, x, top, w, ground - top);
+        softFill(cr, hex(kFronts[k % 5]));
+        cairo_move_to(cr, x - 6, top);
+        cairo_line_to(cr, x + w / 2, top - 80);
+        cairo_line_to(cr, x + w + 6, top);
+        cairo_close_path(cr);
+        softFill(cr, hex("#C98672"));
+        for (double wy = top + 60; wy < 800; wy += 150) {
+            for (double wx : {x + 36, x + 126}) {
+                pathRoundedRect(cr, wx, wy, 58, 90, 8);
+                softFill(cr, hex("#D5ECF6"), 3);
+                pathRoundedRect(cr, wx - 6, wy + 84, 70, 18, 4);
+                softFill(cr, hex("#9CCB6E"), 3);
+            }
+        }
+        x += w;
+        ++k;
+    }
+    // Bunting across the square.
+    static constexpr const char* kFlags[] = {"#F28C8C", "#F5D04E", "#7EC3F0", "#9CCB94"};
+    cairo_move_to(cr, L, 620);
+    cairo_curve_to(cr, 200, 720, 800, 720, R, 620);
+    stroke(cr, hex("#9A8A86"), 4);
+    for (int i = 0; i < 18; ++i) {
+        const Point pt = bezier({L, 620}, {200, 720}, {800, 720}, {R, 620}, (i + 0.5) / 18);
+        cairo_move_to(cr, pt.x - 22, pt.y);
+        cairo_line_to(cr, pt.x + 22, pt.y);
+        cairo_line_to(cr, pt.x, pt.y + 46);
+        cairo_close_path(cr);
+        softFill(cr, hex(kFlags[i % 4]), 3);
+    }
+    // Two stalls: awning, posts, their counters and tiered stands.
+    auto awning = [&](double x0, double x1, double y, const Color& a) {
+        const int n = static_cast<int>((x1 - x0) / 80);
+        const double w = (x1 - x0) / n;
+        for (int i = 0; i < n; ++i) {
+            const double sx = x0 + i * w;
+            cairo_move_to(cr, sx, y);
+            cairo_line_to(cr, sx + w, y);
+            cairo_line_to(cr, sx + w, y + 90);
+            cairo_curve_to(cr, sx + w * 0.75, y + 124, sx + w * 0.25, y + 124, sx, y + 90);
+            cairo_close_path(cr);
+            softFill(cr, i % 2 == 0 ? a : hex("#FFF6EE"), 3);
+        }
+    };
+    const Color wood = hex("#B98963");
+    for (double px : {40.0, 500.0}) {
+        cairo_rectangle(cr, px, 780, 20, ground - 780);
+        softFill(cr, wood.darker(0.1), 3);
+    }
+    awning(20, 540, 740, hex("#9CCB6E"));
+    cairo_rectangle(cr, 30, 1070, 490, ground - 1070);
+    softFill(cr, wood);
+    for (double bx = 50; bx < 500; bx += 110) {
+        pathRoundedRect(cr, bx, 1090, 90, ground - 1110, 6);
+        stroke(cr, wood.darker(0.15), 4);
+    }
+    plank(cr, 20, 530, 1050, 24, wood.lighter(0.08));
+    for (double px : {600.0, 1040.0}) {
+        cairo_rectangle(cr, px, 560, 20, ground - 560);
+        softFill(cr, wood.darker(0.1), 3);
+    }
+    awning(580, 1080, 520, hex("#F28C8C"));
+    for (double y : {820.0, 1030.0}) {
+        cairo_rectangle(cr, 620, y + 24, 420, 22);
+        fill(cr, {0.2, 0.1, 0.1, 0.12});
+        plank(cr, 600, 1060, y, 26, wood);
+    }
+    // Buckets of flowers painted at the back of each tier.
+    static constexpr const char* kBlooms[] = {"#F7A8B8", "#FFF3A8", "#F28C8C", "#C9B3F0",
+                                              "#FFFFFF"};
+    for (double y : {820.0, 1030.0, 1050.0}) {
+        const double x0 = y == 1050 ? 40 : 620, x1 = y == 1050 ? 500 : 1040;
+        for (double bx = x0 + 20; bx < x1 - 40; bx += rng.range(110, 170)) {
+            for (int f = 0; f < 5; ++f) {
+                pathEllipse(cr, bx + 10 + f * 8, y - 74 + (f % 2) * 10, 12, 12);
+                fill(cr, hex(kBlooms[(f + static_cast<int>(bx)) % 5]));
+            }
+            cairo_move_to(cr, bx, y - 60);
+            cairo_line_to(cr, bx + 56, y - 60);
+            cairo_line_to(cr, bx + 50, y);
+            cairo_line_to(cr, bx + 6, y);
+            cairo_close_path(cr);
+            softFill(cr, hex("#B9C4CC"), 3);
+        }
+    }
+    (void)wing;
+    // Cobbles of the square, petals fallen on them.
+    cairo_rectangle(cr, L, ground, R - L, H - ground);
+    fill(cr, hex("#D9CFC2"));
+    double rowH = 60;
+    for (double y = ground; y < H; y += rowH, rowH *= 1.1) {
+        const double shift = rng.range(0, 120);
+        for (double cx = L - shift; cx < R; cx += 120) {
+            pathRoundedRect(cr, cx + 5, y + 5, 110, rowH - 10, 16);
+        }
+    }
+    softFill(cr, hex("#E6DED2"), 3);
+    scatter(30, 10, ground + 20, H - 20, rng, wing, [&](double px, double py, Rng& r) {
+        pathEllipse(cr, px, py, 8, 5, r.range(0, kPi));
+        fill(cr, hex(r.pick(kBlooms)));
+    });
+}
+
 }  // namespace content::assetgen
