@@ -1486,7 +1486,8 @@ void paintMuseumHall(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     (void)wing;
     // A polished marble floor, a runner down its middle.
-    checker(cr, -240, ground, R, H, 120, hex("#F1ECE4"), hex("#DCD3C6"));
+    // Offset so that no seam of the tiles falls on the picture's edges.
+    checker(cr, -180, ground, R, H, 120, hex("#F1ECE4"), hex("#DCD3C6"));
     cairo_move_to(cr, 380, ground);
     cairo_line_to(cr, 700, ground);
     cairo_line_to(cr, 820, H);
