@@ -113,12 +113,17 @@ void nightstand(const Pen& p) {
 
 void slippers(const Pen& p) {
     cairo_t* cr = p.cr;
-    for (double x : {28.0, 72.0}) {
-        pathEllipse(cr, x, p.h / 2 + 4, 22, p.h / 2 - 6);
-        p.paint(hex("#F2B8C6"), x, p.h / 2, 22);
-        pathEllipse(cr, x, p.h / 2 + 12, 14, p.h / 4);
-        p.flat(hex("#FBE3EA"));
-        pathEllipse(cr, x, 10, 9, 7);
+    // A pair side by side, seen from the side: sole, a rounded toe, a pompom.
+    for (double x : {4.0, 50.0}) {
+        rrect(cr, x, p.h - 10, 46, 7, 3);
+        p.flat(hex("#E9E2D6"));
+        cairo_move_to(cr, x + 2, p.h - 10);
+        cairo_line_to(cr, x + 2, p.h - 24);
+        cairo_curve_to(cr, x + 14, p.h - 22, x + 18, p.h - 38, x + 30, p.h - 38);
+        cairo_curve_to(cr, x + 44, p.h - 38, x + 48, p.h - 24, x + 46, p.h - 10);
+        cairo_close_path(cr);
+        p.paint(hex("#F2B8C6"), x + 30, p.h - 24, 20);
+        pathEllipse(cr, x + 30, p.h - 40, 7, 6);
         p.flat(hex("#FFFFFF"));
     }
 }
@@ -824,21 +829,24 @@ void dryingRack(const Pen& p) {
 void sockPile(const Pen& p) {
     cairo_t* cr = p.cr;
     static constexpr const char* kSocks[] = {"#F2A7A7", "#A9CFEA", "#F6D28F", "#CDB8E6", "#C5E3B4"};
-    const double spots[][3] = {
-        {24, 0.7, 0.4}, {50, 0.55, -0.3}, {74, 0.72, 0.2}, {36, 0.35, 0.9}, {62, 0.3, -0.8}};
+    // Socks lying in a heap on the floor, the bottom row first.
+    const double spots[][4] = {{24, 12, 0.1, 1},
+                               {60, 12, -0.15, -1},
+                               {84, 14, 0.3, -1},
+                               {40, 28, -0.25, 1},
+                               {66, 30, 0.2, -1}};
     for (int i = 0; i < 5; ++i) {
         cairo_save(cr);
-        cairo_translate(cr, spots[i][0], p.h * spots[i][1]);
+        cairo_translate(cr, spots[i][0], p.h - spots[i][1]);
         cairo_rotate(cr, spots[i][2]);
-        cairo_move_to(cr, -8, -22);
-        cairo_line_to(cr, 8, -22);
-        cairo_line_to(cr, 8, 6);
-        cairo_line_to(cr, 22, 14);
-        cairo_line_to(cr, 16, 24);
-        cairo_line_to(cr, -8, 14);
+        cairo_scale(cr, spots[i][3], 1);
+        cairo_move_to(cr, -22, -8);
+        cairo_line_to(cr, 8, -8);
+        cairo_curve_to(cr, 20, -8, 24, 8, 12, 9);
+        cairo_line_to(cr, -22, 9);
         cairo_close_path(cr);
         p.paint(hex(kSocks[i]), 0, 0, 22);
-        rrect(cr, -8, -22, 16, 7, 2);
+        rrect(cr, -22, -8, 8, 17, 2);
         p.flat(hex("#FBF4EA"));
         cairo_restore(cr);
     }
