@@ -570,19 +570,34 @@ void paintClassroom(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_move_to(cr, 360 + k * 30, 560);
         cairo_line_to(cr, 360 + k * 110, 575);
     }
+    // Counting sums in dots, which read as well from either side.
     for (int row = 0; row < 3; ++row) {
         const double y = 380 + row * 90;
-        cairo_move_to(cr, 560, y);
-        cairo_line_to(cr, 600, y);
-        cairo_move_to(cr, 580, y - 20);
-        cairo_line_to(cr, 580, y + 20);
-        cairo_move_to(cr, 640, y - 6);
-        cairo_line_to(cr, 680, y - 6);
-        cairo_move_to(cr, 640, y + 8);
-        cairo_line_to(cr, 680, y + 8);
-        pathEllipse(cr, 740, y, 18, 22);
+        const int a = row == 0 ? 1 : 2, b = row == 2 ? 2 : 1;
+        double x = 510;
+        auto dots = [&](int n) {
+            for (int k = 0; k < n; ++k, x += 26) {
+                pathEllipse(cr, x, y, 10, 10);
+                fill(cr, chalk);
+            }
+            x += 14;
+        };
+        dots(a);
+        cairo_move_to(cr, x - 10, y);
+        cairo_line_to(cr, x + 14, y);
+        cairo_move_to(cr, x + 2, y - 12);
+        cairo_line_to(cr, x + 2, y + 12);
+        stroke(cr, chalk, 6);
+        x += 36;
+        dots(b);
+        cairo_move_to(cr, x - 10, y - 6);
+        cairo_line_to(cr, x + 14, y - 6);
+        cairo_move_to(cr, x - 10, y + 6);
+        cairo_line_to(cr, x + 14, y + 6);
+        stroke(cr, chalk, 6);
+        x += 36;
+        dots(a + b);
     }
-    stroke(cr, chalk, 6);
     pathEllipse(cr, 800, 650, 30, 30);
     stroke(cr, hex("#F5D08A", 0.9), 6);
     plank(cr, 180, 900, 730, 20, hex("#C99B72"));
