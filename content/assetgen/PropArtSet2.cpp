@@ -1200,27 +1200,27 @@ void toyBunny(const Pen& p) {
     const Color fur = hex("#F4F1EA");
     for (double a : {-0.2, 0.2}) {
         cairo_save(cr);
-        cairo_translate(cr, 50 + a * 60, 40);
+        cairo_translate(cr, 50 + a * 60, 46);
         cairo_rotate(cr, a);
-        pathEllipse(cr, 0, -24, 10, 26);
-        p.paint(fur, 0, -24, 12);
-        pathEllipse(cr, 0, -24, 5, 18);
+        pathEllipse(cr, 0, -22, 10, 24);
+        p.paint(fur, 0, -22, 12);
+        pathEllipse(cr, 0, -22, 5, 16);
         p.flat(hex("#F7C6D0"));
         cairo_restore(cr);
     }
-    pathEllipse(cr, 50, p.h - 30, 34, 28);
-    p.paint(fur, 50, p.h - 30, 34);
-    pathEllipse(cr, 50, 52, 26, 22);
-    p.paint(fur, 50, 52, 26);
+    pathEllipse(cr, 50, p.h - 32, 34, 30);
+    p.paint(fur, 50, p.h - 32, 34);
+    pathEllipse(cr, 50, 62, 26, 22);
+    p.paint(fur, 50, 62, 26);
     for (double x : {41.0, 59.0}) {
-        pathEllipse(cr, x, 48, 3, 3.4);
+        pathEllipse(cr, x, 58, 3, 3.4);
         fill(cr, p.ink);
     }
-    pathEllipse(cr, 50, 58, 4, 3);
+    pathEllipse(cr, 50, 68, 4, 3);
     fill(cr, hex("#E8707F"));
-    cairo_move_to(cr, 36, 72);
-    cairo_line_to(cr, 64, 72);
-    cairo_line_to(cr, 50, 80);
+    cairo_move_to(cr, 36, 82);
+    cairo_line_to(cr, 64, 82);
+    cairo_line_to(cr, 50, 90);
     cairo_close_path(cr);
     p.flat(hex("#7EC3F0"));
 }
@@ -1361,6 +1361,15 @@ void hoseReel(const Pen& p) {
     }
     pathEllipse(cr, 50, p.h * 0.45, 8, 8);
     p.flat(hex("#E8766A"));
+    // The hose's end hanging off the reel, its nozzle on the floor.
+    cairo_move_to(cr, 86, p.h * 0.5);
+    cairo_curve_to(cr, 98, p.h * 0.7, 96, p.h - 10, 84, p.h - 8);
+    p.line(p.lw * 3.6);
+    cairo_move_to(cr, 86, p.h * 0.5);
+    cairo_curve_to(cr, 98, p.h * 0.7, 96, p.h - 10, 84, p.h - 8);
+    stroke(cr, hex("#6BAF5E"), p.lw * 2);
+    rrect(cr, 66, p.h - 13, 18, 9, 3);
+    p.flat(hex("#F5D04E"));
 }
 
 void cafeTable(const Pen& p) {
@@ -2242,12 +2251,17 @@ void guitar(const Pen& p) {
     p.flat(hex("#8E6A4A"));
     rrect(cr, 40, 0.5, 20, 18, 4);
     p.flat(hex("#6E4E3A"));
+    // Both bouts outlined as one body: the ink first, the wood over it.
     pathEllipse(cr, 50, p.h * 0.6, 30, p.h * 0.14);
     pathEllipse(cr, 50, p.h * 0.8, 42, p.h * 0.18);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    fillPreserve(cr, p.ink);
+    stroke(cr, p.ink, p.lw * 2);
+    pathEllipse(cr, 50, p.h * 0.6, 30, p.h * 0.14);
+    pathEllipse(cr, 50, p.h * 0.8, 42, p.h * 0.18);
     fillPreserve(cr, wood);
     shadePath(cr, 50, p.h * 0.72, 45, 0.8);
-    stroke(cr, p.ink, p.lw);
+    cairo_new_path(cr);
     pathEllipse(cr, 50, p.h * 0.66, 12, 12);
     p.flat(hex("#6E4E3A"));
     rrect(cr, 36, p.h * 0.86, 28, 8, 3);
@@ -2332,15 +2346,17 @@ void gramophone(const Pen& p) {
     cairo_move_to(cr, 60, p.h * 0.58);
     cairo_curve_to(cr, 60, p.h * 0.4, 50, p.h * 0.36, 46, p.h * 0.3);
     stroke(cr, hex("#E8C36E"), p.lw * 2);
-    cairo_move_to(cr, 46, p.h * 0.32);
-    cairo_curve_to(cr, 30, p.h * 0.2, 10, 20, 4, 6);
-    cairo_curve_to(cr, 30, 0, 70, 10, 92, 26);
-    cairo_curve_to(cr, 70, p.h * 0.2, 56, p.h * 0.26, 50, p.h * 0.34);
+    // The horn flaring from its neck to a wide bell.
+    cairo_move_to(cr, 44, p.h * 0.33);
+    cairo_curve_to(cr, 40, p.h * 0.22, 30, 36, 10, 30);
+    cairo_line_to(cr, 56, 4);
+    cairo_curve_to(cr, 54, 30, 54, p.h * 0.22, 52, p.h * 0.31);
     cairo_close_path(cr);
-    p.paint(hex("#E8C36E"), 50, 24, 40);
-    cairo_move_to(cr, 8, 8);
-    cairo_curve_to(cr, 34, 4, 70, 14, 90, 26);
-    stroke(cr, hex("#C9A04E"), p.lw * 1.2);
+    p.paint(hex("#E8C36E"), 40, 30, 30);
+    pathEllipse(cr, 33, 17, 26, 12, -0.52);
+    p.paint(hex("#F2D68E"), 33, 17, 26);
+    pathEllipse(cr, 35, 18, 16, 6, -0.52);
+    p.flat(hex("#C9A04E"));
 }
 
 void violinCase(const Pen& p) {
