@@ -3,6 +3,7 @@
 
 #include "content/assetgen/Canvas.h"
 #include "content/assetgen/PropArt.h"
+#include "content/assetgen/PropArtSet2.h"
 #include "content/assetgen/PropPen.h"
 #include "content/assetgen/Random.h"
 
@@ -822,12 +823,24 @@ void sign(const Pen& p) {
 using PropDrawer = void (*)(const Pen&);
 // In the order of kProps.
 constexpr PropDrawer kDrawers[] = {
-    sofa,      armchair,  cushion,    floorLamp, sideTable,   plant,     books,       bookshelfProp,
-    globe,     box,       basket,     barrel,    crate,       umbrella,  beachBall,   sandcastle,
-    deckChair, bench,     streetLamp, mailbox,   trashCan,    hydrant,   chimney,     waterTank,
-    stump,     bush,      mushrooms,  rock,      logProp,     flowerPot, wateringCan, kettle,
-    pot,       fruitBowl, jar,        lantern,   shoppingBag, sign,
+    sofa, armchair, cushion, floorLamp, sideTable, plant, books, bookshelfProp, globe, box, basket,
+    barrel, crate, umbrella, beachBall, sandcastle, deckChair, bench, streetLamp, mailbox, trashCan,
+    hydrant, chimney, waterTank, stump, bush, mushrooms, rock, logProp, flowerPot, wateringCan,
+    kettle, pot, fruitBowl, jar, lantern, shoppingBag, sign,
     // The second set of places' props.
+    bedPillow, teddyBear, quilt, nightstand, slippers, breadBasket, layerCake, flourSack,
+    baguetteBin, cupcakes, pottedFern, pottedCactus, seedTray, potStack, pottedPalm, mooringRope,
+    lobsterPot, netPile, bollard, lifeBuoy, schoolDesk, schoolBag, pencilCup, classEasel, abacus,
+    oldSuitcase, travelTrunk, ticketMachine, porterCart, hatBox, laundryBasket, detergent, towels,
+    dryingRack, sockPile, oldTrunk, dressForm, rockingHorse, dustSheet, leaningFrame, snowman, sled,
+    snowyFir, firewood, iceSkates, toyRobot, spinningTop, blockTower, toyBunny, toyDrum,
+    wheelbarrow, compostSack, paintTins, toolBucket, hoseReel, cafeTable, bistroChair, teapot,
+    coffeeCups, croissants, amphora, marbleBust, velvetRope, glassCase, suitOfArmour, bannerPole,
+    shieldStand, cannon, trainingDummy, woodenBucket, coral, treasureChest, diverHelmet, fishBowl,
+    plushOctopus, hayBale, milkChurn, hen, pumpkins, feedTrough, rubberDuck, shampoo, hamper,
+    bathStool, toothbrushCup, sleepingBag, hikingPack, campChair, coolBox, campKettle, guitar,
+    musicStand, snareDrum, gramophone, violinCase, flowerBucket, sunflowers, bouquet, tulipCrate,
+    roseBush,
     // The third set of places' props.
 };
 static_assert(std::size(kDrawers) == kPropCount, "one drawing per prop");

@@ -27,6 +27,26 @@ void paintForest(cairo_t* cr, Rng& rng, Rng& wing);
 void paintNightTown(cairo_t* cr, Rng& rng, Rng& wing);
 
 // The second set of places (ThemeArtSet2.cpp).
+void paintBedroom(cairo_t* cr, Rng& rng, Rng& wing);
+void paintBakery(cairo_t* cr, Rng& rng, Rng& wing);
+void paintGreenhouse(cairo_t* cr, Rng& rng, Rng& wing);
+void paintHarbour(cairo_t* cr, Rng& rng, Rng& wing);
+void paintClassroom(cairo_t* cr, Rng& rng, Rng& wing);
+void paintTrainPlatform(cairo_t* cr, Rng& rng, Rng& wing);
+void paintLaundry(cairo_t* cr, Rng& rng, Rng& wing);
+void paintAttic(cairo_t* cr, Rng& rng, Rng& wing);
+void paintSnowyVillage(cairo_t* cr, Rng& rng, Rng& wing);
+void paintToyShop(cairo_t* cr, Rng& rng, Rng& wing);
+void paintGardenShed(cairo_t* cr, Rng& rng, Rng& wing);
+void paintCafe(cairo_t* cr, Rng& rng, Rng& wing);
+void paintMuseumHall(cairo_t* cr, Rng& rng, Rng& wing);
+void paintCastleCourtyard(cairo_t* cr, Rng& rng, Rng& wing);
+void paintAquariumTunnel(cairo_t* cr, Rng& rng, Rng& wing);
+void paintFarmyard(cairo_t* cr, Rng& rng, Rng& wing);
+void paintBathroom(cairo_t* cr, Rng& rng, Rng& wing);
+void paintCampsite(cairo_t* cr, Rng& rng, Rng& wing);
+void paintMusicRoom(cairo_t* cr, Rng& rng, Rng& wing);
+void paintFlowerMarket(cairo_t* cr, Rng& rng, Rng& wing);
 
 // The third set of places (ThemeArtSet3.cpp).
 
