@@ -3,6 +3,7 @@
 
 #include "content/assetgen/Canvas.h"
 #include "content/assetgen/PropArt.h"
+#include "content/assetgen/PropArtSet3.h"
 #include "content/assetgen/PropPen.h"
 #include "content/assetgen/Random.h"
 
@@ -822,13 +823,72 @@ void sign(const Pen& p) {
 using PropDrawer = void (*)(const Pen&);
 // In the order of kProps.
 constexpr PropDrawer kDrawers[] = {
-    sofa,      armchair,  cushion,    floorLamp, sideTable,   plant,     books,       bookshelfProp,
-    globe,     box,       basket,     barrel,    crate,       umbrella,  beachBall,   sandcastle,
-    deckChair, bench,     streetLamp, mailbox,   trashCan,    hydrant,   chimney,     waterTank,
-    stump,     bush,      mushrooms,  rock,      logProp,     flowerPot, wateringCan, kettle,
-    pot,       fruitBowl, jar,        lantern,   shoppingBag, sign,
+    sofa,
+    armchair,
+    cushion,
+    floorLamp,
+    sideTable,
+    plant,
+    books,
+    bookshelfProp,
+    globe,
+    box,
+    basket,
+    barrel,
+    crate,
+    umbrella,
+    beachBall,
+    sandcastle,
+    deckChair,
+    bench,
+    streetLamp,
+    mailbox,
+    trashCan,
+    hydrant,
+    chimney,
+    waterTank,
+    stump,
+    bush,
+    mushrooms,
+    rock,
+    logProp,
+    flowerPot,
+    wateringCan,
+    kettle,
+    pot,
+    fruitBowl,
+    jar,
+    lantern,
+    shoppingBag,
+    sign,
     // The second set of places' props.
     // The third set of places' props.
+    keeperLifebuoy,
+    ropeBollard,
+    lobsterTrap,
+    shipAnchor,
+    paintingEasel,
+    paintPots,
+    plasterBust,
+    canvasStack,
+    drapedStool,
+    parcelPile,
+    mailSack,
+    letterTray,
+    postalScale,
+    appleCrate,
+    orchardLadder,
+    orchardBarrow,
+    scarecrow,
+    hoseReel,
+    fireHelmet,
+    fireBoots,
+    extinguisher,
+    trafficCone,
+    rinkSnowman,
+    woodenSled,
+    iceSkates,
+    snowyFir,
 };
 static_assert(std::size(kDrawers) == kPropCount, "one drawing per prop");
 

@@ -58,6 +58,32 @@ inline constexpr PropInfo kProps[] = {
     {.name = "sign", .width = 256, .height = 320},
     // The second set of places' props (PropArtSet2.cpp).
     // The third set of places' props (PropArtSet3.cpp).
+    {.name = "keeper_lifebuoy", .width = 224, .height = 320},
+    {.name = "rope_bollard", .width = 256, .height = 224},
+    {.name = "lobster_trap", .width = 320, .height = 224},
+    {.name = "ship_anchor", .width = 256, .height = 320},
+    {.name = "painting_easel", .width = 288, .height = 448},
+    {.name = "paint_pots", .width = 256, .height = 256},
+    {.name = "plaster_bust", .width = 224, .height = 320},
+    {.name = "canvas_stack", .width = 320, .height = 320},
+    {.name = "draped_stool", .width = 256, .height = 256},
+    {.name = "parcel_pile", .width = 288, .height = 256},
+    {.name = "mail_sack", .width = 256, .height = 288},
+    {.name = "letter_tray", .width = 256, .height = 224},
+    {.name = "postal_scale", .width = 224, .height = 256},
+    {.name = "apple_crate", .width = 320, .height = 256},
+    {.name = "orchard_ladder", .width = 224, .height = 480},
+    {.name = "orchard_barrow", .width = 384, .height = 224},
+    {.name = "scarecrow", .width = 256, .height = 448},
+    {.name = "hose_reel", .width = 288, .height = 288},
+    {.name = "fire_helmet", .width = 256, .height = 192},
+    {.name = "fire_boots", .width = 256, .height = 224},
+    {.name = "extinguisher", .width = 160, .height = 320},
+    {.name = "traffic_cone", .width = 192, .height = 256},
+    {.name = "rink_snowman", .width = 256, .height = 416},
+    {.name = "wooden_sled", .width = 384, .height = 256},
+    {.name = "ice_skates", .width = 256, .height = 224},
+    {.name = "snowy_fir", .width = 288, .height = 448},
 };
 
 inline constexpr size_t kPropCount = std::size(kProps);

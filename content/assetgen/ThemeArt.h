@@ -29,5 +29,11 @@ void paintNightTown(cairo_t* cr, Rng& rng, Rng& wing);
 // The second set of places (ThemeArtSet2.cpp).
 
 // The third set of places (ThemeArtSet3.cpp).
+void paintLighthouse(cairo_t* cr, Rng& rng, Rng& wing);
+void paintArtStudio(cairo_t* cr, Rng& rng, Rng& wing);
+void paintPostOffice(cairo_t* cr, Rng& rng, Rng& wing);
+void paintOrchard(cairo_t* cr, Rng& rng, Rng& wing);
+void paintFireStation(cairo_t* cr, Rng& rng, Rng& wing);
+void paintIceRink(cairo_t* cr, Rng& rng, Rng& wing);
 
 }  // namespace content::assetgen

@@ -1,0 +1,748 @@
+#include "content/assetgen/PropArtSet3.h"
+
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+#include "content/assetgen/Canvas.h"
+
+namespace content::assetgen {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// A band of colour along the current path, inked on both sides: ropes, rims, handles.
+void inkedLine(const Pen& p, const Color& c, double width) {
+    cairo_t* cr = p.cr;
+    cairo_path_t* path = cairo_copy_path(cr);
+    stroke(cr, p.ink, width + p.lw * 1.6);
+    cairo_append_path(cr, path);
+    stroke(cr, c, width);
+    cairo_path_destroy(path);
+}
+
+}  // namespace
+
+void keeperLifebuoy(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // A post on a foot, the ring hung from its hook.
+    rrect(cr, 44, 4, 12, p.h - 10, 4);
+    p.paint(hex("#A9835F"), 50, p.h / 2, 40);
+    rrect(cr, 26, p.h - 12, 48, 10, 4);
+    p.flat(hex("#8E6B4C"));
+    const double cy = p.h * 0.42;
+    pathEllipse(cr, 50, cy, 44, 44);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, 50, cy, 22, 2 * kPi, 0);
+    p.paint(hex("#F4F1EA"), 50, cy, 44);
+    for (int k = 0; k < 4; ++k) {
+        const double a = k * kPi / 2 + kPi / 4;
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 50, cy, 44, a - 0.4, a + 0.4);
+        cairo_arc_negative(cr, 50, cy, 22, a + 0.4, a - 0.4);
+        cairo_close_path(cr);
+    }
+    p.flat(hex("#E5584F"));
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 50, cy, 33, 0, 2 * kPi);
+    stroke(cr, hex("#D9CFC0"), p.lw * 0.7);
+}
+
+void ropeBollard(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // An iron bollard with a coil of rope at its foot.
+    rrect(cr, 30, 10, 40, p.h - 30, 10);
+    p.paint(hex("#5E6678"), 50, p.h / 2, 35);
+    pathEllipse(cr, 50, 12, 26, 9);
+    p.flat(hex("#717A8E"));
+    for (int k = 0; k < 3; ++k) {
+        const double y = p.h - 10 - k * 11;
+        pathEllipse(cr, 50, y, 46 - k * 6, 9);
+        inkedLine(p, hex("#E2C48E"), p.lw * 2.2);
+    }
+    cairo_move_to(cr, 32, p.h - 42);
+    cairo_curve_to(cr, 50, p.h - 52, 60, p.h - 40, 70, p.h - 48);
+    inkedLine(p, hex("#E2C48E"), p.lw * 2.2);
+}
+
+void lobsterTrap(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // A slatted half-barrel cage, netted at its end.
+    cairo_move_to(cr, 4, p.h - 4);
+    cairo_line_to(cr, 4, 30);
+    cairo_curve_to(cr, 4, 2, 96, 2, 96, 30);
+    cairo_line_to(cr, 96, p.h - 4);
+    cairo_close_path(cr);
+    p.paint(hex("#C9A06E"), 50, 40, 55);
+    cairo_save(cr);
+    cairo_move_to(cr, 4, p.h - 4);
+    cairo_line_to(cr, 4, 30);
+    cairo_curve_to(cr, 4, 2, 96, 2, 96, 30);
+    cairo_line_to(cr, 96, p.h - 4);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+    for (double x = 12; x < 96; x += 12) {
+        cairo_move_to(cr, x, 0);
+        cairo_line_to(cr, x, p.h);
+    }
+    for (double y = 18; y < p.h; y += 14) {
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, 100, y);
+    }
+    stroke(cr, hex("#8E6B4C"), p.lw * 0.7);
+    cairo_restore(cr);
+    pathEllipse(cr, 50, p.h * 0.55, 18, 14);
+    p.flat(hex("#6E5845"));
+    rrect(cr, 0, p.h - 12, 100, 10, 3);
+    p.flat(hex("#A87C52"));
+    // A buoy tied on top.
+    cairo_move_to(cr, 70, 14);
+    cairo_curve_to(cr, 76, 4, 84, 4, 88, 0);
+    p.line(p.lw);
+}
+
+void shipAnchor(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color iron = hex("#6F7C8F");
+    pathEllipse(cr, 50, 12, 10, 10);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, 50, 12, 4.5, 2 * kPi, 0);
+    p.flat(iron);
+    rrect(cr, 45, 20, 10, p.h - 40, 4);
+    p.paint(iron, 50, p.h / 2, 30);
+    rrect(cr, 24, 30, 52, 9, 4);
+    p.flat(iron.lighter(0.1));
+    cairo_move_to(cr, 8, p.h - 40);
+    cairo_curve_to(cr, 14, p.h - 2, 86, p.h - 2, 92, p.h - 40);
+    inkedLine(p, iron, p.lw * 2.4);
+    for (double s : {-1.0, 1.0}) {
+        cairo_move_to(cr, 50 + s * 42, p.h - 40);
+        cairo_line_to(cr, 50 + s * 46, p.h - 50);
+        cairo_line_to(cr, 50 + s * 34, p.h - 42);
+        cairo_close_path(cr);
+        p.flat(iron);
+    }
+    // Rope wound round the shank.
+    cairo_move_to(cr, 50, 10);
+    cairo_curve_to(cr, 20, 40, 80, 60, 40, 90);
+    cairo_curve_to(cr, 30, 110, 70, 120, 60, p.h - 24);
+    inkedLine(p, hex("#E2C48E"), p.lw * 1.2);
+}
+
+void paintingEasel(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color wood = hex("#C8995F");
+    for (auto [x0, x1] : {std::pair{30.0, 8.0}, {70.0, 92.0}, {50.0, 52.0}}) {
+        cairo_move_to(cr, x0, 8);
+        cairo_line_to(cr, x1, p.h - 4);
+        inkedLine(p, wood, p.lw * 1.6);
+    }
+    // The canvas on it: a painted hill and sun, half done.
+    rrect(cr, 10, 30, 80, 74, 3);
+    p.paint(hex("#FBF6EC"), 50, 60, 50);
+    cairo_save(cr);
+    rrect(cr, 14, 34, 72, 66, 2);
+    cairo_clip(cr);
+    cairo_rectangle(cr, 14, 34, 72, 40);
+    fill(cr, hex("#BFE0F2"));
+    pathEllipse(cr, 40, 104, 50, 30);
+    fill(cr, hex("#9ED08F"));
+    pathEllipse(cr, 68, 52, 9, 9);
+    fill(cr, hex("#F8D27A"));
+    cairo_restore(cr);
+    rrect(cr, 4, 102, 92, 8, 3);
+    p.flat(wood.darker(0.1));
+    // A cloth thrown over a corner.
+    cairo_move_to(cr, 62, 28);
+    cairo_curve_to(cr, 80, 24, 96, 40, 94, 70);
+    cairo_curve_to(cr, 88, 64, 80, 72, 74, 62);
+    cairo_curve_to(cr, 70, 48, 60, 40, 62, 28);
+    p.paint(hex("#9FB7DE"), 80, 46, 20);
+}
+
+void paintPots(const Pen& p) {
+    cairo_t* cr = p.cr;
+    static constexpr const char* kPaints[] = {"#E5584F", "#F2C14E", "#5FA8D9", "#7FC47A"};
+    const double base = p.h - 4;
+    const double xs[] = {4, 28, 52, 74};
+    const double hs[] = {34, 44, 30, 40};
+    for (int i = 0; i < 4; ++i) {
+        const double x = xs[i], h = hs[i];
+        rrect(cr, x, base - h, 22, h, 4);
+        p.paint(hex("#E9E2D6"), x + 11, base - h / 2, 16);
+        rrect(cr, x, base - h, 22, 8, 3);
+        p.flat(hex(kPaints[i]));
+        // Paint run down the side.
+        cairo_move_to(cr, x + 6, base - h + 6);
+        cairo_line_to(cr, x + 6, base - h + 16);
+        stroke(cr, hex(kPaints[i]), p.lw * 1.2);
+    }
+    // Brushes standing in the tall one.
+    for (double a : {-0.25, 0.05, 0.3}) {
+        cairo_move_to(cr, 39, base - 40);
+        cairo_line_to(cr, 39 + 40 * std::sin(a), base - 40 - 40 * std::cos(a));
+        inkedLine(p, hex("#C8995F"), p.lw * 0.8);
+    }
+}
+
+void plasterBust(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color plaster = hex("#F1ECE3");
+    rrect(cr, 24, p.h - 26, 52, 22, 4);
+    p.paint(hex("#D8CCBB"), 50, p.h - 15, 30);
+    cairo_move_to(cr, 14, p.h - 26);
+    cairo_curve_to(cr, 16, p.h - 70, 84, p.h - 70, 86, p.h - 26);
+    cairo_close_path(cr);
+    p.paint(plaster, 50, p.h - 46, 40);
+    rrect(cr, 40, p.h - 86, 20, 30, 8);
+    p.paint(plaster, 50, p.h - 70, 14);
+    pathEllipse(cr, 50, 44, 26, 32);
+    p.paint(plaster, 48, 40, 30);
+    // Curls, closed eyes, a nose.
+    for (int k = 0; k < 5; ++k) {
+        pathEllipse(cr, 30 + k * 10, 18 + (k % 2) * 3, 7, 6);
+    }
+    p.flat(plaster.darker(0.05));
+    for (double x : {40.0, 60.0}) {
+        cairo_move_to(cr, x - 5, 44);
+        cairo_curve_to(cr, x - 2, 47, x + 2, 47, x + 5, 44);
+    }
+    cairo_move_to(cr, 50, 46);
+    cairo_line_to(cr, 47, 56);
+    cairo_line_to(cr, 52, 57);
+    p.line(p.lw * 0.7);
+}
+
+void canvasStack(const Pen& p) {
+    cairo_t* cr = p.cr;
+    static constexpr const char* kBacks[] = {"#E6D7BE", "#EFE4D0", "#F6EEDF"};
+    // Canvases leaning on each other, their backs and one picture out.
+    for (int i = 0; i < 3; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, 10 + i * 14, p.h - 4);
+        cairo_rotate(cr, -0.12 + i * 0.05);
+        rrect(cr, 0, -(p.h - 14 - i * 10), 70 - i * 6, p.h - 14 - i * 10, 2);
+        p.paint(hex(kBacks[i]), 35, -p.h / 2, 40);
+        rrect(cr, 6, -(p.h - 20 - i * 10), 58 - i * 6, p.h - 26 - i * 10, 1);
+        stroke(cr, hex("#C8995F"), p.lw * 1.4);
+        cairo_restore(cr);
+    }
+    cairo_save(cr);
+    cairo_translate(cr, 50, p.h - 4);
+    cairo_rotate(cr, 0.1);
+    rrect(cr, 0, -56, 44, 56, 2);
+    p.paint(hex("#F3B7A8"), 22, -28, 26);
+    pathEllipse(cr, 22, -26, 12, 14);
+    fill(cr, hex("#F8D27A"));
+    cairo_restore(cr);
+}
+
+void drapedStool(const Pen& p) {
+    cairo_t* cr = p.cr;
+    for (double x : {22.0, 78.0}) {
+        cairo_move_to(cr, x, 50);
+        cairo_line_to(cr, x + (x < 50 ? -8 : 8), p.h - 4);
+        inkedLine(p, hex("#A9835F"), p.lw * 1.6);
+    }
+    // A dust sheet over the seat, falling in folds.
+    cairo_move_to(cr, 16, 20);
+    cairo_curve_to(cr, 30, 6, 70, 6, 84, 20);
+    cairo_curve_to(cr, 96, 50, 92, 70, 98, p.h * 0.78);
+    cairo_curve_to(cr, 84, p.h * 0.72, 76, p.h * 0.82, 64, p.h * 0.74);
+    cairo_curve_to(cr, 52, p.h * 0.84, 42, p.h * 0.72, 30, p.h * 0.8);
+    cairo_curve_to(cr, 20, p.h * 0.72, 10, p.h * 0.8, 2, p.h * 0.74);
+    cairo_curve_to(cr, 6, 60, 4, 40, 16, 20);
+    p.paint(hex("#F2EDE3"), 50, 40, 55);
+    for (double x : {30.0, 52.0, 72.0}) {
+        cairo_move_to(cr, x, 22);
+        cairo_curve_to(cr, x - 4, 50, x + 4, 70, x, p.h * 0.74);
+    }
+    stroke(cr, hex("#D6CDBE"), p.lw);
+    pathEllipse(cr, 70, 40, 8, 5);
+    fill(cr, hex("#E5584F", 0.7));
+}
+
+void parcelPile(const Pen& p) {
+    cairo_t* cr = p.cr;
+    struct Box {
+        double x, y, w, h;
+        const char* c;
+    };
+    const Box boxes[] = {{4, p.h - 48, 56, 44, "#D9A86C"},
+                         {58, p.h - 38, 38, 34, "#E5BE8A"},
+                         {16, p.h - 84, 44, 36, "#CFA06A"}};
+    for (const Box& b : boxes) {
+        rrect(cr, b.x, b.y, b.w, b.h, 2);
+        p.paint(hex(b.c), b.x + b.w / 2, b.y + b.h / 2, b.w * 0.6);
+        // String tied both ways.
+        cairo_move_to(cr, b.x + b.w / 2, b.y);
+        cairo_line_to(cr, b.x + b.w / 2, b.y + b.h);
+        cairo_move_to(cr, b.x, b.y + b.h / 2);
+        cairo_line_to(cr, b.x + b.w, b.y + b.h / 2);
+        stroke(cr, hex("#F4EEE0"), p.lw * 0.9);
+        rrect(cr, b.x + 4, b.y + 4, b.w * 0.32, b.h * 0.3, 1);
+        fill(cr, hex("#FBF6EC"));
+    }
+    // A stamp and a bow on the top one.
+    rrect(cr, 48, p.h - 80, 8, 8, 1);
+    fill(cr, hex("#E5584F"));
+    pathEllipse(cr, 32, p.h - 86, 7, 4, -0.5);
+    pathEllipse(cr, 44, p.h - 86, 7, 4, 0.5);
+    p.flat(hex("#F4EEE0"));
+}
+
+void mailSack(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // A full canvas sack, tied at the neck.
+    cairo_move_to(cr, 36, 22);
+    cairo_curve_to(cr, 6, 40, 0, p.h - 20, 14, p.h - 4);
+    cairo_line_to(cr, 86, p.h - 4);
+    cairo_curve_to(cr, 100, p.h - 20, 94, 40, 64, 22);
+    cairo_close_path(cr);
+    p.paint(hex("#CDBB98"), 46, p.h * 0.6, 55);
+    cairo_move_to(cr, 36, 22);
+    cairo_curve_to(cr, 30, 8, 40, 2, 46, 10);
+    cairo_curve_to(cr, 52, 0, 64, 6, 64, 22);
+    cairo_close_path(cr);
+    p.flat(hex("#C2AE88"));
+    rrect(cr, 34, 18, 32, 8, 4);
+    p.flat(hex("#8E6B4C"));
+    // Letters peeping out and a stencilled stripe.
+    cairo_save(cr);
+    cairo_translate(cr, 40, 12);
+    cairo_rotate(cr, -0.4);
+    rrect(cr, -8, -10, 16, 11, 1);
+    p.flat(hex("#FBF6EC"));
+    cairo_restore(cr);
+    cairo_rectangle(cr, 14, p.h * 0.58, 72, 10);
+    fill(cr, hex("#5F86C2", 0.85));
+}
+
+void letterTray(const Pen& p) {
+    cairo_t* cr = p.cr;
+    static constexpr const char* kEnvelopes[] = {"#FBF6EC", "#F6E2B8", "#DDEAF6", "#F3D3D9"};
+    // Two wire trays, letters standing in them.
+    for (int t = 0; t < 2; ++t) {
+        const double bottom = p.h - 4 - t * 34;
+        for (int k = 0; k < 5; ++k) {
+            cairo_save(cr);
+            cairo_translate(cr, 14 + k * 15, bottom - 6);
+            cairo_rotate(cr, -0.2 + k * 0.09);
+            rrect(cr, 0, -26, 22, 26, 2);
+            p.flat(hex(kEnvelopes[(k + t) % 4]));
+            cairo_move_to(cr, 0, -26);
+            cairo_line_to(cr, 11, -16);
+            cairo_line_to(cr, 22, -26);
+            stroke(cr, hex("#C9BBA6"), p.lw * 0.6);
+            cairo_restore(cr);
+        }
+        rrect(cr, 4, bottom - 14, 92, 14, 3);
+        p.paint(hex("#B8924F"), 50, bottom - 7, 40);
+    }
+    for (double x : {8.0, 92.0}) {
+        cairo_move_to(cr, x, p.h - 4);
+        cairo_line_to(cr, x, p.h - 44);
+        p.line(p.lw * 1.2);
+    }
+}
+
+void postalScale(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color brass = hex("#D9B45A");
+    rrect(cr, 14, p.h - 16, 72, 12, 4);
+    p.paint(brass.darker(0.15), 50, p.h - 10, 36);
+    rrect(cr, 44, p.h * 0.38, 12, p.h * 0.6 - 16, 3);
+    p.paint(brass, 50, p.h * 0.6, 20);
+    // The dial.
+    pathEllipse(cr, 50, p.h * 0.5, 22, 22);
+    p.paint(hex("#FBF6EC"), 50, p.h * 0.5, 22);
+    for (int k = 0; k < 9; ++k) {
+        const double a = kPi * (0.8 + k * 0.175);
+        cairo_move_to(cr, 50 + 17 * std::cos(a), p.h * 0.5 + 17 * std::sin(a));
+        cairo_line_to(cr, 50 + 20 * std::cos(a), p.h * 0.5 + 20 * std::sin(a));
+    }
+    p.line(p.lw * 0.6);
+    cairo_move_to(cr, 50, p.h * 0.5);
+    cairo_line_to(cr, 62, p.h * 0.5 - 10);
+    stroke(cr, hex("#E5584F"), p.lw);
+    // The pan, and a letter on it.
+    pathEllipse(cr, 50, p.h * 0.26, 44, 7);
+    p.paint(brass.lighter(0.1), 50, p.h * 0.26, 44);
+    cairo_save(cr);
+    cairo_translate(cr, 50, p.h * 0.24);
+    cairo_rotate(cr, -0.08);
+    rrect(cr, -24, -14, 48, 14, 2);
+    p.flat(hex("#F6E2B8"));
+    cairo_restore(cr);
+}
+
+}  // namespace content::assetgen
+
+namespace content::assetgen {
+namespace {
+
+void apple(const Pen& p, double x, double y, double r, const Color& c) {
+    pathEllipse(p.cr, x, y, r, r * 0.92);
+    p.paint(c, x, y, r);
+    cairo_move_to(p.cr, x, y - r * 0.8);
+    cairo_line_to(p.cr, x + r * 0.2, y - r * 1.3);
+    p.line(p.lw * 0.8);
+}
+
+}  // namespace
+
+void appleCrate(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // Apples heaped over the rim of a slatted crate.
+    const Color reds[] = {hex("#E5584F"), hex("#F07A5A"), hex("#D94A4A"), hex("#B8D46A")};
+    for (int k = 0; k < 6; ++k) {
+        apple(p, 14 + k * 14.5, 24 + (k % 2) * 4, 9, reds[k % 4]);
+    }
+    for (int k = 0; k < 3; ++k) {
+        apple(p, 30 + k * 20, 14, 9, reds[(k + 1) % 4]);
+    }
+    rrect(cr, 4, 26, 92, p.h - 30, 3);
+    p.paint(hex("#D6A872"), 50, 50, 50);
+    for (double y = 26; y < p.h - 8; y += 14) {
+        cairo_move_to(cr, 4, y);
+        cairo_line_to(cr, 96, y);
+    }
+    stroke(cr, hex("#B8875A"), p.lw);
+    for (double x : {4.0, 88.0}) {
+        rrect(cr, x, 26, 8, p.h - 30, 2);
+        p.flat(hex("#C49462"));
+    }
+    rrect(cr, 36, 40, 28, 12, 2);
+    fill(cr, hex("#F4E8D2"));
+}
+
+void orchardLadder(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // A picking ladder: two rails closing towards the top, and a leaf-strewn rung or two.
+    const Color wood = hex("#C8995F");
+    cairo_move_to(cr, 36, 4);
+    cairo_line_to(cr, 10, p.h - 4);
+    cairo_move_to(cr, 64, 4);
+    cairo_line_to(cr, 90, p.h - 4);
+    cairo_path_t* rails = cairo_copy_path(cr);
+    cairo_new_path(cr);
+    for (double y = 22; y < p.h - 12; y += 26) {
+        const double t = y / p.h;
+        cairo_move_to(cr, 36 - 26 * t, y);
+        cairo_line_to(cr, 64 + 26 * t, y);
+    }
+    stroke(cr, p.ink, p.lw * 3.6);
+    for (double y = 22; y < p.h - 12; y += 26) {
+        const double t = y / p.h;
+        cairo_move_to(cr, 36 - 26 * t, y);
+        cairo_line_to(cr, 64 + 26 * t, y);
+    }
+    stroke(cr, wood.lighter(0.1), p.lw * 2);
+    cairo_append_path(cr, rails);
+    stroke(cr, p.ink, p.lw * 5);
+    cairo_append_path(cr, rails);
+    stroke(cr, wood, p.lw * 3.2);
+    cairo_path_destroy(rails);
+    // A basket hung on a rung.
+    cairo_move_to(cr, 30, p.h * 0.42);
+    cairo_curve_to(cr, 30, p.h * 0.52, 70, p.h * 0.52, 70, p.h * 0.42);
+    cairo_close_path(cr);
+    p.paint(hex("#D59A5A"), 50, p.h * 0.46, 24);
+}
+
+void orchardBarrow(const Pen& p) {
+    cairo_t* cr = p.cr;
+    cairo_move_to(cr, 70, 50);
+    cairo_line_to(cr, 100, 30);
+    cairo_move_to(cr, 40, 56);
+    cairo_line_to(cr, 30, p.h - 6);
+    cairo_move_to(cr, 62, 56);
+    cairo_line_to(cr, 66, p.h - 6);
+    stroke(cr, p.ink, p.lw * 3.4);
+    cairo_move_to(cr, 70, 50);
+    cairo_line_to(cr, 100, 30);
+    stroke(cr, hex("#B98A63"), p.lw * 1.8);
+    pathEllipse(cr, 20, p.h - 20, 18, 18);
+    p.paint(hex("#5E6678"), 20, p.h - 20, 18);
+    pathEllipse(cr, 20, p.h - 20, 6, 6);
+    p.flat(hex("#C9CDD6"));
+    // The tray, full of apples.
+    for (int k = 0; k < 5; ++k) {
+        apple(p, 16 + k * 12, 26 - (k % 2) * 4, 8, k % 2 == 0 ? hex("#E5584F") : hex("#B8D46A"));
+    }
+    cairo_move_to(cr, 2, 24);
+    cairo_line_to(cr, 78, 24);
+    cairo_line_to(cr, 70, 58);
+    cairo_line_to(cr, 16, 58);
+    cairo_close_path(cr);
+    p.paint(hex("#6FA3C9"), 40, 40, 40);
+}
+
+void scarecrow(const Pen& p) {
+    cairo_t* cr = p.cr;
+    rrect(cr, 46, 40, 8, p.h - 44, 3);
+    p.flat(hex("#A9835F"));
+    // Arms out along the cross-bar, straw at the cuffs.
+    rrect(cr, 4, 62, 92, 14, 6);
+    p.paint(hex("#7FA8D0"), 50, 68, 44);
+    for (double x : {4.0, 96.0}) {
+        for (int k = -1; k <= 1; ++k) {
+            cairo_move_to(cr, x, 70);
+            cairo_line_to(cr, x + (x < 50 ? -6 : 6), 70 + k * 7);
+        }
+    }
+    stroke(cr, hex("#E9C76A"), p.lw * 1.2);
+    // The coat with its patch.
+    cairo_move_to(cr, 28, 62);
+    cairo_line_to(cr, 72, 62);
+    cairo_line_to(cr, 78, 140);
+    cairo_line_to(cr, 22, 140);
+    cairo_close_path(cr);
+    p.paint(hex("#7FA8D0"), 50, 96, 40);
+    rrect(cr, 52, 96, 16, 16, 2);
+    p.flat(hex("#E5A25A"));
+    // A sack head, stitched face, a hat.
+    pathEllipse(cr, 50, 42, 18, 20);
+    p.paint(hex("#E6CFA0"), 48, 40, 20);
+    for (double x : {43.0, 57.0}) {
+        pathEllipse(cr, x, 40, 2.5, 2.5);
+        fill(cr, p.ink);
+    }
+    cairo_move_to(cr, 42, 50);
+    cairo_curve_to(cr, 46, 54, 54, 54, 58, 50);
+    p.line(p.lw * 0.7);
+    pathEllipse(cr, 50, 24, 30, 6);
+    p.flat(hex("#B8875A"));
+    rrect(cr, 36, 6, 28, 18, 6);
+    p.flat(hex("#B8875A"));
+    cairo_rectangle(cr, 36, 16, 28, 5);
+    fill(cr, hex("#E5584F"));
+}
+
+void hoseReel(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // A wheel of flat hose on a red stand, the nozzle hanging.
+    for (double x : {16.0, 84.0}) {
+        cairo_move_to(cr, 50, 46);
+        cairo_line_to(cr, x, p.h - 6);
+        p.line(p.lw * 3.4);
+        cairo_move_to(cr, 50, 46);
+        cairo_line_to(cr, x, p.h - 6);
+        stroke(cr, hex("#D9463F"), p.lw * 2);
+    }
+    pathEllipse(cr, 50, 46, 40, 40);
+    p.paint(hex("#F0E2C0"), 50, 46, 40);
+    for (double r = 34; r > 10; r -= 6) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 50, 46, r, 0, 2 * kPi);
+    }
+    stroke(cr, hex("#D2BF96"), p.lw * 0.8);
+    pathEllipse(cr, 50, 46, 8, 8);
+    p.flat(hex("#D9463F"));
+    cairo_move_to(cr, 88, 50);
+    cairo_curve_to(cr, 96, 70, 90, 80, 94, p.h - 22);
+    inkedLine(p, hex("#F0E2C0"), p.lw * 1.6);
+    rrect(cr, 88, p.h - 24, 10, 16, 3);
+    p.flat(hex("#D9B45A"));
+}
+
+void fireHelmet(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // A helmet with its long back brim, on a folded jacket.
+    rrect(cr, 8, p.h - 28, 84, 24, 8);
+    p.paint(hex("#C9A66A"), 50, p.h - 16, 44);
+    cairo_rectangle(cr, 8, p.h - 20, 84, 6);
+    fill(cr, hex("#F2E26A"));
+    pathEllipse(cr, 50, p.h - 30, 46, 8);
+    p.flat(hex("#D9463F").darker(0.1));
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 50, p.h - 32, 30, kPi, 2 * kPi);
+    cairo_close_path(cr);
+    p.paint(hex("#D9463F"), 44, p.h - 46, 30);
+    cairo_move_to(cr, 50, p.h - 62);
+    cairo_line_to(cr, 50, p.h - 34);
+    stroke(cr, hex("#B8332E"), p.lw * 1.4);
+    pathStar(cr, 50, p.h - 44, 9, 4, 6);
+    p.flat(hex("#E9C76A"));
+}
+
+void fireBoots(const Pen& p) {
+    cairo_t* cr = p.cr;
+    for (int k = 0; k < 2; ++k) {
+        const double x = 8 + k * 42;
+        cairo_move_to(cr, x, 10 + k * 6);
+        cairo_line_to(cr, x + 32, 10 + k * 6);
+        cairo_line_to(cr, x + 34, p.h - 22);
+        cairo_curve_to(cr, x + 48, p.h - 22, x + 50, p.h - 6, x + 44, p.h - 4);
+        cairo_line_to(cr, x - 2, p.h - 4);
+        cairo_close_path(cr);
+        p.paint(hex("#3F4656"), x + 16, p.h / 2, 34);
+        cairo_rectangle(cr, x + 1, 36 + k * 6, 32, 8);
+        fill(cr, hex("#F2E26A"));
+        rrect(cr, x - 2, 6 + k * 6, 38, 10, 4);
+        p.flat(hex("#545C6E"));
+    }
+}
+
+void extinguisher(const Pen& p) {
+    cairo_t* cr = p.cr;
+    rrect(cr, 22, 30, 56, p.h - 34, 24);
+    p.paint(hex("#D9463F"), 46, p.h / 2, 40);
+    rrect(cr, 30, 70, 40, 40, 4);
+    p.flat(hex("#FBF6EC"));
+    pathHeart(cr, 50, 88, 8);
+    fill(cr, hex("#D9463F"));
+    rrect(cr, 38, 14, 24, 20, 4);
+    p.flat(hex("#5E6678"));
+    cairo_move_to(cr, 40, 12);
+    cairo_line_to(cr, 70, 4);
+    p.line(p.lw * 2);
+    cairo_move_to(cr, 60, 22);
+    cairo_curve_to(cr, 96, 24, 94, 80, 84, 110);
+    inkedLine(p, hex("#3F4656"), p.lw * 1.4);
+}
+
+void trafficCone(const Pen& p) {
+    cairo_t* cr = p.cr;
+    rrect(cr, 4, p.h - 16, 92, 12, 3);
+    p.flat(hex("#E56A3A"));
+    cairo_move_to(cr, 40, 6);
+    cairo_line_to(cr, 60, 6);
+    cairo_line_to(cr, 84, p.h - 16);
+    cairo_line_to(cr, 16, p.h - 16);
+    cairo_close_path(cr);
+    p.paint(hex("#F2804A"), 44, p.h / 2, 45);
+    for (double t : {0.3, 0.6}) {
+        const double y = 6 + t * (p.h - 22);
+        cairo_move_to(cr, 40 - 24 * t, y);
+        cairo_line_to(cr, 60 + 24 * t, y);
+        cairo_line_to(cr, 60 + 24 * (t + 0.1), y + 0.1 * (p.h - 22));
+        cairo_line_to(cr, 40 - 24 * (t + 0.1), y + 0.1 * (p.h - 22));
+        cairo_close_path(cr);
+    }
+    fill(cr, hex("#FBF6EC"));
+}
+
+void rinkSnowman(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color snow = hex("#F7FAFC");
+    pathEllipse(cr, 50, p.h - 40, 44, 36);
+    p.paint(snow, 44, p.h - 50, 44);
+    pathEllipse(cr, 50, 84, 32, 28);
+    p.paint(snow, 44, 76, 32);
+    pathEllipse(cr, 50, 38, 22, 21);
+    p.paint(snow, 44, 32, 22);
+    // A knitted scarf, coal eyes and buttons, a carrot nose, a bucket hat.
+    rrect(cr, 28, 54, 44, 12, 6);
+    p.flat(hex("#E5584F"));
+    rrect(cr, 56, 58, 12, 32, 4);
+    p.flat(hex("#E5584F"));
+    for (double y : {78.0, 96.0, p.h - 50}) {
+        pathEllipse(cr, 44, y, 3.5, 3.5);
+        fill(cr, p.ink);
+    }
+    for (double x : {42.0, 58.0}) {
+        pathEllipse(cr, x, 34, 3, 3);
+        fill(cr, p.ink);
+    }
+    cairo_move_to(cr, 50, 40);
+    cairo_line_to(cr, 70, 44);
+    cairo_line_to(cr, 50, 46);
+    cairo_close_path(cr);
+    p.flat(hex("#F2954A"));
+    pathEllipse(cr, 50, 22, 22, 5);
+    p.flat(hex("#5F86C2"));
+    cairo_move_to(cr, 36, 21);
+    cairo_line_to(cr, 39, 4);
+    cairo_line_to(cr, 61, 4);
+    cairo_line_to(cr, 64, 21);
+    cairo_close_path(cr);
+    p.paint(hex("#7FA8D0"), 50, 12, 16);
+    // Stick arms.
+    cairo_move_to(cr, 20, 80);
+    cairo_line_to(cr, 2, 58);
+    cairo_move_to(cr, 80, 80);
+    cairo_line_to(cr, 98, 64);
+    inkedLine(p, hex("#9C7A5E"), p.lw * 0.9);
+}
+
+void woodenSled(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // Curled runners under a slatted seat, a rope to pull it by.
+    cairo_move_to(cr, 6, p.h - 10);
+    cairo_line_to(cr, 86, p.h - 10);
+    cairo_curve_to(cr, 100, p.h - 10, 100, p.h - 34, 88, p.h - 34);
+    inkedLine(p, hex("#D9463F"), p.lw * 1.6);
+    for (double x : {22.0, 70.0}) {
+        cairo_move_to(cr, x, p.h - 12);
+        cairo_line_to(cr, x, p.h - 30);
+        p.line(p.lw * 1.6);
+    }
+    rrect(cr, 4, p.h - 40, 86, 12, 3);
+    p.paint(hex("#D6A872"), 46, p.h - 34, 44);
+    for (double x = 18; x < 90; x += 18) {
+        cairo_move_to(cr, x, p.h - 40);
+        cairo_line_to(cr, x, p.h - 28);
+    }
+    stroke(cr, hex("#B8875A"), p.lw * 0.7);
+    // A folded blanket on it.
+    rrect(cr, 16, p.h - 56, 50, 18, 6);
+    p.paint(hex("#7FA8D0"), 40, p.h - 48, 26);
+    cairo_move_to(cr, 16, p.h - 48);
+    cairo_line_to(cr, 66, p.h - 48);
+    stroke(cr, hex("#FBF6EC"), p.lw);
+    cairo_move_to(cr, 88, p.h - 34);
+    cairo_curve_to(cr, 96, p.h - 60, 70, p.h - 70, 76, 4);
+    inkedLine(p, hex("#E2C48E"), p.lw);
+}
+
+void iceSkates(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // A pair of white skates tied together by the laces, one stood behind the other.
+    for (int k = 0; k < 2; ++k) {
+        const double x = 6 + k * 36, top = 14 + k * 8;
+        cairo_move_to(cr, x + 4, top);
+        cairo_line_to(cr, x + 30, top);
+        cairo_line_to(cr, x + 32, p.h - 34);
+        cairo_curve_to(cr, x + 52, p.h - 34, x + 56, p.h - 20, x + 52, p.h - 16);
+        cairo_line_to(cr, x, p.h - 16);
+        cairo_close_path(cr);
+        p.paint(hex("#F7FAFC"), x + 20, p.h / 2, 34);
+        for (double y = top + 10; y < p.h - 36; y += 10) {
+            cairo_move_to(cr, x + 24, y);
+            cairo_line_to(cr, x + 32, y + 4);
+        }
+        stroke(cr, hex("#E5584F"), p.lw * 0.8);
+        cairo_move_to(cr, x - 2, p.h - 6);
+        cairo_line_to(cr, x + 56, p.h - 6);
+        cairo_curve_to(cr, x + 60, p.h - 6, x + 60, p.h - 12, x + 56, p.h - 12);
+        inkedLine(p, hex("#C9CDD6"), p.lw * 1.2);
+        for (double bx : {x + 6, x + 44}) {
+            cairo_move_to(cr, bx, p.h - 16);
+            cairo_line_to(cr, bx, p.h - 8);
+            p.line(p.lw * 1.2);
+        }
+    }
+    cairo_move_to(cr, 30, 14);
+    cairo_curve_to(cr, 40, 0, 60, 0, 66, 22);
+    inkedLine(p, hex("#E5584F"), p.lw * 0.6);
+}
+
+void snowyFir(const Pen& p) {
+    cairo_t* cr = p.cr;
+    rrect(cr, 42, p.h - 30, 16, 26, 4);
+    p.flat(hex("#9C7A5E"));
+    for (int i = 0; i < 4; ++i) {
+        const double base = p.h - 24 - i * (p.h - 40) / 4.6;
+        const double half = 48 - i * 9;
+        Polygon tri = {{50 - half, base}, {50, base - (p.h - 30) * 0.42}, {50 + half, base}};
+        pathPolygon(cr, smooth(tri, 3));
+        p.paint(hex("#5E9E7A").lighter(0.06 * i), 46, base - 30, half);
+        // Snow lying along the tier.
+        cairo_move_to(cr, 50 - half + 8, base - 4);
+        cairo_curve_to(cr, 40, base - 14, 60, base - 14, 50 + half - 8, base - 4);
+        inkedLine(p, hex("#F7FAFC"), p.lw * 1.4);
+    }
+}
+
+}  // namespace content::assetgen

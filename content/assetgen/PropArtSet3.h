@@ -1,0 +1,43 @@
+#pragma once
+
+// The props drawn for the third set of places: each draws with the pen in units
+// where its picture is 100 wide and the pen's `h` high, standing on its bottom edge.
+
+#include "content/assetgen/PropPen.h"
+
+namespace content::assetgen {
+
+// The lighthouse.
+void keeperLifebuoy(const Pen& p);
+void ropeBollard(const Pen& p);
+void lobsterTrap(const Pen& p);
+void shipAnchor(const Pen& p);
+// The art studio.
+void paintingEasel(const Pen& p);
+void paintPots(const Pen& p);
+void plasterBust(const Pen& p);
+void canvasStack(const Pen& p);
+void drapedStool(const Pen& p);
+// The post office.
+void parcelPile(const Pen& p);
+void mailSack(const Pen& p);
+void letterTray(const Pen& p);
+void postalScale(const Pen& p);
+// The orchard.
+void appleCrate(const Pen& p);
+void orchardLadder(const Pen& p);
+void orchardBarrow(const Pen& p);
+void scarecrow(const Pen& p);
+// The fire station.
+void hoseReel(const Pen& p);
+void fireHelmet(const Pen& p);
+void fireBoots(const Pen& p);
+void extinguisher(const Pen& p);
+void trafficCone(const Pen& p);
+// The ice rink.
+void rinkSnowman(const Pen& p);
+void woodenSled(const Pen& p);
+void iceSkates(const Pen& p);
+void snowyFir(const Pen& p);
+
+}  // namespace content::assetgen

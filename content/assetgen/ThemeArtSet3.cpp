@@ -1,0 +1,755 @@
+#include <cairo.h>
+
+#include <cmath>
+#include <numbers>
+#include <tuple>
+#include <utility>
+
+#include "content/assetgen/Random.h"
+#include "content/assetgen/Scenery.h"
+#include "content/assetgen/ThemeArt.h"
+
+namespace content::assetgen {
+namespace {
+
+constexpr double W = kScreenWidth;
+constexpr double H = kScreenHeight;
+constexpr double kPi = std::numbers::pi;
+// The painted range: the screen's 1080 and the wings either side of it.
+constexpr double L = kSceneryLeft;
+constexpr double R = kSceneryRight;
+
+// A band across the whole painted range, shaded from `top` to `bottom`.
+void band(cairo_t* cr, double y0, double y1, const Color& top, const Color& bottom) {
+    cairo_rectangle(cr, L, y0, R - L, y1 - y0);
+    fillVertical(cr, y0, y1, top, bottom);
+    cairo_new_path(cr);
+}
+
+// A plank or slab whose top, where things stand, is row y.
+void slab(cairo_t* cr, double x0, double x1, double y, double depth, const Color& c) {
+    pathRoundedRect(cr, x0, y - 4, x1 - x0, depth, 6);
+    softFill(cr, c, 4);
+    cairo_rectangle(cr, x0 + 6, y - 2, x1 - x0 - 12, 5);
+    fill(cr, {1, 1, 1, 0.25});
+}
+
+// A soft disc of light.
+void glow(cairo_t* cr, double x, double y, double r, const Color& c, double alpha) {
+    cairo_pattern_t* g = cairo_pattern_create_radial(x, y, r * 0.05, x, y, r);
+    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, alpha);
+    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
+    cairo_set_source(cr, g);
+    cairo_arc(cr, x, y, r, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+void line(cairo_t* cr, double x0, double y0, double x1, double y1) {
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+}
+
+// Gentle swells across the water between rows y0 and y1.
+void swells(cairo_t* cr, double y0, double y1, Rng& rng, const Color& c) {
+    int row = 0;
+    for (double y = y0; y < y1; y += 28 + row * 6, ++row) {
+        const double step = 120 + row * 30;
+        for (double x = L - rng.range(0, step); x < R; x += step) {
+            cairo_move_to(cr, x, y);
+            cairo_curve_to(cr, x + step * 0.15, y - 8 - row, x + step * 0.3, y - 8 - row,
+                           x + step * 0.45, y);
+        }
+    }
+    stroke(cr, c, 5);
+}
+
+}  // namespace
+
+void paintLighthouse(cairo_t* cr, Rng& rng, Rng& wing) {
+    skyGradient(cr, 0, 900, hex("#8CCBEA"), hex("#E4F3F4"));
+    cloud(cr, 720, 260, 80, {1, 1, 1, 0.85});
+    cloud(cr, 980, 460, 50, {1, 1, 1, 0.75});
+    cloud(cr, -110, 380, 40, {1, 1, 1, 0.7});
+    // The sea, a far island and a sail.
+    band(cr, 880, 1300, hex("#5DAFCF"), hex("#8FD3DF"));
+    cairo_move_to(cr, 760, 884);
+    cairo_curve_to(cr, 820, 840, 920, 836, 1000, 884);
+    cairo_close_path(cr);
+    softFill(cr, hex("#8DB7A8"), 3);
+    cairo_move_to(cr, 600, 960);
+    cairo_line_to(cr, 600, 880);
+    cairo_line_to(cr, 646, 952);
+    cairo_close_path(cr);
+    softFill(cr, hex("#FBF7EE"), 3);
+    pathRoundedRect(cr, 578, 958, 80, 12, 6);
+    softFill(cr, hex("#C98672"), 3);
+    swells(cr, 920, 1260, rng, {1, 1, 1, 0.5});
+    // The rocks the lighthouse stands on, running out into the sea.
+    const Color rock = hex("#B3A89C");
+    cairo_move_to(cr, L, 1210);
+    cairo_curve_to(cr, -60, 1150, 60, 1170, 120, 1200);
+    cairo_curve_to(cr, 240, 1150, 380, 1150, 440, 1190);
+    cairo_curve_to(cr, 560, 1180, 700, 1230, 820, 1220);
+    cairo_curve_to(cr, 940, 1200, 1040, 1230, R, 1210);
+    cairo_line_to(cr, R, H);
+    cairo_line_to(cr, L, H);
+    cairo_close_path(cr);
+    fillVertical(cr, 1150, H, rock, hex("#D8CDB8"));
+    cairo_new_path(cr);
+    // Grass over the rock, and a path up to the door.
+    cairo_move_to(cr, L, 1360);
+    cairo_curve_to(cr, 200, 1300, 700, 1320, R, 1290);
+    cairo_line_to(cr, R, H);
+    cairo_line_to(cr, L, H);
+    cairo_close_path(cr);
+    fillVertical(cr, 1290, H, hex("#B9D9A0"), hex("#A5CC8E"));
+    cairo_new_path(cr);
+    cairo_move_to(cr, 230, 1250);
+    cairo_curve_to(cr, 300, 1450, 520, 1600, 480, H);
+    cairo_line_to(cr, 700, H);
+    cairo_curve_to(cr, 680, 1600, 360, 1450, 330, 1250);
+    cairo_close_path(cr);
+    softFill(cr, hex("#E6DCC8"), 3);
+    // The boulder by the path.
+    cairo_move_to(cr, 430, 1290);
+    cairo_curve_to(cr, 420, 1200, 450, 1176, 520, 1176);
+    cairo_curve_to(cr, 600, 1176, 630, 1210, 620, 1290);
+    cairo_close_path(cr);
+    softFill(cr, rock.lighter(0.12));
+    cairo_rectangle(cr, 446, 1176, 160, 6);
+    fill(cr, {1, 1, 1, 0.25});
+    // The tower: a tapering stack of red and white bands.
+    auto towerX = [](double y, double side) { return 265 + side * (150 - (1240 - y) * 0.075); };
+    for (int k = 0; k < 6; ++k) {
+        const double y0 = 560 + k * 113.0, y1 = y0 + 113;
+        cairo_move_to(cr, towerX(y0, -1), y0);
+        cairo_line_to(cr, towerX(y0, 1), y0);
+        cairo_line_to(cr, towerX(y1, 1), y1);
+        cairo_line_to(cr, towerX(y1, -1), y1);
+        cairo_close_path(cr);
+        fillPreserve(cr, k % 2 == 0 ? hex("#F6F2EA") : hex("#E26B5E"));
+        shadePath(cr, 265, y0 + 56, 200, 0.5);
+        cairo_new_path(cr);
+    }
+    cairo_move_to(cr, towerX(560, -1), 560);
+    cairo_line_to(cr, towerX(1238, -1), 1238);
+    cairo_line_to(cr, towerX(1238, 1), 1238);
+    cairo_line_to(cr, towerX(560, 1), 560);
+    cairo_close_path(cr);
+    stroke(cr, hex("#9C6E66"), 5);
+    pathRoundedRect(cr, 225, 1110, 80, 130, 36);
+    softFill(cr, hex("#7A8FA8"));
+    for (double y : {700.0, 930.0}) {
+        pathRoundedRect(cr, 245, y, 40, 60, 18);
+        softFill(cr, hex("#FFE39A"), 3);
+    }
+    // Lamp room, gallery and cap.
+    pathRoundedRect(cr, 170, 390, 190, 130, 10);
+    softFill(cr, hex("#4C5B74"));
+    glow(cr, 265, 455, 220, hex("#FFF1B8"), 0.6);
+    for (double x = 182; x < 350; x += 42) {
+        pathRoundedRect(cr, x, 402, 34, 106, 6);
+        softFill(cr, hex("#FFEFB0"), 3);
+    }
+    cairo_move_to(cr, 150, 392);
+    cairo_line_to(cr, 265, 300);
+    cairo_line_to(cr, 380, 392);
+    cairo_close_path(cr);
+    softFill(cr, hex("#D65A50"));
+    pathEllipse(cr, 265, 296, 14, 14);
+    softFill(cr, hex("#D65A50"), 3);
+    for (double x = 134; x <= 398; x += 24) {
+        line(cr, x, 520, x, 480);
+    }
+    line(cr, 130, 480, 402, 480);
+    stroke(cr, hex("#4C5B74"), 5);
+    slab(cr, 120, 410, 520, 30, hex("#5E6D86"));
+    cairo_move_to(cr, 150, 546);
+    cairo_line_to(cr, 380, 546);
+    cairo_line_to(cr, 350, 566);
+    cairo_line_to(cr, 180, 566);
+    cairo_close_path(cr);
+    softFill(cr, hex("#4C5B74"), 3);
+    // The keeper's cottage, its windowsill over the grass.
+    const Color wall = hex("#F4E8D2");
+    cairo_rectangle(cr, 650, 940, 380, 330);
+    softFill(cr, wall);
+    cairo_move_to(cr, 620, 950);
+    cairo_line_to(cr, 840, 790);
+    cairo_line_to(cr, 1060, 950);
+    cairo_close_path(cr);
+    softFill(cr, hex("#6F8FB0"));
+    pathRoundedRect(cr, 930, 780, 50, 110, 4);
+    softFill(cr, hex("#C98672"), 3);
+    window(cr, 700, 960, 170, 140, hex("#FBF7EE"), hex("#9FC7E0"), hex("#D6EBF3"));
+    pathRoundedRect(cr, 920, 1080, 80, 190, 30);
+    softFill(cr, hex("#6F8FB0"));
+    pathEllipse(cr, 985, 1180, 6, 6);
+    fill(cr, hex("#F2C14E"));
+    // The shore in the wings: more rocks, a buoy out at sea.
+    for (double x : {-120.0, 1190.0}) {
+        pathEllipse(cr, x, 1230, 80, 40);
+        softFill(cr, rock);
+    }
+    pathRoundedRect(cr, -110, 1020, 26, 40, 10);
+    softFill(cr, hex("#E26B5E"), 3);
+    // Tufts and sea pinks over the grass.
+    auto tuft = [&](double x, double y, Rng& r) {
+        for (int k = -1; k <= 1; ++k) {
+            line(cr, x, y, x + k * 10, y - 24);
+        }
+        stroke(cr, hex("#8FBF7A"), 5);
+        if (r.chance(0.4)) {
+            pathEllipse(cr, x, y - 26, 7, 7);
+            fill(cr, hex("#F3A6B8"));
+        }
+    };
+    for (int i = 0; i < 30; ++i) {
+        const double x = rng.range(20, W - 20), y = rng.range(1380, H - 20);
+        tuft(x, y, rng);
+    }
+    for (int i = 0; i < 10; ++i) {
+        const double x = wing.range(L + 10, -10), y = wing.range(1380, H - 20);
+        tuft(i % 2 == 0 ? x : W - x, y, wing);
+    }
+}
+
+void paintArtStudio(cairo_t* cr, Rng& rng, Rng& wing) {
+    // Warm white walls under a roof that slopes down to the right, a great
+    // skylight set in it.
+    band(cr, 0, 1350, hex("#F5EEE2"), hex("#EFE3D2"));
+    cairo_move_to(cr, L, 0);
+    cairo_line_to(cr, R, 0);
+    cairo_line_to(cr, R, 80);
+    cairo_line_to(cr, L, 520);
+    cairo_close_path(cr);
+    softFill(cr, hex("#E6D6C0"));
+    cairo_move_to(cr, 40, 70);
+    cairo_line_to(cr, 620, 70);
+    cairo_line_to(cr, 620, 300);
+    cairo_line_to(cr, 40, 470);
+    cairo_close_path(cr);
+    softFill(cr, hex("#C8A27A"));
+    cairo_move_to(cr, 64, 92);
+    cairo_line_to(cr, 598, 92);
+    cairo_line_to(cr, 598, 284);
+    cairo_line_to(cr, 64, 440);
+    cairo_close_path(cr);
+    fillVertical(cr, 92, 440, hex("#9FD0EE"), hex("#E1F2FA"));
+    cairo_new_path(cr);
+    cloud(cr, 220, 200, 50, {1, 1, 1, 0.8});
+    for (double x : {242.0, 420.0}) {
+        line(cr, x, 92, x, 440 - (x - 64) * 0.29);
+    }
+    line(cr, 64, 260, 598, 190);
+    stroke(cr, hex("#C8A27A"), 12);
+    // Light falling from the skylight.
+    cairo_move_to(cr, 64, 440);
+    cairo_line_to(cr, 598, 284);
+    cairo_line_to(cr, 900, 1350);
+    cairo_line_to(cr, 160, 1350);
+    cairo_close_path(cr);
+    fill(cr, {1, 1, 0.92, 0.2});
+    // The long shelf on the right wall, its brackets, a jar of brushes at each end.
+    for (double x : {640.0, 960.0}) {
+        cairo_move_to(cr, x - 10, 720);
+        cairo_line_to(cr, x + 10, 720);
+        cairo_line_to(cr, x - 6, 770);
+        cairo_close_path(cr);
+        softFill(cr, hex("#A9835F"), 3);
+    }
+    slab(cr, 560, 1040, 700, 24, hex("#C49A6C"));
+    // Pinned sketches and a framed painting.
+    for (auto [x, y, a] : {std::tuple{620.0, 420.0, -0.08}, {790.0, 380.0, 0.06}}) {
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, a);
+        cairo_rectangle(cr, 0, 0, 130, 170);
+        softFill(cr, hex("#FBF8F1"), 3);
+        cairo_move_to(cr, 20, 130);
+        cairo_curve_to(cr, 50, 40, 80, 150, 110, 60);
+        stroke(cr, hex("#9A8A86"), 4);
+        pathEllipse(cr, 65, 8, 6, 6);
+        fill(cr, hex("#E5584F"));
+        cairo_restore(cr);
+    }
+    pathRoundedRect(cr, 960, 360, 100, 140, 6);
+    softFill(cr, hex("#D9B45A"));
+    cairo_rectangle(cr, 974, 374, 72, 112);
+    fill(cr, hex("#F3B7A8"));
+    pathEllipse(cr, 1010, 440, 22, 28);
+    fill(cr, hex("#9ED08F"));
+    // The big work table on the left, splashed with paint.
+    slab(cr, 50, 510, 1120, 36, hex("#D8B48A"));
+    for (double x : {80.0, 460.0}) {
+        cairo_rectangle(cr, x, 1150, 26, 200);
+        softFill(cr, hex("#B98A63"));
+    }
+    cairo_rectangle(cr, 90, 1250, 400, 16);
+    softFill(cr, hex("#B98A63"), 3);
+    static constexpr const char* kSplash[] = {"#E5584F", "#5FA8D9", "#F2C14E", "#7FC47A",
+                                              "#B99BE0"};
+    for (int i = 0; i < 9; ++i) {
+        pathEllipse(cr, rng.range(80, 480), rng.range(1124, 1146), rng.range(6, 14), 4);
+        fill(cr, hex(rng.pick(kSplash), 0.8));
+    }
+    // A plan chest of wide flat drawers on the right.
+    cairo_rectangle(cr, 640, 1060, 400, 290);
+    softFill(cr, hex("#9EB8C9"));
+    for (int k = 0; k < 4; ++k) {
+        pathRoundedRect(cr, 656, 1076 + k * 68, 368, 56, 6);
+        softFill(cr, hex("#B2C9D8"), 3);
+        pathRoundedRect(cr, 810, 1098 + k * 68, 60, 12, 6);
+        fill(cr, hex("#6E8496"));
+    }
+    slab(cr, 630, 1050, 1060, 22, hex("#8AA4B6"));
+    // Canvases leaning in the wings.
+    for (double x : {-150.0, 1100.0}) {
+        cairo_save(cr);
+        cairo_translate(cr, x, 1350);
+        cairo_rotate(cr, x < 0 ? 0.08 : -0.08);
+        cairo_rectangle(cr, 0, -300, 120, 300);
+        softFill(cr, hex("#EFE4D0"), 3);
+        cairo_rectangle(cr, 12, -288, 96, 276);
+        stroke(cr, hex("#C8995F"), 6);
+        cairo_restore(cr);
+    }
+    // A floor of wide boards, spotted with paint.
+    plankFloor(cr, 1350, H, hex("#D9BE9A"), rng);
+    for (int i = 0; i < 16; ++i) {
+        pathEllipse(cr, rng.range(40, W - 40), rng.range(1400, H - 40), rng.range(8, 22),
+                    rng.range(4, 9));
+        fill(cr, hex(rng.pick(kSplash), 0.55));
+    }
+    for (int i = 0; i < 6; ++i) {
+        const double x = wing.range(L + 20, -20);
+        pathEllipse(cr, i % 2 == 0 ? x : W - x, wing.range(1420, H - 40), 14, 6);
+        fill(cr, hex(wing.pick(kSplash), 0.55));
+    }
+}
+
+void paintPostOffice(cairo_t* cr, Rng& rng, Rng& wing) {
+    // Pale green walls over dark panelling.
+    band(cr, 0, 1450, hex("#DDE9D6"), hex("#D1E0CB"));
+    band(cr, 1000, 1450, hex("#7D9A84"), hex("#6F8C77"));
+    for (double x = -160; x < R; x += 160) {
+        pathRoundedRect(cr, x + 16, 1030, 128, 140, 8);
+    }
+    stroke(cr, hex("#8FAD96"), 5);
+    band(cr, 990, 1006, hex("#5E7A66"), hex("#5E7A66"));
+    // A round clock and a poster of a stamp on the left wall.
+    pathEllipse(cr, 200, 380, 92, 92);
+    softFill(cr, hex("#6B4F3E"));
+    pathEllipse(cr, 200, 380, 76, 76);
+    fill(cr, hex("#FBF6EC"));
+    for (int k = 0; k < 12; ++k) {
+        const double a = k * kPi / 6;
+        line(cr, 200 + 62 * std::cos(a), 380 + 62 * std::sin(a), 200 + 70 * std::cos(a),
+             380 + 70 * std::sin(a));
+    }
+    line(cr, 200, 380, 200, 326);
+    line(cr, 200, 380, 236, 396);
+    stroke(cr, hex("#4A3439"), 5);
+    cairo_rectangle(cr, 330, 300, 170, 210);
+    softFill(cr, hex("#FBF6EC"), 3);
+    for (double t = 0; t < 1; t += 0.125) {
+        pathEllipse(cr, 330 + 170 * t, 300, 8, 8);
+        pathEllipse(cr, 330 + 170 * t, 510, 8, 8);
+    }
+    fill(cr, hex("#DDE9D6"));
+    cairo_rectangle(cr, 352, 326, 126, 158);
+    fill(cr, hex("#E88E7E"));
+    pathHeart(cr, 415, 400, 34);
+    fill(cr, hex("#FBF6EC"));
+    // The parcel shelf on its brackets.
+    for (double x : {90.0, 390.0}) {
+        cairo_move_to(cr, x - 10, 840);
+        cairo_line_to(cr, x + 10, 840);
+        cairo_line_to(cr, x - 6, 890);
+        cairo_close_path(cr);
+        softFill(cr, hex("#6B4F3E"), 3);
+    }
+    slab(cr, 40, 440, 820, 24, hex("#A7805F"));
+    // The sorting frame: pigeonholes with letters standing in them.
+    const Color frame = hex("#8E6B4C");
+    cairo_rectangle(cr, 600, 520, 440, 680);
+    softFill(cr, frame);
+    static constexpr const char* kEnvelopes[] = {"#FBF6EC", "#F6E2B8", "#DDEAF6", "#F3D3D9"};
+    for (int row = 0; row < 6; ++row) {
+        for (int col = 0; col < 5; ++col) {
+            const double x = 616 + col * 84, y = 540 + row * 104;
+            cairo_rectangle(cr, x, y, 72, 88);
+            fill(cr, hex("#5A4232"));
+            const int letters = rng.below(4);
+            for (int k = 0; k < letters; ++k) {
+                cairo_save(cr);
+                cairo_translate(cr, x + 10 + k * 16, y + 88);
+                cairo_rotate(cr, rng.range(-0.15, 0.15));
+                cairo_rectangle(cr, 0, -rng.range(40, 62), 30, 60);
+                softFill(cr, hex(rng.pick(kEnvelopes)), 2);
+                cairo_restore(cr);
+            }
+        }
+    }
+    slab(cr, 590, 1050, 520, 28, frame.lighter(0.1));
+    // A hanging lamp over the counter, lit.
+    line(cr, 540, 0, 540, 560);
+    stroke(cr, hex("#4A3439"), 4);
+    cairo_move_to(cr, 480, 620);
+    cairo_curve_to(cr, 490, 560, 590, 560, 600, 620);
+    cairo_close_path(cr);
+    softFill(cr, hex("#3F6E5A"));
+    glow(cr, 540, 640, 160, hex("#FFF1B8"), 0.5);
+    // The counter, with a brass grille over its left end.
+    for (double x = 96; x < 520; x += 36) {
+        line(cr, x, 960, x, 1176);
+    }
+    line(cr, 80, 960, 520, 960);
+    stroke(cr, hex("#C9A24E"), 7);
+    pathRoundedRect(cr, 230, 1130, 150, 40, 20);
+    fill(cr, hex("#5A4232", 0.6));
+    cairo_rectangle(cr, L, 1190, R - L, 260);
+    softFill(cr, hex("#B48A62"));
+    for (double x = -150; x < R; x += 230) {
+        pathRoundedRect(cr, x + 20, 1220, 190, 200, 10);
+    }
+    stroke(cr, hex("#9A7250"), 6);
+    slab(cr, L - 10, R + 10, 1180, 30, hex("#C89E72"));
+    // The tiled floor.
+    checker(cr, -240, 1450, R, H, 120, hex("#F2E6D4"), hex("#D9907A"));
+    (void)wing;
+}
+
+void paintOrchard(cairo_t* cr, Rng& rng, Rng& wing) {
+    skyGradient(cr, 0, 980, hex("#A8D8F0"), hex("#F6F0D8"));
+    cloud(cr, 760, 220, 70, {1, 1, 1, 0.85});
+    cloud(cr, 1200, 330, 40, {1, 1, 1, 0.75});
+    // Far hills planted in rows of little trees.
+    cairo_move_to(cr, L, 930);
+    cairo_curve_to(cr, 200, 830, 500, 900, 700, 860);
+    cairo_curve_to(cr, 900, 820, 1100, 880, R, 860);
+    cairo_line_to(cr, R, 1120);
+    cairo_line_to(cr, L, 1120);
+    cairo_close_path(cr);
+    fillVertical(cr, 830, 1120, hex("#C9E2A6"), hex("#B4D690"));
+    cairo_new_path(cr);
+    auto far = [&](double x, double y, Rng& r) {
+        pathEllipse(cr, x, y, 26, 20);
+        fill(cr, hex("#9CC886"));
+        if (r.chance(0.6)) {
+            pathEllipse(cr, x + r.range(-10, 10), y + r.range(-6, 6), 4, 4);
+            fill(cr, hex("#E88A7E"));
+        }
+    };
+    for (int row = 0; row < 3; ++row) {
+        for (double x = 420 + row * 30; x < W; x += 90) {
+            far(x, 930 + row * 50, rng);
+        }
+    }
+    for (double x = W + 30; x < R; x += 90) {
+        far(x, 980, wing);
+    }
+    for (double x = -60; x > L; x -= 90) {
+        far(x, 990, wing);
+    }
+    // Grass, mown in stripes.
+    band(cr, 1100, H, hex("#B8DA98"), hex("#A2CC84"));
+    for (int k = 0; k < 7; ++k) {
+        cairo_move_to(cr, 540 + (k - 3) * 120, 1100);
+        cairo_line_to(cr, 540 + (k - 3) * 420 - 100, H);
+        cairo_line_to(cr, 540 + (k - 3) * 420 + 100, H);
+        cairo_line_to(cr, 540 + (k - 3) * 120 + 30, 1100);
+        cairo_close_path(cr);
+    }
+    fill(cr, {1, 1, 1, 0.08});
+    const Color bark = hex("#9C7458");
+    const Color leaves = hex("#7FBF6E");
+    auto canopy = [&](double cx, double cy, double s, Rng& r) {
+        const double blobs[][3] = {{-0.6, 0.1, 0.55}, {0.6, 0.15, 0.55}, {0, -0.35, 0.6},
+                                   {-0.3, 0.3, 0.5},  {0.35, 0.35, 0.5}, {0, 0.05, 0.6}};
+        for (const auto& b : blobs) {
+            pathEllipse(cr, cx + b[0] * s, cy + b[1] * s, b[2] * s, b[2] * s * 0.85);
+        }
+        // The outline first and the leaves over it, so that only the crown's edge shows.
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        strokePreserve(cr, leaves.darker(0.2), 8);
+        fillPreserve(cr, leaves);
+        shadePath(cr, cx, cy, s * 1.1, 0.7);
+        cairo_new_path(cr);
+        for (int k = 0; k < 24; ++k) {
+            const double a = r.range(0, 2 * kPi), d = std::sqrt(r.unit()) * s * 0.95;
+            pathEllipse(cr, cx + d * std::cos(a), cy + d * std::sin(a) * 0.8, 14, 13);
+            softFill(cr, hex(r.chance(0.8) ? "#E5584F" : "#F2C14E"), 3);
+        }
+    };
+    // The near tree on the left, its long low bough reaching over the grass.
+    canopy(330, 480, 300, rng);
+    cairo_move_to(cr, 200, 1420);
+    cairo_curve_to(cr, 230, 1200, 210, 900, 260, 640);
+    cairo_line_to(cr, 330, 640);
+    cairo_curve_to(cr, 300, 900, 320, 1200, 320, 1420);
+    cairo_close_path(cr);
+    softFill(cr, bark);
+    cairo_move_to(cr, 270, 760);
+    cairo_curve_to(cr, 380, 770, 480, 760, 610, 770);
+    cairo_line_to(cr, 610, 796);
+    cairo_curve_to(cr, 480, 800, 380, 800, 280, 810);
+    cairo_close_path(cr);
+    softFill(cr, bark);
+    cairo_rectangle(cr, 290, 762, 300, 5);
+    fill(cr, {1, 1, 1, 0.2});
+    pathEllipse(cr, 630, 760, 50, 40);
+    softFill(cr, leaves);
+    pathEllipse(cr, 260, 1420, 90, 20);
+    fill(cr, {0.1, 0.2, 0.1, 0.15});
+    // The far tree on the right, smaller, its bough lower.
+    canopy(880, 700, 210, rng);
+    cairo_move_to(cr, 850, 1130);
+    cairo_curve_to(cr, 860, 1000, 850, 900, 870, 820);
+    cairo_line_to(cr, 910, 820);
+    cairo_curve_to(cr, 900, 900, 910, 1000, 920, 1130);
+    cairo_close_path(cr);
+    softFill(cr, bark);
+    cairo_move_to(cr, 700, 900);
+    cairo_curve_to(cr, 780, 894, 860, 890, 1010, 900);
+    cairo_line_to(cr, 1010, 920);
+    cairo_curve_to(cr, 860, 914, 780, 918, 700, 924);
+    cairo_close_path(cr);
+    softFill(cr, bark);
+    // A dry-stone wall across the middle.
+    cairo_rectangle(cr, 420, 1180, 640, 140);
+    softFill(cr, hex("#CFC3AE"));
+    for (double y = 1200; y < 1320; y += 34) {
+        for (double x = 420 + rng.range(0, 40); x < 1050; x += rng.range(50, 80)) {
+            pathRoundedRect(cr, x, y, 44, 26, 10);
+        }
+    }
+    stroke(cr, hex("#B3A690"), 3);
+    slab(cr, 410, 1070, 1180, 22, hex("#DCD2BE"));
+    // Windfalls in the grass.
+    for (int i = 0; i < 14; ++i) {
+        pathEllipse(cr, rng.range(40, W - 40), rng.range(1350, H - 30), 12, 11);
+        softFill(cr, hex("#E5584F"), 3);
+    }
+    for (int i = 0; i < 6; ++i) {
+        const double x = wing.range(L + 20, -20);
+        pathEllipse(cr, i % 2 == 0 ? x : W - x, wing.range(1350, H - 30), 12, 11);
+        softFill(cr, hex("#E5584F"), 3);
+    }
+}
+
+void paintFireStation(cairo_t* cr, Rng& rng, Rng& wing) {
+    // Brick walls, a row of high windows, a brass pole down from the floor above.
+    band(cr, 0, 1500, hex("#E0A08C"), hex("#D48E7A"));
+    int row = 0;
+    for (double y = 0; y < 1500; y += 40, ++row) {
+        line(cr, L, y, R, y);
+        for (double x = L + (row % 2) * 45; x < R; x += 90) {
+            line(cr, x, y, x, y + 40);
+        }
+    }
+    stroke(cr, hex("#C98370"), 3);
+    for (double x : {60.0, 300.0}) {
+        window(cr, x, 200, 200, 260, hex("#EDEBE6"), hex("#B8DDF0"), hex("#E2F1F7"));
+    }
+    line(cr, 560, 0, 560, 1060);
+    stroke(cr, hex("#8A6A2E"), 26);
+    line(cr, 556, 0, 556, 1060);
+    stroke(cr, hex("#E9C76A"), 14);
+    pathEllipse(cr, 560, 40, 70, 18);
+    softFill(cr, hex("#7A7F8E"));
+    // The lockers along the right wall, helmets and coats behind the glass.
+    cairo_rectangle(cr, 700, 620, 340, 880);
+    softFill(cr, hex("#8DA4C0"));
+    for (int k = 0; k < 4; ++k) {
+        const double x = 712 + k * 82;
+        pathRoundedRect(cr, x, 640, 72, 400, 6);
+        softFill(cr, hex("#A3B8D0"), 3);
+        for (double y = 660; y < 720; y += 14) {
+            line(cr, x + 14, y, x + 58, y);
+        }
+        stroke(cr, hex("#7A8FA8"), 3);
+        pathEllipse(cr, x + 60, 850, 5, 5);
+        fill(cr, hex("#E9C76A"));
+    }
+    slab(cr, 690, 1050, 620, 24, hex("#7A8FA8"));
+    // The engine: cab on the left, the body and its ladder on the right.
+    const Color red = hex("#E0483E");
+    const double foot = 1440;
+    pathRoundedRect(cr, 100, 900, 320, foot - 900, 30);
+    softFill(cr, red);
+    pathRoundedRect(cr, 130, 930, 250, 170, 16);
+    fillVertical(cr, 930, 1100, hex("#CFE8F4"), hex("#9FC7E0"));
+    cairo_new_path(cr);
+    pathRoundedRect(cr, 130, 930, 250, 170, 16);
+    stroke(cr, hex("#B8332E"), 6);
+    slab(cr, 110, 410, 900, 22, red.darker(0.1));
+    pathEllipse(cr, 240, 884, 40, 18);
+    softFill(cr, hex("#5FA8F0"), 3);
+    cairo_rectangle(cr, 400, 1030, 560, foot - 1030);
+    softFill(cr, red);
+    for (int k = 0; k < 3; ++k) {
+        pathRoundedRect(cr, 430 + k * 175, 1080, 150, 200, 10);
+        softFill(cr, red.darker(0.08), 3);
+        pathRoundedRect(cr, 490 + k * 175, 1170, 30, 10, 5);
+        fill(cr, hex("#E9C76A"));
+    }
+    cairo_rectangle(cr, 100, 1310, 860, 26);
+    fill(cr, hex("#FBF6EC"));
+    cairo_rectangle(cr, 100, 1322, 860, 6);
+    fill(cr, hex("#E9C76A"));
+    slab(cr, 400, 960, 1020, 20, red.darker(0.12));
+    // The ladder lies along the body's top, clear of where things stand.
+    cairo_rectangle(cr, 430, 990, 500, 10);
+    cairo_rectangle(cr, 430, 1005, 500, 10);
+    fill(cr, hex("#D8DCE4"));
+    pathRoundedRect(cr, 80, 1380, 900, 36, 12);
+    softFill(cr, hex("#BFC4CE"));
+    for (double x : {250.0, 560.0, 840.0}) {
+        pathEllipse(cr, x, foot + 8, 76, 76);
+        softFill(cr, hex("#3F4656"));
+        pathEllipse(cr, x, foot + 8, 34, 34);
+        softFill(cr, hex("#C9CDD6"), 3);
+    }
+    pathEllipse(cr, 100, 1250, 22, 22);
+    softFill(cr, hex("#FFF1B8"), 3);
+    // The concrete floor, painted lines and a drain.
+    band(cr, 1500, H, hex("#C9C8C4"), hex("#BDBBB6"));
+    cairo_new_path(cr);
+    for (double x : {40.0, 1040.0}) {
+        line(cr, x, 1500, x + (x - 540) * 0.5, H);
+    }
+    stroke(cr, hex("#F2D24A"), 14);
+    pathRoundedRect(cr, 480, 1760, 120, 40, 8);
+    fill(cr, hex("#9A9894"));
+    for (int k = 0; k < 12; ++k) {
+        pathEllipse(cr, rng.range(60, W - 60), rng.range(1560, H - 30), rng.range(20, 40), 6);
+        fill(cr, {0.3, 0.3, 0.35, 0.08});
+    }
+    // A coat on a peg and a bucket on a hook in the wings.
+    pathRoundedRect(cr, -140, 900, 90, 200, 20);
+    softFill(cr, hex("#C9A66A"));
+    cairo_rectangle(cr, -140, 1040, 90, 12);
+    fill(cr, hex("#F2E26A"));
+    cairo_move_to(cr, 1120, 900);
+    cairo_line_to(cr, 1220, 900);
+    cairo_line_to(cr, 1205, 990);
+    cairo_line_to(cr, 1135, 990);
+    cairo_close_path(cr);
+    softFill(cr, red);
+    (void)wing;
+}
+
+void paintIceRink(cairo_t* cr, Rng& rng, Rng& wing) {
+    skyGradient(cr, 0, 900, hex("#B8D4EE"), hex("#F4E6EE"));
+    pathEllipse(cr, 820, 300, 70, 70);
+    fill(cr, hex("#FFF4DC"));
+    // Snowy peaks, then a dark line of firs.
+    cairo_move_to(cr, L, 860);
+    const double peaks[][2] = {{-60, 620}, {140, 760},  {380, 540}, {620, 720},
+                               {860, 500}, {1100, 700}, {R, 640}};
+    for (const auto& pk : peaks) {
+        cairo_line_to(cr, pk[0], pk[1]);
+    }
+    cairo_line_to(cr, R, 960);
+    cairo_line_to(cr, L, 960);
+    cairo_close_path(cr);
+    fillVertical(cr, 500, 960, hex("#C7D2E6"), hex("#A9B8D6"));
+    cairo_new_path(cr);
+    for (const auto& pk : peaks) {
+        cairo_move_to(cr, pk[0] - 70, pk[1] + 90);
+        cairo_line_to(cr, pk[0], pk[1]);
+        cairo_line_to(cr, pk[0] + 70, pk[1] + 90);
+        cairo_curve_to(cr, pk[0] + 30, pk[1] + 70, pk[0] - 30, pk[1] + 100, pk[0] - 70, pk[1] + 90);
+        cairo_close_path(cr);
+    }
+    fill(cr, hex("#FBFCFF"));
+    band(cr, 960, H, hex("#F4F7FB"), hex("#E6EDF6"));
+    for (double x = L; x < R; x += rng.range(50, 90)) {
+        const double h = rng.range(160, 260);
+        Polygon tri = {{x - 40, 1010}, {x, 1010 - h}, {x + 40, 1010}};
+        pathPolygon(cr, smooth(tri, 2));
+        softFill(cr, hex("#6E9C8A"), 3);
+        cairo_move_to(cr, x - 16, 1010 - h * 0.6);
+        cairo_line_to(cr, x, 1010 - h);
+        cairo_line_to(cr, x + 16, 1010 - h * 0.6);
+        cairo_close_path(cr);
+        fill(cr, hex("#FBFCFF"));
+    }
+    // The rink: a great oval of ice seen from its end, its low boards round it.
+    pathEllipse(cr, 560, 1560, 640, 330);
+    softFill(cr, hex("#FBFCFF"), 4);
+    pathEllipse(cr, 560, 1580, 600, 290);
+    fillVertical(cr, 1290, 1870, hex("#CDE6F5"), hex("#E8F4FA"));
+    cairo_new_path(cr);
+    for (int k = 0; k < 9; ++k) {
+        const double cx = 560 + rng.range(-300, 300), cy = 1580 + rng.range(-180, 200);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy, rng.range(60, 160), rng.range(0, kPi), rng.range(kPi, 2 * kPi));
+    }
+    stroke(cr, {1, 1, 1, 0.7}, 3);
+    cairo_save(cr);
+    cairo_scale(cr, 1, 0.46);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 560, 1580 / 0.46, 630, kPi * 1.02, kPi * 1.98);
+    cairo_restore(cr);
+    stroke(cr, hex("#D9463F"), 16);
+    // The warming hut on the left, its hatch open, snow on its flat roof.
+    cairo_rectangle(cr, 40, 780, 380, 420);
+    softFill(cr, hex("#B98A63"));
+    for (double y = 800; y < 1200; y += 36) {
+        line(cr, 40, y, 420, y);
+    }
+    stroke(cr, hex("#A47653"), 3);
+    cairo_rectangle(cr, 90, 860, 280, 140);
+    fill(cr, hex("#5A4232"));
+    glow(cr, 230, 930, 160, hex("#FFD98A"), 0.6);
+    pathRoundedRect(cr, 80, 840, 300, 30, 6);
+    softFill(cr, hex("#D9463F"));
+    slab(cr, 70, 390, 1000, 26, hex("#C8995F"));
+    cairo_move_to(cr, 20, 780);
+    cairo_curve_to(cr, 60, 740, 380, 740, 440, 780);
+    cairo_line_to(cr, 440, 796);
+    cairo_curve_to(cr, 300, 810, 120, 800, 20, 796);
+    cairo_close_path(cr);
+    softFill(cr, hex("#FBFCFF"));
+    // A bank of snow on the right, packed flat along its top.
+    cairo_move_to(cr, 620, 1230);
+    cairo_curve_to(cr, 620, 1160, 640, 1130, 700, 1130);
+    cairo_line_to(cr, R, 1130);
+    cairo_line_to(cr, R, 1260);
+    cairo_close_path(cr);
+    fillVertical(cr, 1130, 1260, hex("#FBFCFF"), hex("#DCE6F2"));
+    stroke(cr, hex("#C7D4E6"), 4);
+    // Strings of flags between the hut and a post on the right.
+    pathRoundedRect(cr, 1000, 700, 20, 430, 6);
+    softFill(cr, hex("#8E6B4C"), 3);
+    cairo_move_to(cr, 420, 800);
+    cairo_curve_to(cr, 600, 880, 800, 860, 1010, 720);
+    stroke(cr, hex("#6E6C7A"), 3);
+    static constexpr const char* kFlags[] = {"#E5584F", "#F2C14E", "#5FA8D9", "#7FC47A"};
+    for (int k = 0; k < 10; ++k) {
+        const double t = (k + 0.5) / 10;
+        const Point at = bezier({420, 800}, {600, 880}, {800, 860}, {1010, 720}, t);
+        cairo_move_to(cr, at.x - 16, at.y);
+        cairo_line_to(cr, at.x + 16, at.y);
+        cairo_line_to(cr, at.x, at.y + 34);
+        cairo_close_path(cr);
+        softFill(cr, hex(kFlags[k % 4]), 2);
+    }
+    auto flake = [&](double x, double y, Rng& r) {
+        pathEllipse(cr, x, y, r.range(3, 6), r.range(3, 6));
+        fill(cr, {1, 1, 1, 0.8});
+    };
+    for (int i = 0; i < 60; ++i) {
+        const double x = rng.range(0, W), y = rng.range(0, 1100);
+        flake(x, y, rng);
+    }
+    for (int i = 0; i < 20; ++i) {
+        const double x = wing.range(L, -5), y = wing.range(0, 1100);
+        flake(i % 2 == 0 ? x : W - x, y, wing);
+    }
+}
+
+}  // namespace content::assetgen
