@@ -889,6 +889,23 @@ constexpr PropDrawer kDrawers[] = {
     woodenSled,
     iceSkates,
     snowyFir,
+    orrery,
+    chartRolls,
+    tripodScope,
+    starLamp,
+    carriageSuitcase,
+    hatBox,
+    teaTrolley,
+    carpetBag,
+    glazedVase,
+    amphora,
+    pottersWheel,
+    claySack,
+    potStack,
+    pondReeds,
+    lotusFlower,
+    frogStatue,
+    stoneLantern,
 };
 static_assert(std::size(kDrawers) == kPropCount, "one drawing per prop");
 

@@ -746,3 +746,414 @@ void snowyFir(const Pen& p) {
 }
 
 }  // namespace content::assetgen
+
+namespace content::assetgen {
+
+void orrery(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color brass = hex("#D9B45A");
+    pathEllipse(cr, 50, p.h - 10, 30, 7);
+    p.paint(brass.darker(0.2), 50, p.h - 10, 30);
+    rrect(cr, 46, 50, 8, p.h - 60, 3);
+    p.flat(brass);
+    // Rings the planets ride on, round a bright sun.
+    for (double r : {40.0, 28.0}) {
+        pathEllipse(cr, 50, 50, r, r * 0.32, -0.15);
+        inkedLine(p, brass.lighter(0.1), p.lw * 0.7);
+    }
+    pathEllipse(cr, 50, 50, 12, 12);
+    p.paint(hex("#F8C04A"), 48, 48, 12);
+    const double planets[][4] = {{88, 46, 6, 0}, {24, 58, 7, 1}, {70, 60, 5, 2}, {30, 42, 4, 3}};
+    static constexpr const char* kPlanets[] = {"#7FB8E0", "#E58A6A", "#9ED08F", "#C9B3F0"};
+    for (const auto& pl : planets) {
+        pathEllipse(cr, pl[0], pl[1], pl[2], pl[2]);
+        p.paint(hex(kPlanets[static_cast<int>(pl[3])]), pl[0], pl[1], pl[2]);
+    }
+}
+
+void chartRolls(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // Rolled star charts standing in a tub.
+    static constexpr const char* kPapers[] = {"#F6EEDF", "#EFE2C6", "#E6EEF6", "#F3E6D2"};
+    for (int k = 0; k < 6; ++k) {
+        const double x = 16 + k * 12, a = -0.3 + k * 0.12;
+        cairo_save(cr);
+        cairo_translate(cr, x, p.h - 30);
+        cairo_rotate(cr, a);
+        rrect(cr, -6, -(p.h - 40) + (k % 2) * 10, 12, p.h - 40, 5);
+        p.flat(hex(kPapers[k % 4]));
+        pathEllipse(cr, 0, -(p.h - 40) + (k % 2) * 10, 6, 3);
+        p.flat(hex(kPapers[k % 4]).darker(0.1));
+        cairo_restore(cr);
+    }
+    cairo_move_to(cr, 10, p.h - 44);
+    cairo_line_to(cr, 90, p.h - 44);
+    cairo_line_to(cr, 84, p.h - 4);
+    cairo_line_to(cr, 16, p.h - 4);
+    cairo_close_path(cr);
+    p.paint(hex("#5F6E9C"), 50, p.h - 24, 40);
+    for (double y : {p.h - 36, p.h - 14}) {
+        cairo_move_to(cr, 12, y);
+        cairo_line_to(cr, 88, y);
+    }
+    stroke(cr, hex("#D9B45A"), p.lw * 1.2);
+    pathStar(cr, 50, p.h - 25, 6, 2.5, 5);
+    fill(cr, hex("#F8E6A0"));
+}
+
+void tripodScope(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const double top = p.h * 0.42;
+    for (double x : {10.0, 50.0, 90.0}) {
+        cairo_move_to(cr, 50, top);
+        cairo_line_to(cr, x, p.h - 4);
+        inkedLine(p, hex("#A9835F"), p.lw * 1.2);
+    }
+    // The tube, pointing up at the slit.
+    cairo_save(cr);
+    cairo_translate(cr, 50, top);
+    cairo_rotate(cr, -0.9);
+    rrect(cr, -30, -10, 96, 20, 8);
+    p.paint(hex("#EDE6D6"), 10, -4, 46);
+    rrect(cr, 56, -13, 14, 26, 4);
+    p.flat(hex("#D9B45A"));
+    rrect(cr, -38, -6, 10, 12, 3);
+    p.flat(hex("#D9B45A"));
+    cairo_restore(cr);
+    pathEllipse(cr, 50, top, 7, 7);
+    p.flat(hex("#5E6678"));
+}
+
+void starLamp(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // A brass lamp pierced with stars, lit from within.
+    pathEllipse(cr, 50, p.h * 0.48, 46, 46);
+    fill(cr, hex("#FFE9A8", 0.35));
+    rrect(cr, 24, 24, 52, p.h - 44, 18);
+    p.paint(hex("#D9B45A"), 44, p.h * 0.45, 34);
+    const double pts[][2] = {{38, 0.32}, {60, 0.38}, {46, 0.5}, {64, 0.6}, {36, 0.66}};
+    for (const auto& s : pts) {
+        pathStar(cr, s[0], p.h * s[1], 6, 2.6, 5);
+        fill(cr, hex("#FFF6C8"));
+    }
+    rrect(cr, 18, p.h - 22, 64, 18, 6);
+    p.flat(hex("#A9843E"));
+    cairo_move_to(cr, 34, 26);
+    cairo_line_to(cr, 50, 6);
+    cairo_line_to(cr, 66, 26);
+    cairo_close_path(cr);
+    p.flat(hex("#A9843E"));
+}
+
+void carriageSuitcase(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // Two cases stacked, strapped, with travel labels.
+    rrect(cr, 30, 8, 40, 14, 6);
+    p.line(p.lw * 2.6);
+    rrect(cr, 4, 20, 92, p.h * 0.42, 8);
+    p.paint(hex("#B86A4E"), 50, 40, 50);
+    rrect(cr, 10, 20 + p.h * 0.42, 80, p.h - 24 - p.h * 0.42, 8);
+    p.paint(hex("#6F8FB0"), 50, p.h * 0.7, 46);
+    for (double x : {26.0, 74.0}) {
+        cairo_move_to(cr, x, 20);
+        cairo_line_to(cr, x, 20 + p.h * 0.42);
+        stroke(cr, hex("#7A4A36"), p.lw * 1.6);
+    }
+    pathEllipse(cr, 46, 38, 10, 7, 0.2);
+    p.flat(hex("#F2C14E"));
+    rrect(cr, 58, p.h * 0.66, 20, 14, 2);
+    p.flat(hex("#FBF6EC"));
+    for (double x : {20.0, 80.0}) {
+        rrect(cr, x - 4, p.h * 0.6, 8, 6, 2);
+        p.flat(hex("#D9B45A"));
+    }
+}
+
+void hatBox(const Pen& p) {
+    cairo_t* cr = p.cr;
+    rrect(cr, 8, 28, 84, p.h - 32, 10);
+    p.paint(hex("#F3B7C7"), 50, 50, 46);
+    for (double x = 18; x < 92; x += 16) {
+        cairo_move_to(cr, x, 34);
+        cairo_line_to(cr, x, p.h - 6);
+    }
+    stroke(cr, hex("#F8D6DF"), p.lw * 1.6);
+    rrect(cr, 4, 18, 92, 16, 8);
+    p.paint(hex("#E8A0B4"), 50, 26, 46);
+    // A ribbon and its bow.
+    cairo_move_to(cr, 50, 10);
+    cairo_line_to(cr, 50, p.h - 4);
+    stroke(cr, hex("#8FB8E0"), p.lw * 2);
+    pathEllipse(cr, 40, 12, 10, 6, -0.4);
+    pathEllipse(cr, 60, 12, 10, 6, 0.4);
+    p.flat(hex("#8FB8E0"));
+}
+
+void teaTrolley(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color frame = hex("#C9CDD6");
+    for (double x : {12.0, 88.0}) {
+        cairo_move_to(cr, x, 24);
+        cairo_line_to(cr, x, p.h - 14);
+        inkedLine(p, frame, p.lw * 1.2);
+    }
+    cairo_move_to(cr, 88, 24);
+    cairo_curve_to(cr, 96, 16, 100, 20, 100, 12);
+    inkedLine(p, frame, p.lw * 1.2);
+    for (double y : {34.0, p.h * 0.66}) {
+        rrect(cr, 4, y, 92, 8, 3);
+        p.paint(hex("#B98A63"), 50, y + 4, 46);
+    }
+    // A teapot and cups above, a cake tin below.
+    pathEllipse(cr, 34, 22, 14, 12);
+    p.paint(hex("#7FB8A6"), 32, 20, 14);
+    cairo_move_to(cr, 20, 20);
+    cairo_line_to(cr, 10, 12);
+    p.line(p.lw * 1.6);
+    for (double x : {60.0, 78.0}) {
+        rrect(cr, x - 6, 24, 12, 10, 3);
+        p.flat(hex("#FBF6EC"));
+    }
+    rrect(cr, 24, p.h * 0.66 - 20, 40, 20, 5);
+    p.paint(hex("#E5584F"), 44, p.h * 0.66 - 10, 20);
+    for (double x : {12.0, 88.0}) {
+        pathEllipse(cr, x, p.h - 9, 7, 7);
+        p.flat(hex("#5E6678"));
+    }
+}
+
+void carpetBag(const Pen& p) {
+    cairo_t* cr = p.cr;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 50, 30, 22, kPi, 2 * kPi);
+    inkedLine(p, hex("#7A4A36"), p.lw * 1.6);
+    cairo_move_to(cr, 14, 30);
+    cairo_line_to(cr, 86, 30);
+    cairo_curve_to(cr, 100, 50, 98, p.h - 12, 88, p.h - 4);
+    cairo_line_to(cr, 12, p.h - 4);
+    cairo_curve_to(cr, 2, p.h - 12, 0, 50, 14, 30);
+    cairo_close_path(cr);
+    p.paint(hex("#9C5A7A"), 50, p.h * 0.6, 50);
+    // A woven pattern of diamonds.
+    for (double x = 20; x < 84; x += 16) {
+        for (double y = 46; y < p.h - 14; y += 18) {
+            cairo_move_to(cr, x, y - 6);
+            cairo_line_to(cr, x + 6, y);
+            cairo_line_to(cr, x, y + 6);
+            cairo_line_to(cr, x - 6, y);
+            cairo_close_path(cr);
+        }
+    }
+    fill(cr, hex("#F2C14E", 0.8));
+    rrect(cr, 10, 26, 80, 8, 3);
+    p.flat(hex("#D9B45A"));
+}
+
+void glazedVase(const Pen& p) {
+    cairo_t* cr = p.cr;
+    cairo_move_to(cr, 36, 8);
+    cairo_line_to(cr, 64, 8);
+    cairo_curve_to(cr, 64, 30, 56, 34, 60, 46);
+    cairo_curve_to(cr, 100, 70, 96, p.h - 20, 72, p.h - 4);
+    cairo_line_to(cr, 28, p.h - 4);
+    cairo_curve_to(cr, 4, p.h - 20, 0, 70, 40, 46);
+    cairo_curve_to(cr, 44, 34, 36, 30, 36, 8);
+    cairo_close_path(cr);
+    p.paint(hex("#4F8FBF"), 44, p.h * 0.6, 50);
+    // Glaze bands and a running leaf.
+    for (double y : {p.h * 0.5, p.h * 0.78}) {
+        cairo_move_to(cr, 14, y);
+        cairo_curve_to(cr, 40, y + 6, 60, y + 6, 86, y);
+    }
+    stroke(cr, hex("#F6EEDF"), p.lw * 1.6);
+    pathEllipse(cr, 50, p.h * 0.64, 14, 7, -0.5);
+    fill(cr, hex("#F6EEDF", 0.85));
+    pathEllipse(cr, 50, 8, 15, 4);
+    p.flat(hex("#3E7AA8"));
+}
+
+void amphora(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color clay = hex("#D98A5E");
+    for (double s : {-1.0, 1.0}) {
+        cairo_move_to(cr, 50 + s * 12, 22);
+        cairo_curve_to(cr, 50 + s * 40, 18, 50 + s * 40, 40, 50 + s * 26, 52);
+        inkedLine(p, clay, p.lw * 1.8);
+    }
+    cairo_move_to(cr, 38, 10);
+    cairo_line_to(cr, 62, 10);
+    cairo_line_to(cr, 60, 40);
+    cairo_curve_to(cr, 96, 56, 92, p.h * 0.72, 58, p.h - 16);
+    cairo_line_to(cr, 56, p.h - 4);
+    cairo_line_to(cr, 44, p.h - 4);
+    cairo_line_to(cr, 42, p.h - 16);
+    cairo_curve_to(cr, 8, p.h * 0.72, 4, 56, 40, 40);
+    cairo_close_path(cr);
+    p.paint(clay, 44, p.h * 0.48, 48);
+    cairo_move_to(cr, 20, p.h * 0.42);
+    cairo_curve_to(cr, 40, p.h * 0.46, 60, p.h * 0.46, 80, p.h * 0.42);
+    stroke(cr, hex("#4A3439", 0.7), p.lw * 2.4);
+    for (double x = 26; x < 78; x += 13) {
+        pathEllipse(cr, x, p.h * 0.52, 3, 3);
+    }
+    fill(cr, hex("#4A3439", 0.7));
+    pathEllipse(cr, 50, 10, 14, 4);
+    p.flat(clay.darker(0.1));
+}
+
+void pottersWheel(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // A kick wheel: the stool-high frame, the wet pot on the head, the splash tray.
+    rrect(cr, 14, p.h - 20, 72, 16, 5);
+    p.paint(hex("#A9835F"), 50, p.h - 12, 36);
+    rrect(cr, 44, 40, 12, p.h - 56, 3);
+    p.flat(hex("#7A8090"));
+    pathEllipse(cr, 50, p.h - 26, 40, 8);
+    p.paint(hex("#B98A63"), 50, p.h - 26, 40);
+    cairo_move_to(cr, 6, 30);
+    cairo_line_to(cr, 94, 30);
+    cairo_line_to(cr, 88, 48);
+    cairo_line_to(cr, 12, 48);
+    cairo_close_path(cr);
+    p.paint(hex("#9EB8C9"), 50, 38, 44);
+    pathEllipse(cr, 50, 30, 30, 6);
+    p.flat(hex("#C9CDD6"));
+    cairo_move_to(cr, 36, 28);
+    cairo_curve_to(cr, 30, 16, 40, 10, 42, 2);
+    cairo_line_to(cr, 58, 2);
+    cairo_curve_to(cr, 60, 10, 70, 16, 64, 28);
+    cairo_close_path(cr);
+    p.paint(hex("#C98F6A"), 48, 16, 18);
+}
+
+void claySack(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // A slumped sack of clay with a block cut from it sitting on top.
+    cairo_move_to(cr, 10, p.h - 4);
+    cairo_curve_to(cr, 0, p.h - 40, 10, 30, 40, 26);
+    cairo_curve_to(cr, 70, 22, 100, 40, 92, p.h - 4);
+    cairo_close_path(cr);
+    p.paint(hex("#E6D6B8"), 46, p.h * 0.6, 50);
+    cairo_move_to(cr, 20, p.h * 0.55);
+    cairo_line_to(cr, 82, p.h * 0.55);
+    stroke(cr, hex("#B86A4E"), p.lw * 2.4);
+    rrect(cr, 30, 8, 40, 26, 6);
+    p.paint(hex("#B9826A"), 48, 18, 22);
+    cairo_move_to(cr, 34, 14);
+    cairo_line_to(cr, 66, 14);
+    stroke(cr, hex("#A36F58"), p.lw * 0.8);
+}
+
+void potStack(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // Unglazed flowerpots, nested in a leaning tower.
+    const Color clay = hex("#D98A5E");
+    for (int k = 0; k < 5; ++k) {
+        const double y = p.h - 4 - k * 20, x = 50 + (k % 2) * 3 - 1.5;
+        cairo_move_to(cr, x - 34, y - 24);
+        cairo_line_to(cr, x + 34, y - 24);
+        cairo_line_to(cr, x + 26, y);
+        cairo_line_to(cr, x - 26, y);
+        cairo_close_path(cr);
+        p.paint(k % 2 == 0 ? clay : clay.lighter(0.08), x - 6, y - 12, 34);
+        rrect(cr, x - 38, y - 30, 76, 10, 3);
+        p.flat(clay.lighter(0.12));
+    }
+}
+
+void pondReeds(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // Reeds and cattails in a clump.
+    const Color green = hex("#6FAF6A");
+    for (int k = 0; k < 9; ++k) {
+        const double x = 10 + k * 10, lean = (k - 4) * 3.0;
+        const double top = 10 + (k % 3) * 16;
+        cairo_move_to(cr, x, p.h - 4);
+        cairo_curve_to(cr, x, p.h * 0.6, x + lean, top + 40, x + lean * 1.6, top);
+        cairo_line_to(cr, x + lean * 1.6 + 5, top + 6);
+        cairo_curve_to(cr, x + lean + 6, top + 40, x + 8, p.h * 0.6, x + 8, p.h - 4);
+        cairo_close_path(cr);
+        p.paint(k % 2 == 0 ? green : green.lighter(0.12), x + 4, p.h / 2, 30);
+    }
+    for (double x : {28.0, 54.0, 76.0}) {
+        const double top = 20 + (static_cast<int>(x) % 3) * 8;
+        cairo_move_to(cr, x, top + 30);
+        cairo_line_to(cr, x, p.h - 20);
+        p.line(p.lw);
+        rrect(cr, x - 5, top, 10, 30, 5);
+        p.paint(hex("#8E5E3E"), x, top + 14, 8);
+    }
+}
+
+void lotusFlower(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // A flower on its pad, the pad's notch turned our way.
+    pathEllipse(cr, 50, p.h - 16, 48, 13);
+    p.paint(hex("#7FBF6E"), 44, p.h - 20, 48);
+    cairo_move_to(cr, 50, p.h - 16);
+    cairo_line_to(cr, 58, p.h - 4);
+    stroke(cr, hex("#5E9E5A"), p.lw * 1.4);
+    const Color pink = hex("#F3A6C0");
+    for (int k = -3; k <= 3; ++k) {
+        cairo_save(cr);
+        cairo_translate(cr, 50, p.h - 24);
+        cairo_rotate(cr, k * 0.36);
+        cairo_move_to(cr, 0, 0);
+        cairo_curve_to(cr, -14, -16, -8, -40, 0, -46);
+        cairo_curve_to(cr, 8, -40, 14, -16, 0, 0);
+        p.paint(std::abs(k) % 2 == 0 ? pink : pink.lighter(0.25), 0, -24, 16);
+        cairo_restore(cr);
+    }
+    pathEllipse(cr, 50, p.h - 30, 7, 5);
+    p.flat(hex("#F2C14E"));
+}
+
+void frogStatue(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // A mossy stone frog sat on its plinth.
+    const Color stone = hex("#A8B4A0");
+    rrect(cr, 10, p.h - 22, 80, 18, 4);
+    p.paint(stone.darker(0.1), 50, p.h - 12, 40);
+    pathEllipse(cr, 50, p.h - 46, 38, 26);
+    p.paint(stone, 44, p.h - 52, 38);
+    for (double x : {30.0, 70.0}) {
+        pathEllipse(cr, x, 22, 12, 12);
+        p.paint(stone, x - 2, 20, 12);
+        pathEllipse(cr, x, 22, 5, 5);
+        fill(cr, hex("#4A5A48"));
+    }
+    cairo_move_to(cr, 30, p.h - 44);
+    cairo_curve_to(cr, 40, p.h - 36, 60, p.h - 36, 70, p.h - 44);
+    p.line(p.lw);
+    for (double x : {18.0, 82.0}) {
+        pathEllipse(cr, x, p.h - 26, 12, 6);
+        p.flat(stone.darker(0.05));
+    }
+    pathEllipse(cr, 40, p.h - 60, 10, 5);
+    pathEllipse(cr, 64, p.h - 30, 8, 4);
+    fill(cr, hex("#7FA86A", 0.7));
+}
+
+void stoneLantern(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color stone = hex("#C4C0B4");
+    rrect(cr, 20, p.h - 18, 60, 14, 3);
+    p.paint(stone.darker(0.1), 50, p.h - 11, 30);
+    rrect(cr, 38, p.h * 0.52, 24, p.h * 0.48 - 18, 3);
+    p.paint(stone, 50, p.h * 0.75, 20);
+    rrect(cr, 22, p.h * 0.46, 56, 14, 4);
+    p.flat(stone.darker(0.05));
+    rrect(cr, 28, p.h * 0.28, 44, p.h * 0.18, 4);
+    p.paint(stone, 50, p.h * 0.36, 24);
+    rrect(cr, 38, p.h * 0.31, 24, p.h * 0.12, 3);
+    fill(cr, hex("#FFD98A"));
+    cairo_move_to(cr, 4, p.h * 0.28);
+    cairo_curve_to(cr, 30, p.h * 0.22, 40, p.h * 0.14, 50, p.h * 0.08);
+    cairo_curve_to(cr, 60, p.h * 0.14, 70, p.h * 0.22, 96, p.h * 0.28);
+    cairo_close_path(cr);
+    p.paint(stone.darker(0.08), 50, p.h * 0.2, 40);
+    pathEllipse(cr, 50, p.h * 0.06, 7, 7);
+    p.flat(stone);
+}
+
+}  // namespace content::assetgen

@@ -39,5 +39,26 @@ void rinkSnowman(const Pen& p);
 void woodenSled(const Pen& p);
 void iceSkates(const Pen& p);
 void snowyFir(const Pen& p);
+// The observatory.
+void orrery(const Pen& p);
+void chartRolls(const Pen& p);
+void tripodScope(const Pen& p);
+void starLamp(const Pen& p);
+// The train carriage.
+void carriageSuitcase(const Pen& p);
+void hatBox(const Pen& p);
+void teaTrolley(const Pen& p);
+void carpetBag(const Pen& p);
+// The pottery workshop.
+void glazedVase(const Pen& p);
+void amphora(const Pen& p);
+void pottersWheel(const Pen& p);
+void claySack(const Pen& p);
+void potStack(const Pen& p);
+// The lily pond.
+void pondReeds(const Pen& p);
+void lotusFlower(const Pen& p);
+void frogStatue(const Pen& p);
+void stoneLantern(const Pen& p);
 
 }  // namespace content::assetgen

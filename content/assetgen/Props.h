@@ -84,6 +84,23 @@ inline constexpr PropInfo kProps[] = {
     {.name = "wooden_sled", .width = 384, .height = 256},
     {.name = "ice_skates", .width = 256, .height = 224},
     {.name = "snowy_fir", .width = 288, .height = 448},
+    {.name = "orrery", .width = 224, .height = 288},
+    {.name = "chart_rolls", .width = 256, .height = 320},
+    {.name = "tripod_scope", .width = 256, .height = 384},
+    {.name = "star_lamp", .width = 192, .height = 288},
+    {.name = "carriage_suitcase", .width = 288, .height = 288},
+    {.name = "hat_box", .width = 224, .height = 224},
+    {.name = "tea_trolley", .width = 320, .height = 320},
+    {.name = "carpet_bag", .width = 256, .height = 256},
+    {.name = "glazed_vase", .width = 192, .height = 288},
+    {.name = "amphora", .width = 224, .height = 352},
+    {.name = "potters_wheel", .width = 288, .height = 256},
+    {.name = "clay_sack", .width = 256, .height = 224},
+    {.name = "pot_stack", .width = 224, .height = 320},
+    {.name = "pond_reeds", .width = 256, .height = 416},
+    {.name = "lotus_flower", .width = 256, .height = 224},
+    {.name = "frog_statue", .width = 224, .height = 224},
+    {.name = "stone_lantern", .width = 192, .height = 384},
 };
 
 inline constexpr size_t kPropCount = std::size(kProps);

@@ -35,5 +35,9 @@ void paintPostOffice(cairo_t* cr, Rng& rng, Rng& wing);
 void paintOrchard(cairo_t* cr, Rng& rng, Rng& wing);
 void paintFireStation(cairo_t* cr, Rng& rng, Rng& wing);
 void paintIceRink(cairo_t* cr, Rng& rng, Rng& wing);
+void paintObservatory(cairo_t* cr, Rng& rng, Rng& wing);
+void paintTrainCarriage(cairo_t* cr, Rng& rng, Rng& wing);
+void paintPotteryWorkshop(cairo_t* cr, Rng& rng, Rng& wing);
+void paintLilyPond(cairo_t* cr, Rng& rng, Rng& wing);
 
 }  // namespace content::assetgen

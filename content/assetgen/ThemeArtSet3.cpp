@@ -752,4 +752,404 @@ void paintIceRink(cairo_t* cr, Rng& rng, Rng& wing) {
     }
 }
 
+void paintObservatory(cairo_t* cr, Rng& rng, Rng& wing) {
+    // The dome's inside: curved ribs round the open slit and its strip of night sky.
+    band(cr, 0, 1400, hex("#6A76A6"), hex("#8C93BC"));
+    for (double x = -200; x < R + 200; x += 150) {
+        cairo_move_to(cr, x, 1000);
+        cairo_curve_to(cr, x + (540 - x) * 0.2, 600, x + (540 - x) * 0.5, 200, 540, -60);
+    }
+    stroke(cr, hex("#5A6594"), 10);
+    for (double y = 200; y < 1000; y += 160) {
+        cairo_move_to(cr, L, y + 90);
+        cairo_curve_to(cr, 200, y, 880, y, R, y + 90);
+    }
+    stroke(cr, hex("#5A6594", 0.7), 6);
+    cairo_rectangle(cr, 370, 0, 340, 780);
+    fillVertical(cr, 0, 780, hex("#1E2A5C"), hex("#3B4C8A"));
+    cairo_new_path(cr);
+    for (int i = 0; i < 46; ++i) {
+        pathStar(cr, rng.range(380, 700), rng.range(10, 770), rng.range(3, 8), 1.6, 4);
+        fill(cr, hex("#FFF6D0", rng.range(0.6, 1)));
+    }
+    pathEllipse(cr, 620, 170, 46, 46);
+    fill(cr, hex("#FFF3C4"));
+    pathEllipse(cr, 646, 150, 40, 40);
+    fill(cr, hex("#26336A"));
+    for (double x : {370.0, 710.0}) {
+        cairo_rectangle(cr, x - 16, 0, 32, 790);
+        softFill(cr, hex("#4E5986"));
+    }
+    // The telescope, pointed out through the slit, on its pier.
+    cairo_save(cr);
+    cairo_translate(cr, 540, 1060);
+    cairo_rotate(cr, -1.05);
+    pathRoundedRect(cr, -80, -62, 640, 124, 40);
+    fillPreserve(cr, hex("#EDE6D6"));
+    shadePath(cr, 200, -20, 320, 0.8);
+    stroke(cr, hex("#4A3439"), 5);
+    for (double x : {60.0, 300.0}) {
+        cairo_rectangle(cr, x, -64, 30, 128);
+        softFill(cr, hex("#D9B45A"), 3);
+    }
+    pathRoundedRect(cr, 540, -74, 60, 148, 12);
+    softFill(cr, hex("#5E6678"));
+    cairo_restore(cr);
+    cairo_move_to(cr, 470, 1400);
+    cairo_line_to(cr, 500, 1060);
+    cairo_line_to(cr, 580, 1060);
+    cairo_line_to(cr, 610, 1400);
+    cairo_close_path(cr);
+    softFill(cr, hex("#7A7F8E"));
+    pathEllipse(cr, 540, 1060, 60, 60);
+    softFill(cr, hex("#5E6678"));
+    // The gallery round the dome, either side of the telescope, railed.
+    for (auto [x0, x1] : {std::pair{L - 20, 345.0}, {735.0, R + 20}}) {
+        for (double x = x0 + 30; x < x1 - 10; x += 48) {
+            line(cr, x, 900, x, 820);
+        }
+        line(cr, x0, 820, x1, 820);
+        stroke(cr, hex("#C9A24E"), 7);
+        cairo_rectangle(cr, x0, 900, x1 - x0, 70);
+        softFill(cr, hex("#4E5986"));
+        slab(cr, x0, x1, 900, 26, hex("#8C7AA8"));
+    }
+    // The astronomer's desk, its lamp lit.
+    slab(cr, 40, 420, 1230, 30, hex("#A9785A"));
+    cairo_rectangle(cr, 60, 1256, 360, 144);
+    softFill(cr, hex("#8E6048"));
+    pathRoundedRect(cr, 220, 1280, 150, 90, 8);
+    stroke(cr, hex("#7A503C"), 5);
+    glow(cr, 120, 1180, 260, hex("#FFD98A"), 0.55);
+    line(cr, 90, 1230, 120, 1130);
+    line(cr, 120, 1130, 170, 1120);
+    stroke(cr, hex("#4A3439"), 6);
+    cairo_move_to(cr, 150, 1140);
+    cairo_line_to(cr, 200, 1100);
+    cairo_line_to(cr, 210, 1130);
+    cairo_close_path(cr);
+    softFill(cr, hex("#5F9E8A"), 3);
+    // A cabinet of shallow chart drawers on the right.
+    cairo_rectangle(cr, 670, 1200, 360, 200);
+    softFill(cr, hex("#8E6048"));
+    for (int k = 0; k < 3; ++k) {
+        pathRoundedRect(cr, 686, 1216 + k * 60, 328, 48, 6);
+        softFill(cr, hex("#A9785A"), 3);
+        pathRoundedRect(cr, 820, 1234 + k * 60, 60, 12, 6);
+        fill(cr, hex("#D9B45A"));
+    }
+    slab(cr, 655, 1045, 1190, 26, hex("#A9785A"));
+    // Star charts pinned in the wings.
+    for (double x : {-160.0, 1100.0}) {
+        cairo_rectangle(cr, x, 520, 130, 170);
+        softFill(cr, hex("#26336A"), 3);
+        for (int k = 0; k < 7; ++k) {
+            pathStar(cr, x + wing.range(15, 115), wing.range(535, 675), 5, 2, 4);
+        }
+        fill(cr, hex("#FFF6D0"));
+    }
+    // The floor: planks running round the pier, a round rug under it.
+    plankFloor(cr, 1400, H, hex("#A98A70"), rng);
+    pathEllipse(cr, 540, 1600, 440, 150);
+    softFill(cr, hex("#5C6FA8"));
+    pathEllipse(cr, 540, 1600, 360, 118);
+    stroke(cr, hex("#F2D47A"), 6);
+    for (int k = 0; k < 8; ++k) {
+        const double a = k * kPi / 4;
+        pathStar(cr, 540 + 300 * std::cos(a), 1600 + 98 * std::sin(a), 16, 6, 5);
+    }
+    fill(cr, hex("#F2D47A"));
+}
+
+void paintTrainCarriage(cairo_t* cr, Rng& rng, Rng& wing) {
+    // Panelled walls under a curved ceiling with lamps.
+    band(cr, 0, 1380, hex("#C98F62"), hex("#B57C52"));
+    cairo_move_to(cr, L, 0);
+    cairo_line_to(cr, R, 0);
+    cairo_line_to(cr, R, 230);
+    cairo_curve_to(cr, 900, 150, 180, 150, L, 230);
+    cairo_close_path(cr);
+    softFill(cr, hex("#F3E8D2"));
+    for (double x : {240.0, 840.0}) {
+        pathEllipse(cr, x, 150, 46, 22);
+        softFill(cr, hex("#FFF1B8"), 3);
+        glow(cr, x, 160, 200, hex("#FFF1B8"), 0.35);
+    }
+    for (double x = L; x < R; x += 200) {
+        pathRoundedRect(cr, x + 14, 250, 172, 250, 10);
+        pathRoundedRect(cr, x + 14, 1060, 172, 300, 10);
+    }
+    stroke(cr, hex("#A86E48"), 6);
+    // Two windows on the country rushing by.
+    for (double x0 : {60.0, 590.0}) {
+        const double w = 430, top = 640, h = 360;
+        pathRoundedRect(cr, x0 - 18, top - 18, w + 36, h + 36, 30);
+        softFill(cr, hex("#8E5E3E"));
+        pathRoundedRect(cr, x0, top, w, h, 22);
+        fillVertical(cr, top, top + h, hex("#A8D8F0"), hex("#E6F4F6"));
+        cairo_new_path(cr);
+        cairo_save(cr);
+        pathRoundedRect(cr, x0, top, w, h, 22);
+        cairo_clip(cr);
+        pathEllipse(cr, x0 + 120, top + h, 260, 120);
+        pathEllipse(cr, x0 + 360, top + h + 10, 220, 130);
+        fill(cr, hex("#A6D48C"));
+        for (int k = 0; k < 4; ++k) {
+            roundTree(cr, x0 + rng.range(20, w - 20), top + h - 30, rng.range(90, 140),
+                      hex("#9C7A5E"), hex("#86C77A"));
+        }
+        for (int k = 0; k < 5; ++k) {
+            const double y = top + rng.range(60, h - 80);
+            line(cr, x0 + rng.range(0, w / 2), y, x0 + rng.range(w / 2, w), y);
+        }
+        stroke(cr, {1, 1, 1, 0.5}, 4);
+        cairo_restore(cr);
+        // The blind rolled up over it.
+        pathRoundedRect(cr, x0 - 10, top - 8, w + 20, 40, 14);
+        softFill(cr, hex("#E9C98E"));
+    }
+    // The luggage rack along the top: brass rails and a net under them.
+    for (double x = 40; x < 1060; x += 110) {
+        line(cr, x, 560, x - 20, 470);
+    }
+    stroke(cr, hex("#B8924F"), 6);
+    for (double x = 20; x < 1060; x += 22) {
+        line(cr, x, 566, x + 30, 600);
+        line(cr, x + 30, 566, x, 600);
+    }
+    stroke(cr, hex("#8E6B4C", 0.6), 2);
+    line(cr, 20, 600, 1060, 600);
+    stroke(cr, hex("#D9B45A"), 6);
+    slab(cr, 10, 1070, 560, 14, hex("#D9B45A"));
+    // The seats: plush backs and cushions facing each other across the aisle.
+    const Color plush = hex("#3F6E8A");
+    for (auto [x0, x1, s] : {std::tuple{40.0, 470.0, -1.0}, {610.0, 1040.0, 1.0}}) {
+        pathRoundedRect(cr, x0, 990, x1 - x0, 200, 30);
+        softFill(cr, plush);
+        for (double x = x0 + 40; x < x1 - 20; x += 60) {
+            pathEllipse(cr, x, 1060, 5, 5);
+        }
+        fill(cr, hex("#2E566E"));
+        pathRoundedRect(cr, x0 - 10, 1170, x1 - x0 + 20, 70, 24);
+        softFill(cr, plush.lighter(0.08));
+        cairo_rectangle(cr, x0 + 10, 1240, x1 - x0 - 20, 140);
+        softFill(cr, hex("#8E5E3E"));
+        pathRoundedRect(cr, s < 0 ? x0 - 30 : x1 - 10, 1120, 40, 130, 14);
+        softFill(cr, hex("#8E5E3E"));
+    }
+    // The little table under the window between the seats.
+    slab(cr, 470, 610, 1070, 20, hex("#D8B48A"));
+    line(cr, 540, 1090, 540, 1380);
+    stroke(cr, hex("#8E6B4C"), 12);
+    // The aisle carpet and the doors at either end in the wings.
+    band(cr, 1380, H, hex("#8E3E4E"), hex("#A04A5A"));
+    for (double y = 1420; y < H; y += 70) {
+        for (double x = L + (static_cast<int>(y) % 140 == 0 ? 0 : 40); x < R; x += 80) {
+            pathStar(cr, x, y, 12, 5, 4);
+        }
+    }
+    fill(cr, hex("#C9727E"));
+    for (double x : {-170.0, 1090.0}) {
+        pathRoundedRect(cr, x, 420, 160, 960, 12);
+        softFill(cr, hex("#8E5E3E"));
+        pathRoundedRect(cr, x + 30, 480, 100, 280, 10);
+        softFill(cr, hex("#CFE8F4"), 3);
+        pathEllipse(cr, x + (x < 0 ? 130 : 30), 900, 10, 10);
+        fill(cr, hex("#D9B45A"));
+    }
+    (void)wing;
+}
+
+void paintPotteryWorkshop(cairo_t* cr, Rng& rng, Rng& wing) {
+    // Lime-washed walls over a brick footing, a small high window.
+    band(cr, 0, 1420, hex("#F1E2CC"), hex("#E6D2B6"));
+    for (int i = 0; i < 30; ++i) {
+        pathEllipse(cr, rng.range(L, R), rng.range(40, 1300), rng.range(30, 90), rng.range(14, 40));
+        fill(cr, hex("#E2CCAE", 0.35));
+    }
+    window(cr, 470, 260, 150, 200, hex("#B98A63"), hex("#A8D8F0"), hex("#E6F4F6"));
+    // The kiln on the left: a brick bottle, its chimney up the wall, its door glowing.
+    const Color brick = hex("#C47A5A");
+    cairo_rectangle(cr, 330, 320, 70, 560);
+    softFill(cr, brick.darker(0.1));
+    cairo_move_to(cr, 40, 1420);
+    cairo_line_to(cr, 60, 900);
+    cairo_line_to(cr, 420, 900);
+    cairo_line_to(cr, 440, 1420);
+    cairo_close_path(cr);
+    softFill(cr, brick);
+    int row = 0;
+    for (double y = 930; y < 1420; y += 34, ++row) {
+        line(cr, 50, y, 430, y);
+        for (double x = 60 + (row % 2) * 30; x < 420; x += 60) {
+            line(cr, x, y, x, y + 34);
+        }
+    }
+    stroke(cr, brick.darker(0.15), 3);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 240, 1220, 90, kPi, 2 * kPi);
+    cairo_line_to(cr, 330, 1380);
+    cairo_line_to(cr, 150, 1380);
+    cairo_close_path(cr);
+    softFill(cr, hex("#5A3A2E"));
+    glow(cr, 240, 1290, 170, hex("#FFB45A"), 0.7);
+    slab(cr, 40, 440, 880, 30, hex("#D9A07E"));
+    // The drying racks on the right, glazed pots along their ends.
+    const Color wood = hex("#B98A63");
+    for (double x : {630.0, 1030.0}) {
+        cairo_rectangle(cr, x - 10, 560, 20, 860);
+        softFill(cr, wood.darker(0.1));
+    }
+    static constexpr const char* kGlazes[] = {"#4F8FBF", "#7FB8A6", "#E5A25A", "#F4F1EA",
+                                              "#C9727E"};
+    for (double y : {640.0, 880.0, 1120.0}) {
+        slab(cr, 620, 1040, y, 22, wood);
+    }
+    for (double y : {1120.0}) {
+        for (double x = 650; x < 1010; x += rng.range(60, 90)) {
+            const double h = rng.range(50, 100), w = rng.range(40, 60);
+            pathRoundedRect(cr, x, y - h, w, h, w * 0.35);
+            softFill(cr, hex(rng.pick(kGlazes)), 3);
+        }
+    }
+    // The wedging table between them.
+    slab(cr, 450, 610, 1180, 26, hex("#CDBB98"));
+    for (double x : {470.0, 580.0}) {
+        cairo_rectangle(cr, x, 1204, 16, 216);
+        softFill(cr, wood.darker(0.1), 3);
+    }
+    // Tools on pegs in the wings.
+    for (double x : {-150.0, 1110.0}) {
+        line(cr, x, 700, x + 100, 700);
+        stroke(cr, wood, 10);
+        for (int k = 0; k < 3; ++k) {
+            line(cr, x + 15 + k * 35, 700, x + 15 + k * 35, 800 + wing.range(0, 40));
+        }
+        stroke(cr, hex("#8E6B4C"), 6);
+    }
+    // A floor of worn stone flags dusted with clay.
+    band(cr, 1420, H, hex("#CDBFAE"), hex("#BFAF9C"));
+    for (double y = 1420; y < H; y += 110) {
+        line(cr, L, y, R, y);
+        for (double x = L + rng.range(0, 160); x < R; x += 180) {
+            line(cr, x, y, x - 20, y + 110);
+        }
+    }
+    stroke(cr, hex("#A9998A"), 4);
+    for (int i = 0; i < 10; ++i) {
+        pathEllipse(cr, rng.range(40, W - 40), rng.range(1460, H - 30), rng.range(20, 50), 8);
+        fill(cr, hex("#C98F6A", 0.3));
+    }
+}
+
+void paintLilyPond(cairo_t* cr, Rng& rng, Rng& wing) {
+    skyGradient(cr, 0, 620, hex("#B4DCEE"), hex("#EEF6EA"));
+    cloud(cr, 300, 220, 70, {1, 1, 1, 0.8});
+    // Woods on the far bank.
+    for (double x = L; x < R; x += 110) {
+        pathEllipse(cr, x, 600, 100, 120);
+    }
+    fill(cr, hex("#9CC886"));
+    band(cr, 600, 680, hex("#B8DA98"), hex("#B8DA98"));
+    // The pond, reflecting the sky.
+    band(cr, 660, 1300, hex("#8FCAD6"), hex("#5FAFC0"));
+    swells(cr, 700, 1280, rng, {1, 1, 1, 0.35});
+    auto pad = [&](double x, double y, double r, Rng& g) {
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, 1, 0.38);
+        const double a = g.range(0, 2 * kPi);
+        cairo_move_to(cr, 0, 0);
+        cairo_arc(cr, 0, 0, r, a + 0.35, a + 2 * kPi - 0.35);
+        cairo_close_path(cr);
+        cairo_restore(cr);
+        softFill(cr, hex("#7FBF6E"), 3);
+        if (g.chance(0.3)) {
+            pathEllipse(cr, x + r * 0.2, y - 8, 14, 10);
+            softFill(cr, hex("#F3A6C0"), 3);
+        }
+    };
+    for (int i = 0; i < 22; ++i) {
+        const double y = rng.range(720, 1260);
+        pad(rng.range(30, W - 30), y, 30 + (y - 700) * 0.09, rng);
+    }
+    for (int i = 0; i < 8; ++i) {
+        const double x = wing.range(L + 20, -20);
+        pad(i % 2 == 0 ? x : W - x, wing.range(760, 1240), 50, wing);
+    }
+    // A moon bridge over the water: the arch, its reflection, the flat crown.
+    const Color red = hex("#D9584A");
+    cairo_move_to(cr, 160, 1060);
+    cairo_curve_to(cr, 240, 900, 320, 880, 360, 880);
+    cairo_line_to(cr, 720, 880);
+    cairo_curve_to(cr, 760, 880, 840, 900, 920, 1060);
+    cairo_line_to(cr, 860, 1060);
+    cairo_curve_to(cr, 780, 940, 700, 920, 540, 920);
+    cairo_curve_to(cr, 380, 920, 300, 940, 220, 1060);
+    cairo_close_path(cr);
+    softFill(cr, red);
+    pathEllipse(cr, 540, 1090, 300, 120);
+    fill(cr, hex("#D9584A", 0.18));
+    for (double x = 370; x <= 710; x += 68) {
+        line(cr, x, 880, x, 810);
+    }
+    line(cr, 250, 950, 360, 810);
+    line(cr, 830, 950, 720, 810);
+    line(cr, 360, 810, 720, 810);
+    stroke(cr, red.darker(0.15), 9);
+    slab(cr, 350, 730, 880, 20, red.lighter(0.1));
+    // A weeping willow on the right, its fronds hanging over the water.
+    cairo_move_to(cr, 940, 1300);
+    cairo_curve_to(cr, 960, 1000, 930, 700, 990, 420);
+    cairo_line_to(cr, 1050, 420);
+    cairo_curve_to(cr, 1010, 700, 1030, 1000, 1030, 1300);
+    cairo_close_path(cr);
+    softFill(cr, hex("#9C7458"));
+    cairo_move_to(cr, 980, 720);
+    cairo_curve_to(cr, 930, 716, 880, 712, 800, 724);
+    cairo_line_to(cr, 800, 744);
+    cairo_curve_to(cr, 880, 738, 930, 742, 990, 752);
+    cairo_close_path(cr);
+    softFill(cr, hex("#9C7458"));
+    pathEllipse(cr, 1000, 360, 260, 140);
+    fill(cr, hex("#8FC77A"));
+    for (double x = 760; x < R; x += 26) {
+        const double len = 260 + 200 * std::sin(x / 37) * std::sin(x / 37);
+        cairo_move_to(cr, x, 330);
+        cairo_curve_to(cr, x - 10, 330 + len * 0.5, x + 6, 330 + len * 0.8, x - 4, 330 + len);
+    }
+    stroke(cr, hex("#7FB86A"), 12);
+    // The boulder in the shallows on the left.
+    cairo_move_to(cr, 40, 1290);
+    cairo_curve_to(cr, 30, 1200, 60, 1160, 160, 1160);
+    cairo_curve_to(cr, 260, 1160, 300, 1200, 290, 1290);
+    cairo_close_path(cr);
+    softFill(cr, hex("#B3B0A4"));
+    cairo_rectangle(cr, 70, 1162, 190, 6);
+    fill(cr, {1, 1, 1, 0.25});
+    // The near bank, grass and reeds.
+    cairo_move_to(cr, L, 1300);
+    for (double x = L; x <= R; x += 60) {
+        cairo_line_to(cr, x, 1290 + 14 * std::sin(x / 70));
+    }
+    cairo_line_to(cr, R, H);
+    cairo_line_to(cr, L, H);
+    cairo_close_path(cr);
+    fillVertical(cr, 1280, H, hex("#B4D890"), hex("#9CC87C"));
+    cairo_new_path(cr);
+    auto tuft = [&](double x, double y) {
+        for (int k = -2; k <= 2; ++k) {
+            line(cr, x, y, x + k * 8, y - 30 - std::abs(k) * 4);
+        }
+        stroke(cr, hex("#7FB86A"), 5);
+    };
+    for (int i = 0; i < 26; ++i) {
+        tuft(rng.range(20, W - 20), rng.range(1340, H - 20));
+    }
+    for (int i = 0; i < 8; ++i) {
+        const double x = wing.range(L + 10, -10);
+        tuft(i % 2 == 0 ? x : W - x, wing.range(1340, H - 20));
+    }
+}
+
 }  // namespace content::assetgen
