@@ -906,6 +906,22 @@ constexpr PropDrawer kDrawers[] = {
     lotusFlower,
     frogStatue,
     stoneLantern,
+    costumeTrunk,
+    stageSpotlight,
+    propThrone,
+    foldingScreen,
+    cardboardTree,
+    luggageCart,
+    pottedPalm,
+    umbrellaStand,
+    popcornCart,
+    balloonBunch,
+    teddyPrize,
+    ringToss,
+    tyreStack,
+    toolChest,
+    oilDrum,
+    jerrycan,
 };
 static_assert(std::size(kDrawers) == kPropCount, "one drawing per prop");
 

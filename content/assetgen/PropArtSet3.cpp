@@ -1157,3 +1157,425 @@ void stoneLantern(const Pen& p) {
 }
 
 }  // namespace content::assetgen
+
+namespace content::assetgen {
+
+void costumeTrunk(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // The lid thrown back, costumes spilling over the front.
+    cairo_move_to(cr, 10, 40);
+    cairo_line_to(cr, 24, 4);
+    cairo_line_to(cr, 96, 4);
+    cairo_line_to(cr, 90, 40);
+    cairo_close_path(cr);
+    p.paint(hex("#6E4A7A"), 56, 20, 44);
+    rrect(cr, 4, 38, 92, p.h - 42, 6);
+    p.paint(hex("#7E5A8E"), 50, p.h * 0.6, 50);
+    for (double x : {4.0, 90.0}) {
+        rrect(cr, x, 38, 6, p.h - 42, 2);
+        p.flat(hex("#D9B45A"));
+    }
+    rrect(cr, 44, 50, 12, 12, 3);
+    p.flat(hex("#D9B45A"));
+    // A feathered hat, a red cloak over the rim, a string of pearls.
+    cairo_move_to(cr, 14, 40);
+    cairo_curve_to(cr, 24, 30, 50, 30, 60, 40);
+    cairo_curve_to(cr, 62, 60, 50, 80, 56, p.h - 10);
+    cairo_curve_to(cr, 40, p.h - 14, 30, p.h - 6, 24, p.h - 14);
+    cairo_curve_to(cr, 22, 70, 12, 56, 14, 40);
+    p.paint(hex("#D9463F"), 36, 54, 30);
+    pathEllipse(cr, 74, 34, 18, 6);
+    p.flat(hex("#3F4656"));
+    cairo_move_to(cr, 80, 32);
+    cairo_curve_to(cr, 90, 10, 98, 14, 100, 4);
+    inkedLine(p, hex("#F2C14E"), p.lw * 1.6);
+    for (int k = 0; k < 7; ++k) {
+        pathEllipse(cr, 62 + k * 4.5, 44 + std::sin(k * 0.9) * 3 + k * 2, 2.4, 2.4);
+    }
+    fill(cr, hex("#FBF6EC"));
+}
+
+void stageSpotlight(const Pen& p) {
+    cairo_t* cr = p.cr;
+    for (double x : {14.0, 86.0}) {
+        cairo_move_to(cr, 50, p.h * 0.5);
+        cairo_line_to(cr, x, p.h - 4);
+        inkedLine(p, hex("#3F4656"), p.lw * 1.2);
+    }
+    rrect(cr, 46, 50, 8, p.h * 0.5 - 50, 2);
+    p.flat(hex("#3F4656"));
+    // The lamp's drum, tilted up, with a warm lens.
+    cairo_save(cr);
+    cairo_translate(cr, 50, 40);
+    cairo_rotate(cr, -0.35);
+    rrect(cr, -34, -22, 60, 44, 8);
+    p.paint(hex("#2F3542"), -10, -6, 34);
+    pathEllipse(cr, 30, 0, 10, 26);
+    p.paint(hex("#FFE39A"), 30, -4, 14);
+    cairo_restore(cr);
+    cairo_move_to(cr, 34, 64);
+    cairo_curve_to(cr, 40, 40, 60, 40, 66, 64);
+    p.line(p.lw * 1.4);
+}
+
+void propThrone(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color gold = hex("#E9C25A");
+    // A tall gilt back with a crown on top, a red seat.
+    cairo_move_to(cr, 14, p.h - 60);
+    cairo_line_to(cr, 14, 40);
+    cairo_curve_to(cr, 14, 10, 86, 10, 86, 40);
+    cairo_line_to(cr, 86, p.h - 60);
+    cairo_close_path(cr);
+    p.paint(gold, 50, 50, 50);
+    rrect(cr, 26, 40, 48, p.h - 110, 16);
+    p.paint(hex("#C9364A"), 50, 70, 30);
+    pathStar(cr, 50, 20, 12, 6, 5, -kPi / 2);
+    p.flat(gold.lighter(0.2));
+    rrect(cr, 4, p.h - 66, 92, 22, 8);
+    p.paint(hex("#C9364A"), 50, p.h - 56, 46);
+    for (double x : {4.0, 82.0}) {
+        rrect(cr, x, p.h - 90, 14, 36, 6);
+        p.flat(gold);
+        rrect(cr, x + 2, p.h - 46, 10, 42, 3);
+        p.flat(gold.darker(0.1));
+    }
+    for (double y : {60.0, 90.0}) {
+        pathEllipse(cr, 50, y, 5, 5);
+        fill(cr, gold.lighter(0.3));
+    }
+}
+
+void foldingScreen(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // Three panels, zigzagged, painted with climbing flowers.
+    const double xs[] = {4, 36, 66, 96};
+    const double tops[] = {14, 6, 14, 6};
+    for (int k = 0; k < 3; ++k) {
+        cairo_move_to(cr, xs[k], tops[k]);
+        cairo_line_to(cr, xs[k + 1], tops[k + 1]);
+        cairo_line_to(cr, xs[k + 1], p.h - 10 + (k % 2 == 0 ? -6 : 0));
+        cairo_line_to(cr, xs[k], p.h - 10 + (k % 2 == 0 ? 0 : -6));
+        cairo_close_path(cr);
+        p.paint(k == 1 ? hex("#F6E2C8") : hex("#EFD6B8"), (xs[k] + xs[k + 1]) / 2, p.h / 2, 30);
+        const double cx = (xs[k] + xs[k + 1]) / 2;
+        cairo_move_to(cr, cx, p.h - 20);
+        cairo_curve_to(cr, cx - 10, p.h * 0.6, cx + 10, p.h * 0.4, cx, 30);
+        stroke(cr, hex("#7FA86A"), p.lw);
+        for (int f = 0; f < 3; ++f) {
+            pathEllipse(cr, cx + (f % 2 == 0 ? -6 : 6), 40 + f * 26, 5, 5);
+        }
+        fill(cr, hex("#E88A9E"));
+    }
+    for (double x : xs) {
+        cairo_move_to(cr, x, 8);
+        cairo_line_to(cr, x, p.h - 4);
+    }
+    stroke(cr, hex("#8E5E3E"), p.lw * 1.4);
+}
+
+void cardboardTree(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // A painted flat of a tree, its wooden brace showing at the side.
+    cairo_move_to(cr, 70, 60);
+    cairo_line_to(cr, 96, p.h - 4);
+    cairo_line_to(cr, 70, p.h - 4);
+    p.line(p.lw * 1.6);
+    rrect(cr, 38, p.h * 0.5, 24, p.h * 0.5 - 8, 4);
+    p.flat(hex("#A9835F"));
+    pathEllipse(cr, 30, p.h * 0.34, 28, 26);
+    pathEllipse(cr, 70, p.h * 0.32, 28, 28);
+    pathEllipse(cr, 50, p.h * 0.2, 30, 28);
+    pathEllipse(cr, 50, p.h * 0.42, 36, 22);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    strokePreserve(cr, p.ink, p.lw * 2);
+    fillPreserve(cr, hex("#8FC77A"));
+    shadePath(cr, 50, p.h * 0.3, 50, 0.8);
+    cairo_new_path(cr);
+    rrect(cr, 20, p.h - 12, 60, 10, 3);
+    p.flat(hex("#8E6B4C"));
+}
+
+void luggageCart(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color brass = hex("#D9B45A");
+    // A brass luggage cart under its arch, cases piled on it.
+    cairo_move_to(cr, 8, p.h - 20);
+    cairo_line_to(cr, 8, 30);
+    cairo_curve_to(cr, 8, 4, 92, 4, 92, 30);
+    cairo_line_to(cr, 92, p.h - 20);
+    inkedLine(p, brass, p.lw * 1.6);
+    static constexpr const char* kCases[] = {"#B86A4E", "#6F8FB0", "#7FB8A6", "#E5A25A"};
+    // Each case: left, top, width, height; piled from the cart's deck up.
+    const double cases[][4] = {{12, p.h - 66, 76, 40},
+                               {18, p.h - 96, 44, 30},
+                               {62, p.h - 90, 26, 24},
+                               {26, p.h - 116, 34, 20}};
+    for (int k = 0; k < 4; ++k) {
+        const auto& c = cases[k];
+        rrect(cr, c[0], c[1], c[2], c[3], 4);
+        p.paint(hex(kCases[k]), c[0] + c[2] / 2, c[1] + c[3] / 2, c[2] * 0.6);
+        rrect(cr, c[0] + 4, c[1] + c[3] * 0.35, c[2] * 0.25, c[3] * 0.3, 1);
+        fill(cr, hex("#FBF6EC", 0.8));
+    }
+    rrect(cr, 4, p.h - 26, 92, 10, 3);
+    p.paint(brass, 50, p.h - 21, 46);
+    for (double x : {16.0, 84.0}) {
+        pathEllipse(cr, x, p.h - 10, 7, 7);
+        p.flat(hex("#3F4656"));
+    }
+}
+
+void pottedPalm(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color frond = hex("#6FAF6A");
+    for (int k = 0; k < 7; ++k) {
+        const double a = -kPi / 2 + (k - 3) * 0.42;
+        const double len = 58 - std::abs(k - 3) * 4;
+        const Point base{50, p.h * 0.58};
+        const Point tip{50 + std::cos(a) * len,
+                        base.y + std::sin(a) * len * 1.2 + std::abs(k - 3) * 10};
+        cairo_move_to(cr, base.x, base.y);
+        cairo_curve_to(cr, (base.x + tip.x) / 2 - 6, tip.y - 14, tip.x, tip.y - 6, tip.x, tip.y);
+        cairo_curve_to(cr, tip.x + 4, tip.y + 10, (base.x + tip.x) / 2 + 6, tip.y + 10, base.x,
+                       base.y + 4);
+        p.paint(k % 2 == 0 ? frond : frond.lighter(0.12), (base.x + tip.x) / 2, tip.y, 24);
+    }
+    cairo_move_to(cr, 22, p.h * 0.6);
+    cairo_line_to(cr, 78, p.h * 0.6);
+    cairo_line_to(cr, 70, p.h - 4);
+    cairo_line_to(cr, 30, p.h - 4);
+    cairo_close_path(cr);
+    p.paint(hex("#F4F1EA"), 46, p.h * 0.75, 34);
+    cairo_move_to(cr, 24, p.h * 0.68);
+    cairo_line_to(cr, 76, p.h * 0.68);
+    stroke(cr, hex("#D9B45A"), p.lw * 1.6);
+}
+
+void umbrellaStand(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // Umbrellas with crooked handles standing in a brass tub.
+    static constexpr const char* kCloths[] = {"#3F4656", "#C9364A", "#5F86C2"};
+    for (int k = 0; k < 3; ++k) {
+        const double x = 30 + k * 20;
+        cairo_move_to(cr, x, 20 + k * 6);
+        cairo_line_to(cr, x, p.h * 0.45);
+        inkedLine(p, hex("#8E6B4C"), p.lw * 0.8);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x - 7, 20 + k * 6, 7, 0, kPi);
+        inkedLine(p, hex("#8E6B4C"), p.lw * 0.8);
+        cairo_move_to(cr, x, p.h * 0.3);
+        cairo_line_to(cr, x + 12, p.h * 0.62);
+        cairo_line_to(cr, x - 12, p.h * 0.62);
+        cairo_close_path(cr);
+        p.paint(hex(kCloths[k]), x, p.h * 0.5, 14);
+    }
+    rrect(cr, 14, p.h * 0.55, 72, p.h * 0.45 - 4, 10);
+    p.paint(hex("#D9B45A"), 44, p.h * 0.75, 40);
+    for (double y : {p.h * 0.62, p.h - 16}) {
+        cairo_move_to(cr, 16, y);
+        cairo_line_to(cr, 84, y);
+    }
+    stroke(cr, hex("#A9843E"), p.lw * 1.2);
+}
+
+void popcornCart(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // A glass box heaped with popcorn under a striped roof, on red wheels.
+    cairo_move_to(cr, 4, 30);
+    cairo_line_to(cr, 50, 4);
+    cairo_line_to(cr, 96, 30);
+    cairo_close_path(cr);
+    p.paint(hex("#F4F1EA"), 50, 20, 40);
+    for (double x : {27.0, 73.0}) {
+        cairo_move_to(cr, 50, 4);
+        cairo_line_to(cr, x, 30);
+        cairo_line_to(cr, x + (x < 50 ? 12 : -12), 30);
+        cairo_close_path(cr);
+    }
+    fill(cr, hex("#D9463F"));
+    rrect(cr, 10, 30, 80, 60, 4);
+    p.paint(hex("#FFF6D8"), 50, 60, 40);
+    for (int k = 0; k < 22; ++k) {
+        pathEllipse(cr, 18 + (k * 37 % 64), 60 + (k * 13 % 26), 6, 5);
+    }
+    p.flat(hex("#FFF1B8"));
+    rrect(cr, 10, 30, 80, 60, 4);
+    stroke(cr, hex("#D9463F"), p.lw * 1.6);
+    rrect(cr, 6, 90, 88, p.h - 120, 4);
+    p.paint(hex("#D9463F"), 50, 110, 44);
+    rrect(cr, 24, 100, 52, 20, 4);
+    p.flat(hex("#F2C14E"));
+    for (double x : {22.0, 78.0}) {
+        pathEllipse(cr, x, p.h - 16, 13, 13);
+        p.paint(hex("#F2C14E"), x, p.h - 16, 13);
+    }
+}
+
+void balloonBunch(const Pen& p) {
+    cairo_t* cr = p.cr;
+    static constexpr const char* kBalloons[] = {"#E5584F", "#F2C14E", "#5FA8D9",
+                                                "#7FC47A", "#E88AC0", "#B99BE0"};
+    const double at[][2] = {{30, 34}, {64, 28}, {48, 62}, {20, 78}, {78, 66}, {46, 100}};
+    for (int k = 0; k < 6; ++k) {
+        cairo_move_to(cr, at[k][0], at[k][1] + 24);
+        cairo_curve_to(cr, at[k][0], p.h * 0.6, 50, p.h * 0.7, 50, p.h - 24);
+    }
+    p.line(p.lw * 0.6);
+    for (int k = 0; k < 6; ++k) {
+        pathEllipse(cr, at[k][0], at[k][1], 20, 24);
+        p.paint(hex(kBalloons[k]), at[k][0] - 4, at[k][1] - 6, 22);
+        pathEllipse(cr, at[k][0] - 7, at[k][1] - 9, 4, 6, 0.4);
+        fill(cr, {1, 1, 1, 0.6});
+    }
+    // Tied to a little sandbag.
+    rrect(cr, 34, p.h - 26, 32, 22, 8);
+    p.paint(hex("#C2AE88"), 48, p.h - 16, 18);
+}
+
+void teddyPrize(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color fur = hex("#C98F5F");
+    for (double x : {26.0, 74.0}) {
+        pathEllipse(cr, x, 16, 11, 11);
+        p.paint(fur, x, 16, 11);
+    }
+    pathEllipse(cr, 50, p.h - 34, 32, 30);
+    p.paint(fur, 46, p.h - 40, 32);
+    pathEllipse(cr, 50, p.h - 30, 18, 16);
+    p.flat(hex("#F0D2A8"));
+    pathEllipse(cr, 50, 36, 28, 26);
+    p.paint(fur, 46, 32, 28);
+    pathEllipse(cr, 50, 44, 12, 9);
+    p.flat(hex("#F0D2A8"));
+    for (double x : {40.0, 60.0}) {
+        pathEllipse(cr, x, 32, 3, 3);
+        fill(cr, p.ink);
+    }
+    pathEllipse(cr, 50, 41, 4, 3);
+    fill(cr, p.ink);
+    for (double x : {22.0, 78.0}) {
+        pathEllipse(cr, x, p.h - 14, 12, 10);
+        p.paint(fur, x, p.h - 14, 12);
+    }
+    // A ribbon bow and a prize rosette.
+    pathEllipse(cr, 40, 62, 9, 5, -0.4);
+    pathEllipse(cr, 60, 62, 9, 5, 0.4);
+    p.flat(hex("#5FA8D9"));
+    pathStar(cr, 66, p.h - 40, 9, 6, 10);
+    p.flat(hex("#F2C14E"));
+}
+
+void ringToss(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // Bottles on a stepped stand, rings hung on a peg.
+    rrect(cr, 4, p.h - 30, 92, 26, 4);
+    p.paint(hex("#5FA8D9"), 50, p.h - 17, 46);
+    rrect(cr, 18, p.h - 50, 64, 22, 4);
+    p.paint(hex("#F2C14E"), 50, p.h - 39, 34);
+    static constexpr const char* kGlass[] = {"#7FC47A", "#9FD3EA", "#E88AC0"};
+    auto bottle = [&](double x, double foot, int k) {
+        rrect(cr, x - 6, foot - 30, 12, 30, 4);
+        rrect(cr, x - 2.5, foot - 42, 5, 14, 2);
+        p.flat(hex(kGlass[k % 3]).withAlpha(0.9));
+    };
+    for (int k = 0; k < 5; ++k) {
+        bottle(14 + k * 18, p.h - 30, k);
+    }
+    for (int k = 0; k < 3; ++k) {
+        bottle(32 + k * 18, p.h - 50, k + 1);
+    }
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 80, 16, 10, 0, 2 * kPi);
+    inkedLine(p, hex("#E5584F"), p.lw * 1.2);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 86, 20, 10, 0, 2 * kPi);
+    inkedLine(p, hex("#FBF6EC"), p.lw * 1.2);
+}
+
+void tyreStack(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // Three tyres lying stacked, a fourth leant against them.
+    for (int k = 0; k < 3; ++k) {
+        const double y = p.h - 16 - k * 28;
+        rrect(cr, 6, y - 16, 76, 32, 14);
+        p.paint(hex("#3F4352"), 40, y, 40);
+        for (double x = 14; x < 80; x += 9) {
+            cairo_move_to(cr, x, y - 12);
+            cairo_line_to(cr, x + 3, y + 12);
+        }
+        stroke(cr, hex("#565B6C"), p.lw * 0.8);
+    }
+    pathEllipse(cr, 44, p.h - 82, 24, 6);
+    p.flat(hex("#2A2D38"));
+    pathEllipse(cr, 78, p.h - 34, 20, 30);
+    p.paint(hex("#3F4352"), 76, p.h - 38, 24);
+    pathEllipse(cr, 78, p.h - 34, 9, 14);
+    p.flat(hex("#C9CDD6"));
+}
+
+void toolChest(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // A red roller cabinet, its drawers and a handle.
+    rrect(cr, 8, 16, 84, p.h - 34, 6);
+    p.paint(hex("#D9463F"), 46, p.h * 0.45, 50);
+    const int drawers = 5;
+    const double dh = (p.h - 50) / drawers;
+    for (int k = 0; k < drawers; ++k) {
+        rrect(cr, 14, 24 + k * dh, 72, dh - 6, 3);
+        p.flat(hex("#E0605A"));
+        rrect(cr, 38, 24 + k * dh + dh / 2 - 5, 24, 4, 2);
+        fill(cr, hex("#C9CDD6"));
+    }
+    rrect(cr, 4, 8, 92, 10, 3);
+    p.flat(hex("#3F4656"));
+    // A spanner left on top.
+    cairo_move_to(cr, 20, 6);
+    cairo_line_to(cr, 60, 2);
+    inkedLine(p, hex("#C9CDD6"), p.lw * 1.2);
+    for (double x : {18.0, 82.0}) {
+        pathEllipse(cr, x, p.h - 10, 7, 7);
+        p.flat(hex("#3F4656"));
+    }
+}
+
+void oilDrum(const Pen& p) {
+    cairo_t* cr = p.cr;
+    rrect(cr, 8, 10, 84, p.h - 14, 6);
+    p.paint(hex("#3F7A9E"), 46, p.h / 2, 50);
+    for (double y : {p.h * 0.33, p.h * 0.66}) {
+        cairo_move_to(cr, 8, y);
+        cairo_line_to(cr, 92, y);
+    }
+    stroke(cr, p.ink, p.lw * 1.6);
+    pathEllipse(cr, 50, 10, 42, 6);
+    p.flat(hex("#4F8AAE"));
+    pathEllipse(cr, 70, 9, 6, 3);
+    p.flat(hex("#2F3542"));
+    // A painted drop, and a rag hung over the rim.
+    pathEllipse(cr, 40, p.h * 0.5, 10, 14);
+    p.flat(hex("#F2C14E"));
+    cairo_move_to(cr, 16, 8);
+    cairo_curve_to(cr, 10, 24, 16, 40, 10, 52);
+    cairo_line_to(cr, 26, 50);
+    cairo_curve_to(cr, 28, 36, 24, 22, 30, 8);
+    cairo_close_path(cr);
+    p.flat(hex("#E5584F"));
+}
+
+void jerrycan(const Pen& p) {
+    cairo_t* cr = p.cr;
+    rrect(cr, 10, 20, 80, p.h - 24, 8);
+    p.paint(hex("#5E8A4A"), 46, p.h / 2, 46);
+    cairo_move_to(cr, 22, 40);
+    cairo_line_to(cr, 78, p.h - 20);
+    cairo_move_to(cr, 78, 40);
+    cairo_line_to(cr, 22, p.h - 20);
+    stroke(cr, hex("#4A7038"), p.lw * 2);
+    rrect(cr, 24, 6, 36, 16, 5);
+    p.line(p.lw * 2.4);
+    rrect(cr, 66, 6, 16, 16, 3);
+    p.flat(hex("#C9CDD6"));
+}
+
+}  // namespace content::assetgen

@@ -60,5 +60,25 @@ void pondReeds(const Pen& p);
 void lotusFlower(const Pen& p);
 void frogStatue(const Pen& p);
 void stoneLantern(const Pen& p);
+// The theatre stage.
+void costumeTrunk(const Pen& p);
+void stageSpotlight(const Pen& p);
+void propThrone(const Pen& p);
+void foldingScreen(const Pen& p);
+void cardboardTree(const Pen& p);
+// The hotel lobby.
+void luggageCart(const Pen& p);
+void pottedPalm(const Pen& p);
+void umbrellaStand(const Pen& p);
+// The night carnival.
+void popcornCart(const Pen& p);
+void balloonBunch(const Pen& p);
+void teddyPrize(const Pen& p);
+void ringToss(const Pen& p);
+// The garage workshop.
+void tyreStack(const Pen& p);
+void toolChest(const Pen& p);
+void oilDrum(const Pen& p);
+void jerrycan(const Pen& p);
 
 }  // namespace content::assetgen

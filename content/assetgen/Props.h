@@ -101,6 +101,22 @@ inline constexpr PropInfo kProps[] = {
     {.name = "lotus_flower", .width = 256, .height = 224},
     {.name = "frog_statue", .width = 224, .height = 224},
     {.name = "stone_lantern", .width = 192, .height = 384},
+    {.name = "costume_trunk", .width = 320, .height = 288},
+    {.name = "stage_spotlight", .width = 224, .height = 352},
+    {.name = "prop_throne", .width = 256, .height = 416},
+    {.name = "folding_screen", .width = 384, .height = 384},
+    {.name = "cardboard_tree", .width = 288, .height = 480},
+    {.name = "luggage_cart", .width = 320, .height = 384},
+    {.name = "potted_palm", .width = 288, .height = 448},
+    {.name = "umbrella_stand", .width = 192, .height = 320},
+    {.name = "popcorn_cart", .width = 256, .height = 416},
+    {.name = "balloon_bunch", .width = 224, .height = 480},
+    {.name = "teddy_prize", .width = 224, .height = 256},
+    {.name = "ring_toss", .width = 288, .height = 320},
+    {.name = "tyre_stack", .width = 256, .height = 320},
+    {.name = "tool_chest", .width = 256, .height = 352},
+    {.name = "oil_drum", .width = 224, .height = 320},
+    {.name = "jerrycan", .width = 192, .height = 256},
 };
 
 inline constexpr size_t kPropCount = std::size(kProps);

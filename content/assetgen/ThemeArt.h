@@ -39,5 +39,9 @@ void paintObservatory(cairo_t* cr, Rng& rng, Rng& wing);
 void paintTrainCarriage(cairo_t* cr, Rng& rng, Rng& wing);
 void paintPotteryWorkshop(cairo_t* cr, Rng& rng, Rng& wing);
 void paintLilyPond(cairo_t* cr, Rng& rng, Rng& wing);
+void paintTheatreStage(cairo_t* cr, Rng& rng, Rng& wing);
+void paintHotelLobby(cairo_t* cr, Rng& rng, Rng& wing);
+void paintNightCarnival(cairo_t* cr, Rng& rng, Rng& wing);
+void paintGarageWorkshop(cairo_t* cr, Rng& rng, Rng& wing);
 
 }  // namespace content::assetgen

@@ -1152,4 +1152,431 @@ void paintLilyPond(cairo_t* cr, Rng& rng, Rng& wing) {
     }
 }
 
+void paintTheatreStage(cairo_t* cr, Rng& rng, Rng& wing) {
+    // The back cloth: a painted night with a moon and a castle on its hill.
+    band(cr, 0, 1390, hex("#5A6FA8"), hex("#9FB0D8"));
+    pathEllipse(cr, 700, 420, 90, 90);
+    fill(cr, hex("#FFF3C4"));
+    for (int i = 0; i < 30; ++i) {
+        pathStar(cr, rng.range(240, 840), rng.range(300, 800), rng.range(4, 8), 2, 5);
+        fill(cr, hex("#FFF6D0", 0.8));
+    }
+    cairo_move_to(cr, L, 1200);
+    cairo_curve_to(cr, 200, 980, 500, 1000, 640, 1060);
+    cairo_curve_to(cr, 800, 1000, 960, 1040, R, 1120);
+    cairo_line_to(cr, R, 1390);
+    cairo_line_to(cr, L, 1390);
+    cairo_close_path(cr);
+    softFill(cr, hex("#7FA88E"));
+    cairo_rectangle(cr, 300, 820, 180, 240);
+    cairo_rectangle(cr, 280, 780, 60, 60);
+    cairo_rectangle(cr, 440, 780, 60, 60);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    softFill(cr, hex("#B8B4C8"));
+    pathRoundedRect(cr, 360, 960, 60, 100, 28);
+    fill(cr, hex("#5A5A78"));
+    // The rostrum at the back of the stage.
+    slab(cr, 370, 710, 1180, 30, hex("#C8995F"));
+    cairo_rectangle(cr, 380, 1206, 320, 184);
+    softFill(cr, hex("#A9785A"));
+    for (double x = 400; x < 690; x += 60) {
+        line(cr, x, 1216, x, 1380);
+    }
+    stroke(cr, hex("#94664A"), 4);
+    // The stage boards.
+    band(cr, 1390, H, hex("#B8875A"), hex("#C99A6A"));
+    for (double x = -480; x < R + 480; x += 90) {
+        line(cr, 540 + (x - 540) * 0.55, 1390, x, H);
+    }
+    stroke(cr, hex("#A47653"), 3);
+    // Curtains gathered to each side, a pelmet of swags along the top.
+    const Color velvet = hex("#C9364A");
+    for (double s : {-1.0, 1.0}) {
+        const double edge = s < 0 ? L : R;
+        const double inner = 540 + s * 330;
+        cairo_move_to(cr, edge, 0);
+        cairo_line_to(cr, inner, 0);
+        cairo_curve_to(cr, inner + s * 10, 500, inner + s * 120, 900, inner + s * 140, 1000);
+        cairo_curve_to(cr, inner + s * 150, 1200, inner + s * 110, 1500, inner + s * 130, H);
+        cairo_line_to(cr, edge, H);
+        cairo_close_path(cr);
+        fillPreserve(cr, velvet);
+        shadePath(cr, inner + s * 100, 700, 500, 0.7);
+        stroke(cr, velvet.darker(0.25), 5);
+        for (int k = 1; k < 5; ++k) {
+            const double x = inner + s * k * 60;
+            cairo_move_to(cr, x, 0);
+            cairo_curve_to(cr, x + s * 40, 600, x + s * 60, 1100, x + s * 40, H);
+        }
+        stroke(cr, velvet.darker(0.18), 6);
+        pathRoundedRect(cr, inner + s * 110 - 40, 990, 80, 24, 12);
+        softFill(cr, hex("#E9C25A"), 3);
+    }
+    for (int k = -4; k <= 4; ++k) {
+        const double x = 540 + k * 150;
+        cairo_move_to(cr, x - 75, 0);
+        cairo_line_to(cr, x + 75, 0);
+        cairo_line_to(cr, x + 75, 120);
+        cairo_curve_to(cr, x + 40, 220, x - 40, 220, x - 75, 120);
+        cairo_close_path(cr);
+        softFill(cr, velvet.darker(0.08), 4);
+    }
+    cairo_rectangle(cr, L, 0, R - L, 30);
+    softFill(cr, hex("#E9C25A"), 3);
+    // The boxes either side, gilt-railed, on the curtains' outer edges.
+    for (auto [x0, x1] : {std::pair{L, 230.0}, {850.0, R}}) {
+        cairo_rectangle(cr, x0, 700, x1 - x0, 160);
+        softFill(cr, hex("#8E2E3E"));
+        for (double x = x0 + 20; x < x1 - 10; x += 40) {
+            pathEllipse(cr, x, 780, 12, 40);
+        }
+        fill(cr, hex("#E9C25A"));
+        slab(cr, x0, x1, 700, 26, hex("#E9C25A"));
+    }
+    // Spotlight pools on the boards, footlights along the edge.
+    for (double x : {300.0, 760.0}) {
+        pathEllipse(cr, x, 1600, 220, 80);
+        fill(cr, hex("#FFF1C8", 0.25));
+    }
+    for (double x = 60; x < W; x += 120) {
+        pathEllipse(cr, x, 1905, 30, 18);
+        softFill(cr, hex("#FFE39A"), 3);
+    }
+    (void)wing;
+}
+
+void paintHotelLobby(cairo_t* cr, Rng& rng, Rng& wing) {
+    // Cream walls between gilt pilasters, a chandelier overhead.
+    band(cr, 0, 1400, hex("#F4E6CC"), hex("#EAD6B6"));
+    for (double x = -120; x < R; x += 300) {
+        cairo_rectangle(cr, x, 0, 60, 1400);
+        softFill(cr, hex("#E6CFA6"), 3);
+        cairo_rectangle(cr, x - 10, 0, 80, 40);
+        softFill(cr, hex("#D9B45A"), 3);
+    }
+    // A tall arched window at the head of the stairs.
+    window(cr, 330, 260, 260, 500, hex("#D9B45A"), hex("#A8D0EE"), hex("#EEF4F6"), true);
+    // The mezzanine gallery along the top right.
+    for (double x = 720; x < R; x += 40) {
+        pathEllipse(cr, x, 650, 11, 40);
+    }
+    fill(cr, hex("#FBF6EC"));
+    cairo_rectangle(cr, 700, 690, R - 700, 70);
+    softFill(cr, hex("#C99A6A"));
+    slab(cr, 690, R + 10, 600, 24, hex("#8E5E3E"));
+    // The grand staircase: rising from the floor at the left to its landing.
+    const Color stair = hex("#E6DCCB");
+    const Color runner = hex("#B8364A");
+    const int steps = 9;
+    for (int k = 0; k < steps; ++k) {
+        const double t = static_cast<double>(k) / steps;
+        const double y = 1400 - (k + 1) * (1400 - 860) / steps;
+        const double x0 = 20 + t * 280;
+        cairo_rectangle(cr, x0, y, 640 - x0, (1400 - 860) / steps + 2);
+        softFill(cr, stair, 3);
+        cairo_rectangle(cr, x0 + 120, y, 200, (1400 - 860) / steps + 2);
+        fill(cr, runner);
+    }
+    slab(cr, 300, 650, 860, 24, stair.lighter(0.2));
+    // Its banister.
+    line(cr, 20, 1300, 300, 780);
+    line(cr, 300, 780, 650, 780);
+    stroke(cr, hex("#8E5E3E"), 14);
+    for (int k = 0; k < 8; ++k) {
+        const double x = 40 + k * 36;
+        line(cr, x, 1300 - (x - 20) * 1.857 + 20, x, 1400 - (x - 20) * 1.93);
+    }
+    stroke(cr, hex("#FBF6EC"), 7);
+    // The reception desk on the right, the key board behind it.
+    cairo_rectangle(cr, 740, 820, 280, 200);
+    softFill(cr, hex("#8E5E3E"));
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 5; ++c) {
+            pathEllipse(cr, 770 + c * 54, 860 + r * 60, 10, 10);
+            fill(cr, hex("#D9B45A"));
+            line(cr, 770 + c * 54, 870 + r * 60, 770 + c * 54, 892 + r * 60);
+        }
+    }
+    stroke(cr, hex("#D9B45A"), 4);
+    cairo_rectangle(cr, 640, 1170, 400, 230);
+    softFill(cr, hex("#9C6A4A"));
+    for (double x = 660; x < 1020; x += 120) {
+        pathRoundedRect(cr, x, 1190, 100, 190, 8);
+    }
+    stroke(cr, hex("#D9B45A"), 4);
+    slab(cr, 630, 1050, 1150, 30, hex("#5E3E2E"));
+    // The chandelier, lit.
+    line(cr, 540, 0, 540, 160);
+    stroke(cr, hex("#D9B45A"), 6);
+    glow(cr, 540, 220, 280, hex("#FFF1B8"), 0.45);
+    pathEllipse(cr, 540, 220, 150, 40);
+    stroke(cr, hex("#D9B45A"), 8);
+    for (int k = -3; k <= 3; ++k) {
+        pathEllipse(cr, 540 + k * 46, 214 + std::abs(k) * 4, 10, 16);
+        softFill(cr, hex("#FFF6D0"), 2);
+    }
+    // A marble floor of diamonds.
+    band(cr, 1400, H, hex("#EFE8DC"), hex("#E6DCCB"));
+    for (double y = 1400; y < H + 100; y += 100) {
+        for (double x = L + (static_cast<int>((y - 1400) / 100) % 2) * 100; x < R; x += 200) {
+            cairo_move_to(cr, x, y - 50);
+            cairo_line_to(cr, x + 50, y);
+            cairo_line_to(cr, x, y + 50);
+            cairo_line_to(cr, x - 50, y);
+            cairo_close_path(cr);
+        }
+    }
+    fill(cr, hex("#C9BBA6", 0.55));
+    pathRoundedRect(cr, 300, 1500, 480, 360, 30);
+    softFill(cr, hex("#B8364A"));
+    pathRoundedRect(cr, 330, 1530, 420, 300, 20);
+    stroke(cr, hex("#E9C25A"), 6);
+    (void)rng;
+    (void)wing;
+}
+
+void paintNightCarnival(cairo_t* cr, Rng& rng, Rng& wing) {
+    skyGradient(cr, 0, 1300, hex("#2A2F66"), hex("#6A5A9A"));
+    auto star = [&](double x, double y, Rng& r) {
+        pathStar(cr, x, y, r.range(3, 7), 1.6, 4);
+        fill(cr, hex("#FFF6D0", r.range(0.5, 0.9)));
+    };
+    for (int i = 0; i < 50; ++i) {
+        const double x = rng.range(0, W), y = rng.range(0, 700);
+        star(x, y, rng);
+    }
+    for (int i = 0; i < 16; ++i) {
+        const double x = wing.range(L, -5), y = wing.range(0, 700);
+        star(i % 2 == 0 ? x : W - x, y, wing);
+    }
+    // A firework bursting over the wheel.
+    for (int k = 0; k < 16; ++k) {
+        const double a = k * kPi / 8;
+        line(cr, 280 + 40 * std::cos(a), 300 + 40 * std::sin(a), 280 + 110 * std::cos(a),
+             300 + 110 * std::sin(a));
+    }
+    stroke(cr, hex("#F8A8C8", 0.8), 5);
+    // The big wheel on the right: rim, spokes, cars, bulbs along it.
+    const double wx = 780, wy = 600, wr = 360;
+    for (double s : {-1.0, 1.0}) {
+        line(cr, wx, wy, wx + s * 200, 1300);
+    }
+    stroke(cr, hex("#8C88B8"), 16);
+    for (int k = 0; k < 12; ++k) {
+        const double a = k * kPi / 6;
+        line(cr, wx, wy, wx + wr * std::cos(a), wy + wr * std::sin(a));
+    }
+    stroke(cr, hex("#B8B4D8"), 5);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, wx, wy, wr, 0, 2 * kPi);
+    stroke(cr, hex("#D8D4F0"), 12);
+    static constexpr const char* kCars[] = {"#E5584F", "#F2C14E", "#5FA8D9", "#7FC47A"};
+    for (int k = 0; k < 12; ++k) {
+        const double a = k * kPi / 6 + 0.26;
+        const double cx = wx + wr * std::cos(a), cy = wy + wr * std::sin(a);
+        line(cr, cx, cy, cx, cy + 30);
+        stroke(cr, hex("#B8B4D8"), 4);
+        pathRoundedRect(cr, cx - 30, cy + 26, 60, 46, 14);
+        softFill(cr, hex(kCars[k % 4]), 3);
+    }
+    for (int k = 0; k < 36; ++k) {
+        const double a = k * kPi / 18;
+        glow(cr, wx + wr * std::cos(a), wy + wr * std::sin(a), 18, hex("#FFE9A8"), 0.9);
+    }
+    pathEllipse(cr, wx, wy, 36, 36);
+    softFill(cr, hex("#E9C25A"));
+    // The carousel on the left: a striped crown, gilt poles, its round deck.
+    const double cx0 = 60, cx1 = 560;
+    for (int k = 0; k < 8; ++k) {
+        const double x0 = cx0 + k * (cx1 - cx0) / 8, x1 = x0 + (cx1 - cx0) / 8;
+        cairo_move_to(cr, 310, 600);
+        cairo_line_to(cr, x0, 820);
+        cairo_line_to(cr, x1, 820);
+        cairo_close_path(cr);
+        softFill(cr, k % 2 == 0 ? hex("#F4F1EA") : hex("#E5584F"), 3);
+    }
+    for (int k = 0; k < 8; ++k) {
+        const double x = cx0 + (k + 0.5) * (cx1 - cx0) / 8;
+        cairo_move_to(cr, x - 32, 820);
+        cairo_curve_to(cr, x - 20, 860, x + 20, 860, x + 32, 820);
+        cairo_close_path(cr);
+        softFill(cr, k % 2 == 0 ? hex("#E5584F") : hex("#F4F1EA"), 3);
+        glow(cr, x, 850, 16, hex("#FFE9A8"), 0.9);
+    }
+    pathEllipse(cr, 310, 596, 18, 18);
+    softFill(cr, hex("#E9C25A"), 3);
+    for (double x = 110; x < 540; x += 100) {
+        line(cr, x, 850, x, 1180);
+    }
+    stroke(cr, hex("#E9C25A"), 8);
+    static constexpr const char* kHorses[] = {"#FBF6EC", "#F3D3D9", "#DDEAF6"};
+    for (int k = 0; k < 4; ++k) {
+        const double x = 160 + k * 100, y = 1000 + (k % 2) * 50;
+        pathRoundedRect(cr, x - 40, y, 80, 40, 18);
+        pathRoundedRect(cr, x + 18, y - 40, 24, 54, 10);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        softFill(cr, hex(kHorses[k % 3]), 3);
+    }
+    slab(cr, 60, 560, 1180, 26, hex("#D9B45A"));
+    cairo_rectangle(cr, 70, 1206, 480, 94);
+    softFill(cr, hex("#8E5EA8"));
+    // The ring-toss booth on the right: a painted board on top, a striped awning, its counter.
+    cairo_rectangle(cr, 660, 800, 380, 300);
+    softFill(cr, hex("#3F3A6A"));
+    pathRoundedRect(cr, 670, 800, 340, 60, 10);
+    softFill(cr, hex("#F2C14E"));
+    slab(cr, 670, 1010, 800, 18, hex("#E9A23A"));
+    for (int k = 0; k < 6; ++k) {
+        const double x = 660 + k * 64;
+        cairo_move_to(cr, x, 860);
+        cairo_line_to(cr, x + 64, 860);
+        cairo_line_to(cr, x + 64, 920);
+        cairo_curve_to(cr, x + 44, 950, x + 20, 950, x, 920);
+        cairo_close_path(cr);
+        softFill(cr, k % 2 == 0 ? hex("#5FA8D9") : hex("#F4F1EA"), 3);
+    }
+    glow(cr, 850, 1000, 220, hex("#FFE9A8"), 0.5);
+    cairo_rectangle(cr, 650, 1100, 400, 200);
+    softFill(cr, hex("#E5584F"));
+    for (double x = 680; x < 1040; x += 60) {
+        pathStar(cr, x, 1200, 16, 7, 5);
+    }
+    fill(cr, hex("#F2C14E"));
+    slab(cr, 640, 1050, 1100, 24, hex("#F4F1EA"));
+    // Strings of bulbs overhead, the trodden ground lit by them.
+    for (auto [x0, x1] : {std::pair{L, 310.0}, {310.0, R}}) {
+        cairo_move_to(cr, x0, 480);
+        cairo_curve_to(cr, x0 + (x1 - x0) * 0.3, 600, x1 - (x1 - x0) * 0.3, 600, x1, 500);
+        stroke(cr, hex("#3A3560"), 3);
+        for (int k = 1; k < 10; ++k) {
+            const Point at = bezier({x0, 480}, {x0 + (x1 - x0) * 0.3, 600},
+                                    {x1 - (x1 - x0) * 0.3, 600}, {x1, 500}, k / 10.0);
+            glow(cr, at.x, at.y + 6, 16, hex(kCars[k % 4]), 1);
+        }
+    }
+    band(cr, 1300, H, hex("#5E5488"), hex("#746A9E"));
+    for (double x : {300.0, 850.0}) {
+        pathEllipse(cr, x, 1450, 380, 120);
+        fill(cr, hex("#FFE9A8", 0.14));
+    }
+    for (int i = 0; i < 18; ++i) {
+        pathEllipse(cr, rng.range(40, W - 40), rng.range(1360, H - 30), rng.range(6, 12), 3);
+        fill(cr, hex(rng.pick(kCars), 0.6));
+    }
+}
+
+void paintGarageWorkshop(cairo_t* cr, Rng& rng, Rng& wing) {
+    // Blue-grey block walls, a pegboard of tools, a long strip light.
+    band(cr, 0, 1450, hex("#C4D0DA"), hex("#B4C2CE"));
+    int row = 0;
+    for (double y = 60; y < 1450; y += 90, ++row) {
+        line(cr, L, y, R, y);
+        for (double x = L + (row % 2) * 90; x < R; x += 180) {
+            line(cr, x, y, x, y + 90);
+        }
+    }
+    stroke(cr, hex("#A9B6C2"), 3);
+    pathRoundedRect(cr, 280, 60, 520, 30, 15);
+    softFill(cr, hex("#F4F8FA"));
+    glow(cr, 540, 120, 420, hex("#F4FAFF"), 0.35);
+    cairo_rectangle(cr, 640, 700, 400, 380);
+    softFill(cr, hex("#D9B88A"));
+    for (double y = 720; y < 1070; y += 24) {
+        for (double x = 656; x < 1030; x += 24) {
+            pathEllipse(cr, x, y, 3, 3);
+        }
+    }
+    fill(cr, hex("#B8976A"));
+    // Spanners, a saw and a hammer on the pegboard.
+    for (int k = 0; k < 5; ++k) {
+        line(cr, 680 + k * 30, 740, 680 + k * 30, 840 + k * 14);
+    }
+    stroke(cr, hex("#8E96A6"), 9);
+    cairo_move_to(cr, 860, 740);
+    cairo_line_to(cr, 1000, 760);
+    cairo_line_to(cr, 1000, 820);
+    cairo_line_to(cr, 860, 790);
+    cairo_close_path(cr);
+    softFill(cr, hex("#C9CDD6"), 3);
+    line(cr, 880, 900, 880, 1040);
+    stroke(cr, hex("#B98A63"), 12);
+    pathRoundedRect(cr, 850, 880, 60, 30, 6);
+    softFill(cr, hex("#5E6678"), 3);
+    // The high shelf of tins.
+    slab(cr, 630, 1050, 620, 22, hex("#7A8090"));
+    for (double x = 660; x < 1010; x += rng.range(60, 80)) {
+        const double h = rng.range(40, 70);
+        pathRoundedRect(cr, x, 620 - h, 44, h, 6);
+        softFill(cr, hex(rng.chance(0.5) ? "#E5584F" : "#5FA8D9"), 3);
+    }
+    // The workbench with its vice.
+    slab(cr, 630, 1060, 1120, 34, hex("#C8995F"));
+    for (double x : {650.0, 1020.0}) {
+        cairo_rectangle(cr, x, 1150, 26, 300);
+        softFill(cr, hex("#A9835F"));
+    }
+    cairo_rectangle(cr, 660, 1320, 380, 18);
+    softFill(cr, hex("#A9835F"), 3);
+    // The old car on the left, nose to the bench: a rounded body, roof and bonnet.
+    const Color paint = hex("#7FB8A6");
+    cairo_move_to(cr, L, 1420);
+    cairo_line_to(cr, L, 1200);
+    cairo_curve_to(cr, -60, 1200, 20, 1190, 100, 1180);
+    cairo_curve_to(cr, 120, 1080, 160, 1060, 260, 1060);
+    cairo_line_to(cr, 400, 1060);
+    cairo_curve_to(cr, 460, 1060, 480, 1120, 500, 1190);
+    cairo_curve_to(cr, 560, 1190, 620, 1200, 630, 1260);
+    cairo_line_to(cr, 640, 1420);
+    cairo_close_path(cr);
+    fillPreserve(cr, paint);
+    shadePath(cr, 300, 1200, 420, 0.8);
+    stroke(cr, paint.darker(0.3), 5);
+    cairo_move_to(cr, 140, 1180);
+    cairo_curve_to(cr, 160, 1100, 190, 1090, 270, 1090);
+    cairo_line_to(cr, 390, 1090);
+    cairo_curve_to(cr, 430, 1090, 450, 1130, 460, 1180);
+    cairo_close_path(cr);
+    fillVertical(cr, 1090, 1180, hex("#D6ECF4"), hex("#A9D0E0"));
+    stroke(cr, paint.darker(0.3), 4);
+    line(cr, 300, 1090, 300, 1180);
+    stroke(cr, paint.darker(0.2), 8);
+    slab(cr, 150, 420, 1060, 16, paint.lighter(0.1));
+    slab(cr, 500, 640, 1196, 14, paint.lighter(0.1));
+    pathEllipse(cr, 610, 1280, 24, 30);
+    softFill(cr, hex("#FFF1B8"), 3);
+    cairo_rectangle(cr, L, 1330, 660 - L, 22);
+    softFill(cr, hex("#D8DCE4"), 3);
+    for (double x : {60.0, 500.0}) {
+        pathEllipse(cr, x, 1420, 80, 80);
+        softFill(cr, hex("#3F4352"));
+        pathEllipse(cr, x, 1420, 36, 36);
+        softFill(cr, hex("#C9CDD6"), 3);
+    }
+    // A roller door half up in the right wing, and a calendar in the left.
+    cairo_rectangle(cr, 1090, 300, 160, 1150);
+    softFill(cr, hex("#9AA6B4"));
+    for (double y = 320; y < 800; y += 30) {
+        line(cr, 1090, y, 1250, y);
+    }
+    stroke(cr, hex("#8894A4"), 3);
+    cairo_rectangle(cr, 1096, 800, 150, 640);
+    fill(cr, hex("#E6EEF4"));
+    cairo_rectangle(cr, -150, 500, 110, 140);
+    softFill(cr, hex("#FBF6EC"), 3);
+    cairo_rectangle(cr, -150, 500, 110, 50);
+    fill(cr, hex("#E5584F"));
+    // An oil-stained concrete floor.
+    band(cr, 1450, H, hex("#B8BCC2"), hex("#A9ADB4"));
+    for (int i = 0; i < 10; ++i) {
+        pathEllipse(cr, rng.range(40, W - 40), rng.range(1480, H - 40), rng.range(30, 70),
+                    rng.range(8, 16));
+        fill(cr, hex("#6E7280", 0.18));
+    }
+    for (double y = 1560; y < H; y += 160) {
+        line(cr, L, y, R, y);
+    }
+    stroke(cr, hex("#9EA2AA"), 3);
+    (void)wing;
+}
+
 }  // namespace content::assetgen
