@@ -922,6 +922,19 @@ constexpr PropDrawer kDrawers[] = {
     toolChest,
     oilDrum,
     jerrycan,
+    firewoodStack,
+    rockingChair,
+    quiltChest,
+    woollyBlankets,
+    spiceSacks,
+    rugRolls,
+    brassTeapot,
+    fabricBolts,
+    teaSet,
+    bonsai,
+    paperLantern,
+    cushionStack,
+    teaTable,
 };
 static_assert(std::size(kDrawers) == kPropCount, "one drawing per prop");
 

@@ -1579,3 +1579,340 @@ void jerrycan(const Pen& p) {
 }
 
 }  // namespace content::assetgen
+
+namespace content::assetgen {
+
+void firewoodStack(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // Split logs stacked end-on in a pyramid, an axe leant on them.
+    int row = 0;
+    for (double y = p.h - 16; y > 12; y -= 22, ++row) {
+        const int n = 5 - row;
+        if (n <= 0) {
+            break;
+        }
+        for (int k = 0; k < n; ++k) {
+            const double x = 50 + (k - (n - 1) / 2.0) * 20;
+            pathEllipse(cr, x, y, 11, 11);
+            p.paint(hex("#E6C08E"), x - 2, y - 2, 11);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, x, y, 5, 0, 2 * kPi);
+            stroke(cr, hex("#C89A64"), p.lw * 0.6);
+        }
+    }
+    cairo_move_to(cr, 92, p.h - 4);
+    cairo_line_to(cr, 78, 20);
+    inkedLine(p, hex("#B98A63"), p.lw * 1.2);
+    cairo_move_to(cr, 72, 16);
+    cairo_line_to(cr, 90, 10);
+    cairo_line_to(cr, 92, 30);
+    cairo_close_path(cr);
+    p.flat(hex("#C9CDD6"));
+}
+
+void rockingChair(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color wood = hex("#A9784E");
+    // A spindle back, a knitted cushion on the seat, the rockers' curve.
+    for (double x = 24; x <= 64; x += 10) {
+        cairo_move_to(cr, x, 20);
+        cairo_line_to(cr, x + 4, p.h * 0.6);
+    }
+    inkedLine(p, wood, p.lw);
+    rrect(cr, 18, 10, 56, 14, 6);
+    p.paint(wood, 46, 16, 30);
+    cairo_move_to(cr, 20, 14);
+    cairo_line_to(cr, 30, p.h * 0.62);
+    cairo_move_to(cr, 72, 14);
+    cairo_line_to(cr, 74, p.h * 0.62);
+    inkedLine(p, wood, p.lw * 1.6);
+    rrect(cr, 18, p.h * 0.58, 74, 12, 4);
+    p.paint(wood, 54, p.h * 0.6, 36);
+    rrect(cr, 26, p.h * 0.52, 58, 14, 7);
+    p.paint(hex("#C9727E"), 54, p.h * 0.55, 30);
+    for (double x : {28.0, 84.0}) {
+        cairo_move_to(cr, x, p.h * 0.6);
+        cairo_line_to(cr, x, p.h - 16);
+        inkedLine(p, wood, p.lw * 1.2);
+    }
+    cairo_move_to(cr, 2, p.h - 22);
+    cairo_curve_to(cr, 30, p.h - 2, 70, p.h - 2, 98, p.h - 16);
+    inkedLine(p, wood, p.lw * 1.8);
+    // A shawl over the back.
+    cairo_move_to(cr, 20, 26);
+    cairo_curve_to(cr, 40, 34, 60, 30, 74, 26);
+    cairo_line_to(cr, 72, 58);
+    cairo_curve_to(cr, 60, 52, 50, 62, 40, 56);
+    cairo_curve_to(cr, 30, 62, 24, 52, 20, 56);
+    cairo_close_path(cr);
+    p.paint(hex("#7FA8D0"), 46, 40, 28);
+}
+
+void quiltChest(const Pen& p) {
+    cairo_t* cr = p.cr;
+    rrect(cr, 4, 24, 92, p.h - 28, 6);
+    p.paint(hex("#9C6A4A"), 50, p.h * 0.6, 50);
+    for (double x : {20.0, 80.0}) {
+        rrect(cr, x - 4, 24, 8, p.h - 28, 2);
+        p.flat(hex("#3F4656"));
+    }
+    // A patchwork quilt over the lid, hanging down the front.
+    cairo_move_to(cr, 2, 22);
+    cairo_curve_to(cr, 30, 10, 70, 10, 98, 22);
+    cairo_line_to(cr, 96, 50);
+    cairo_curve_to(cr, 80, 56, 66, 46, 56, 58);
+    cairo_line_to(cr, 56, 62);
+    cairo_line_to(cr, 34, 62);
+    cairo_curve_to(cr, 24, 50, 12, 56, 4, 50);
+    cairo_close_path(cr);
+    p.paint(hex("#F3D3A8"), 50, 30, 48);
+    static constexpr const char* kPatches[] = {"#E5584F", "#5FA8D9", "#7FC47A", "#F2C14E"};
+    for (int k = 0; k < 8; ++k) {
+        rrect(cr, 8 + k * 11, 22 + (k % 2) * 12, 10, 10, 1.5);
+        fill(cr, hex(kPatches[k % 4], 0.85));
+    }
+}
+
+void woollyBlankets(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // Folded blankets piled high, a knitted one trailing from the top.
+    static constexpr const char* kWools[] = {"#C9727E", "#7FA8D0", "#E9C98E", "#9ED08F"};
+    for (int k = 0; k < 4; ++k) {
+        const double y = p.h - 4 - (k + 1) * 22;
+        rrect(cr, 8 + (k % 2) * 4, y, 84 - (k % 2) * 6, 22, 9);
+        p.paint(hex(kWools[k]), 50, y + 10, 44);
+        for (double x = 20; x < 86; x += 12) {
+            cairo_move_to(cr, x, y + 4);
+            cairo_line_to(cr, x, y + 18);
+        }
+        stroke(cr, hex(kWools[k]).darker(0.12), p.lw * 0.6);
+    }
+    cairo_move_to(cr, 70, p.h - 92);
+    cairo_curve_to(cr, 96, p.h - 80, 96, p.h - 40, 88, p.h - 14);
+    cairo_line_to(cr, 74, p.h - 18);
+    cairo_curve_to(cr, 80, p.h - 40, 80, p.h - 70, 66, p.h - 84);
+    cairo_close_path(cr);
+    p.paint(hex("#F4F1EA"), 80, p.h - 50, 20);
+}
+
+void spiceSacks(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // Open sacks, their rims rolled down, heaped with ground spice.
+    static constexpr const char* kSpices[] = {"#E5784A", "#F2C14E", "#B8462E"};
+    const double xs[] = {4, 36, 66};
+    for (int k = 0; k < 3; ++k) {
+        const double x = xs[k], top = 28 + (k % 2) * 10;
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x + 15, top + 4, 15, kPi, 2 * kPi);
+        cairo_close_path(cr);
+        p.paint(hex(kSpices[k]), x + 13, top, 15);
+        cairo_move_to(cr, x, top + 4);
+        cairo_curve_to(cr, x - 4, top + 30, x - 2, p.h - 12, x + 2, p.h - 4);
+        cairo_line_to(cr, x + 30, p.h - 4);
+        cairo_curve_to(cr, x + 34, p.h - 12, x + 36, top + 30, x + 30, top + 4);
+        cairo_close_path(cr);
+        p.paint(hex("#D8C49E"), x + 15, p.h * 0.6, 24);
+        rrect(cr, x - 2, top + 2, 34, 10, 5);
+        p.flat(hex("#C8B088"));
+    }
+    // A brass scoop in the middle one.
+    cairo_move_to(cr, 52, 34);
+    cairo_line_to(cr, 64, 14);
+    inkedLine(p, hex("#D9B45A"), p.lw);
+}
+
+void rugRolls(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // Rolled rugs stood on end, one unrolled over the front.
+    static constexpr const char* kRugs[] = {"#B8364A", "#3F6E8A", "#D98A3A", "#6E4A7A"};
+    for (int k = 0; k < 4; ++k) {
+        const double x = 8 + k * 22, top = 6 + (k % 2) * 14;
+        rrect(cr, x, top, 22, p.h - top - 30, 8);
+        p.paint(hex(kRugs[k]), x + 10, p.h / 2, 20);
+        pathEllipse(cr, x + 11, top + 4, 10, 4);
+        p.flat(hex(kRugs[k]).lighter(0.2));
+    }
+    cairo_move_to(cr, 2, p.h - 46);
+    cairo_line_to(cr, 98, p.h - 46);
+    cairo_line_to(cr, 96, p.h - 4);
+    cairo_line_to(cr, 4, p.h - 4);
+    cairo_close_path(cr);
+    p.paint(hex("#B8364A"), 50, p.h - 26, 46);
+    rrect(cr, 12, p.h - 40, 76, 30, 3);
+    stroke(cr, hex("#F2C14E"), p.lw);
+    cairo_move_to(cr, 50, p.h - 36);
+    cairo_line_to(cr, 64, p.h - 25);
+    cairo_line_to(cr, 50, p.h - 14);
+    cairo_line_to(cr, 36, p.h - 25);
+    cairo_close_path(cr);
+    fill(cr, hex("#F2C14E"));
+}
+
+void brassTeapot(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color brass = hex("#E0B250");
+    // A long-spouted pot on a round tray with two little glasses.
+    pathEllipse(cr, 50, p.h - 10, 46, 8);
+    p.paint(brass.darker(0.15), 50, p.h - 10, 46);
+    cairo_move_to(cr, 64, p.h * 0.62);
+    cairo_curve_to(cr, 80, p.h * 0.6, 86, p.h * 0.4, 96, p.h * 0.3);
+    inkedLine(p, brass, p.lw * 1.4);
+    cairo_move_to(cr, 36, p.h * 0.44);
+    cairo_curve_to(cr, 20, p.h * 0.44, 18, p.h * 0.7, 34, p.h * 0.72);
+    inkedLine(p, brass, p.lw * 1.2);
+    cairo_move_to(cr, 40, p.h * 0.4);
+    cairo_line_to(cr, 60, p.h * 0.4);
+    cairo_curve_to(cr, 78, p.h * 0.6, 72, p.h - 16, 64, p.h - 14);
+    cairo_line_to(cr, 36, p.h - 14);
+    cairo_curve_to(cr, 28, p.h - 16, 22, p.h * 0.6, 40, p.h * 0.4);
+    cairo_close_path(cr);
+    p.paint(brass, 46, p.h * 0.6, 26);
+    cairo_move_to(cr, 42, p.h * 0.4);
+    cairo_curve_to(cr, 42, p.h * 0.2, 58, p.h * 0.2, 58, p.h * 0.4);
+    cairo_close_path(cr);
+    p.paint(brass.lighter(0.1), 50, p.h * 0.32, 10);
+    pathEllipse(cr, 50, p.h * 0.18, 4, 4);
+    p.flat(brass);
+    for (double x : {12.0, 86.0}) {
+        rrect(cr, x - 6, p.h - 30, 12, 18, 3);
+        p.flat(hex("#9FD3C8", 0.9));
+    }
+}
+
+void fabricBolts(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // Bolts of cloth leant in a row, a length of one draped over the others.
+    static constexpr const char* kCloths[] = {"#E5584F", "#F2C14E", "#5FA8D9", "#7FC47A",
+                                              "#E88AC0"};
+    for (int k = 0; k < 5; ++k) {
+        cairo_save(cr);
+        cairo_translate(cr, 14 + k * 18, p.h - 4);
+        cairo_rotate(cr, -0.1 + k * 0.05);
+        rrect(cr, -9, -(p.h - 16) + (k % 2) * 12, 18, p.h - 16 - (k % 2) * 12, 4);
+        p.paint(hex(kCloths[k]), 0, -p.h / 2, 14);
+        cairo_restore(cr);
+    }
+    cairo_move_to(cr, 6, 30);
+    cairo_curve_to(cr, 40, 20, 70, 40, 94, 26);
+    cairo_line_to(cr, 96, 50);
+    cairo_curve_to(cr, 90, 70, 98, 90, 92, p.h * 0.8);
+    cairo_curve_to(cr, 84, p.h * 0.7, 80, 60, 70, 56);
+    cairo_curve_to(cr, 50, 60, 30, 48, 8, 54);
+    cairo_close_path(cr);
+    p.paint(hex("#6E4A7A"), 60, 44, 40);
+    for (double x = 16; x < 90; x += 14) {
+        pathStar(cr, x, 40 + std::sin(x) * 4, 3, 1.4, 4);
+    }
+    fill(cr, hex("#F2C14E"));
+}
+
+void teaSet(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // A round pot and three handleless cups on a tray.
+    rrect(cr, 2, p.h - 14, 96, 10, 4);
+    p.paint(hex("#8E5E3E"), 50, p.h - 9, 48);
+    pathEllipse(cr, 36, p.h - 36, 24, 20);
+    p.paint(hex("#5E8A7A"), 32, p.h - 40, 24);
+    cairo_move_to(cr, 58, p.h - 40);
+    cairo_line_to(cr, 72, p.h - 50);
+    inkedLine(p, hex("#5E8A7A"), p.lw * 1.2);
+    pathEllipse(cr, 36, p.h - 56, 8, 4);
+    p.flat(hex("#4E7A6A"));
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 36, p.h - 46, 24, kPi * 1.15, kPi * 1.85);
+    inkedLine(p, hex("#C8995F"), p.lw);
+    for (double x : {66.0, 82.0}) {
+        rrect(cr, x - 6, p.h - 28, 12, 14, 4);
+        p.paint(hex("#F4F1EA"), x, p.h - 22, 8);
+    }
+    rrect(cr, 6, p.h - 26, 12, 12, 4);
+    p.paint(hex("#F4F1EA"), 12, p.h - 20, 8);
+}
+
+void bonsai(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // A windswept little pine in a shallow blue pot.
+    cairo_move_to(cr, 44, p.h - 22);
+    cairo_curve_to(cr, 30, p.h * 0.6, 60, p.h * 0.5, 40, p.h * 0.32);
+    cairo_curve_to(cr, 56, p.h * 0.3, 70, p.h * 0.26, 80, p.h * 0.2);
+    inkedLine(p, hex("#8E6048"), p.lw * 2.2);
+    const double pads[][3] = {{40, 0.26, 22}, {78, 0.16, 18}, {24, 0.46, 16}, {64, 0.4, 16}};
+    for (const auto& pd : pads) {
+        pathEllipse(cr, pd[0], p.h * pd[1], pd[2], pd[2] * 0.55);
+        p.paint(hex("#6FAF6A"), pd[0] - 4, p.h * pd[1] - 4, pd[2]);
+    }
+    cairo_move_to(cr, 10, p.h - 24);
+    cairo_line_to(cr, 90, p.h - 24);
+    cairo_line_to(cr, 82, p.h - 4);
+    cairo_line_to(cr, 18, p.h - 4);
+    cairo_close_path(cr);
+    p.paint(hex("#4F7FAF"), 50, p.h - 14, 40);
+    pathEllipse(cr, 50, p.h - 24, 38, 4);
+    p.flat(hex("#9C7A5E"));
+}
+
+void paperLantern(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // A standing paper lantern on a wooden frame, lit.
+    for (double x : {20.0, 80.0}) {
+        cairo_move_to(cr, x, 10);
+        cairo_line_to(cr, x, p.h - 4);
+        inkedLine(p, hex("#5E3E2E"), p.lw * 1.2);
+    }
+    pathEllipse(cr, 50, p.h * 0.42, 46, 50);
+    fill(cr, hex("#FFE9A8", 0.4));
+    rrect(cr, 22, 24, 56, p.h * 0.66, 24);
+    p.paint(hex("#FBF1DC"), 46, p.h * 0.4, 34);
+    for (double y = 40; y < p.h * 0.66 + 20; y += 16) {
+        cairo_move_to(cr, 24, y);
+        cairo_curve_to(cr, 40, y + 3, 60, y + 3, 76, y);
+    }
+    stroke(cr, hex("#E6CFA6"), p.lw * 0.7);
+    pathEllipse(cr, 50, p.h * 0.42, 14, 22);
+    fill(cr, hex("#FFD98A", 0.6));
+    rrect(cr, 16, 14, 68, 12, 3);
+    p.flat(hex("#5E3E2E"));
+    rrect(cr, 16, 24 + p.h * 0.66, 68, 10, 3);
+    p.flat(hex("#5E3E2E"));
+}
+
+void cushionStack(const Pen& p) {
+    cairo_t* cr = p.cr;
+    static constexpr const char* kCovers[] = {"#6E8AB8", "#C9727E", "#E9C98E"};
+    for (int k = 0; k < 3; ++k) {
+        const double y = p.h - 4 - (k + 1) * 20;
+        rrect(cr, 4 + k * 4, y, 92 - k * 8, 22, 10);
+        p.paint(hex(kCovers[k]), 50, y + 8, 44);
+        pathEllipse(cr, 50, y + 11, 4, 3);
+        fill(cr, hex(kCovers[k]).darker(0.25));
+    }
+}
+
+void teaTable(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // A low table under a cloth that falls to the floor, a bowl of sweets on it.
+    pathEllipse(cr, 50, 14, 14, 8);
+    p.paint(hex("#F4F1EA"), 50, 12, 14);
+    for (int k = 0; k < 3; ++k) {
+        pathEllipse(cr, 44 + k * 6, 8, 4, 4);
+    }
+    p.flat(hex("#F3A6C0"));
+    cairo_move_to(cr, 6, 22);
+    cairo_line_to(cr, 94, 22);
+    cairo_curve_to(cr, 98, 30, 96, p.h - 10, 98, p.h - 4);
+    cairo_line_to(cr, 2, p.h - 4);
+    cairo_curve_to(cr, 4, p.h - 10, 2, 30, 6, 22);
+    cairo_close_path(cr);
+    p.paint(hex("#D9584A"), 46, p.h * 0.5, 50);
+    for (double x : {26.0, 50.0, 74.0}) {
+        cairo_move_to(cr, x, 26);
+        cairo_curve_to(cr, x - 3, 40, x + 3, 50, x, p.h - 6);
+    }
+    stroke(cr, hex("#C0483C"), p.lw);
+    rrect(cr, 2, 18, 96, 8, 3);
+    p.flat(hex("#8E5E3E"));
+    cairo_rectangle(cr, 6, p.h * 0.6, 88, 6);
+    fill(cr, hex("#F2C14E", 0.8));
+}
+
+}  // namespace content::assetgen

@@ -80,5 +80,21 @@ void tyreStack(const Pen& p);
 void toolChest(const Pen& p);
 void oilDrum(const Pen& p);
 void jerrycan(const Pen& p);
+// The mountain cabin.
+void firewoodStack(const Pen& p);
+void rockingChair(const Pen& p);
+void quiltChest(const Pen& p);
+void woollyBlankets(const Pen& p);
+// The desert market.
+void spiceSacks(const Pen& p);
+void rugRolls(const Pen& p);
+void brassTeapot(const Pen& p);
+void fabricBolts(const Pen& p);
+// The tea house.
+void teaSet(const Pen& p);
+void bonsai(const Pen& p);
+void paperLantern(const Pen& p);
+void cushionStack(const Pen& p);
+void teaTable(const Pen& p);
 
 }  // namespace content::assetgen

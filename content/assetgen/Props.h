@@ -117,6 +117,19 @@ inline constexpr PropInfo kProps[] = {
     {.name = "tool_chest", .width = 256, .height = 352},
     {.name = "oil_drum", .width = 224, .height = 320},
     {.name = "jerrycan", .width = 192, .height = 256},
+    {.name = "firewood_stack", .width = 320, .height = 256},
+    {.name = "rocking_chair", .width = 288, .height = 384},
+    {.name = "quilt_chest", .width = 320, .height = 256},
+    {.name = "woolly_blankets", .width = 256, .height = 288},
+    {.name = "spice_sacks", .width = 320, .height = 256},
+    {.name = "rug_rolls", .width = 288, .height = 352},
+    {.name = "brass_teapot", .width = 224, .height = 256},
+    {.name = "fabric_bolts", .width = 320, .height = 320},
+    {.name = "tea_set", .width = 288, .height = 224},
+    {.name = "bonsai", .width = 256, .height = 256},
+    {.name = "paper_lantern", .width = 192, .height = 352},
+    {.name = "cushion_stack", .width = 320, .height = 224},
+    {.name = "tea_table", .width = 384, .height = 224},
 };
 
 inline constexpr size_t kPropCount = std::size(kProps);

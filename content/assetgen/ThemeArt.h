@@ -43,5 +43,8 @@ void paintTheatreStage(cairo_t* cr, Rng& rng, Rng& wing);
 void paintHotelLobby(cairo_t* cr, Rng& rng, Rng& wing);
 void paintNightCarnival(cairo_t* cr, Rng& rng, Rng& wing);
 void paintGarageWorkshop(cairo_t* cr, Rng& rng, Rng& wing);
+void paintMountainCabin(cairo_t* cr, Rng& rng, Rng& wing);
+void paintDesertMarket(cairo_t* cr, Rng& rng, Rng& wing);
+void paintTeaHouse(cairo_t* cr, Rng& rng, Rng& wing);
 
 }  // namespace content::assetgen

@@ -1579,4 +1579,337 @@ void paintGarageWorkshop(cairo_t* cr, Rng& rng, Rng& wing) {
     (void)wing;
 }
 
+void paintMountainCabin(cairo_t* cr, Rng& rng, Rng& wing) {
+    // Walls of round logs under a steep roof's beams.
+    band(cr, 0, 1350, hex("#C08A5E"), hex("#B07C52"));
+    for (double y = 0; y < 1350; y += 64) {
+        pathRoundedRect(cr, L, y + 4, R - L, 58, 29);
+        fillPreserve(cr, hex("#C99668"));
+        shadePath(cr, 540, y + 20, 800, 0.3);
+        stroke(cr, hex("#9C6A44"), 4);
+    }
+    auto knot = [&](double x, double y) {
+        pathEllipse(cr, x, y, 12, 8);
+        stroke(cr, hex("#A47448"), 3);
+    };
+    for (int i = 0; i < 24; ++i) {
+        const double x = rng.range(0, W), y = 36 + 64 * rng.below(21);
+        knot(x, y);
+    }
+    for (int i = 0; i < 8; ++i) {
+        const double x = wing.range(L, -10);
+        knot(i % 2 == 0 ? x : W - x, 36 + 64 * wing.below(21));
+    }
+    for (double s : {-1.0, 1.0}) {
+        line(cr, 540, -40, 540 + s * 900, 560);
+    }
+    stroke(cr, hex("#7A5034"), 40);
+    // The window on the left: snowy peaks outside, a sill inside.
+    window(cr, 60, 560, 240, 290, hex("#8E5E3E"), hex("#B8D4EE"), hex("#EEF2F8"));
+    cairo_save(cr);
+    cairo_rectangle(cr, 78, 578, 204, 254);
+    cairo_clip(cr);
+    cairo_move_to(cr, 78, 800);
+    cairo_line_to(cr, 150, 690);
+    cairo_line_to(cr, 200, 740);
+    cairo_line_to(cr, 250, 660);
+    cairo_line_to(cr, 290, 800);
+    cairo_close_path(cr);
+    fill(cr, hex("#FBFCFF"));
+    cairo_restore(cr);
+    // The stone chimney breast, its mantel and the fire below.
+    const Color stone = hex("#A8A39A");
+    cairo_rectangle(cr, 360, 0, 360, 1350);
+    fill(cr, stone);
+    for (int i = 0; i < 70; ++i) {
+        const double x = 360 + (i % 6) * 60 + rng.range(-6, 6);
+        const double y = (i / 6) * 116.0 + ((i / 6) % 2) * 30 + rng.range(-10, 10);
+        pathRoundedRect(cr, x + 4, y + 4, rng.range(46, 58), rng.range(70, 100), 22);
+        softFill(cr, stone.mix(hex(i % 3 == 0 ? "#C4BCB0" : "#9C968C"), 0.5), 3);
+    }
+    slab(cr, 320, 760, 820, 36, hex("#8E5E3E"));
+    cairo_move_to(cr, 420, 1350);
+    cairo_line_to(cr, 420, 1100);
+    cairo_curve_to(cr, 420, 1020, 660, 1020, 660, 1100);
+    cairo_line_to(cr, 660, 1350);
+    cairo_close_path(cr);
+    softFill(cr, hex("#3F2E2A"));
+    glow(cr, 540, 1260, 300, hex("#FFB45A"), 0.7);
+    for (double x : {470.0, 540.0, 610.0}) {
+        cairo_move_to(cr, x - 36, 1300);
+        cairo_curve_to(cr, x - 30, 1220, x - 6, 1200, x, 1140);
+        cairo_curve_to(cr, x + 6, 1200, x + 30, 1220, x + 36, 1300);
+        cairo_close_path(cr);
+        fill(cr, hex("#FFA03A"));
+        cairo_move_to(cr, x - 18, 1300);
+        cairo_curve_to(cr, x - 14, 1250, x, 1240, x, 1200);
+        cairo_curve_to(cr, x, 1240, x + 14, 1250, x + 18, 1300);
+        cairo_close_path(cr);
+        fill(cr, hex("#FFE39A"));
+    }
+    for (double x : {470.0, 600.0}) {
+        pathRoundedRect(cr, x - 60, 1300, 120, 30, 14);
+        softFill(cr, hex("#8E5E3E"), 3);
+    }
+    // The bunk beds on the right, quilts on both.
+    const Color frame = hex("#8E5E3E");
+    for (double x : {790.0, 1050.0}) {
+        cairo_rectangle(cr, x - 12, 700, 24, 650);
+        softFill(cr, frame);
+    }
+    for (double y : {900.0, 1200.0}) {
+        cairo_rectangle(cr, 790, y + 20, 260, 40);
+        softFill(cr, frame);
+        pathRoundedRect(cr, 800, y - 6, 250, 32, 12);
+        softFill(cr, hex("#F4F1EA"), 3);
+        cairo_move_to(cr, 880, y);
+        cairo_line_to(cr, 1050, y);
+        cairo_line_to(cr, 1050, y + 120);
+        cairo_curve_to(cr, 1000, y + 110, 940, y + 130, 880, y + 110);
+        cairo_close_path(cr);
+        softFill(cr, y < 1000 ? hex("#C9364A") : hex("#3F6E8A"), 3);
+        for (double q = 900; q < 1050; q += 40) {
+            line(cr, q, y + 6, q, y + 100);
+        }
+        stroke(cr, hex("#FBF6EC", 0.5), 3);
+    }
+    for (double y = 960; y < 1200; y += 60) {
+        line(cr, 760, y, 800, y);
+    }
+    stroke(cr, frame, 10);
+    // Snowshoes on a peg in one wing, a pair of skis in the other.
+    pathEllipse(cr, -110, 700, 40, 90);
+    softFill(cr, hex("#A9784E"), 4);
+    pathEllipse(cr, -110, 700, 26, 72);
+    fill(cr, hex("#C99668"));
+    for (double x : {1140.0, 1180.0}) {
+        pathRoundedRect(cr, x, 500, 24, 700, 12);
+        softFill(cr, hex("#D9463F"), 3);
+    }
+    // The plank floor and a rag rug by the fire.
+    plankFloor(cr, 1350, H, hex("#B98A63"), rng);
+    pathEllipse(cr, 540, 1560, 380, 130);
+    softFill(cr, hex("#8EA86E"));
+    for (double r = 320; r > 80; r -= 60) {
+        pathEllipse(cr, 540, 1560, r, r * 0.34);
+        stroke(cr, hex(static_cast<int>(r) % 120 == 80 ? "#E9C98E" : "#C9727E"), 10);
+    }
+}
+
+void paintDesertMarket(cairo_t* cr, Rng& rng, Rng& wing) {
+    skyGradient(cr, 0, 900, hex("#9FCDEB"), hex("#F8E8C8"));
+    pathEllipse(cr, 200, 300, 80, 80);
+    fill(cr, hex("#FFF6D8"));
+    // Dunes rolling away behind the town.
+    const Color sand = hex("#EFCB8E");
+    for (int k = 0; k < 3; ++k) {
+        const double y = 820 + k * 80;
+        cairo_move_to(cr, L, y + 60);
+        for (double x = L; x <= R; x += 60) {
+            cairo_line_to(cr, x, y + 40 * std::sin(x / 170 + k * 1.7));
+        }
+        cairo_line_to(cr, R, 1260);
+        cairo_line_to(cr, L, 1260);
+        cairo_close_path(cr);
+        softFill(cr, sand.darker(0.04 * (2 - k)).lighter(0.04 * k), 3);
+    }
+    // A palm beyond the wall.
+    cairo_move_to(cr, 560, 1250);
+    cairo_curve_to(cr, 560, 900, 600, 700, 640, 560);
+    stroke(cr, hex("#A9784E"), 30);
+    for (int k = 0; k < 7; ++k) {
+        const double a = -kPi + k * kPi / 6;
+        cairo_save(cr);
+        cairo_translate(cr, 640, 560);
+        cairo_rotate(cr, a);
+        pathEllipse(cr, 110, 0, 120, 24, 0.2);
+        softFill(cr, hex("#7FB86A"), 3);
+        cairo_restore(cr);
+    }
+    // The mud-brick house on the right: flat roof, parapet, arched door.
+    const Color adobe = hex("#E0A878");
+    cairo_rectangle(cr, 620, 640, R - 620, 610);
+    softFill(cr, adobe);
+    for (double x = 640; x < R; x += 90) {
+        pathRoundedRect(cr, x, 600, 60, 50, 8);
+        softFill(cr, adobe.lighter(0.06), 3);
+    }
+    slab(cr, 610, R, 640, 26, adobe.lighter(0.1));
+    for (double x : {700.0, 960.0}) {
+        pathEllipse(cr, x, 700, 8, 8);
+        fill(cr, hex("#A9784E"));
+    }
+    cairo_move_to(cr, 760, 1150);
+    cairo_line_to(cr, 760, 880);
+    cairo_curve_to(cr, 760, 780, 920, 780, 920, 880);
+    cairo_line_to(cr, 920, 1150);
+    cairo_close_path(cr);
+    softFill(cr, hex("#4F6F8F"));
+    for (double x : {680.0, 980.0}) {
+        cairo_move_to(cr, x - 40, 900);
+        cairo_curve_to(cr, x - 40, 840, x + 40, 840, x + 40, 900);
+        cairo_line_to(cr, x + 40, 980);
+        cairo_line_to(cr, x - 40, 980);
+        cairo_close_path(cr);
+        softFill(cr, hex("#5F86C2"), 3);
+    }
+    // The mud bench along its foot.
+    slab(cr, 630, 1050, 1150, 30, adobe.darker(0.08));
+    cairo_rectangle(cr, 640, 1176, 400, 74);
+    softFill(cr, adobe.darker(0.12));
+    // The stall on the left: poles, a striped awning, its counter and spice heaps.
+    for (double x : {50.0, 470.0}) {
+        cairo_rectangle(cr, x - 8, 760, 16, 500);
+        softFill(cr, hex("#8E6048"));
+    }
+    for (int k = 0; k < 7; ++k) {
+        const double x = 20 + k * 70;
+        cairo_move_to(cr, x, 720);
+        cairo_line_to(cr, x + 70, 720);
+        cairo_line_to(cr, x + 70, 820);
+        cairo_curve_to(cr, x + 50, 860, x + 20, 860, x, 820);
+        cairo_close_path(cr);
+        softFill(cr, k % 2 == 0 ? hex("#D9463F") : hex("#F8E8C8"), 3);
+    }
+    for (double x : {110.0, 250.0, 390.0}) {
+        line(cr, x, 850, x, 900);
+        stroke(cr, hex("#5E3E2E"), 3);
+        pathRoundedRect(cr, x - 18, 900, 36, 50, 14);
+        softFill(cr, hex("#E0B250"), 3);
+        glow(cr, x, 930, 60, hex("#FFE39A"), 0.6);
+    }
+    slab(cr, 30, 490, 1050, 28, hex("#B98A63"));
+    cairo_rectangle(cr, 40, 1076, 440, 180);
+    softFill(cr, hex("#A9784E"));
+    for (double x = 60; x < 470; x += 70) {
+        pathRoundedRect(cr, x, 1100, 50, 130, 6);
+    }
+    stroke(cr, hex("#8E6048"), 4);
+    // The market square's packed sand, rugs laid out on it.
+    band(cr, 1250, H, hex("#F2D49E"), hex("#E8C488"));
+    for (auto [x, y, c] : {std::tuple{200.0, 1520.0, "#B8364A"}, {760.0, 1700.0, "#3F6E8A"}}) {
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, 1, 0.4);
+        pathRoundedRect(cr, -180, -160, 360, 320, 10);
+        cairo_restore(cr);
+        softFill(cr, hex(c), 3);
+        pathEllipse(cr, x, y, 90, 36);
+        stroke(cr, hex("#F2C14E"), 6);
+    }
+    for (int i = 0; i < 30; ++i) {
+        pathEllipse(cr, rng.range(20, W - 20), rng.range(1280, H - 20), rng.range(10, 30), 3);
+        fill(cr, hex("#D8B070", 0.6));
+    }
+    // Pots against the wall in the wings.
+    for (double x : {-110.0, 1170.0}) {
+        pathEllipse(cr, x, 1200, 40, 50);
+        softFill(cr, hex("#C98F6A"));
+    }
+    (void)wing;
+}
+
+void paintTeaHouse(cairo_t* cr, Rng& rng, Rng& wing) {
+    // Paper screens in dark frames, one slid open on the garden.
+    band(cr, 0, 1420, hex("#F6EEDC"), hex("#EFE4CC"));
+    const Color frame = hex("#5E3E2E");
+    cairo_rectangle(cr, L, 0, R - L, 60);
+    softFill(cr, frame);
+    // The garden through the open screen: a red maple over a pool.
+    cairo_rectangle(cr, 420, 160, 300, 840);
+    fillVertical(cr, 160, 1000, hex("#BFE0F2"), hex("#DCEFD8"));
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_rectangle(cr, 420, 160, 300, 840);
+    cairo_clip(cr);
+    pathEllipse(cr, 570, 1000, 260, 140);
+    fill(cr, hex("#A6D48C"));
+    pathEllipse(cr, 600, 960, 110, 30);
+    fill(cr, hex("#8FCAD6"));
+    line(cr, 500, 1000, 520, 560);
+    stroke(cr, hex("#7A5034"), 18);
+    for (int k = 0; k < 14; ++k) {
+        pathEllipse(cr, 520 + rng.range(-120, 150), 520 + rng.range(-160, 120), 60, 44);
+    }
+    fill(cr, hex("#E8735A"));
+    cairo_restore(cr);
+    for (double x = L; x < R; x += 150) {
+        const bool open = x + 150 > 420 && x < 720;
+        if (open) {
+            continue;
+        }
+        cairo_rectangle(cr, x + 8, 160, 134, 840);
+        fill(cr, hex("#FBF8EE"));
+        for (double gy = 160; gy <= 1000; gy += 120) {
+            line(cr, x + 8, gy, x + 142, gy);
+        }
+        for (double gx = x + 8; gx <= x + 142; gx += 67) {
+            line(cr, gx, 160, gx, 1000);
+        }
+        stroke(cr, frame.lighter(0.15), 5);
+    }
+    for (double x = L; x <= R; x += 150) {
+        cairo_rectangle(cr, x - 8, 140, 16, 880);
+    }
+    fill(cr, frame);
+    cairo_rectangle(cr, L, 140, R - L, 24);
+    cairo_rectangle(cr, L, 1000, R - L, 24);
+    fill(cr, frame);
+    // The round window on the left, bamboo behind it, its deep sill.
+    pathEllipse(cr, 240, 760, 170, 170);
+    softFill(cr, hex("#E6D6B8"));
+    pathEllipse(cr, 240, 760, 140, 140);
+    fillVertical(cr, 620, 900, hex("#CFE8D0"), hex("#E6F2DC"));
+    cairo_new_path(cr);
+    cairo_save(cr);
+    pathEllipse(cr, 240, 760, 140, 140);
+    cairo_clip(cr);
+    for (double x = 130; x < 360; x += 46) {
+        line(cr, x, 600, x + 10, 920);
+    }
+    stroke(cr, hex("#8FBF6A"), 16);
+    for (double x = 130; x < 360; x += 46) {
+        for (double y = 640; y < 900; y += 80) {
+            line(cr, x - 8, y, x + 14, y);
+        }
+    }
+    stroke(cr, hex("#6F9F4A"), 4);
+    cairo_restore(cr);
+    slab(cr, 60, 420, 900, 26, hex("#8E5E3E"));
+    // The alcove on the right: a hanging scroll, staggered shelves and a raised base.
+    cairo_rectangle(cr, 720, 160, 360, 1000);
+    fill(cr, hex("#E9DCC0"));
+    cairo_rectangle(cr, 712, 160, 16, 1000);
+    fill(cr, frame);
+    pathRoundedRect(cr, 790, 240, 120, 400, 6);
+    softFill(cr, hex("#FBF8EE"), 3);
+    cairo_move_to(cr, 830, 300);
+    cairo_curve_to(cr, 880, 380, 800, 460, 860, 560);
+    stroke(cr, hex("#4A3439", 0.7), 8);
+    pathEllipse(cr, 850, 300, 14, 14);
+    fill(cr, hex("#D9463F"));
+    slab(cr, 760, 1000, 760, 20, hex("#8E5E3E"));
+    slab(cr, 900, 1060, 620, 20, hex("#8E5E3E"));
+    slab(cr, 700, 1060, 1000, 40, hex("#9C6A4A"));
+    // The raised tatami platform along the back.
+    cairo_rectangle(cr, 40, 1260, 620, 160);
+    softFill(cr, hex("#8E5E3E"));
+    pathRoundedRect(cr, 30, 1236, 640, 30, 6);
+    softFill(cr, hex("#D6CF98"));
+    cairo_rectangle(cr, 700, 1040, 380, 380);
+    softFill(cr, hex("#8E5E3E"));
+    // Tatami on the floor, edged in dark cloth.
+    band(cr, 1420, H, hex("#DCD49E"), hex("#D2C98E"));
+    for (double x = L; x < R; x += 240) {
+        cairo_rectangle(cr, x, 1420, 240, 250);
+        cairo_rectangle(cr, x + 120, 1670, 240, 250);
+    }
+    stroke(cr, hex("#4A5A3E"), 8);
+    for (double y = 1440; y < H; y += 18) {
+        line(cr, L, y, R, y);
+    }
+    stroke(cr, hex("#C8BE82", 0.5), 2);
+    (void)wing;
+}
+
 }  // namespace content::assetgen
