@@ -935,6 +935,17 @@ constexpr PropDrawer kDrawers[] = {
     paperLantern,
     cushionStack,
     teaTable,
+    tricycle,
+    sandBucket,
+    springRider,
+    playTunnel,
+    lanternPost,
+    festivalDrum,
+    lanternCart,
+    brassCog,
+    oilCan,
+    handBell,
+    hourglass,
 };
 static_assert(std::size(kDrawers) == kPropCount, "one drawing per prop");
 

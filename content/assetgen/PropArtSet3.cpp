@@ -1916,3 +1916,321 @@ void teaTable(const Pen& p) {
 }
 
 }  // namespace content::assetgen
+
+namespace content::assetgen {
+namespace {
+
+// A toothed wheel round (cx, cy), its rim `r`, with spokes.
+void cogPath(cairo_t* cr, double cx, double cy, double r, int teeth) {
+    for (int k = 0; k < teeth * 2; ++k) {
+        const double a0 = k * kPi / teeth, a1 = (k + 1) * kPi / teeth;
+        const double rr = k % 2 == 0 ? r : r * 0.84;
+        if (k == 0) {
+            cairo_move_to(cr, cx + rr * std::cos(a0), cy + rr * std::sin(a0));
+        } else {
+            cairo_line_to(cr, cx + rr * std::cos(a0), cy + rr * std::sin(a0));
+        }
+        cairo_line_to(cr, cx + rr * std::cos(a1), cy + rr * std::sin(a1));
+    }
+    cairo_close_path(cr);
+}
+
+}  // namespace
+
+void tricycle(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color red = hex("#E5584F");
+    cairo_move_to(cr, 30, p.h - 22);
+    cairo_line_to(cr, 62, p.h * 0.5);
+    cairo_line_to(cr, 74, 14);
+    cairo_move_to(cr, 30, p.h - 22);
+    cairo_line_to(cr, 80, p.h - 26);
+    inkedLine(p, red, p.lw * 1.6);
+    cairo_move_to(cr, 64, 14);
+    cairo_line_to(cr, 86, 12);
+    inkedLine(p, hex("#3F4656"), p.lw * 1.6);
+    rrect(cr, 30, p.h * 0.48, 28, 8, 4);
+    p.flat(hex("#3F4656"));
+    for (auto [x, r] : {std::pair{20.0, 14.0}, {42.0, 14.0}, {80.0, 22.0}}) {
+        pathEllipse(cr, x, p.h - r - 4, r, r);
+        p.paint(hex("#3F4656"), x, p.h - r - 4, r);
+        pathEllipse(cr, x, p.h - r - 4, r * 0.45, r * 0.45);
+        p.flat(hex("#F2C14E"));
+    }
+    // A streamer on the handlebar.
+    cairo_move_to(cr, 86, 12);
+    cairo_curve_to(cr, 94, 20, 90, 30, 98, 36);
+    inkedLine(p, hex("#5FA8D9"), p.lw);
+}
+
+void sandBucket(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // A bucket turned out into a sand pie, another upright with its spade.
+    cairo_move_to(cr, 6, p.h - 4);
+    cairo_line_to(cr, 12, p.h - 40);
+    cairo_line_to(cr, 44, p.h - 40);
+    cairo_line_to(cr, 50, p.h - 4);
+    cairo_close_path(cr);
+    p.paint(hex("#F2D49E"), 28, p.h - 24, 24);
+    cairo_move_to(cr, 46, p.h - 4);
+    cairo_line_to(cr, 50, p.h - 56);
+    cairo_line_to(cr, 94, p.h - 56);
+    cairo_line_to(cr, 98, p.h - 4);
+    cairo_close_path(cr);
+    p.paint(hex("#5FA8D9"), 72, p.h - 30, 30);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 72, p.h - 56, 22, kPi, 2 * kPi);
+    p.line(p.lw * 1.2);
+    cairo_move_to(cr, 60, p.h - 54);
+    cairo_line_to(cr, 40, 10);
+    inkedLine(p, hex("#F2C14E"), p.lw * 1.2);
+    cairo_move_to(cr, 30, 4);
+    cairo_line_to(cr, 46, 2);
+    cairo_line_to(cr, 44, 20);
+    cairo_line_to(cr, 34, 22);
+    cairo_close_path(cr);
+    p.flat(hex("#E5584F"));
+}
+
+void springRider(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // A spring-mounted duck to ride, on a round base.
+    pathEllipse(cr, 50, p.h - 10, 36, 7);
+    p.flat(hex("#9AA3AD"));
+    for (double y = p.h - 18; y > p.h * 0.55; y -= 10) {
+        pathEllipse(cr, 50, y, 12, 4);
+    }
+    stroke(cr, hex("#5E6678"), p.lw * 1.4);
+    cairo_move_to(cr, 10, p.h * 0.5);
+    cairo_curve_to(cr, 10, p.h * 0.3, 40, p.h * 0.28, 60, p.h * 0.34);
+    cairo_curve_to(cr, 70, 30, 64, 10, 78, 8);
+    cairo_curve_to(cr, 94, 8, 96, 30, 86, 38);
+    cairo_curve_to(cr, 96, p.h * 0.5, 84, p.h * 0.6, 60, p.h * 0.6);
+    cairo_curve_to(cr, 30, p.h * 0.6, 10, p.h * 0.6, 10, p.h * 0.5);
+    cairo_close_path(cr);
+    p.paint(hex("#F2C14E"), 50, p.h * 0.4, 46);
+    cairo_move_to(cr, 92, 20);
+    cairo_line_to(cr, 100, 26);
+    cairo_line_to(cr, 90, 30);
+    cairo_close_path(cr);
+    p.flat(hex("#F2954A"));
+    pathEllipse(cr, 82, 18, 3, 3);
+    fill(cr, p.ink);
+    rrect(cr, 64, 26, 6, 20, 2);
+    p.flat(hex("#E5584F"));
+}
+
+void playTunnel(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // A crawl tunnel of bright hoops, its dark mouth towards us.
+    static constexpr const char* kHoops[] = {"#E5584F", "#F2C14E", "#5FA8D9", "#7FC47A"};
+    cairo_move_to(cr, 20, p.h - 4);
+    cairo_line_to(cr, 20, 40);
+    cairo_curve_to(cr, 20, 4, 96, 4, 96, 40);
+    cairo_line_to(cr, 96, p.h - 4);
+    cairo_close_path(cr);
+    p.paint(hex("#5FA8D9"), 60, 40, 50);
+    for (int k = 0; k < 5; ++k) {
+        const double x = 36 + k * 14;
+        cairo_move_to(cr, x, p.h - 4);
+        cairo_line_to(cr, x, 30);
+        stroke(cr, hex(kHoops[k % 4]), p.lw * 3);
+    }
+    pathEllipse(cr, 22, p.h * 0.56, 20, p.h * 0.42);
+    p.paint(hex("#E5584F"), 22, p.h * 0.56, 20);
+    pathEllipse(cr, 22, p.h * 0.58, 12, p.h * 0.32);
+    p.flat(hex("#3F3040"));
+}
+
+void lanternPost(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // A tall post hung with a column of round paper lanterns.
+    rrect(cr, 44, 4, 12, p.h - 8, 4);
+    p.paint(hex("#7A4A36"), 50, p.h / 2, 30);
+    rrect(cr, 20, p.h - 16, 60, 12, 4);
+    p.flat(hex("#5E3E2E"));
+    rrect(cr, 50, 14, 44, 8, 3);
+    p.flat(hex("#7A4A36"));
+    static constexpr const char* kPapers[] = {"#E5584F", "#F2A03A", "#F2C14E"};
+    for (int k = 0; k < 3; ++k) {
+        const double y = 46 + k * 56;
+        cairo_move_to(cr, 80, 22 + (k == 0 ? 0 : y - 76));
+        cairo_line_to(cr, 80, y - 24);
+        p.line(p.lw * 0.6);
+        pathEllipse(cr, 80, y, 22, 24);
+        fill(cr, hex("#FFE9A8", 0.35));
+        pathEllipse(cr, 80, y, 17, 20);
+        p.paint(hex(kPapers[k]), 76, y - 4, 18);
+        rrect(cr, 72, y - 24, 16, 6, 2);
+        p.flat(hex("#3F3040"));
+        rrect(cr, 72, y + 18, 16, 6, 2);
+        p.flat(hex("#3F3040"));
+    }
+}
+
+void festivalDrum(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // A barrel drum on its stand, the sticks across it.
+    for (double x : {16.0, 84.0}) {
+        cairo_move_to(cr, 50, p.h * 0.5);
+        cairo_line_to(cr, x, p.h - 4);
+        inkedLine(p, hex("#5E3E2E"), p.lw * 1.4);
+    }
+    cairo_move_to(cr, 14, 20);
+    cairo_curve_to(cr, 4, p.h * 0.4, 4, p.h * 0.5, 14, p.h * 0.72);
+    cairo_line_to(cr, 86, p.h * 0.72);
+    cairo_curve_to(cr, 96, p.h * 0.5, 96, p.h * 0.4, 86, 20);
+    cairo_close_path(cr);
+    p.paint(hex("#C9364A"), 46, p.h * 0.42, 46);
+    for (double x = 14; x <= 86; x += 12) {
+        pathEllipse(cr, x, 24, 2.4, 2.4);
+        pathEllipse(cr, x, p.h * 0.7, 2.4, 2.4);
+    }
+    fill(cr, hex("#F2C14E"));
+    pathEllipse(cr, 50, 20, 36, 8);
+    p.flat(hex("#F6E8C8"));
+    pathEllipse(cr, 50, p.h * 0.44, 14, 14);
+    p.flat(hex("#F2C14E"));
+    for (double a : {-0.5, 0.4}) {
+        cairo_move_to(cr, 50 - 40 * std::cos(a), 12 - 10 * std::sin(a));
+        cairo_line_to(cr, 50 + 40 * std::cos(a), 12 + 10 * std::sin(a));
+        inkedLine(p, hex("#E6C08E"), p.lw * 1.2);
+    }
+}
+
+void lanternCart(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // A handcart heaped with paper lanterns waiting to be hung.
+    static constexpr const char* kPapers[] = {"#E5584F", "#F2A03A", "#F2C14E", "#F3A6C0"};
+    const double heap[][3] = {{24, 40, 0}, {46, 34, 1}, {68, 40, 2}, {34, 21, 3}, {58, 19, 0}};
+    for (const auto& h : heap) {
+        pathEllipse(cr, h[0], h[1], 14, 15);
+        p.paint(hex(kPapers[static_cast<int>(h[2])]), h[0] - 2, h[1] - 3, 14);
+        cairo_move_to(cr, h[0] - 12, h[1]);
+        cairo_curve_to(cr, h[0] - 4, h[1] + 3, h[0] + 4, h[1] + 3, h[0] + 12, h[1]);
+        stroke(cr, {0, 0, 0, 0.15}, p.lw * 0.6);
+    }
+    cairo_move_to(cr, 4, 44);
+    cairo_line_to(cr, 88, 44);
+    cairo_line_to(cr, 84, p.h - 26);
+    cairo_line_to(cr, 8, p.h - 26);
+    cairo_close_path(cr);
+    p.paint(hex("#A9784E"), 46, p.h * 0.6, 44);
+    for (double x = 20; x < 84; x += 16) {
+        cairo_move_to(cr, x, 48);
+        cairo_line_to(cr, x, p.h - 30);
+    }
+    stroke(cr, hex("#8E6048"), p.lw * 0.8);
+    cairo_move_to(cr, 86, 48);
+    cairo_line_to(cr, 100, 30);
+    inkedLine(p, hex("#8E6048"), p.lw * 1.4);
+    pathEllipse(cr, 46, p.h - 20, 16, 16);
+    p.paint(hex("#5E3E2E"), 46, p.h - 20, 16);
+    pathEllipse(cr, 46, p.h - 20, 5, 5);
+    p.flat(hex("#C9A24E"));
+}
+
+void brassCog(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // A great cog stood in its cradle, a smaller one meshed with it.
+    cogPath(cr, 74, 34, 24, 10);
+    p.paint(hex("#C9A24E"), 72, 30, 24);
+    pathEllipse(cr, 74, 34, 7, 7);
+    p.flat(hex("#8A6A2E"));
+    cogPath(cr, 44, p.h * 0.56, 40, 14);
+    p.paint(hex("#D9B45A"), 40, p.h * 0.5, 40);
+    for (int k = 0; k < 4; ++k) {
+        const double a = k * kPi / 2 + 0.4;
+        pathEllipse(cr, 44 + 20 * std::cos(a), p.h * 0.56 + 20 * std::sin(a), 7, 7);
+    }
+    fill(cr, hex("#8A6A2E"));
+    pathEllipse(cr, 44, p.h * 0.56, 8, 8);
+    p.flat(hex("#5E6678"));
+    cairo_move_to(cr, 10, p.h - 4);
+    cairo_line_to(cr, 24, p.h * 0.76);
+    cairo_line_to(cr, 64, p.h * 0.76);
+    cairo_line_to(cr, 78, p.h - 4);
+    cairo_close_path(cr);
+    p.paint(hex("#8E5E3E"), 44, p.h * 0.86, 34);
+}
+
+void oilCan(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // A pump oil can with its long thin spout, a rag beside it.
+    cairo_move_to(cr, 56, p.h * 0.4);
+    cairo_line_to(cr, 96, 6);
+    inkedLine(p, hex("#9AA3AD"), p.lw * 0.9);
+    cairo_move_to(cr, 20, p.h - 4);
+    cairo_line_to(cr, 26, p.h * 0.5);
+    cairo_curve_to(cr, 34, p.h * 0.36, 56, p.h * 0.36, 64, p.h * 0.5);
+    cairo_line_to(cr, 70, p.h - 4);
+    cairo_close_path(cr);
+    p.paint(hex("#D9463F"), 42, p.h * 0.66, 30);
+    rrect(cr, 40, p.h * 0.3, 10, 12, 2);
+    p.flat(hex("#9AA3AD"));
+    cairo_move_to(cr, 14, p.h * 0.6);
+    cairo_curve_to(cr, 2, p.h * 0.7, 8, p.h * 0.9, 22, p.h * 0.86);
+    inkedLine(p, hex("#9AA3AD"), p.lw * 0.9);
+    cairo_move_to(cr, 66, p.h - 4);
+    cairo_curve_to(cr, 70, p.h - 24, 90, p.h - 20, 98, p.h - 4);
+    cairo_close_path(cr);
+    p.flat(hex("#E6D6B8"));
+}
+
+void handBell(const Pen& p) {
+    cairo_t* cr = p.cr;
+    // A brass bell with a turned wooden handle.
+    rrect(cr, 42, 4, 16, 40, 7);
+    p.paint(hex("#8E5E3E"), 50, 20, 12);
+    cairo_move_to(cr, 40, 44);
+    cairo_curve_to(cr, 30, 48, 24, 70, 22, p.h - 26);
+    cairo_curve_to(cr, 14, p.h - 20, 10, p.h - 14, 8, p.h - 10);
+    cairo_line_to(cr, 92, p.h - 10);
+    cairo_curve_to(cr, 90, p.h - 14, 86, p.h - 20, 78, p.h - 26);
+    cairo_curve_to(cr, 76, 70, 70, 48, 60, 44);
+    cairo_close_path(cr);
+    p.paint(hex("#E0B250"), 42, p.h * 0.55, 40);
+    pathEllipse(cr, 50, p.h - 8, 10, 6);
+    p.flat(hex("#A9843E"));
+    cairo_move_to(cr, 26, p.h * 0.6);
+    cairo_curve_to(cr, 40, p.h * 0.64, 60, p.h * 0.64, 74, p.h * 0.6);
+    stroke(cr, hex("#F8D88A"), p.lw);
+}
+
+void hourglass(const Pen& p) {
+    cairo_t* cr = p.cr;
+    const Color wood = hex("#8E5E3E");
+    rrect(cr, 4, 4, 92, 14, 4);
+    p.paint(wood, 50, 10, 46);
+    rrect(cr, 4, p.h - 18, 92, 14, 4);
+    p.paint(wood, 50, p.h - 10, 46);
+    for (double x : {12.0, 88.0}) {
+        rrect(cr, x - 4, 18, 8, p.h - 36, 3);
+        p.flat(wood.lighter(0.1));
+    }
+    const double mid = p.h / 2;
+    cairo_move_to(cr, 22, 20);
+    cairo_curve_to(cr, 22, mid - 20, 46, mid - 8, 46, mid);
+    cairo_curve_to(cr, 46, mid + 8, 22, mid + 20, 22, p.h - 20);
+    cairo_line_to(cr, 78, p.h - 20);
+    cairo_curve_to(cr, 78, mid + 20, 54, mid + 8, 54, mid);
+    cairo_curve_to(cr, 54, mid - 8, 78, mid - 20, 78, 20);
+    cairo_close_path(cr);
+    p.paint(hex("#E6F2F6"), 44, mid, 36);
+    // Sand running down into its heap.
+    cairo_move_to(cr, 30, mid - 30);
+    cairo_curve_to(cr, 40, mid - 24, 60, mid - 24, 70, mid - 30);
+    cairo_line_to(cr, 52, mid - 4);
+    cairo_line_to(cr, 48, mid - 4);
+    cairo_close_path(cr);
+    fill(cr, hex("#E9C98E"));
+    cairo_move_to(cr, 50, mid);
+    cairo_line_to(cr, 50, p.h - 36);
+    stroke(cr, hex("#E9C98E"), p.lw * 0.6);
+    cairo_move_to(cr, 24, p.h - 20);
+    cairo_curve_to(cr, 34, p.h - 40, 66, p.h - 40, 76, p.h - 20);
+    cairo_close_path(cr);
+    fill(cr, hex("#E9C98E"));
+}
+
+}  // namespace content::assetgen

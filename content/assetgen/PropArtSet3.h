@@ -96,5 +96,19 @@ void bonsai(const Pen& p);
 void paperLantern(const Pen& p);
 void cushionStack(const Pen& p);
 void teaTable(const Pen& p);
+// The playground.
+void tricycle(const Pen& p);
+void sandBucket(const Pen& p);
+void springRider(const Pen& p);
+void playTunnel(const Pen& p);
+// The lantern festival.
+void lanternPost(const Pen& p);
+void festivalDrum(const Pen& p);
+void lanternCart(const Pen& p);
+// The clock tower.
+void brassCog(const Pen& p);
+void oilCan(const Pen& p);
+void handBell(const Pen& p);
+void hourglass(const Pen& p);
 
 }  // namespace content::assetgen

@@ -130,6 +130,17 @@ inline constexpr PropInfo kProps[] = {
     {.name = "paper_lantern", .width = 192, .height = 352},
     {.name = "cushion_stack", .width = 320, .height = 224},
     {.name = "tea_table", .width = 384, .height = 224},
+    {.name = "tricycle", .width = 320, .height = 256},
+    {.name = "sand_bucket", .width = 224, .height = 224},
+    {.name = "spring_rider", .width = 256, .height = 320},
+    {.name = "play_tunnel", .width = 416, .height = 256},
+    {.name = "lantern_post", .width = 160, .height = 448},
+    {.name = "festival_drum", .width = 288, .height = 288},
+    {.name = "lantern_cart", .width = 384, .height = 320},
+    {.name = "brass_cog", .width = 288, .height = 320},
+    {.name = "oil_can", .width = 224, .height = 224},
+    {.name = "hand_bell", .width = 192, .height = 256},
+    {.name = "hourglass", .width = 160, .height = 256},
 };
 
 inline constexpr size_t kPropCount = std::size(kProps);

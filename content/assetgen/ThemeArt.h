@@ -46,5 +46,8 @@ void paintGarageWorkshop(cairo_t* cr, Rng& rng, Rng& wing);
 void paintMountainCabin(cairo_t* cr, Rng& rng, Rng& wing);
 void paintDesertMarket(cairo_t* cr, Rng& rng, Rng& wing);
 void paintTeaHouse(cairo_t* cr, Rng& rng, Rng& wing);
+void paintPlayground(cairo_t* cr, Rng& rng, Rng& wing);
+void paintLanternFestival(cairo_t* cr, Rng& rng, Rng& wing);
+void paintClockTower(cairo_t* cr, Rng& rng, Rng& wing);
 
 }  // namespace content::assetgen

@@ -1912,4 +1912,339 @@ void paintTeaHouse(cairo_t* cr, Rng& rng, Rng& wing) {
     (void)wing;
 }
 
+void paintPlayground(cairo_t* cr, Rng& rng, Rng& wing) {
+    skyGradient(cr, 0, 1000, hex("#8FD0F2"), hex("#E6F6FA"));
+    cloud(cr, 560, 260, 80, {1, 1, 1, 0.85});
+    cloud(cr, 140, 420, 50, {1, 1, 1, 0.8});
+    cloud(cr, 1200, 300, 40, {1, 1, 1, 0.75});
+    // Trees over a hedge and a low fence at the back.
+    for (double x = L + 60; x < R; x += 230) {
+        roundTree(cr, x + rng.range(-30, 30), 1060, rng.range(300, 380), hex("#9C7A5E"),
+                  hex("#8FC77A"));
+    }
+    cairo_move_to(cr, L, 1150);
+    for (double x = L; x <= R; x += 50) {
+        cairo_line_to(cr, x, 1000 + 16 * std::sin(x / 40));
+    }
+    cairo_line_to(cr, R, 1150);
+    cairo_close_path(cr);
+    softFill(cr, hex("#7FB86A"));
+    band(cr, 1150, H, hex("#B4DC98"), hex("#A2CE84"));
+    for (double x = L + 20; x < R; x += 60) {
+        line(cr, x, 1150, x, 1080);
+    }
+    line(cr, L, 1100, R, 1100);
+    stroke(cr, hex("#F4F1EA"), 8);
+    // The swings: an A-frame each end, a bar across, two seats on chains.
+    const Color steel = hex("#5FA8D9");
+    for (double x : {90.0, 450.0}) {
+        line(cr, x, 640, x - 60, 1300);
+        line(cr, x, 640, x + 40, 1300);
+    }
+    stroke(cr, steel.darker(0.2), 22);
+    for (double x : {90.0, 450.0}) {
+        line(cr, x, 640, x - 60, 1300);
+        line(cr, x, 640, x + 40, 1300);
+    }
+    stroke(cr, steel, 14);
+    slab(cr, 80, 460, 640, 24, hex("#E5584F"));
+    for (double x : {180.0, 360.0}) {
+        line(cr, x - 30, 664, x - 34, 1130);
+        line(cr, x + 30, 664, x + 34, 1130);
+        stroke(cr, hex("#9AA3AD"), 5);
+        pathRoundedRect(cr, x - 44, 1124, 88, 20, 8);
+        softFill(cr, hex("#F2C14E"), 3);
+    }
+    // The sandpit in the middle, boarded round.
+    cairo_move_to(cr, 470, 1250);
+    cairo_line_to(cr, 890, 1250);
+    cairo_line_to(cr, 960, 1400);
+    cairo_line_to(cr, 400, 1400);
+    cairo_close_path(cr);
+    softFill(cr, hex("#F2DCA8"));
+    cairo_move_to(cr, 400, 1400);
+    cairo_line_to(cr, 960, 1400);
+    cairo_line_to(cr, 960, 1430);
+    cairo_line_to(cr, 400, 1430);
+    cairo_close_path(cr);
+    softFill(cr, hex("#C8995F"));
+    slab(cr, 470, 890, 1250, 16, hex("#D6A872"));
+    for (int i = 0; i < 5; ++i) {
+        pathEllipse(cr, rng.range(520, 860), rng.range(1290, 1380), 30, 10);
+        fill(cr, hex("#E6CC94"));
+    }
+    // The slide tower on the right: posts, a pointed roof, two decks, ladder and chute.
+    for (double x : {700.0, 900.0, 1050.0}) {
+        cairo_rectangle(cr, x - 10, x > 950 ? 1020 : 560, 20, x > 950 ? 280 : 740);
+        softFill(cr, hex("#C8995F"));
+    }
+    cairo_move_to(cr, 660, 570);
+    cairo_line_to(cr, 800, 470);
+    cairo_line_to(cr, 940, 570);
+    cairo_close_path(cr);
+    softFill(cr, hex("#E5584F"));
+    slab(cr, 690, 910, 760, 26, hex("#7FC47A"));
+    slab(cr, 690, 1060, 1020, 26, hex("#7FC47A"));
+    for (double y = 800; y < 1020; y += 40) {
+        line(cr, 930, y, 990, y);
+    }
+    line(cr, 930, 770, 930, 1020);
+    line(cr, 990, 770, 990, 1020);
+    stroke(cr, hex("#F2C14E"), 9);
+    for (double x = 920; x < 1060; x += 30) {
+        line(cr, x, 1046, x + 30, 1300);
+        line(cr, x + 30, 1046, x, 1300);
+    }
+    stroke(cr, hex("#F4F1EA", 0.9), 4);
+    cairo_move_to(cr, 690, 770);
+    cairo_curve_to(cr, 620, 800, 640, 1000, 580, 1160);
+    cairo_curve_to(cr, 570, 1200, 560, 1240, 520, 1250);
+    cairo_line_to(cr, 560, 1252);
+    cairo_curve_to(cr, 610, 1240, 630, 1200, 640, 1160);
+    cairo_curve_to(cr, 690, 1010, 680, 820, 700, 800);
+    cairo_close_path(cr);
+    softFill(cr, hex("#F2C14E"));
+    // Hopscotch chalked on a path, bits of the wing's grass.
+    for (int k = 0; k < 5; ++k) {
+        cairo_rectangle(cr, 160 - k * 4, 1500 + k * 70, 90 + k * 6, 60);
+    }
+    stroke(cr, hex("#FBF6EC", 0.8), 5);
+    for (int i = 0; i < 20; ++i) {
+        const double x = wing.range(L + 10, -10);
+        const double y = wing.range(1200, H - 20);
+        pathEllipse(cr, i % 2 == 0 ? x : W - x, y, 8, 8);
+        fill(cr, hex(i % 3 == 0 ? "#FFF3A8" : "#FFFFFF"));
+    }
+    for (int i = 0; i < 40; ++i) {
+        pathEllipse(cr, rng.range(20, W - 20), rng.range(1440, H - 20), 7, 7);
+        fill(cr, hex(i % 3 == 0 ? "#FFF3A8" : "#FFFFFF"));
+    }
+}
+
+void paintLanternFestival(cairo_t* cr, Rng& rng, Rng& wing) {
+    skyGradient(cr, 0, 840, hex("#23285A"), hex("#6A4A7E"));
+    pathEllipse(cr, 860, 220, 70, 70);
+    fill(cr, hex("#FFF3C4"));
+    auto skyLantern = [&](double x, double y, double s) {
+        glow(cr, x, y, s * 3, hex("#FFB45A"), 0.35);
+        pathRoundedRect(cr, x - s * 0.7, y - s, s * 1.4, s * 2, s * 0.5);
+        softFill(cr, hex("#FFC870"), 2);
+    };
+    for (int i = 0; i < 22; ++i) {
+        const double y = rng.range(60, 640);
+        skyLantern(rng.range(20, W - 20), y, 8 + y * 0.02);
+    }
+    for (int i = 0; i < 8; ++i) {
+        const double x = wing.range(L + 10, -10);
+        skyLantern(i % 2 == 0 ? x : W - x, wing.range(60, 640), 12);
+    }
+    // The far bank's roofs, their windows lit.
+    for (double x = L; x < R; x += 140) {
+        const double h = 90 + 60 * std::abs(std::sin(x / 97));
+        cairo_rectangle(cr, x + 10, 820 - h, 120, h);
+        softFill(cr, hex("#3A3560"), 3);
+        cairo_move_to(cr, x - 10, 830 - h);
+        cairo_curve_to(cr, x + 30, 816 - h, x + 40, 790 - h, x + 70, 780 - h);
+        cairo_curve_to(cr, x + 100, 790 - h, x + 110, 816 - h, x + 150, 830 - h);
+        cairo_close_path(cr);
+        softFill(cr, hex("#2A2648"), 3);
+        pathRoundedRect(cr, x + 50, 840 - h * 0.6, 40, 36, 6);
+        fill(cr, hex("#FFD98A"));
+    }
+    // The river, lanterns trembling in it.
+    band(cr, 820, 1080, hex("#3A4A86"), hex("#4E5A9A"));
+    for (int i = 0; i < 30; ++i) {
+        const double x = rng.range(0, W), y = rng.range(840, 1060);
+        line(cr, x - 20, y, x + 20, y);
+    }
+    stroke(cr, hex("#FFC870", 0.45), 4);
+    for (int i = 0; i < 9; ++i) {
+        const double x = rng.range(520, W - 40), y = rng.range(880, 1040);
+        glow(cr, x, y, 40, hex("#FFB45A"), 0.5);
+        pathRoundedRect(cr, x - 14, y - 10, 28, 20, 6);
+        softFill(cr, hex("#FFD98A"), 2);
+    }
+    // The stone embankment on the right, steps down to the water.
+    cairo_rectangle(cr, 600, 1060, R - 600, 160);
+    softFill(cr, hex("#7A7098"));
+    for (double y = 1100; y < 1220; y += 40) {
+        line(cr, 600, y, R, y);
+    }
+    stroke(cr, hex("#6A6088"), 3);
+    slab(cr, 590, R, 1060, 26, hex("#9A90B8"));
+    // The festival pavilion on the left: posts, an upswept roof, a beam and a balcony.
+    const Color red = hex("#C9364A");
+    for (double x : {60.0, 250.0, 440.0}) {
+        cairo_rectangle(cr, x - 14, 560, 28, 640);
+        softFill(cr, red);
+    }
+    cairo_move_to(cr, -20, 580);
+    cairo_curve_to(cr, 60, 560, 120, 470, 250, 440);
+    cairo_curve_to(cr, 380, 470, 440, 560, 520, 580);
+    cairo_line_to(cr, 500, 600);
+    cairo_line_to(cr, 0, 600);
+    cairo_close_path(cr);
+    softFill(cr, hex("#3F3A5A"));
+    for (double x = 10; x < 500; x += 30) {
+        line(cr, x, 590, x + (x - 250) * 0.05, 560 - (1 - std::abs(x - 250) / 250) * 90);
+    }
+    stroke(cr, hex("#55507A"), 3);
+    slab(cr, 70, 430, 700, 22, red.darker(0.1));
+    for (double x : {150.0, 350.0}) {
+        line(cr, x, 724, x, 760);
+        stroke(cr, hex("#3F3A5A"), 3);
+        glow(cr, x, 790, 70, hex("#FFB45A"), 0.5);
+        pathEllipse(cr, x, 790, 26, 30);
+        softFill(cr, hex("#E5584F"), 3);
+    }
+    for (double x = 40; x < 460; x += 36) {
+        line(cr, x, 940, x, 880);
+    }
+    line(cr, 30, 880, 470, 880);
+    stroke(cr, red.lighter(0.1), 8);
+    slab(cr, 30, 470, 940, 28, hex("#8E5E3E"));
+    cairo_rectangle(cr, 40, 966, 420, 234);
+    softFill(cr, hex("#4E3A4E"));
+    glow(cr, 250, 1090, 200, hex("#FFB45A"), 0.4);
+    // Strings of lanterns from the pavilion out over the water.
+    static constexpr const char* kPapers[] = {"#E5584F", "#F2A03A", "#F2C14E", "#F3A6C0"};
+    for (auto [y0, y1] : {std::pair{600.0, 520.0}, {620.0, 680.0}}) {
+        const Point a{460, y0}, b{660, y0 + 120}, c{900, y1 + 100}, d{R, y1};
+        cairo_move_to(cr, a.x, a.y);
+        cairo_curve_to(cr, b.x, b.y, c.x, c.y, d.x, d.y);
+        stroke(cr, hex("#2A2648"), 3);
+        for (int k = 1; k < 9; ++k) {
+            const Point at = bezier(a, b, c, d, k / 9.0);
+            glow(cr, at.x, at.y + 26, 50, hex("#FFB45A"), 0.45);
+            pathEllipse(cr, at.x, at.y + 26, 18, 22);
+            softFill(cr, hex(kPapers[k % 4]), 2);
+        }
+    }
+    // The promenade's paving, warm where the lights fall.
+    band(cr, 1200, H, hex("#6A6090"), hex("#7E74A4"));
+    for (double y = 1240; y < H; y += 90) {
+        line(cr, L, y, R, y);
+        for (double x = L + (static_cast<int>(y) % 180 < 90 ? 0 : 60); x < R; x += 120) {
+            line(cr, x, y, x, y + 90);
+        }
+    }
+    stroke(cr, hex("#5E5484"), 3);
+    for (double x : {250.0, 820.0}) {
+        pathEllipse(cr, x, 1400, 340, 110);
+        fill(cr, hex("#FFC870", 0.16));
+    }
+}
+
+void paintClockTower(cairo_t* cr, Rng& rng, Rng& wing) {
+    // Old brick inside the tower, lit through the great glass face.
+    band(cr, 0, 1380, hex("#B09A8A"), hex("#9E8878"));
+    int row = 0;
+    for (double y = 0; y < 1380; y += 44, ++row) {
+        line(cr, L, y, R, y);
+        for (double x = L + (row % 2) * 50; x < R; x += 100) {
+            line(cr, x, y, x, y + 44);
+        }
+    }
+    stroke(cr, hex("#98826F"), 3);
+    // The face from behind: a ring of light, mirrored hour bars, the hands' shadows.
+    const double cx = 560, cy = 530, r = 350;
+    glow(cr, cx, cy, r * 1.5, hex("#FFF1C8"), 0.55);
+    pathEllipse(cr, cx, cy, r + 26, r + 26);
+    softFill(cr, hex("#5E4A3E"));
+    pathEllipse(cr, cx, cy, r, r);
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 40, cx, cy, r);
+    cairo_pattern_add_color_stop_rgb(g, 0, 1, 0.98, 0.9);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.98, 0.9, 0.72);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    for (int k = 0; k < 12; ++k) {
+        const double a = k * kPi / 6;
+        cairo_save(cr);
+        cairo_translate(cr, cx + (r - 60) * std::cos(a), cy + (r - 60) * std::sin(a));
+        cairo_rotate(cr, a + kPi / 2);
+        const int bars = k % 3 == 0 ? 3 : 1 + k % 2;
+        for (int b = 0; b < bars; ++b) {
+            cairo_rectangle(cr, -bars * 8 + b * 16, -26, 8, 52);
+        }
+        fill(cr, hex("#5E4A3E", 0.6));
+        cairo_restore(cr);
+    }
+    for (int k = 0; k < 4; ++k) {
+        const double a = k * kPi / 2 + kPi / 4;
+        line(cr, cx, cy, cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    stroke(cr, hex("#5E4A3E"), 14);
+    line(cr, cx, cy, cx - 160, cy - 210);
+    stroke(cr, hex("#3F302A", 0.8), 22);
+    line(cr, cx, cy, cx + 250, cy + 60);
+    stroke(cr, hex("#3F302A", 0.8), 14);
+    pathEllipse(cr, cx, cy, 44, 44);
+    softFill(cr, hex("#5E6678"));
+    // Great gears turning the hands, brass on the wall.
+    auto gear = [&](double gx, double gy, double gr, int teeth, const Color& c) {
+        for (int k = 0; k < teeth * 2; ++k) {
+            const double a0 = k * kPi / teeth, a1 = (k + 1) * kPi / teeth;
+            const double rr = k % 2 == 0 ? gr : gr * 0.86;
+            if (k == 0) {
+                cairo_move_to(cr, gx + rr * std::cos(a0), gy + rr * std::sin(a0));
+            } else {
+                cairo_line_to(cr, gx + rr * std::cos(a0), gy + rr * std::sin(a0));
+            }
+            cairo_line_to(cr, gx + rr * std::cos(a1), gy + rr * std::sin(a1));
+        }
+        cairo_close_path(cr);
+        cairo_new_sub_path(cr);
+        cairo_arc_negative(cr, gx, gy, gr * 0.3, 2 * kPi, 0);
+        fillPreserve(cr, c);
+        shadePath(cr, gx, gy, gr, 0.8);
+        stroke(cr, c.darker(0.35), 5);
+        for (int k = 0; k < 5; ++k) {
+            const double a = k * 2 * kPi / 5;
+            line(cr, gx + gr * 0.3 * std::cos(a), gy + gr * 0.3 * std::sin(a),
+                 gx + gr * 0.8 * std::cos(a), gy + gr * 0.8 * std::sin(a));
+        }
+        stroke(cr, c.darker(0.2), 10);
+    };
+    gear(170, 1160, 170, 18, hex("#C9A24E"));
+    gear(930, 1180, 130, 14, hex("#B8924F"));
+    gear(960, 920, 80, 10, hex("#D9B45A"));
+    // A rope down from the bell above, and the long pendulum.
+    line(cr, 240, 0, 240, 1000);
+    stroke(cr, hex("#E2C48E"), 8);
+    line(cr, 820, 1000, 820, 1330);
+    stroke(cr, hex("#5E6678"), 8);
+    pathEllipse(cr, 820, 1330, 40, 40);
+    softFill(cr, hex("#D9B45A"));
+    // The beams and their braces, the landing of the stair at the top left.
+    const Color beam = hex("#7A5034");
+    for (auto [x0, x1] : {std::pair{L, 420.0}, {660.0, R}}) {
+        cairo_rectangle(cr, x0, 1000, x1 - x0, 50);
+        softFill(cr, beam);
+        slab(cr, x0, x1, 1000, 18, beam.lighter(0.12));
+    }
+    for (double x : {80.0, 1000.0}) {
+        line(cr, x, 1050, x + (x < 540 ? 120 : -120), 1380);
+    }
+    stroke(cr, beam, 30);
+    cairo_rectangle(cr, L, 700, 190 - L, 40);
+    softFill(cr, beam);
+    slab(cr, L, 190, 700, 18, beam.lighter(0.12));
+    for (int k = 0; k < 5; ++k) {
+        cairo_rectangle(cr, 190 + k * 28, 740 + k * 52, 44, 14);
+    }
+    fill(cr, beam.darker(0.1));
+    // The mechanism's housing in the middle, a drum of gears on it.
+    cairo_rectangle(cr, 410, 1200, 260, 180);
+    softFill(cr, hex("#5E6678"));
+    for (double x : {450.0, 560.0}) {
+        pathRoundedRect(cr, x, 1230, 70, 120, 6);
+        stroke(cr, hex("#7A8090"), 5);
+    }
+    slab(cr, 395, 685, 1180, 26, hex("#7A8090"));
+    // Floorboards worn grey.
+    plankFloor(cr, 1380, H, hex("#A89280"), rng);
+    (void)wing;
+}
+
 }  // namespace content::assetgen
