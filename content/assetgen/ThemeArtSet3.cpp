@@ -417,7 +417,8 @@ void paintPostOffice(cairo_t* cr, Rng& rng, Rng& wing) {
     stroke(cr, hex("#9A7250"), 6);
     slab(cr, L - 10, R + 10, 1180, 30, hex("#C89E72"));
     // The tiled floor.
-    checker(cr, -240, 1450, R, H, 120, hex("#F2E6D4"), hex("#D9907A"));
+    // Offset by half a tile, so that no tile's edge falls on the picture's own edges.
+    checker(cr, -180, 1450, R, H, 120, hex("#F2E6D4"), hex("#D9907A"));
     (void)wing;
 }
 
@@ -1877,7 +1878,7 @@ void paintTeaHouse(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_restore(cr);
     slab(cr, 60, 420, 900, 26, hex("#8E5E3E"));
     // The alcove on the right: a hanging scroll, staggered shelves and a raised base.
-    cairo_rectangle(cr, 720, 160, 360, 1000);
+    cairo_rectangle(cr, 720, 160, R - 720, 1000);
     fill(cr, hex("#E9DCC0"));
     cairo_rectangle(cr, 712, 160, 16, 1000);
     fill(cr, frame);
@@ -1896,7 +1897,7 @@ void paintTeaHouse(cairo_t* cr, Rng& rng, Rng& wing) {
     softFill(cr, hex("#8E5E3E"));
     pathRoundedRect(cr, 30, 1236, 640, 30, 6);
     softFill(cr, hex("#D6CF98"));
-    cairo_rectangle(cr, 700, 1040, 380, 380);
+    cairo_rectangle(cr, 700, 1040, R - 700, 380);
     softFill(cr, hex("#8E5E3E"));
     // Tatami on the floor, edged in dark cloth.
     band(cr, 1420, H, hex("#DCD49E"), hex("#D2C98E"));
@@ -1913,7 +1914,7 @@ void paintTeaHouse(cairo_t* cr, Rng& rng, Rng& wing) {
 }
 
 void paintPlayground(cairo_t* cr, Rng& rng, Rng& wing) {
-    skyGradient(cr, 0, 1000, hex("#8FD0F2"), hex("#E6F6FA"));
+    skyGradient(cr, 0, 1150, hex("#8FD0F2"), hex("#E6F6FA"));
     cloud(cr, 560, 260, 80, {1, 1, 1, 0.85});
     cloud(cr, 140, 420, 50, {1, 1, 1, 0.8});
     cloud(cr, 1200, 300, 40, {1, 1, 1, 0.75});
