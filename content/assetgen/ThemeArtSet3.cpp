@@ -1053,7 +1053,7 @@ void paintLilyPond(cairo_t* cr, Rng& rng, Rng& wing) {
     fill(cr, hex("#9CC886"));
     band(cr, 600, 680, hex("#B8DA98"), hex("#B8DA98"));
     // The pond, reflecting the sky.
-    band(cr, 660, 1300, hex("#8FCAD6"), hex("#5FAFC0"));
+    band(cr, 660, 1330, hex("#8FCAD6"), hex("#5FAFC0"));
     swells(cr, 700, 1280, rng, {1, 1, 1, 0.35});
     auto pad = [&](double x, double y, double r, Rng& g) {
         cairo_save(cr);
@@ -1203,13 +1203,20 @@ void paintTheatreStage(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_close_path(cr);
         fillPreserve(cr, velvet);
         shadePath(cr, inner + s * 100, 700, 500, 0.7);
-        stroke(cr, velvet.darker(0.25), 5);
+        cairo_path_t* curtain = cairo_copy_path(cr);
+        cairo_save(cr);
+        cairo_clip(cr);
+        // Its folds, kept within it.
         for (int k = 1; k < 5; ++k) {
             const double x = inner + s * k * 60;
             cairo_move_to(cr, x, 0);
             cairo_curve_to(cr, x + s * 40, 600, x + s * 60, 1100, x + s * 40, H);
         }
         stroke(cr, velvet.darker(0.18), 6);
+        cairo_restore(cr);
+        cairo_append_path(cr, curtain);
+        cairo_path_destroy(curtain);
+        stroke(cr, velvet.darker(0.25), 5);
         pathRoundedRect(cr, inner + s * 110 - 40, 990, 80, 24, 12);
         softFill(cr, hex("#E9C25A"), 3);
     }
@@ -2053,7 +2060,7 @@ void paintLanternFestival(cairo_t* cr, Rng& rng, Rng& wing) {
         fill(cr, hex("#FFD98A"));
     }
     // The river, lanterns trembling in it.
-    band(cr, 820, 1080, hex("#3A4A86"), hex("#4E5A9A"));
+    band(cr, 820, 1200, hex("#3A4A86"), hex("#4E5A9A"));
     for (int i = 0; i < 30; ++i) {
         const double x = rng.range(0, W), y = rng.range(840, 1060);
         line(cr, x - 20, y, x + 20, y);
