@@ -1,5 +1,6 @@
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <tuple>
@@ -1286,13 +1287,18 @@ void paintHotelLobby(cairo_t* cr, Rng& rng, Rng& wing) {
         fill(cr, runner);
     }
     slab(cr, 300, 650, 860, 24, stair.lighter(0.2));
-    // Its banister.
-    line(cr, 20, 1300, 300, 780);
-    line(cr, 300, 780, 650, 780);
+    // Its banister, on balusters standing on the steps' outer ends.
+    const double rise = (1400.0 - 860) / 280;
+    line(cr, 20, 1300, 300, 1300 - 280 * rise);
+    line(cr, 300, 1300 - 280 * rise, 650, 1300 - 280 * rise);
     stroke(cr, hex("#8E5E3E"), 14);
-    for (int k = 0; k < 8; ++k) {
-        const double x = 40 + k * 36;
-        line(cr, x, 1300 - (x - 20) * 1.857 + 20, x, 1400 - (x - 20) * 1.93);
+    for (int k = 0; k < steps; ++k) {
+        const double x = 40 + k * 280.0 / steps;
+        const double foot = 1400 - (k + 1) * (1400.0 - 860) / steps;
+        line(cr, x, foot, x, 1300 - (x - 20) * rise);
+    }
+    for (double x = 340; x < 640; x += 40) {
+        line(cr, x, 860, x, 1300 - 280 * rise);
     }
     stroke(cr, hex("#FBF6EC"), 7);
     // The reception desk on the right, the key board behind it.
@@ -1629,11 +1635,18 @@ void paintMountainCabin(cairo_t* cr, Rng& rng, Rng& wing) {
     const Color stone = hex("#A8A39A");
     cairo_rectangle(cr, 360, 0, 360, 1350);
     fill(cr, stone);
-    for (int i = 0; i < 70; ++i) {
-        const double x = 360 + (i % 6) * 60 + rng.range(-6, 6);
-        const double y = (i / 6) * 116.0 + ((i / 6) % 2) * 30 + rng.range(-10, 10);
-        pathRoundedRect(cr, x + 4, y + 4, rng.range(46, 58), rng.range(70, 100), 22);
-        softFill(cr, stone.mix(hex(i % 3 == 0 ? "#C4BCB0" : "#9C968C"), 0.5), 3);
+    // Courses of rounded fieldstones of every width, each course offset from the last.
+    static constexpr const char* kStones[] = {"#B8B0A4", "#A09A90", "#C4BCB0", "#9C968C"};
+    for (double y = 0; y < 1350;) {
+        const double h = rng.range(62, 84);
+        for (double x = 360 - rng.range(0, 50); x < 720;) {
+            const double w = rng.range(60, 110);
+            pathRoundedRect(cr, std::max(x, 362.0) + 3, y + 3,
+                            std::min(x + w, 718.0) - std::max(x, 362.0) - 6, h - 6, 24);
+            softFill(cr, hex(rng.pick(kStones)), 3);
+            x += w;
+        }
+        y += h;
     }
     slab(cr, 320, 760, 820, 36, hex("#8E5E3E"));
     cairo_move_to(cr, 420, 1350);
