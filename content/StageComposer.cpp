@@ -34,6 +34,9 @@ constexpr int kPictureWidth = 1080, kPictureHeight = 1920;
 // Of what shows of a cat, the share where a tap reaches it rather than a cat
 // drawn over it: nearly all.
 constexpr float kLeastTapShare = 0.92f;
+// What a cat that finds no such place may settle for: still above what the
+// content check asks of every cat.
+constexpr float kLastResortTapShare = 0.9f;
 
 // The home button and the question bar, which no cat may sit under.
 constexpr float kHomeX0 = -540, kHomeX1 = -340, kHomeY0 = 550;
@@ -138,16 +141,19 @@ struct Composer {
     Composition out;
     std::vector<Placed> catPlaced;
     std::vector<Placed> frontPlaced;
+    // The least share of what shows of a cat that a tap on it must reach.
+    float tapFloor = kLeastTapShare;
     std::vector<int> used = std::vector<int>(kPropCount, 0);  // hiding places, by prop
     std::optional<assetgen::Picture> painted;
     // What lies past the picture's bottom edge never shows.
     const Placed below = Placed::upright(nullptr, 0, kBottomEdge - 1000, 4000, 2000);
 
-    Composer(int32_t s, const std::vector<int32_t>& ids)
+    // `attempt` draws the stage anew when an earlier attempt left a cat unfair.
+    Composer(int32_t s, const std::vector<int32_t>& ids, int attempt)
         : stage(s),
           look(stageLook(s)),
           hiding(hardnessOf(s)),
-          rng(static_cast<uint64_t>(s) * 7919u + 17u) {
+          rng(static_cast<uint64_t>(s) * 7919u + 17u + static_cast<uint64_t>(attempt) * 104729u) {
         out.look = look;
         out.hardness = hardnessOf(s);
         const Theme& theme = kThemes[look.theme];
@@ -217,7 +223,7 @@ struct Composer {
             t.mask = nullptr;
         }
         const Cover cv = measure(cat, pics.faces.at(id), over, taps, 24);
-        return 1 - cv.covered >= 0.6f && cv.faceVisible >= 0.8f && cv.tapShare >= kLeastTapShare;
+        return 1 - cv.covered >= 0.6f && cv.faceVisible >= 0.8f && cv.tapShare >= tapFloor;
     }
 
     // Cats stand on the surfaces, nearest first in no particular order, never on each other.
@@ -230,80 +236,102 @@ struct Composer {
         std::vector<std::pair<PlacedCat, int>> placed;
         for (int32_t id : order) {
             bool done = false;
-            for (float shrink = 1; !done && shrink > 0.55f; shrink -= 0.08f) {
-                for (int attempt = 0; attempt < 160 && !done; ++attempt) {
-                    const int si = rng.below(static_cast<int>(look.surfaces.size()));
-                    const Surface& f = look.surfaces[static_cast<size_t>(si)];
-                    const float scale = f.depth * hiding.catScale *
-                                        static_cast<float>(rng.range(0.93, 1.07)) * shrink;
-                    const float size = kCatSize * scale;
-                    const float half = size * 0.38f;
-                    const float x0 = canvasX(f.x0) + half, x1 = canvasX(f.x1) - half;
-                    if (x1 <= x0) {
-                        continue;
-                    }
-                    const float x = static_cast<float>(rng.range(x0, x1));
-                    // In the front row a cat may sit low, cut by the picture's bottom
-                    // edge: its head and ears show, and its middle, where a tap lands.
-                    const bool cut = !f.shelf && f.y >= 1800 && rng.chance(hiding.cut);
-                    const float y =
-                        cut ? kBottomEdge + size * static_cast<float>(rng.range(0.08, 0.2))
-                            : canvasY(f.y) + 0.45f * size;
-                    const float top = y + size / 2;
-                    if (top > kTopLimit || x - size / 2 < -535 || x + size / 2 > 535 ||
-                        (x - size / 2 < kHomeX1 && x + size / 2 > kHomeX0 && top > kHomeY0)) {
-                        continue;
-                    }
-                    bool clash = false;
-                    for (auto [a, b] : taken[static_cast<size_t>(si)]) {
-                        clash = clash || (x + half > a && x - half < b);
-                    }
-                    if (clash) {
-                        continue;
-                    }
-                    PlacedCat c;
-                    c.id = id;
-                    c.x = x;
-                    c.y = y;
-                    c.scale = scale;
-                    c.cut = cut;
-                    c.tint = look.light->cat;
-                    // Only a cat that leans or stretches by nature leans a little.
-                    const assetgen::Pose pose = assetgen::catLook(id).pose;
-                    if ((pose == assetgen::Pose::Peeking || pose == assetgen::Pose::Stretching ||
-                         pose == assetgen::Pose::Lying) &&
-                        rng.chance(0.6)) {
-                        c.rotation =
-                            static_cast<float>(rng.range(5, 12)) * (rng.chance(0.5) ? -1.0f : 1.0f);
-                        // A turned cat's box is wider: it stays upright where the
-                        // lean would take it past the picture's edge.
-                        const float turn = c.rotation * 3.14159265f / 180;
-                        const float reach =
-                            size / 2 * (std::abs(std::cos(turn)) + std::abs(std::sin(turn)));
-                        if (x - reach < -535 || x + reach > 535) {
-                            c.rotation = 0;
-                        }
-                    }
-                    if (cut) {
-                        // The edge alone leaves it as much in sight as a hiding place would.
-                        const Placed mine = placedCat(c);
-                        const Cover edge = measure(mine, pics.faces.at(id), {below}, {}, 24);
-                        if (edge.covered > hiding.mostCover - 0.05f ||
-                            edge.faceVisible < hiding.leastFace) {
+            // Why the tries failed, for the error that names the cat.
+            int tooShort = 0, offLimits = 0, clashes = 0, edgeCuts = 0, outOfSight = 0;
+            // A crowded place may leave a cat nowhere as clear as the rest: it
+            // then takes a place a little less clear, closer to the cats beside
+            // it, rather than none; the sight checks still hold for every cat.
+            for (int pass = 0; pass < 2 && !done; ++pass) {
+                tapFloor = pass == 0 ? kLeastTapShare : kLastResortTapShare;
+                for (float shrink = 1; !done && shrink > 0.55f; shrink -= 0.08f) {
+                    for (int attempt = 0; attempt < 160 && !done; ++attempt) {
+                        const int si = rng.below(static_cast<int>(look.surfaces.size()));
+                        const Surface& f = look.surfaces[static_cast<size_t>(si)];
+                        const float scale = f.depth * hiding.catScale *
+                                            static_cast<float>(rng.range(0.93, 1.07)) * shrink;
+                        const float size = kCatSize * scale;
+                        const float half = size * 0.38f;
+                        const float x0 = canvasX(f.x0) + half, x1 = canvasX(f.x1) - half;
+                        if (x1 <= x0) {
+                            ++tooShort;
                             continue;
                         }
+                        const float x = static_cast<float>(rng.range(x0, x1));
+                        // In the front row a cat may sit low, cut by the picture's bottom
+                        // edge: its head and ears show, and its middle, where a tap lands.
+                        const bool cut = !f.shelf && f.y >= 1800 && rng.chance(hiding.cut);
+                        const float y =
+                            cut ? kBottomEdge + size * static_cast<float>(rng.range(0.08, 0.2))
+                                : canvasY(f.y) + 0.45f * size;
+                        const float top = y + size / 2;
+                        if (top > kTopLimit || x - size / 2 < -535 || x + size / 2 > 535 ||
+                            (x - size / 2 < kHomeX1 && x + size / 2 > kHomeX0 && top > kHomeY0)) {
+                            ++offLimits;
+                            continue;
+                        }
+                        bool clash = false;
+                        const float room = pass == 0 ? half : half * 0.85f;
+                        for (auto [a, b] : taken[static_cast<size_t>(si)]) {
+                            clash = clash || (x + room > a && x - room < b);
+                        }
+                        if (clash) {
+                            ++clashes;
+                            continue;
+                        }
+                        PlacedCat c;
+                        c.id = id;
+                        c.x = x;
+                        c.y = y;
+                        c.scale = scale;
+                        c.cut = cut;
+                        c.tint = look.light->cat;
+                        // Only a cat that leans or stretches by nature leans a little.
+                        const assetgen::Pose pose = assetgen::catLook(id).pose;
+                        if ((pose == assetgen::Pose::Peeking ||
+                             pose == assetgen::Pose::Stretching || pose == assetgen::Pose::Lying) &&
+                            rng.chance(0.6)) {
+                            c.rotation = static_cast<float>(rng.range(5, 12)) *
+                                         (rng.chance(0.5) ? -1.0f : 1.0f);
+                            // A turned cat's box is wider: it stays upright where the
+                            // lean would take it past the picture's edge.
+                            const float turn = c.rotation * 3.14159265f / 180;
+                            const float reach =
+                                size / 2 * (std::abs(std::cos(turn)) + std::abs(std::sin(turn)));
+                            if (x - reach < -535 || x + reach > 535) {
+                                c.rotation = 0;
+                            }
+                        }
+                        if (cut) {
+                            // The edge alone leaves it as much in sight as a hiding place would.
+                            const Placed mine = placedCat(c);
+                            const Cover edge = measure(mine, pics.faces.at(id), {below}, {}, 24);
+                            if (edge.covered > hiding.mostCover - 0.05f ||
+                                edge.faceVisible < hiding.leastFace) {
+                                ++edgeCuts;
+                                continue;
+                            }
+                        }
+                        if (!catsStayInSight(placed, c, f.y)) {
+                            ++outOfSight;
+                            continue;
+                        }
+                        taken[static_cast<size_t>(si)].emplace_back(x - half, x + half);
+                        placed.emplace_back(c, si);
+                        done = true;
                     }
-                    if (!catsStayInSight(placed, c, f.y)) {
-                        continue;
-                    }
-                    taken[static_cast<size_t>(si)].emplace_back(x - half, x + half);
-                    placed.emplace_back(c, si);
-                    done = true;
                 }
             }
+            tapFloor = kLeastTapShare;
             if (!done) {
-                throw std::runtime_error("stage " + std::to_string(stage) +
-                                         ": no room left for cat " + std::to_string(id));
+                throw std::runtime_error(
+                    "stage " + std::to_string(stage) + " (" + kThemes[look.theme].name +
+                    "): no room left for cat " + std::to_string(id) + " on its " +
+                    std::to_string(look.surfaces.size()) + " surfaces; of the tries, " +
+                    std::to_string(tooShort) + " found a surface too short, " +
+                    std::to_string(offLimits) + " stood past the picture or under the buttons, " +
+                    std::to_string(clashes) + " met a cat beside it, " + std::to_string(edgeCuts) +
+                    " were cut too much by the bottom edge, " + std::to_string(outOfSight) +
+                    " hid another cat or were hidden (give the place more shelves or floor)");
             }
         }
         // Far surfaces first, so that nearer cats draw over them.
@@ -318,6 +346,29 @@ struct Composer {
         for (const PlacedCat& c : out.cats) {
             catPlaced.push_back(placedCat(c));
         }
+    }
+
+    // Whether a tap reaches every cat on nearly all of what shows of it, on a
+    // coarse grid as well as a fine one: a neighbour's corners may take a sliver.
+    bool everyCatTappable(const Composition& made) {
+        for (size_t i = 0; i < catPlaced.size(); ++i) {
+            std::vector<Placed> over = frontPlaced;
+            over.push_back(below);
+            std::vector<Placed> taps;
+            for (size_t k = i + 1; k < catPlaced.size(); ++k) {
+                over.push_back(catPlaced[k]);
+                taps.push_back(catPlaced[k]);
+                taps.back().mask = nullptr;
+            }
+            for (int grid : {16, 36}) {
+                const Cover c =
+                    measure(catPlaced[i], pics.faces.at(made.cats[i].id), over, taps, grid);
+                if (c.tapShare < kLastResortTapShare) {
+                    return false;
+                }
+            }
+        }
+        return true;
     }
 
     // What covers cat `i`: the front props and the cats drawn after it.
@@ -648,8 +699,24 @@ struct Composer {
 }  // namespace
 
 Composition composeStage(int32_t stage, const std::vector<int32_t>& ids) {
-    Composer c(stage, ids);
-    return c.run();
+    // A crowded place may draw a cat nowhere fair; another draw of the same
+    // place, the same every run, usually finds room.
+    constexpr int kAttempts = 8;
+    std::string why;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        try {
+            Composer c(stage, ids, attempt);
+            Composition out = c.run();
+            if (c.everyCatTappable(out)) {
+                return out;
+            }
+            why = "a cat that a tap reaches on too little of what shows of it";
+        } catch (const std::runtime_error& e) {
+            why = e.what();
+        }
+    }
+    throw std::runtime_error("stage " + std::to_string(stage) + ": no fair composition in " +
+                             std::to_string(kAttempts) + " draws; the last left " + why);
 }
 
 }  // namespace content

@@ -49,5 +49,25 @@ void paintMusicRoom(cairo_t* cr, Rng& rng, Rng& wing);
 void paintFlowerMarket(cairo_t* cr, Rng& rng, Rng& wing);
 
 // The third set of places (ThemeArtSet3.cpp).
+void paintLighthouse(cairo_t* cr, Rng& rng, Rng& wing);
+void paintArtStudio(cairo_t* cr, Rng& rng, Rng& wing);
+void paintPostOffice(cairo_t* cr, Rng& rng, Rng& wing);
+void paintOrchard(cairo_t* cr, Rng& rng, Rng& wing);
+void paintFireStation(cairo_t* cr, Rng& rng, Rng& wing);
+void paintIceRink(cairo_t* cr, Rng& rng, Rng& wing);
+void paintObservatory(cairo_t* cr, Rng& rng, Rng& wing);
+void paintTrainCarriage(cairo_t* cr, Rng& rng, Rng& wing);
+void paintPotteryWorkshop(cairo_t* cr, Rng& rng, Rng& wing);
+void paintLilyPond(cairo_t* cr, Rng& rng, Rng& wing);
+void paintTheatreStage(cairo_t* cr, Rng& rng, Rng& wing);
+void paintHotelLobby(cairo_t* cr, Rng& rng, Rng& wing);
+void paintNightCarnival(cairo_t* cr, Rng& rng, Rng& wing);
+void paintGarageWorkshop(cairo_t* cr, Rng& rng, Rng& wing);
+void paintMountainCabin(cairo_t* cr, Rng& rng, Rng& wing);
+void paintDesertMarket(cairo_t* cr, Rng& rng, Rng& wing);
+void paintTeaHouse(cairo_t* cr, Rng& rng, Rng& wing);
+void paintPlayground(cairo_t* cr, Rng& rng, Rng& wing);
+void paintLanternFestival(cairo_t* cr, Rng& rng, Rng& wing);
+void paintClockTower(cairo_t* cr, Rng& rng, Rng& wing);
 
 }  // namespace content::assetgen

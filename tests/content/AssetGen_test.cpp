@@ -330,7 +330,8 @@ TEST(AssetGenTest, EveryUiPictureExists) {
 }
 
 // A stage's wings are the same place running on past the picture's sides:
-// opaque, and at each seam the wing's edge column matches the picture's own,
+// the picture and both wings opaque (a gap between two of a painter's bands
+// shows through as a hole), and at each seam the wing's edge column matches the picture's own,
 // give or take what a pattern's edge falls on (tiles and stripes meet at x 0).
 TEST(AssetGenTest, EveryStagesWingsRunOnFromItsPictureWithoutASeam) {
     auto rgb = [](const platform::Sprite& s, int x, int y, int k) {
@@ -343,12 +344,13 @@ TEST(AssetGenTest, EveryStagesWingsRunOnFromItsPictureWithoutASeam) {
         ASSERT_TRUE(platform::decodePng(kAssets / (name + ".png"), middle));
         ASSERT_TRUE(platform::decodePng(kAssets / (name + "_left.png"), left));
         ASSERT_TRUE(platform::decodePng(kAssets / (name + "_right.png"), right));
-        for (const platform::Sprite* wing : {&left, &right}) {
+        for (const platform::Sprite* picture : {&middle, &left, &right}) {
             int clear = 0;
-            for (size_t i = 3; i < wing->pixels.size(); i += 4) {
-                clear += wing->pixels[i] < 255 ? 1 : 0;
+            for (size_t i = 3; i < picture->pixels.size(); i += 4) {
+                clear += picture->pixels[i] < 255 ? 1 : 0;
             }
-            EXPECT_EQ(clear, 0) << "pixels the wing leaves see-through";
+            EXPECT_EQ(clear, 0) << "see-through pixels in the " << picture->width
+                                << " wide picture";
         }
         int breaks = 0;
         for (int y = 0; y < 1920; ++y) {

@@ -596,23 +596,6 @@ float likeness(const Map& a, const Map& b, const Map& bMirrored) {
 // Two stages share a layout when their edges correlate this well, either way round.
 constexpr float kSameLayout = 0.5f;
 
-// Pairs of stages still known to share a layout, the lower stage first: the
-// places painted anew for them will take them off. A listed pair that no
-// longer shares its layout fails too, so the list only shrinks.
-constexpr std::pair<int, int> kKnownShared[] = {
-    {1, 11},  {1, 21},  {1, 31},  {1, 41},  {2, 12},  {2, 22},  {2, 32},  {2, 42},  {3, 13},
-    {3, 23},  {3, 33},  {3, 43},  {4, 14},  {4, 24},  {4, 34},  {4, 44},  {5, 15},  {5, 25},
-    {5, 35},  {5, 45},  {6, 16},  {6, 26},  {6, 36},  {6, 46},  {7, 17},  {7, 27},  {7, 37},
-    {7, 47},  {8, 18},  {8, 28},  {8, 48},  {9, 19},  {9, 29},  {9, 49},  {10, 30}, {10, 50},
-    {11, 21}, {11, 31}, {11, 41}, {12, 22}, {12, 32}, {12, 42}, {13, 23}, {13, 33}, {13, 43},
-    {14, 24}, {14, 34}, {14, 44}, {15, 25}, {15, 35}, {15, 45}, {16, 26}, {16, 36}, {16, 46},
-    {17, 27}, {17, 37}, {17, 47}, {18, 28}, {18, 38}, {18, 48}, {19, 29}, {19, 39}, {19, 49},
-    {20, 40}, {20, 50}, {21, 31}, {21, 41}, {22, 32}, {22, 42}, {23, 33}, {23, 43}, {24, 34},
-    {24, 44}, {25, 35}, {25, 45}, {26, 36}, {26, 46}, {27, 37}, {27, 47}, {28, 38}, {28, 48},
-    {29, 49}, {30, 40}, {30, 50}, {31, 41}, {32, 42}, {33, 43}, {34, 44}, {35, 45}, {36, 46},
-    {37, 47}, {38, 48}, {39, 49}, {40, 50},
-};
-
 }  // namespace layout
 }  // namespace
 
@@ -677,7 +660,6 @@ TEST(ContentCheckTest, NoTwoStagesShareALayout) {
             edgesOf(kAssets / ("UI/stage_background_" + std::to_string(stage) + ".png")));
         mirrors.push_back(maps.back().mirrored());
     }
-    const std::set<std::pair<int, int>> known(std::begin(kKnownShared), std::end(kKnownShared));
     std::set<std::pair<int, int>> shared;
     const size_t n = maps.size();
     for (size_t a = 0; a < n; ++a) {
@@ -703,20 +685,8 @@ TEST(ContentCheckTest, NoTwoStagesShareALayout) {
         }
         std::printf("%s; most like Stage%zu\n", line.c_str(), like + 1);
     }
-    std::string still;
-    for (const auto& [a, b] : known) {
-        still += " " + std::to_string(a) + "-" + std::to_string(b);
-    }
-    std::printf("stage pairs still known to share a layout (%zu):%s\n", known.size(),
-                still.c_str());
     for (const auto& pair : shared) {
-        EXPECT_TRUE(known.count(pair) == 1)
-            << "Stage" << pair.first << " and Stage" << pair.second << " share a layout (likeness "
-            << kSameLayout << " or more)";
-    }
-    for (const auto& pair : known) {
-        EXPECT_TRUE(shared.count(pair) == 1)
-            << "Stage" << pair.first << " and Stage" << pair.second
-            << " no longer share a layout: take the pair off the known list";
+        ADD_FAILURE() << "Stage" << pair.first << " and Stage" << pair.second
+                      << " share a layout (likeness " << kSameLayout << " or more)";
     }
 }
