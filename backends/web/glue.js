@@ -225,10 +225,42 @@ mergeInto(LibraryManager.library, {
             return p.file;
         },
 
+        // Small pictures (icons, sparks) come whole, through an image element: the
+        // browser shows those soonest, and whole they cost memory that does not count.
+        small: function(p) { return p.width > 0 && p.width * p.height <= 128 * 128; },
+
+        loadWhole: function(p) {
+            var img = new Image();
+            var address = WH.pictureUrl(p.url);
+            var made = function() {
+                WH.keepSize(p, img, p.width, p.height);
+                p.decoding = false;
+            };
+            img.decoding = 'async';
+            img.onload = function() {
+                if (img.decode) img.decode().then(made, made); else made();
+            };
+            img.onerror = function() {
+                p.state = -1;
+                p.decoding = false;
+                console.error('cannot load the picture ' + address);
+            };
+            img.src = address;
+        },
+
+        keepSize: function(p, bitmap, w, h) {
+            var e = {bitmap: bitmap, w: w, h: h, bytes: w * h * 4, used: WH.frame, at: performance.now(),
+                     picture: p, key: null};
+            p.sizes.push(e);
+            WH.keepSized(e);
+            p.state = 1;
+        },
+
         // The size to decode a picture at to draw it at w x h device pixels. Never
         // under 64 pixels a side: a small drawing (a spark that grows) then needs
         // no decode after decode, for memory that does not count.
         decodeSize: function(p, w, h) {
+            if (WH.small(p)) return [p.width, p.height];
             var s = Math.min(1, Math.max(w / p.width, h / p.height, 64 / Math.max(p.width, p.height)));
             var tw = Math.min(p.width, Math.max(8, Math.ceil(p.width * s / 8) * 8));
             var th = Math.min(p.height, Math.max(1, Math.ceil(p.height * tw / p.width)));
@@ -261,16 +293,16 @@ mergeInto(LibraryManager.library, {
 
         decodePicture: function(p, w, h) {
             p.decoding = true;
+            if (WH.small(p)) {
+                WH.loadWhole(p);
+                return;
+            }
             WH.pictureFile(p)
                 .then(function(blob) {
                     var size = WH.decodeSize(p, w, h);
                     if (p.sizes.some(function(e) { return e.w === size[0] && e.h === size[1]; })) return;
                     return WH.decodeAt(blob, size[0], size[1]).then(function(bitmap) {
-                        var e = {bitmap: bitmap, w: size[0], h: size[1], bytes: size[0] * size[1] * 4,
-                                 used: WH.frame, at: performance.now(), picture: p, key: null};
-                        p.sizes.push(e);
-                        WH.keepSized(e);
-                        p.state = 1;
+                        WH.keepSize(p, bitmap, size[0], size[1]);
                     }, function(e) {
                         p.state = -1;
                         console.error('cannot decode the picture ' + WH.pictureUrl(p.url) + ': ' + e);
@@ -303,7 +335,8 @@ mergeInto(LibraryManager.library, {
             }
             if (gone.length === 0) return;
             gone.forEach(function(e) {
-                if (e.bitmap.close) e.bitmap.close(); else e.bitmap.width = 0;
+                var b = e.bitmap;
+                if (b.close) b.close(); else if (b.tagName === 'IMG') b.removeAttribute('src'); else b.width = 0;
                 if (e.key !== null) {
                     delete WH.tinted[e.key];
                     return;
@@ -702,7 +735,9 @@ mergeInto(LibraryManager.library, {
             // The pictures' sizes the page keeps decoded, tinted copies included.
             pictures: function() {
                 return {kept: WH.sized.length, bytes: WH.sizedBytes, budget: WH.pictureBudget,
-                        sizes: WH.sized.map(function(e) { return [e.w, e.h]; })};
+                        sizes: WH.sized.map(function(e) {
+                            return {picture: e.picture.url, w: e.w, h: e.h, tinted: e.key !== null};
+                        })};
             },
             audio: function() {
                 var sounding = 0, music = 0;
