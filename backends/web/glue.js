@@ -19,6 +19,7 @@ mergeInto(LibraryManager.library, {
         voices: null,  // id -> voice
         nextVoice: 1,
         unlocked: false,
+        listening: false,
         storeKey: 'whisker-hunt/store.json',
         saying: [],  // texts waiting for the live region, one per frame
         sayingPumped: false,
@@ -57,13 +58,23 @@ mergeInto(LibraryManager.library, {
             return url.replace(/\.ogg$/, WH.soundSuffix);
         },
 
-        // Browsers keep sound off until the player first touches the page.
+        // Browsers keep sound off until the player first touches the page. The
+        // context is made then, or when a sound is first played if that is
+        // sooner: making one takes the page's main thread a long while.
         audioInit: function() {
             if (WH.audio) return WH.audio;
             var Context = window.AudioContext || window.webkitAudioContext;
             if (!Context) return null;
             WH.audio = new Context();
+            WH.audioListen();
+            return WH.audio;
+        },
+
+        audioListen: function() {
+            if (WH.listening) return;
+            WH.listening = true;
             var unlock = function() {
+                if (!WH.audioInit()) return;
                 if (WH.audio.state !== 'running') {
                     WH.audio.resume().then(WH.audioUnlocked, function() {});
                 } else {
@@ -73,7 +84,6 @@ mergeInto(LibraryManager.library, {
             ['touchend', 'pointerup', 'mouseup', 'keydown'].forEach(function(type) {
                 document.addEventListener(type, unlock, true);
             });
-            return WH.audio;
         },
 
         audioUnlocked: function() {
@@ -724,8 +734,8 @@ mergeInto(LibraryManager.library, {
     wh_page_start__deps: ['$WH'],
     wh_page_start: function() {
         WH.init();
-        // Made now, so that the player's first touch, wherever it lands, can let it sound.
-        WH.audioInit();
+        // Heard from now, so that the player's first touch, wherever it lands, can let sound play.
+        WH.audioListen();
         window.whiskerHunt = {
             ready: false,
             interactiveAt: null,
