@@ -292,7 +292,11 @@ mergeInto(LibraryManager.library, {
             }
             // One made for a far larger drawing costs more than a decode.
             var fits = best && best.w <= want[0] * 1.5 + 8;
-            if (!fits && !p.decoding) WH.decodePicture(p, w, h);
+            if (!fits && !p.decoding) {
+                // Growing past the largest made (a zoom), by a quarter at least: fewer decodes.
+                var k = largest && want[0] > largest.w ? Math.max(1, 1.25 * largest.w / want[0]) : 1;
+                WH.decodePicture(p, w * k, h * k);
+            }
             var use = best || largest;
             if (use) {
                 use.used = WH.frame;
