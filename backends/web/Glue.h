@@ -13,8 +13,11 @@ void wh_safe_area(float* insets);
 void wh_begin_frame(float r, float g, float b);
 void wh_clip(float x0, float y0, float x1, float y1);
 void wh_fill_screen(float x, float y, float w, float h, float r, float g, float b, float a);
-int wh_picture(const char* url);
-int wh_picture_state(int id);  // 1 ready, 0 loading, -1 failed
+// A picture of width x height pixels (0 x 0: as its file says).
+int wh_picture(const char* url, int width, int height);
+// Whether the picture can be drawn at width x height device pixels (1; 0 while it
+// is on its way, -1 failed); asks for it at that size.
+int wh_picture_state(int id, float width, float height);
 void wh_draw_picture(int id, float a, float b, float c, float d, float e, float f, float w, float h,
                      float r, float g, float bl, float al);
 void wh_draw_quad(float a, float b, float c, float d, float e, float f, float w, float h, float r,

@@ -83,49 +83,31 @@ class PageGame {
         if (!setup_.startWarning.empty()) {
             logger_.warning(setup_.startWarning);
         }
-        platform::RuntimeConfig config;
-        config.assetsRoot = setup_.assetsRoot;
-        config.dataDir = kDataDir;
-        config.logSink = &log_;
-        config.input = &input_;
-        config.audio = &audio_;
-        config.vibrator = &vibrator_;
-        config.announcer = &announcer_;
-        config.ads = setup_.ads;
-        config.device = setup_.device;
-        config.registry = setup_.registry;
-        config.storeMerges = setup_.storeMerges;
-        config.decodePictures = false;
-        config.assetIndex = readIndex(setup_.assetsRoot / "index.json", logger_);
-        syncSizes();
-        config.screenSize = pixels_;
-        config.safeArea = safe_;
-        std::optional<std::string> restored = restoreStore(logger_);
-        runtime_ = std::make_unique<platform::Runtime>(std::move(config));
-        keepStoreInPage(std::move(restored));
-
-        input_.swallow = [this](long pointer, platform::PointerEvent::Kind kind,
-                                platform::Vec2 at) {
-            return host_ != nullptr && host_->adTakes(pointer, kind, at);
-        };
-        input_.covered = [this] {
-            return setup_.adsDisplay != nullptr && setup_.adsDisplay->interstitialShowing();
-        };
-        input_.closeCover = [this] {
-            if (setup_.adsDisplay != nullptr && setup_.adsDisplay->interstitialCloseIn() <= 0) {
-                setup_.adsDisplay->playerClosesInterstitial();
-            }
-        };
-        runtime_->onRender = [this] { render(); };
-        runtime_->sceneArrived = [this](const std::string& name) { return sceneArrived(name); };
-        runtime_->loadScene(setup_.firstScene);
-        host_ = std::make_unique<platform::HostLoop>(
-            *runtime_, setup_.adsDisplay,
-            platform::HostLoop::Seams{
-                [] { return emscripten_get_now() / 1000; },
-                [this](const platform::Panel& p) { renderer_.fillScreen(p); },
-                [this](const platform::AdLabel& l) { renderer_.labelScreen(l); }});
     }
+
+    // The start, a step a task so that none holds the page's main thread long
+    // (the asset index, the runtime, the first scene); true once the game runs.
+    bool startStep() {
+        switch (step_++) {
+            case 0:
+                config_.assetIndex = readIndex(setup_.assetsRoot / "index.json", logger_);
+                return false;
+            case 1:
+                startRuntime();
+                return false;
+            default:
+                runtime_->loadScene(setup_.firstScene);
+                host_ = std::make_unique<platform::HostLoop>(
+                    *runtime_, setup_.adsDisplay,
+                    platform::HostLoop::Seams{
+                        [] { return emscripten_get_now() / 1000; },
+                        [this](const platform::Panel& p) { renderer_.fillScreen(p); },
+                        [this](const platform::AdLabel& l) { renderer_.labelScreen(l); }});
+                return true;
+        }
+    }
+
+    bool started() const { return host_ != nullptr; }
 
     void frame() {
         if (setup_.everyFrame) {
@@ -136,7 +118,7 @@ class PageGame {
     }
 
     void visible(bool shown) {
-        if (shown == shown_) {
+        if (shown == shown_ || !started()) {
             return;
         }
         shown_ = shown;
@@ -161,6 +143,43 @@ class PageGame {
     }
 
   private:
+    void startRuntime() {
+        platform::RuntimeConfig config = std::move(config_);
+        config.assetsRoot = setup_.assetsRoot;
+        config.dataDir = kDataDir;
+        config.logSink = &log_;
+        config.input = &input_;
+        config.audio = &audio_;
+        config.vibrator = &vibrator_;
+        config.announcer = &announcer_;
+        config.ads = setup_.ads;
+        config.device = setup_.device;
+        config.registry = setup_.registry;
+        config.storeMerges = setup_.storeMerges;
+        config.decodePictures = false;
+        syncSizes();
+        config.screenSize = pixels_;
+        config.safeArea = safe_;
+        std::optional<std::string> restored = restoreStore(logger_);
+        runtime_ = std::make_unique<platform::Runtime>(std::move(config));
+        keepStoreInPage(std::move(restored));
+
+        input_.swallow = [this](long pointer, platform::PointerEvent::Kind kind,
+                                platform::Vec2 at) {
+            return host_ != nullptr && host_->adTakes(pointer, kind, at);
+        };
+        input_.covered = [this] {
+            return setup_.adsDisplay != nullptr && setup_.adsDisplay->interstitialShowing();
+        };
+        input_.closeCover = [this] {
+            if (setup_.adsDisplay != nullptr && setup_.adsDisplay->interstitialCloseIn() <= 0) {
+                setup_.adsDisplay->playerClosesInterstitial();
+            }
+        };
+        runtime_->onRender = [this] { render(); };
+        runtime_->sceneArrived = [this](const std::string& name) { return sceneArrived(name); };
+    }
+
     // Only the first scene comes with the page; the others are fetched when the
     // game asks for them, the current scene going on meanwhile. A scene that
     // cannot be fetched goes on to the runtime, which reports it and keeps the
@@ -270,6 +289,8 @@ class PageGame {
     }
 
     GameSetup setup_;
+    platform::RuntimeConfig config_;  // the runtime's, until it is made
+    int step_ = 0;
     WebLog log_;
     WebInput input_;
     WebAudio audio_;
@@ -298,6 +319,14 @@ void frame(void*) {
     game->frame();
 }
 
+void startStep(void*) {
+    if (game->startStep()) {
+        emscripten_set_main_loop_arg(frame, nullptr, 0, 0);
+    } else {
+        emscripten_async_call(startStep, nullptr, 0);
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> pageParameter(const std::string& name) {
@@ -316,7 +345,7 @@ BrowserDevice pageDevice() {
 
 void start(GameSetup setup) {
     game = new PageGame(std::move(setup));
-    emscripten_set_main_loop_arg(frame, nullptr, 0, 0);
+    emscripten_async_call(startStep, nullptr, 0);
 }
 
 }  // namespace web
@@ -325,11 +354,11 @@ void start(GameSetup setup) {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* wh_layout() {
-    return web::game != nullptr ? web::game->layout().c_str() : "";
+    return web::game != nullptr && web::game->started() ? web::game->layout().c_str() : "";
 }
 
 EMSCRIPTEN_KEEPALIVE const char* wh_device() {
-    return web::game != nullptr ? web::game->device().c_str() : "{}";
+    return web::game != nullptr && web::game->started() ? web::game->device().c_str() : "{}";
 }
 
 EMSCRIPTEN_KEEPALIVE void wh_page_visible(int shown) {

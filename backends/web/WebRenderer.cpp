@@ -1,6 +1,7 @@
 #include "backends/web/WebRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "backends/web/Glue.h"
 
@@ -28,6 +29,12 @@ void drawQuad(const Affine& toScreen, Vec2 min, Vec2 max, Color c) {
     wh_draw_quad(m.a, m.b, m.c, m.d, m.tx, m.ty, max.x - min.x, max.y - min.y, c.r, c.g, c.b, c.a);
 }
 
+// The device pixels the local rectangle [min, max] covers, each way.
+Vec2 drawnPixels(const Affine& toScreen, Vec2 min, Vec2 max) {
+    return {std::hypot(toScreen.a, toScreen.b) * (max.x - min.x),
+            std::hypot(toScreen.c, toScreen.d) * (max.y - min.y)};
+}
+
 void drawPicture(int id, const Affine& toScreen, Vec2 min, Vec2 max, Color c) {
     Affine m = pictureSpace(toScreen, min, max);
     wh_draw_picture(id, m.a, m.b, m.c, m.d, m.tx, m.ty, max.x - min.x, max.y - min.y, c.r, c.g, c.b,
@@ -44,17 +51,18 @@ void WebRenderer::clipTo(const ScreenRect& clip) {
     wh_clip(clip.x0, clip.y0, clip.x1, clip.y1);
 }
 
-int WebRenderer::pictureOf(const std::shared_ptr<const platform::Sprite>& sprite, int& state) {
+int WebRenderer::pictureOf(const std::shared_ptr<const platform::Sprite>& sprite, Vec2 drawn,
+                           int& state) {
     state = -1;
     if (!sprite) {
         return 0;
     }
     auto it = pictures_.find(sprite.get());
     if (it == pictures_.end()) {
-        int id = wh_picture(sprite->file.generic_string().c_str());
+        int id = wh_picture(sprite->file.generic_string().c_str(), sprite->width, sprite->height);
         it = pictures_.emplace(sprite.get(), Picture{sprite, id}).first;
     }
-    state = wh_picture_state(it->second.id);
+    state = wh_picture_state(it->second.id, drawn.x, drawn.y);
     return it->second.id;
 }
 
@@ -84,7 +92,7 @@ void WebRenderer::drawImage(const platform::Placement& p, const platform::Image&
         return;
     }
     int state = -1;
-    int id = pictureOf(image.sprite, state);
+    int id = pictureOf(image.sprite, drawnPixels(p.toScreen, min, max), state);
     if (state == 1) {
         drawPicture(id, p.toScreen, min, max, image.color);
         ++stats_.sprites;
@@ -147,8 +155,8 @@ void WebRenderer::drawParticles(const platform::Placement& p,
     if (!effect.isPlaying() || effect.duration <= 0 || effect.count <= 0) {
         return;
     }
-    int state = -1;
-    int id = pictureOf(effect.sprite, state);
+    int state = -2;  // asked for at the first particle drawn
+    int id = 0;
     for (int i = 0; i < effect.count; ++i) {
         platform::ParticleEffect::Particle particle = effect.particle(i);
         Affine local = p.toScreen * Affine::trs(particle.at, particle.spin, {1, 1});
@@ -157,6 +165,9 @@ void WebRenderer::drawParticles(const platform::Placement& p,
         if (!platform::boundsOf(local, min, max).overlaps(p.clip)) {
             ++stats_.culled;
             continue;
+        }
+        if (state == -2) {
+            id = pictureOf(effect.sprite, drawnPixels(local, min, max), state);
         }
         if (state == 1) {
             drawPicture(id, local, min, max, particle.color);

@@ -39,9 +39,10 @@ class WebRenderer {
     void labelScreen(const platform::AdLabel& label);
 
   private:
-    // The page's picture for a sprite, and whether it has arrived (1), is on its way (0)
-    // or failed (-1).
-    int pictureOf(const std::shared_ptr<const platform::Sprite>& sprite, int& state);
+    // The page's picture for a sprite, and whether it can be drawn at `drawn` device
+    // pixels (1), is on its way (0) or failed (-1).
+    int pictureOf(const std::shared_ptr<const platform::Sprite>& sprite, platform::Vec2 drawn,
+                  int& state);
 
     struct Picture {
         std::shared_ptr<const platform::Sprite> sprite;  // keeps the key's address unique

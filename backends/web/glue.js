@@ -8,9 +8,10 @@ mergeInto(LibraryManager.library, {
         ctx: null,
         clipped: false,
         frame: 0,
-        pictures: null,  // id - 1 -> {url, img, state: 0 loading, 1 ready, -1 failed}
+        // id - 1 -> {url, state: 0 none made yet, 1 one made, -1 failed; width, height, file, sizes}
+        pictures: null,
         pictureIds: null,  // url -> id
-        tinted: null,  // key -> {canvas, used}
+        tinted: null,  // key -> a tinted copy, kept among the sizes made
         audio: null,
         buffers: null,  // url -> {buffer, state, waiting: [voice], window}
         soundSuffix: null,  // what the sounds are fetched as: '.ogg' or the site's other type
@@ -18,6 +19,7 @@ mergeInto(LibraryManager.library, {
         voices: null,  // id -> voice
         nextVoice: 1,
         unlocked: false,
+        listening: false,
         storeKey: 'whisker-hunt/store.json',
         saying: [],  // texts waiting for the live region, one per frame
         sayingPumped: false,
@@ -29,6 +31,7 @@ mergeInto(LibraryManager.library, {
             WH.pictures = [];
             WH.pictureIds = {};
             WH.tinted = {};
+            WH.sized = [];
             WH.buffers = {};
             WH.voices = {};
             WH.fetches = [];
@@ -55,13 +58,23 @@ mergeInto(LibraryManager.library, {
             return url.replace(/\.ogg$/, WH.soundSuffix);
         },
 
-        // Browsers keep sound off until the player first touches the page.
+        // Browsers keep sound off until the player first touches the page. The
+        // context is made then, or when a sound is first played if that is
+        // sooner: making one takes the page's main thread a long while.
         audioInit: function() {
             if (WH.audio) return WH.audio;
             var Context = window.AudioContext || window.webkitAudioContext;
             if (!Context) return null;
             WH.audio = new Context();
+            WH.audioListen();
+            return WH.audio;
+        },
+
+        audioListen: function() {
+            if (WH.listening) return;
+            WH.listening = true;
             var unlock = function() {
+                if (!WH.audioInit()) return;
                 if (WH.audio.state !== 'running') {
                     WH.audio.resume().then(WH.audioUnlocked, function() {});
                 } else {
@@ -71,7 +84,6 @@ mergeInto(LibraryManager.library, {
             ['touchend', 'pointerup', 'mouseup', 'keydown'].forEach(function(type) {
                 document.addEventListener(type, unlock, true);
             });
-            return WH.audio;
         },
 
         audioUnlocked: function() {
@@ -144,30 +156,242 @@ mergeInto(LibraryManager.library, {
             v.source = source;
         },
 
-        // A picture scaled to the size it is drawn at, multiplied by a colour.
-        tintedPicture: function(p, r, g, b, w, h) {
-            var img = p.img;
-            var tw = Math.max(1, Math.min(img.naturalWidth, Math.ceil(w / 8) * 8));
-            var th = Math.max(1, Math.min(img.naturalHeight, Math.ceil(h / 8) * 8));
-            var key = p.url + '|' + r.toFixed(3) + ',' + g.toFixed(3) + ',' + b.toFixed(3) + '|' +
-                tw + 'x' + th;
+        // Pictures are kept at the sizes they are drawn at: each one is fetched
+        // as a file, read for its size, and decoded (off the main thread where the
+        // browser can) straight to the size it is drawn at, rounded up to 8
+        // pixels, never past its own. A drawing at another size asks for a decode
+        // at that size and meanwhile shows the nearest one made. The sizes made,
+        // with their tinted copies, are let go once undrawn for the keep time, and
+        // sooner, least recently drawn first, while they hold more than the budget.
+        pictureBudget: 64 << 20,
+        pictureKeepMs: 10000,
+        sized: null,  // every size made and tinted copy: {bitmap, w, h, bytes, used, at, picture, key}
+        sizedBytes: 0,
+
+        // What the browser decodes a picture with: an ImageBitmap at that size,
+        // or where there are none, a canvas drawn on the main thread.
+        decodeAt: function(blob, w, h) {
+            if (window.createImageBitmap) {
+                return createImageBitmap(blob, {resizeWidth: w, resizeHeight: h, resizeQuality: 'high'});
+            }
+            return WH.probe(blob, true).then(function(img) {
+                var c = document.createElement('canvas');
+                c.width = w;
+                c.height = h;
+                c.getContext('2d').drawImage(img, 0, 0, w, h);
+                return c;
+            });
+        },
+
+        // The picture's size from its header, before any of its pixels are decoded.
+        probe: function(blob, decode) {
+            return new Promise(function(ok, fail) {
+                var img = new Image();
+                var address = URL.createObjectURL(blob);
+                img.onload = function() {
+                    var done = function() {
+                        URL.revokeObjectURL(address);
+                        ok(img);
+                    };
+                    if (decode && img.decode) img.decode().then(done, done); else done();
+                };
+                img.onerror = function() {
+                    URL.revokeObjectURL(address);
+                    fail(new Error('not a picture the browser reads'));
+                };
+                img.src = address;
+            });
+        },
+
+        // The file's bytes, and its size where the index gave none; fetched once while
+        // any size of it is kept.
+        pictureFile: function(p) {
+            if (p.file) return p.file;
+            var address = WH.pictureUrl(p.url);
+            p.file = fetch(address)
+                .then(function(r) {
+                    if (!r.ok) throw new Error('HTTP ' + r.status);
+                    return r.blob();
+                })
+                .then(function(blob) {
+                    if (p.width > 0) return blob;
+                    return WH.probe(blob, false).then(function(img) {
+                        // The game's bound on pictures (see Resources.h), checked on the
+                        // size in the file's header before a pixel is decoded.
+                        var w = img.naturalWidth, h = img.naturalHeight;
+                        if (w > 8192 || h > 8192 || w * h > 4096 * 4096) {
+                            throw new Error('it is ' + w + ' x ' + h +
+                                            ' pixels, more than the game loads; it draws as nothing');
+                        }
+                        p.width = w;
+                        p.height = h;
+                        return blob;
+                    });
+                });
+            p.file.catch(function(e) {
+                p.state = -1;
+                console.error('cannot load the picture ' + address + ': ' + e.message);
+            });
+            return p.file;
+        },
+
+        // Small pictures (icons, sparks) come whole, through an image element: the
+        // browser shows those soonest, and whole they cost memory that does not count.
+        small: function(p) { return p.width > 0 && p.width * p.height <= 128 * 128; },
+
+        loadWhole: function(p) {
+            var img = new Image();
+            var address = WH.pictureUrl(p.url);
+            var made = function() {
+                WH.keepSize(p, img, p.width, p.height);
+                p.decoding = false;
+            };
+            img.decoding = 'async';
+            img.onload = function() {
+                if (img.decode) img.decode().then(made, made); else made();
+            };
+            img.onerror = function() {
+                p.state = -1;
+                p.decoding = false;
+                console.error('cannot load the picture ' + address);
+            };
+            img.src = address;
+        },
+
+        keepSize: function(p, bitmap, w, h) {
+            var e = {bitmap: bitmap, w: w, h: h, bytes: w * h * 4, used: WH.frame, at: performance.now(),
+                     picture: p, key: null};
+            p.sizes.push(e);
+            WH.keepSized(e);
+            p.state = 1;
+        },
+
+        // The size to decode a picture at to draw it at w x h device pixels. Never
+        // under 64 pixels a side: a small drawing (a spark that grows) then needs
+        // no decode after decode, for memory that does not count.
+        decodeSize: function(p, w, h) {
+            if (WH.small(p)) return [p.width, p.height];
+            var s = Math.min(1, Math.max(w / p.width, h / p.height, 64 / Math.max(p.width, p.height)));
+            var tw = Math.min(p.width, Math.max(8, Math.ceil(p.width * s / 8) * 8));
+            var th = Math.min(p.height, Math.max(1, Math.ceil(p.height * tw / p.width)));
+            return [tw, th];
+        },
+
+        // The size made to draw `p` at w x h device pixels: the smallest that
+        // covers it, else the largest there is; asks for a better one if that is
+        // not it. Null while none is made.
+        pictureAt: function(p, w, h) {
+            if (p.state === -1) return null;
+            var best = null, largest = null, want = null;
+            if (p.width > 0) {
+                want = WH.decodeSize(p, w, h);
+                p.sizes.forEach(function(e) {
+                    if (!largest || e.w > largest.w) largest = e;
+                    if (e.w >= want[0] && e.h >= want[1] && (!best || e.w < best.w)) best = e;
+                });
+            }
+            // One made for a far larger drawing costs more than a decode.
+            var fits = best && best.w <= want[0] * 1.5 + 8;
+            if (!fits && !p.decoding) {
+                // Growing past the largest made (a zoom), by a quarter at least: fewer decodes.
+                var k = largest && want[0] > largest.w ? Math.max(1, 1.25 * largest.w / want[0]) : 1;
+                WH.decodePicture(p, w * k, h * k);
+            }
+            var use = best || largest;
+            if (use) {
+                use.used = WH.frame;
+                use.at = performance.now();
+            }
+            return use;
+        },
+
+        decodePicture: function(p, w, h) {
+            p.decoding = true;
+            if (WH.small(p)) {
+                WH.loadWhole(p);
+                return;
+            }
+            WH.pictureFile(p)
+                .then(function(blob) {
+                    var size = WH.decodeSize(p, w, h);
+                    if (p.sizes.some(function(e) { return e.w === size[0] && e.h === size[1]; })) return;
+                    return WH.decodeAt(blob, size[0], size[1]).then(function(bitmap) {
+                        WH.keepSize(p, bitmap, size[0], size[1]);
+                    }, function(e) {
+                        p.state = -1;
+                        console.error('cannot decode the picture ' + WH.pictureUrl(p.url) + ': ' + e);
+                    });
+                })
+                .catch(function() { /* reported with the file */ })
+                .then(function() { p.decoding = false; });
+        },
+
+        keepSized: function(e) {
+            WH.sized.push(e);
+            WH.sizedBytes += e.bytes;
+            if (WH.sizedBytes > WH.pictureBudget) WH.letGoOfSized();
+        },
+
+        // Lets go of sizes undrawn for the keep time, and of those drawn least
+        // recently while the budget is overrun; never of one drawn in the frame
+        // on the screen.
+        letGoOfSized: function() {
+            var now = performance.now();
+            var order = WH.sized.slice().sort(function(a, b) { return a.used - b.used; });
+            var gone = [];
+            for (var i = 0; i < order.length; i++) {
+                var e = order[i];
+                if (e.used >= WH.frame) break;
+                var old = now - e.at > WH.pictureKeepMs;
+                if (!old && WH.sizedBytes <= WH.pictureBudget) continue;
+                gone.push(e);
+                WH.sizedBytes -= e.bytes;
+            }
+            if (gone.length === 0) return;
+            gone.forEach(function(e) {
+                var b = e.bitmap;
+                if (b.close) b.close(); else if (b.tagName === 'IMG') b.removeAttribute('src'); else b.width = 0;
+                if (e.key !== null) {
+                    delete WH.tinted[e.key];
+                    return;
+                }
+                var p = e.picture;
+                p.sizes.splice(p.sizes.indexOf(e), 1);
+                if (p.sizes.length === 0 && !p.decoding) {
+                    // Its file goes too, and is fetched again when it is drawn again.
+                    p.file = null;
+                    p.state = 0;
+                }
+            });
+            var goes = new Set(gone);
+            WH.sized = WH.sized.filter(function(e) { return !goes.has(e); });
+        },
+
+        // A size made of a picture, multiplied by a colour, kept as a size of its own.
+        tintedPicture: function(e, r, g, b) {
+            var key = e.picture.url + '|' + r.toFixed(3) + ',' + g.toFixed(3) + ',' + b.toFixed(3) +
+                '|' + e.w + 'x' + e.h;
             var t = WH.tinted[key];
             if (!t) {
-                var c = document.createElement('canvas');
-                c.width = tw;
-                c.height = th;
+                var c = window.OffscreenCanvas ? new OffscreenCanvas(e.w, e.h) : document.createElement('canvas');
+                c.width = e.w;
+                c.height = e.h;
                 var x = c.getContext('2d');
-                x.drawImage(img, 0, 0, tw, th);
+                x.drawImage(e.bitmap, 0, 0);
                 x.globalCompositeOperation = 'multiply';
                 x.fillStyle = 'rgb(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' +
                     Math.round(b * 255) + ')';
-                x.fillRect(0, 0, tw, th);
+                x.fillRect(0, 0, e.w, e.h);
                 x.globalCompositeOperation = 'destination-in';
-                x.drawImage(img, 0, 0, tw, th);
-                t = WH.tinted[key] = {canvas: c, used: 0};
+                x.drawImage(e.bitmap, 0, 0);
+                t = {bitmap: c.transferToImageBitmap ? c.transferToImageBitmap() : c, w: e.w, h: e.h,
+                     bytes: e.bytes, used: WH.frame, at: 0, picture: e.picture, key: key};
+                WH.tinted[key] = t;
+                WH.keepSized(t);
             }
             t.used = WH.frame;
-            return t.canvas;
+            t.at = performance.now();
+            return t.bitmap;
         },
 
         rgba: function(r, g, b, a) {
@@ -230,11 +454,7 @@ mergeInto(LibraryManager.library, {
         ctx.fillRect(0, 0, WH.canvas.width, WH.canvas.height);
         ctx.imageSmoothingEnabled = true;
         ctx.imageSmoothingQuality = 'high';
-        if (++WH.frame % 120 === 0) {
-            for (var key in WH.tinted) {
-                if (WH.tinted[key].used < WH.frame - 300) delete WH.tinted[key];
-            }
-        }
+        if (++WH.frame % 60 === 0) WH.letGoOfSized();
     },
 
     wh_clip__deps: ['$WH'],
@@ -259,58 +479,45 @@ mergeInto(LibraryManager.library, {
     },
 
     wh_picture__deps: ['$WH'],
-    wh_picture: function(urlPtr) {
+    // A picture of width x height pixels, as the site's index gives them (0: read from the file).
+    wh_picture: function(urlPtr, width, height) {
         WH.init();
         var url = UTF8ToString(urlPtr);
         var id = WH.pictureIds[url];
         if (id) return id;
-        var p = {url: url, img: new Image(), state: 0};
-        WH.pictures.push(p);
+        WH.pictures.push({url: url, state: 0, width: width, height: height, file: null, sizes: [],
+                          decoding: false});
         id = WH.pictureIds[url] = WH.pictures.length;
-        p.img.decoding = 'async';
-        p.img.onload = function() {
-            // The game's bound on pictures (see Resources.h), checked on the size the browser
-            // read from the file's header before it decodes a pixel.
-            var w = p.img.naturalWidth, h = p.img.naturalHeight;
-            if (w > 8192 || h > 8192 || w * h > 4096 * 4096) {
-                p.state = -1;
-                console.warn('the picture ' + p.img.src + ' is ' + w + ' x ' + h +
-                             ' pixels, more than the game loads; it draws as nothing');
-                p.img.onerror = null;
-                p.img.src = '';  // lets go of the file, never drawn
-                return;
-            }
-            // Decoded off the frame where the browser can, so the first draw does not wait.
-            var done = function() { p.state = 1; };
-            if (p.img.decode) p.img.decode().then(done, done); else done();
-        };
-        p.img.onerror = function() {
-            p.state = -1;
-            console.error('cannot load the picture ' + p.img.src);
-        };
-        p.img.src = WH.pictureUrl(url);
         return id;
     },
 
+    // Whether the picture can be drawn at w x h device pixels; asks for it at that size.
     wh_picture_state__deps: ['$WH'],
-    wh_picture_state: function(id) {
+    wh_picture_state: function(id, w, h) {
         var p = WH.pictures[id - 1];
-        return p ? p.state : -1;
+        if (!p) return -1;
+        var e = WH.pictureAt(p, w, h);
+        return e ? 1 : p.state === -1 ? -1 : 0;
     },
 
     wh_draw_picture__deps: ['$WH'],
     wh_draw_picture: function(id, a, b, c, d, e, f, w, h, r, g, bl, al) {
         var p = WH.pictures[id - 1];
-        if (!p || p.state !== 1) return;
+        if (!p) return;
+        var px = Math.hypot(a, b) * w;
+        var made = WH.pictureAt(p, px, Math.hypot(c, d) * h);
+        if (!made) return;
         var ctx = WH.ctx;
+        // Made at about the size drawn, a picture needs no costly filter, which the
+        // canvas would otherwise run again at every frame.
+        var quality = made.w <= px * 1.5 + 8 ? 'low' : 'high';
+        if (ctx.imageSmoothingQuality !== quality) ctx.imageSmoothingQuality = quality;
         ctx.setTransform(a, b, c, d, e, f);
         ctx.globalAlpha = al;
         if (r > 0.998 && g > 0.998 && bl > 0.998) {
-            ctx.drawImage(p.img, 0, 0, w, h);
+            ctx.drawImage(made.bitmap, 0, 0, w, h);
         } else {
-            var px = Math.hypot(a, b) * w;
-            var py = Math.hypot(c, d) * h;
-            ctx.drawImage(WH.tintedPicture(p, r, g, bl, px, py), 0, 0, w, h);
+            ctx.drawImage(WH.tintedPicture(made, r, g, bl), 0, 0, w, h);
         }
     },
 
@@ -531,14 +738,21 @@ mergeInto(LibraryManager.library, {
     wh_page_start__deps: ['$WH'],
     wh_page_start: function() {
         WH.init();
-        // Made now, so that the player's first touch, wherever it lands, can let it sound.
-        WH.audioInit();
+        // Heard from now, so that the player's first touch, wherever it lands, can let sound play.
+        WH.audioListen();
         window.whiskerHunt = {
             ready: false,
             interactiveAt: null,
             layout: function() { return UTF8ToString(Module['_wh_layout']()); },
             soundFiles: function() { return WH.soundUrl('.ogg'); },
             device: function() { return JSON.parse(UTF8ToString(Module['_wh_device']())); },
+            // The pictures' sizes the page keeps decoded, tinted copies included.
+            pictures: function() {
+                return {kept: WH.sized.length, bytes: WH.sizedBytes, budget: WH.pictureBudget,
+                        sizes: WH.sized.map(function(e) {
+                            return {picture: e.picture.url, w: e.w, h: e.h, tinted: e.key !== null};
+                        })};
+            },
             audio: function() {
                 var sounding = 0, music = 0;
                 for (var id in WH.voices) {

@@ -1006,6 +1006,17 @@ async function phoneRun(browser, base) {
     if (shareShown(look) < 80) {
         fail(`the enlarged card of cat ${target} is not in its own colours (${look.shown} of ${look.own})`);
     }
+    // Drawn from a decode at its own size, not from the card's scaled up.
+    const natural = readPicture(path.join(site, pictureFile(large.sprite))).width;
+    const ratio = await phone.page.evaluate(() => Math.min(window.devicePixelRatio, 2));
+    const least = Math.min(natural, Math.floor(large.w * ratio) - 8);
+    const made = (await phone.page.evaluate(() => window.whiskerHunt.pictures().sizes))
+        .filter((s) => s.picture.endsWith(`${large.sprite}.png`) && !s.tinted);
+    step(`enlarged card: ${large.w} CSS px wide; its picture kept at ${made.map((s) => s.w).join(', ')} px`);
+    if (!made.some((s) => s.w >= least)) {
+        fail(`the enlarged card of cat ${target} is drawn from ${made.map((s) => `${s.w} px`).join(', ') || 'nothing'} ` +
+            `of its picture, not at least ${least} px (${large.w} CSS px shown)`);
+    }
 
     // Escape is the page's Back: the card closes, then the album goes home,
     // where it does nothing; the settings panel switches the music.
