@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/Assert.h"
@@ -120,8 +121,34 @@ void Runtime::prefetchPicture(const std::shared_ptr<const Sprite>& sprite, const
 }
 
 void Runtime::post(std::function<void()> work) {
+    {
+        std::lock_guard lock(postedMutex_);
+        posted_.push_back(std::move(work));
+    }
+    if (onPosted) {
+        onPosted();
+    }
+}
+
+double Runtime::nextDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const RoutineEntry& e : routines_) {
+        if (e.coroutine && e.owner->target != nullptr) {
+            due = std::min(due, e.wakeAt);
+        }
+    }
+    for (const DelayedDestroy& d : delayedDestroys_) {
+        due = std::min(due, d.at);
+    }
+    return due;
+}
+
+bool Runtime::workQueued() const {
+    if (!startQueue_.empty() || pendingScene_) {
+        return true;
+    }
     std::lock_guard lock(postedMutex_);
-    posted_.push_back(std::move(work));
+    return !posted_.empty();
 }
 
 void Runtime::runStarts() {

@@ -131,8 +131,16 @@ class PageGame {
         if (setup_.everyFrame) {
             setup_.everyFrame();
         }
+        platform::Vec2 was = pixels_;
         syncSizes();
+        double now = emscripten_get_now() / 1000;
+        // Nothing moves: the animation frame passes without a step or a draw.
+        bool news = input_.takeNews() || pixels_.x != was.x || pixels_.y != was.y;
+        if (now < sleepUntil_ && !news && !runtime_->workQueued()) {
+            return;
+        }
         host_->frame();
+        sleepUntil_ = now + host_->idleSeconds();
     }
 
     void visible(bool shown) {
@@ -257,7 +265,12 @@ class PageGame {
     }
 
     void render() {
+        // A picture on its way is looked for in every frame until it shows.
+        if (!host_->frameChanged(waiting_ > 0)) {
+            return;  // the canvas keeps what it shows
+        }
         DrawStats stats = renderer_.draw(*runtime_);
+        waiting_ = stats.waiting;
         host_->drawAds();
         if (!interactive_ && !runtime_->activeSceneName().empty() && stats.waiting == 0) {
             interactive_ = true;
@@ -284,6 +297,8 @@ class PageGame {
     platform::SafeInsets safe_;
     bool shown_ = true;
     bool interactive_ = false;
+    int waiting_ = 0;                     // pictures the last frame drew without
+    double sleepUntil_ = 0;               // page seconds; no step before, unless something comes
     std::optional<std::string> storage_;  // the page's storage as this tab last saw it
     bool storageWarned_ = false;
     std::string layout_;
