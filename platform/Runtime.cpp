@@ -102,6 +102,7 @@ void Runtime::runPosted() {
     {
         std::lock_guard lock(postedMutex_);
         postedNow_.swap(posted_);
+        postedLater_ = 0;
     }
     for (auto& work : postedNow_) {
         guarded("main-thread work", nullptr, work);
@@ -120,12 +121,13 @@ void Runtime::prefetchPicture(const std::shared_ptr<const Sprite>& sprite, const
     config_.pictures->prefetch(sprite, {std::hypot(across.x, across.y), std::hypot(up.x, up.y)});
 }
 
-void Runtime::post(std::function<void()> work) {
+void Runtime::post(std::function<void()> work, bool urgent) {
     {
         std::lock_guard lock(postedMutex_);
         posted_.push_back(std::move(work));
+        postedLater_ += urgent ? 0 : 1;
     }
-    if (onPosted) {
+    if (urgent && onPosted) {
         onPosted();
     }
 }
@@ -144,11 +146,11 @@ double Runtime::nextDue() const {
 }
 
 bool Runtime::workQueued() const {
-    if (!startQueue_.empty() || pendingScene_) {
+    if (!startQueue_.empty() || pendingScene_ || ads_.callbacksWaiting()) {
         return true;
     }
     std::lock_guard lock(postedMutex_);
-    return !posted_.empty();
+    return posted_.size() > postedLater_;
 }
 
 void Runtime::runStarts() {

@@ -184,7 +184,9 @@ class Runtime {
     bool prefetchesPictures() const { return config_.pictures != nullptr; }
 
     // Safe to call from any thread: runs `work` on the main thread in the next frame step.
-    void post(std::function<void()> work);
+    // Work that is not `urgent` (a pump that posts itself again each step) wakes no
+    // host that sleeps and keeps none awake.
+    void post(std::function<void()> work, bool urgent = true);
     // Called on the posting thread after each post, for a host that sleeps between
     // frames to wake; set before any other thread posts.
     std::function<void()> onPosted;
@@ -287,6 +289,7 @@ class Runtime {
     mutable std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
     std::vector<std::function<void()>> postedNow_;
+    size_t postedLater_ = 0;  // of posted_, the work that is not urgent
 };
 
 namespace detail {

@@ -27,6 +27,9 @@ namespace sdl {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// The event that wakes a sleeping loop, and whether one is on its way.
+std::atomic<Uint32> wakeEvent{static_cast<Uint32>(-1)};
+std::atomic<bool> woken{false};
 // While hidden, the game wakes this often (milliseconds) instead of spinning.
 constexpr int kHiddenWaitMs = 100;
 constexpr long kDumpEveryFrames = 10;
@@ -241,7 +244,7 @@ class WindowGame {
                 }
             } else {
                 // Reset before looking, so that work posted from now on wakes the wait.
-                woken_.store(false);
+                woken.store(false);
                 // Nothing moves: no frame until an event, posted work or the next thing due.
                 if (double idle = host_->idleSeconds();
                     idle > 0 &&
@@ -300,12 +303,14 @@ class WindowGame {
         config.safeArea = options_.safeArea;
         runtime_ = std::make_unique<platform::Runtime>(std::move(config));
         // Decoded pictures and SDK answers wake a loop that sleeps; one event
-        // stands for any number posted meanwhile.
-        wakeEvent_ = SDL_RegisterEvents(1);
-        runtime_->onPosted = [this] {
-            if (wakeEvent_ != static_cast<Uint32>(-1) && !woken_.exchange(true)) {
+        // stands for any number posted meanwhile. It holds nothing of this game,
+        // as an SDK's thread may call it after the game is gone.
+        wakeEvent.store(SDL_RegisterEvents(1));
+        runtime_->onPosted = [] {
+            Uint32 type = wakeEvent.load();
+            if (type != static_cast<Uint32>(-1) && !woken.exchange(true)) {
                 SDL_Event e{};
-                e.type = wakeEvent_;
+                e.type = type;
                 SDL_PushEvent(&e);
             }
         };
@@ -613,8 +618,6 @@ class WindowGame {
     bool redraw_ = false;  // the next frame draws whatever it shows
     bool drew_ = false;    // the frame being stepped was drawn
     long arrivalsDrawn_ = 0;
-    Uint32 wakeEvent_ = static_cast<Uint32>(-1);
-    std::atomic<bool> woken_{false};  // a wake event is on its way
     int shots_ = 0;
     double drawSeconds_ = 0;
     double presentSeconds_ = 0;
