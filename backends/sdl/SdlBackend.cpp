@@ -260,6 +260,7 @@ class WindowGame {
                 break;
             }
             syncSizes();
+            audio_->update();
             drawSeconds_ = 0;
             presentSeconds_ = 0;
             drew_ = false;
@@ -314,6 +315,7 @@ class WindowGame {
                 SDL_PushEvent(&e);
             }
         };
+        audio_->onDecoded = runtime_->onPosted;
         runtime_->onSceneLoaded = [this](const std::string& name) {
             if (options_.frameStats) {
                 stats_.report(runtime_->log(), statsScene_);
