@@ -29,6 +29,7 @@ bool HostLoop::frameChanged(bool force) {
     bool decorative = shown.whole != drawn_.whole && now - lastDraw_ >= kDecorativeFrame - 0.001;
     bool draw = moved || decorative;
     if (draw) {
+        onlyLoops_ = !moved;
         drawn_ = shown;
         drewAny_ = true;
         lastDraw_ = now;

@@ -55,6 +55,9 @@ class HostLoop {
     // loops make is drawn every kDecorativeFrame. Otherwise the host presents
     // nothing and what it showed stays.
     bool frameChanged(bool force = false);
+    // Whether only endless loops changed what the frame drawn last showed,
+    // against the one drawn before: what lies below them may be kept.
+    bool onlyLoopsChanged() const { return onlyLoops_; }
 
     // How long the host may sleep before the next frame step, woken at once by
     // any event or posted work: nothing while anything moves or has just moved,
@@ -83,6 +86,7 @@ class HostLoop {
     FrameFingerprint drawn_;  // of the last frame drawn
     bool drewAny_ = false;
     bool owed_ = false;  // a decorative change not drawn yet
+    bool onlyLoops_ = false;
     double lastDraw_ = 0;
     double lastChange_ = 0;
     std::set<long> captured_;  // pointers pressed on a banner

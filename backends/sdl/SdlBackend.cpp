@@ -212,6 +212,7 @@ class WindowGame {
         openWindow(size);
         prepared.get();
         scene->attach(renderer_.get());
+        keepsLayers_ = SDL_RenderTargetSupported(renderer_.get()) == SDL_TRUE;
         scene_ = std::move(scene);
         syncSizes();
         host_ = std::make_unique<platform::HostLoop>(
@@ -537,7 +538,10 @@ class WindowGame {
         drew_ = true;
         Uint64 start = SDL_GetPerformanceCounter();
         // The first frame shows its pictures: most were decoding while the window opened.
-        waiting_ = scene_->draw(*runtime_).waiting;
+        // Where the renderer draws to textures, what lies below a pulse is kept between its frames.
+        waiting_ = keepsLayers_
+                       ? scene_->drawKeepingSteady(*runtime_, host_->onlyLoopsChanged()).waiting
+                       : scene_->draw(*runtime_).waiting;
         if (waiting_ > 0 && !shownFirst_) {
             scene_->textures().finishLoads();
             waiting_ = scene_->draw(*runtime_).waiting;
@@ -618,7 +622,8 @@ class WindowGame {
     bool shotWanted_ = false;
     bool shownFirst_ = false;
     bool redraw_ = false;  // the next frame draws whatever it shows
-    bool drew_ = false;    // the frame being stepped was drawn
+    bool keepsLayers_ = false;
+    bool drew_ = false;  // the frame being stepped was drawn
     long arrivalsDrawn_ = 0;
     int shots_ = 0;
     double drawSeconds_ = 0;

@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -25,6 +26,9 @@
 namespace web {
 
 namespace {
+
+// The shortest sleep, in seconds, for which the page asks for no animation frames.
+constexpr double kAskNoFramesFrom = 0.05;
 
 // The page's own file system: the store's folder lives only as long as the page.
 const std::filesystem::path kDataDir = "/data";
@@ -104,6 +108,7 @@ class PageGame {
         runtime_ = std::make_unique<platform::Runtime>(std::move(config));
         keepStoreInPage(std::move(restored));
 
+        input_.onNews = [this] { wake(); };
         input_.swallow = [this](long pointer, platform::PointerEvent::Kind kind,
                                 platform::Vec2 at) {
             return host_ != nullptr && host_->adTakes(pointer, kind, at);
@@ -137,13 +142,25 @@ class PageGame {
         // Nothing moves: the animation frame passes without a step or a draw.
         bool news = input_.takeNews() || pixels_.x != was.x || pixels_.y != was.y;
         if (now < sleepUntil_ && !news && !runtime_->workQueued()) {
+            sleep(sleepUntil_ - now);
             return;
         }
         host_->frame();
-        sleepUntil_ = now + host_->idleSeconds();
+        double idle = host_->idleSeconds();
+        sleepUntil_ = now + idle;
+        sleep(idle);
+    }
+
+    // Asks for animation frames again after a sleep, early or not.
+    void wake() {
+        if (paused_) {
+            paused_ = false;
+            emscripten_resume_main_loop();
+        }
     }
 
     void visible(bool shown) {
+        wake();
         if (shown == shown_) {
             return;
         }
@@ -169,6 +186,18 @@ class PageGame {
     }
 
   private:
+    // A sleep of a few frames or more asks for no animation frames meanwhile:
+    // a timer asks again, or sooner the page's next event.
+    void sleep(double seconds) {
+        if (seconds < kAskNoFramesFrom || paused_) {
+            return;
+        }
+        paused_ = true;
+        emscripten_pause_main_loop();
+        emscripten_async_call([](void* self) { static_cast<PageGame*>(self)->wake(); }, this,
+                              static_cast<int>(std::ceil(seconds * 1000)));
+    }
+
     // Only the first scene comes with the page; the others are fetched when the
     // game asks for them, the current scene going on meanwhile. A scene that
     // cannot be fetched goes on to the runtime, which reports it and keeps the
@@ -299,6 +328,7 @@ class PageGame {
     bool interactive_ = false;
     int waiting_ = 0;                     // pictures the last frame drew without
     double sleepUntil_ = 0;               // page seconds; no step before, unless something comes
+    bool paused_ = false;                 // no animation frames asked for
     std::optional<std::string> storage_;  // the page's storage as this tab last saw it
     bool storageWarned_ = false;
     std::string layout_;

@@ -107,6 +107,9 @@ bool WebInput::swallowed(PointerEvent::Kind kind, long pointer, Vec2 at) {
 
 void WebInput::touch(PointerEvent::Kind kind, long identifier, Vec2 css) {
     news_ = true;
+    if (onNews) {
+        onNews();
+    }
     Vec2 at = css * scale_;
     auto it = std::find_if(fingers_.begin(), fingers_.end(),
                            [&](const Finger& f) { return f.identifier == identifier; });
@@ -137,6 +140,9 @@ void WebInput::touch(PointerEvent::Kind kind, long identifier, Vec2 css) {
 
 void WebInput::mouse(PointerEvent::Kind kind, Vec2 css) {
     news_ = true;
+    if (onNews) {
+        onNews();
+    }
     Vec2 at = css * scale_;
     switch (kind) {
         case PointerEvent::Kind::Down:
@@ -164,6 +170,9 @@ void WebInput::mouse(PointerEvent::Kind kind, Vec2 css) {
 
 void WebInput::wheel(Vec2 css, float notches) {
     news_ = true;
+    if (onNews) {
+        onNews();
+    }
     if (covered && covered()) {
         return;
     }
@@ -174,6 +183,9 @@ void WebInput::wheel(Vec2 css, float notches) {
 
 bool WebInput::key(const char* name) {
     news_ = true;
+    if (onNews) {
+        onNews();
+    }
     std::string k = name;
     if (k.size() == 1 && std::isalnum(static_cast<unsigned char>(k[0])) != 0) {
         k[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(k[0])));

@@ -54,6 +54,8 @@ class WebInput final : public platform::InputSource {
     // Whether the page handed over anything since the last ask, the ad's too: a
     // frame that sleeps wakes for it.
     bool takeNews() { return std::exchange(news_, false); }
+    // Called as anything comes, for a page that asks for no frames while it sleeps.
+    std::function<void()> onNews;
 
   private:
     struct Finger {
