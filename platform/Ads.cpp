@@ -72,9 +72,17 @@ class NeverFills final : public AdsSdk {
 }  // namespace
 
 void Ads::Inbox::push(std::function<void()> w) {
-    std::lock_guard lock(mutex);
-    if (open) {
+    std::function<void()> wakeHost;
+    {
+        std::lock_guard lock(mutex);
+        if (!open) {
+            return;
+        }
         work.push_back(std::move(w));
+        wakeHost = wake;
+    }
+    if (wakeHost) {
+        wakeHost();
     }
 }
 
@@ -110,7 +118,11 @@ void Ads::startPump() {
         return;
     }
     pumping_ = true;
-    runtime_->post([this] { pump(); });
+    {
+        std::lock_guard lock(inbox_->mutex);
+        inbox_->wake = runtime_->onPosted;
+    }
+    runtime_->post([this] { pump(); }, false);
 }
 
 void Ads::pump() {
@@ -122,7 +134,7 @@ void Ads::pump() {
     for (auto& work : batch) {
         runtime_->guarded("advertising callback", nullptr, work);
     }
-    runtime_->post([this] { pump(); });
+    runtime_->post([this] { pump(); }, false);
 }
 
 bool Ads::callbacksWaiting() const {

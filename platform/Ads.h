@@ -220,6 +220,8 @@ class Ads {
         std::mutex mutex;
         bool open = true;
         std::vector<std::function<void()>> work;
+        // Called after each push, on the pushing thread: the runtime's onPosted.
+        std::function<void()> wake;
         void push(std::function<void()> w);
     };
     struct Handlers {

@@ -18,6 +18,42 @@ void HostLoop::frame() {
     runtime_.store().flushAfter(now, kFlushAfterSeconds);
 }
 
+bool HostLoop::frameChanged(bool force) {
+    double now = seams_.now();
+    FrameFingerprint shown = FrameFingerprint::of(runtime_, ads_);
+    bool moved = !drewAny_ || shown.steady != drawn_.steady || force;
+    if (moved) {
+        lastChange_ = now;
+    }
+    // A millisecond early still counts: a sleep is rounded to whole ones.
+    bool decorative = shown.whole != drawn_.whole && now - lastDraw_ >= kDecorativeFrame - 0.001;
+    bool draw = moved || decorative;
+    if (draw) {
+        onlyLoops_ = !moved;
+        drawn_ = shown;
+        drewAny_ = true;
+        lastDraw_ = now;
+    }
+    owed_ = shown.whole != drawn_.whole;
+    return draw;
+}
+
+double HostLoop::idleSeconds() const {
+    double now = seams_.now();
+    if (!drewAny_ || now - lastChange_ < kSettleSeconds || runtime_.workQueued() ||
+        runtime_.tweens().endingCount() > 0 || runtime_.input().touchCount() > 0) {
+        return 0;
+    }
+    if (ads_ != nullptr && ads_->interstitialShowing() && ads_->interstitialCloseIn() > 0) {
+        return 0;  // its countdown shows the seconds
+    }
+    double wait = std::min(kLongestStep, runtime_.nextDue() - runtime_.time());
+    if (owed_ || runtime_.tweens().activeCount() > 0) {
+        wait = std::min(wait, lastDraw_ + kDecorativeFrame - now);
+    }
+    return std::max(0.0, wait);
+}
+
 void HostLoop::drawAds() const {
     if (ads_ == nullptr) {
         return;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/Ads.h"
+#include "platform/FrameFingerprint.h"
 #include "platform/Input.h"
 #include "platform/SceneView.h"
 
@@ -25,6 +26,11 @@ class HostLoop {
     // Values set are written out this soon, so that a crash, or a page the
     // browser kills without a word, keeps what was found.
     static constexpr double kFlushAfterSeconds = 1;
+    // A screen that moved stays awake this long, stepped every frame, so that
+    // motion a component makes frame by frame never waits for a wake.
+    static constexpr double kSettleSeconds = 0.25;
+    // Endless decorative loops (a pulsing button) alone are drawn this often.
+    static constexpr double kDecorativeFrame = 1.0 / 30;
 
     struct Seams {
         // Seconds on a clock that never goes back.
@@ -41,6 +47,24 @@ class HostLoop {
     // Steps the game by the time since the previous frame (for the first, since
     // the loop was made) and writes out values that have waited long enough.
     void frame();
+
+    // Whether the frame being stepped is to be drawn; asked once a frame, from
+    // the runtime's onRender. It is when it would draw other than the last frame
+    // drawn, or on `force` (a picture it shows arrived, or it lost its picture);
+    // a change that only endless
+    // loops make is drawn every kDecorativeFrame. Otherwise the host presents
+    // nothing and what it showed stays.
+    bool frameChanged(bool force = false);
+    // Whether only endless loops changed what the frame drawn last showed,
+    // against the one drawn before: what lies below them may be kept.
+    bool onlyLoopsChanged() const { return onlyLoops_; }
+
+    // How long the host may sleep before the next frame step, woken at once by
+    // any event or posted work: nothing while anything moves or has just moved,
+    // a tween runs, a finger is down or work waits; otherwise until the soonest
+    // routine or delayed destroy falls due or the next decorative frame, and
+    // never over kLongestStep, so game time keeps pace with the clock.
+    double idleSeconds() const;
 
     // Draws the ads over what the frame has drawn, as test ads: placeholders,
     // then their labels. The runtime's screen size must be the output's size in pixels.
@@ -59,6 +83,12 @@ class HostLoop {
     AdsDisplay* ads_;
     Seams seams_;
     double last_;
+    FrameFingerprint drawn_;  // of the last frame drawn
+    bool drewAny_ = false;
+    bool owed_ = false;  // a decorative change not drawn yet
+    bool onlyLoops_ = false;
+    double lastDraw_ = 0;
+    double lastChange_ = 0;
     std::set<long> captured_;  // pointers pressed on a banner
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/Assert.h"
@@ -103,6 +104,7 @@ void Runtime::runPosted() {
     {
         std::lock_guard lock(postedMutex_);
         postedNow_.swap(posted_);
+        postedLater_ = 0;
     }
     for (auto& work : postedNow_) {
         guarded("main-thread work", nullptr, work);
@@ -121,9 +123,36 @@ void Runtime::prefetchPicture(const std::shared_ptr<const Sprite>& sprite, const
     config_.pictures->prefetch(sprite, {std::hypot(across.x, across.y), std::hypot(up.x, up.y)});
 }
 
-void Runtime::post(std::function<void()> work) {
+void Runtime::post(std::function<void()> work, bool urgent) {
+    {
+        std::lock_guard lock(postedMutex_);
+        posted_.push_back(std::move(work));
+        postedLater_ += urgent ? 0 : 1;
+    }
+    if (urgent && onPosted) {
+        onPosted();
+    }
+}
+
+double Runtime::nextDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const RoutineEntry& e : routines_) {
+        if (e.coroutine && e.owner->target != nullptr) {
+            due = std::min(due, e.wakeAt);
+        }
+    }
+    for (const DelayedDestroy& d : delayedDestroys_) {
+        due = std::min(due, d.at);
+    }
+    return due;
+}
+
+bool Runtime::workQueued() const {
+    if (!startQueue_.empty() || pendingScene_ || ads_.callbacksWaiting()) {
+        return true;
+    }
     std::lock_guard lock(postedMutex_);
-    posted_.push_back(std::move(work));
+    return posted_.size() > postedLater_;
 }
 
 void Runtime::runStarts() {

@@ -100,6 +100,7 @@ class Runtime {
     }
     PlayerSettings& settings() { return settings_; }
     TweenEngine& tweens() { return tweens_; }
+    const TweenEngine& tweens() const { return tweens_; }
     Ads& ads() { return ads_; }
     // What the game keeps for this run and no longer: made on first use, gone with the runtime.
     SessionState& session() { return session_; }
@@ -195,7 +196,19 @@ class Runtime {
     bool prefetchesPictures() const { return config_.pictures != nullptr; }
 
     // Safe to call from any thread: runs `work` on the main thread in the next frame step.
-    void post(std::function<void()> work);
+    // Work that is not `urgent` (a pump that posts itself again each step) wakes no
+    // host that sleeps and keeps none awake.
+    void post(std::function<void()> work, bool urgent = true);
+    // Called on the posting thread after each post, for a host that sleeps between
+    // frames to wake; set before any other thread posts.
+    std::function<void()> onPosted;
+
+    // The game time at which the soonest routine wakes or delayed destroy falls due;
+    // infinity when none waits. A due one is at or before time().
+    [[nodiscard]] double nextDue() const;
+    // Whether the next frame step has work of its own whatever the time: posted
+    // work, components to start, a scene to load.
+    [[nodiscard]] bool workQueued() const;
 
     // The active main camera, or null.
     [[nodiscard]] Camera* mainCamera() const;
@@ -292,6 +305,7 @@ class Runtime {
     mutable std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
     std::vector<std::function<void()>> postedNow_;
+    size_t postedLater_ = 0;  // of posted_, the work that is not urgent
 };
 
 namespace detail {

@@ -169,4 +169,16 @@ bool TweenEngine::animates(const GameObject& owner) const {
                        [&](const auto& s) { return !s->finished() && s->owner().get() == &owner; });
 }
 
+size_t TweenEngine::endingCount() const {
+    return static_cast<size_t>(
+        std::count_if(sequences_.begin(), sequences_.end(),
+                      [](const auto& s) { return !s->finished() && !s->endless(); }));
+}
+
+bool TweenEngine::loopsForever(const GameObject& owner) const {
+    return std::any_of(sequences_.begin(), sequences_.end(), [&](const auto& s) {
+        return !s->finished() && s->endless() && s->owner().get() == &owner;
+    });
+}
+
 }  // namespace platform

@@ -84,6 +84,7 @@ class Sequence {
     float duration() const { return duration_; }
     double elapsed() const { return elapsed_; }
     bool finished() const { return finished_; }
+    bool endless() const { return loops_ < 0; }
     void kill() { finished_ = true; }
     const Handle<GameObject>& owner() const { return owner_; }
 
@@ -133,6 +134,10 @@ class TweenEngine {
     size_t activeCount() const;
     // Whether a sequence owned by `owner` is still playing.
     [[nodiscard]] bool animates(const GameObject& owner) const;
+    // Sequences playing that will end by themselves, as against endless loops.
+    size_t endingCount() const;
+    // Whether an endless loop owned by `owner` plays.
+    [[nodiscard]] bool loopsForever(const GameObject& owner) const;
     void clear() { sequences_.clear(); }
 
   private:

@@ -136,6 +136,7 @@ void SceneRenderer::prepare(const platform::Runtime& rt) {
 }
 
 void SceneRenderer::clipTo(const ScreenRect& clip) {
+    ++placement_;
     if (clip.x0 == clip_.x0 && clip.y0 == clip_.y0 && clip.x1 == clip_.x1 && clip.y1 == clip_.y1) {
         return;
     }
@@ -149,6 +150,56 @@ void SceneRenderer::clipTo(const ScreenRect& clip) {
 
 DrawStats SceneRenderer::draw(const platform::Runtime& rt) {
     stats_ = {};
+    drawRange(rt, 0, std::numeric_limits<int>::max());
+    return stats_;
+}
+
+DrawStats SceneRenderer::drawKeepingSteady(const platform::Runtime& rt, bool steadySame) {
+    constexpr int kAll = std::numeric_limits<int>::max();
+    int at = 0;
+    int loopAt = -1;
+    platform::walkScene(rt, ScreenView::of(rt), [&](const Placement& p) {
+        if (loopAt < 0 && rt.tweens().loopsForever(p.object)) {
+            loopAt = at;
+        }
+        ++at;
+    });
+    int outW = 0;
+    int outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    if (loopAt <= 0 || outW <= 0 || outH <= 0) {
+        steady_.reset();
+        return draw(rt);
+    }
+    stats_ = {};
+    if (!steady_ || steadyW_ != outW || steadyH_ != outH) {
+        steadySame = false;
+        steady_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                        outW, outH));
+        if (!steady_) {
+            return draw(rt);
+        }
+        SDL_SetTextureBlendMode(steady_.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(steady_.get(), SDL_ScaleModeNearest);
+        steadyW_ = outW;
+        steadyH_ = outH;
+    }
+    if (!steadySame || loopAt != steadyAt_) {
+        SDL_SetRenderTarget(renderer_, steady_.get());
+        drawRange(rt, 0, loopAt);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        steadyAt_ = loopAt;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, steady_.get(), nullptr, nullptr);
+    drawRange(rt, loopAt, kAll);
+    return stats_;
+}
+
+void SceneRenderer::drawRange(const platform::Runtime& rt, int from, int to) {
+    from_ = from;
+    to_ = to;
+    placement_ = -1;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     ScreenView view = ScreenView::of(rt);
@@ -160,26 +211,30 @@ DrawStats SceneRenderer::draw(const platform::Runtime& rt) {
     const bool whole = view.viewport.x0 <= 0 && view.viewport.y0 <= 0 &&
                        view.viewport.x1 >= static_cast<float>(outW) &&
                        view.viewport.y1 >= static_cast<float>(outH);
-    const SDL_Color clear = whole ? kBackdrop : kLetterbox;
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(renderer_);
+    if (from == 0) {
+        const SDL_Color clear = whole ? kBackdrop : kLetterbox;
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(renderer_);
+    }
     if (view.viewport.empty()) {
-        return stats_;
+        return;
     }
     clip_ = {};
     clipTo(view.viewport);
-    if (!whole) {
+    if (!whole && from == 0) {
         SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
         SDL_FRect backdrop{view.viewport.x0, view.viewport.y0, view.viewport.x1 - view.viewport.x0,
                            view.viewport.y1 - view.viewport.y0};
         SDL_RenderFillRectF(renderer_, &backdrop);
     }
 
+    placement_ = -1;
     platform::drawScene(rt, view, *this);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    textures_->endFrame();
-    texts_.endFrame();
-    return stats_;
+    if (to == std::numeric_limits<int>::max()) {
+        textures_->endFrame();
+        texts_.endFrame();
+    }
 }
 
 void SceneRenderer::drawTexture(SDL_Texture* texture, const Affine& toScreen, Vec2 min, Vec2 max,
@@ -214,6 +269,11 @@ void SceneRenderer::drawImage(const Placement& p, const platform::Image& image) 
             bounds.overlaps({p.clip.x0 - w, p.clip.y0 - h, p.clip.x1 + w, p.clip.y1 + h})) {
             textures_->prefetch(image.sprite, pose.dst.w, pose.dst.h);
         }
+        return;
+    }
+    if (!drawing()) {
+        // Kept for the frames that draw it again.
+        (void)textures_->get(image.sprite, pose.dst.w, pose.dst.h);
         return;
     }
     bool pending = false;
@@ -272,7 +332,7 @@ void SceneRenderer::drawText(const Placement& p, const platform::Text& text) {
         return;
     }
     const TextCache::Entry* e = texts_.get(text.text, r->size, r->wrap);
-    if (e == nullptr) {
+    if (e == nullptr || !drawing()) {
         return;
     }
     // The rendering's size in the object's own units, centred on its rectangle.
@@ -289,7 +349,7 @@ void SceneRenderer::drawText(const Placement& p, const platform::Text& text) {
 }
 
 void SceneRenderer::drawParticles(const Placement& p, const platform::ParticleEffect& effect) {
-    if (!effect.isPlaying() || effect.duration <= 0 || effect.count <= 0) {
+    if (!drawing() || !effect.isPlaying() || effect.duration <= 0 || effect.count <= 0) {
         return;
     }
     // Sparks grow and shrink as they fly: one texture at the picture's own size serves them all.

@@ -46,6 +46,12 @@ class SceneRenderer {
     // Clears the output and draws the scene over it. The runtime's screen size
     // must be the renderer's output size in pixels.
     DrawStats draw(const platform::Runtime& rt);
+    // The same picture as draw(), keeping what lies below the first object an
+    // endless loop moves (a pulsing button) as a picture of its own: with
+    // `steadySame` (nothing but such loops changed since the last frame drawn
+    // here) that picture stands in for it, and only the loop's objects and
+    // those after them are drawn again. Needs a renderer that draws to textures.
+    DrawStats drawKeepingSteady(const platform::Runtime& rt, bool steadySame);
 
     TextureCache& textures() { return *textures_; }
     TextCache& texts() { return texts_; }
@@ -66,6 +72,10 @@ class SceneRenderer {
     void labelScreen(const platform::AdLabel& label);
 
   private:
+    // Draws the objects from walk position `from` up to `to` (clearing first
+    // when from is 0); those before `from` are only kept fresh in the caches.
+    void drawRange(const platform::Runtime& rt, int from, int to);
+    bool drawing() const { return placement_ >= from_ && placement_ < to_; }
     // A texture filling the local rectangle [min, max] of an object.
     void drawTexture(SDL_Texture* texture, const platform::Affine& toScreen, platform::Vec2 min,
                      platform::Vec2 max, platform::Color color);
@@ -78,6 +88,14 @@ class SceneRenderer {
     TextCache texts_;
     ScreenRect clip_;
     DrawStats stats_;
+    // The objects drawScene is at and those drawn now, by walk position.
+    int placement_ = 0;
+    int from_ = 0;
+    int to_ = 0;
+    SdlPtr<SDL_Texture> steady_;  // what lies below the first endless loop's object
+    int steadyAt_ = -1;           // that object's walk position
+    int steadyW_ = 0;
+    int steadyH_ = 0;
 };
 
 }  // namespace sdl

@@ -58,6 +58,11 @@ SdlAudio::~SdlAudio() {
     if (!opened_) {
         return;
     }
+    for (auto& [file, pending] : decoding_) {
+        if (Mix_Chunk* c = pending.get()) {
+            mix_->FreeChunk(c);
+        }
+    }
     mix_->HaltChannel(-1);
     chunks_.clear();  // chunks go before the device they play on
     mix_->CloseAudio();
@@ -69,18 +74,23 @@ int SdlAudio::mixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+Mix_Chunk* SdlAudio::decode(const std::string& key) const {
+    // The file is closed here rather than by the mixer, which leaks it on a
+    // file it does not recognise.
+    Mix_Chunk* c = nullptr;
+    if (SDL_RWops* file = SDL_RWFromFile(key.c_str(), "rb")) {
+        c = mix_->LoadWAV_RW(file, 0);
+        SDL_RWclose(file);
+    }
+    return c;
+}
+
 Mix_Chunk* SdlAudio::chunk(const platform::AudioClip& clip) {
     std::string key = clip.file.string();
     if (auto it = chunks_.find(key); it != chunks_.end()) {
         return it->second.get();
     }
-    // The file is closed here rather than by the mixer, which leaks it on a
-    // file it does not recognise.
-    Chunk c(nullptr, ChunkFree{mix_});
-    if (SDL_RWops* file = SDL_RWFromFile(key.c_str(), "rb")) {
-        c.reset(mix_->LoadWAV_RW(file, 0));
-        SDL_RWclose(file);
-    }
+    Chunk c(decode(key), ChunkFree{mix_});
     if (!c) {
         log_.warning("cannot decode sound " + key + " (" + clip.logicalPath +
                      "): " + Mix_GetError());
@@ -98,7 +108,44 @@ int SdlAudio::play(const platform::AudioClip& clip, float volume, bool loop) {
         return voice;
     }
     int voice = nextVoice_++;
+    std::string key = clip.file.string();
+    if (loop && chunks_.count(key) == 0) {
+        if (decoding_.count(key) == 0) {
+            decoding_.emplace(key, std::async(std::launch::async, [this, key] {
+                                  Mix_Chunk* c = decode(key);
+                                  if (onDecoded) {
+                                      onDecoded();
+                                  }
+                                  return c;
+                              }));
+        }
+        decodingVoices_[voice] = {clip, volume};
+        return voice;
+    }
     return start(voice, clip, volume, loop) ? voice : 0;
+}
+
+void SdlAudio::update() {
+    for (auto it = decoding_.begin(); it != decoding_.end();) {
+        if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++it;
+            continue;
+        }
+        Chunk c(it->second.get(), ChunkFree{mix_});
+        if (!c) {
+            log_.warning("cannot decode sound " + it->first + ": " + Mix_GetError());
+        }
+        chunks_.emplace(it->first, std::move(c));
+        it = decoding_.erase(it);
+    }
+    for (auto it = decodingVoices_.begin(); it != decodingVoices_.end();) {
+        if (decoding_.count(it->second.clip.file.string()) != 0) {
+            ++it;
+            continue;
+        }
+        start(it->first, it->second.clip, it->second.volume, true);
+        it = decodingVoices_.erase(it);
+    }
 }
 
 bool SdlAudio::start(int voice, const platform::AudioClip& clip, float volume, bool loop) {
@@ -136,6 +183,7 @@ int SdlAudio::channelOf(int voice) const {
 
 void SdlAudio::stop(int voice) {
     waiting_.erase(voice);
+    decodingVoices_.erase(voice);
     int channel = channelOf(voice);
     if (channel >= 0) {
         mix_->HaltChannel(channel);
@@ -148,13 +196,16 @@ void SdlAudio::setVolume(int voice, float volume) {
     if (auto w = waiting_.find(voice); w != waiting_.end()) {
         w->second.volume = volume;
     }
+    if (auto w = decodingVoices_.find(voice); w != decodingVoices_.end()) {
+        w->second.volume = volume;
+    }
     if (int channel = channelOf(voice); channel >= 0) {
         mix_->Volume(channel, mixerVolume(volume));
     }
 }
 
 bool SdlAudio::playing(int voice) const {
-    if (waiting_.count(voice) != 0) {
+    if (waiting_.count(voice) != 0 || decodingVoices_.count(voice) != 0) {
         return true;  // music waiting for the device counts as playing, so it is not asked for
                       // again
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,7 +16,9 @@ namespace sdl {
 // Sound through SDL2_mixer. Every clip is decoded whole into a chunk on first
 // use and plays on a mixer channel of its own, so one-shots overlap and each
 // voice keeps its own volume; a looping voice is the music. Without an audio
-// device it stays silent and says so once in the log.
+// device it stays silent and says so once in the log. Music not decoded yet
+// is decoded on a thread of its own, as a whole track takes several frames'
+// time; it starts at the first `update` after, and counts as playing meanwhile.
 class SdlAudio final : public platform::AudioOutput {
   public:
     // With `openNow` off the device opens only on `open`: music asked for
@@ -32,6 +36,11 @@ class SdlAudio final : public platform::AudioOutput {
     void stop(int voice) override;
     void setVolume(int voice, float volume) override;
     bool playing(int voice) const override;
+
+    // Starts the music whose decoding has finished; called once a frame.
+    void update();
+    // Called on the decoding thread when a track is decoded, for a loop that sleeps to wake.
+    std::function<void()> onDecoded;
 
     // Holds and resumes everything, for when the app leaves and regains the screen.
     void pauseAll();
@@ -55,6 +64,8 @@ class SdlAudio final : public platform::AudioOutput {
     };
 
     Mix_Chunk* chunk(const platform::AudioClip& clip);
+    // The file decoded for the device; null if it will not decode. Any thread.
+    Mix_Chunk* decode(const std::string& file) const;
     // Plays `clip` as `voice`; false if it cannot.
     bool start(int voice, const platform::AudioClip& clip, float volume, bool loop);
 
@@ -64,7 +75,9 @@ class SdlAudio final : public platform::AudioOutput {
     bool tried_ = false;
     std::map<int, Waiting> waiting_;       // music asked for before the device opened, by voice
     std::map<std::string, Chunk> chunks_;  // null: the file would not decode
-    std::vector<int> channelVoice_;        // the last voice started on each channel
+    std::map<std::string, std::future<Mix_Chunk*>> decoding_;  // music on its way, by file
+    std::map<int, Waiting> decodingVoices_;                    // music waiting for it
+    std::vector<int> channelVoice_;  // the last voice started on each channel
     std::map<int, int> voiceChannel_;
     int nextVoice_ = 1;
 };

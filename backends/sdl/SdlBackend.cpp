@@ -1,6 +1,7 @@
 #include "backends/sdl/SdlBackend.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <future>
 #include <optional>
@@ -26,6 +27,9 @@ namespace sdl {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// The event that wakes a sleeping loop, and whether one is on its way.
+std::atomic<Uint32> wakeEvent{static_cast<Uint32>(-1)};
+std::atomic<bool> woken{false};
 // While hidden, the game wakes this often (milliseconds) instead of spinning.
 constexpr int kHiddenWaitMs = 100;
 constexpr long kDumpEveryFrames = 10;
@@ -208,6 +212,7 @@ class WindowGame {
         openWindow(size);
         prepared.get();
         scene->attach(renderer_.get());
+        keepsLayers_ = SDL_RenderTargetSupported(renderer_.get()) == SDL_TRUE;
         scene_ = std::move(scene);
         syncSizes();
         host_ = std::make_unique<platform::HostLoop>(
@@ -233,14 +238,22 @@ class WindowGame {
 
     void run() {
         while (running_) {
-            Uint64 frameStart = SDL_GetPerformanceCounter();
             SDL_Event e;
             if (!visible()) {
                 if (SDL_WaitEventTimeout(&e, kHiddenWaitMs) != 0) {
                     handle(e);
                 }
-                frameStart = SDL_GetPerformanceCounter();
+            } else {
+                // Reset before looking, so that work posted from now on wakes the wait.
+                woken.store(false);
+                // Nothing moves: no frame until an event, posted work or the next thing due.
+                if (double idle = host_->idleSeconds();
+                    idle > 0 &&
+                    SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(idle * 1000))) != 0) {
+                    handle(e);
+                }
             }
+            Uint64 frameStart = SDL_GetPerformanceCounter();
             while (SDL_PollEvent(&e) != 0) {
                 handle(e);
             }
@@ -248,15 +261,17 @@ class WindowGame {
                 break;
             }
             syncSizes();
+            audio_->update();
             drawSeconds_ = 0;
             presentSeconds_ = 0;
+            drew_ = false;
             Uint64 stepStart = SDL_GetPerformanceCounter();
             host_->frame();
             if (runtime_->quitRequested()) {
                 running_ = false;
             }
             double step = secondsSince(stepStart);
-            if (options_.frameStats && visible()) {
+            if (options_.frameStats && visible() && drew_) {
                 stats_.add(step - drawSeconds_ - presentSeconds_, drawSeconds_, presentSeconds_,
                            static_cast<double>(frameStart) /
                                static_cast<double>(SDL_GetPerformanceFrequency()),
@@ -289,6 +304,19 @@ class WindowGame {
         config.screenSize = size;
         config.safeArea = options_.safeArea;
         runtime_ = std::make_unique<platform::Runtime>(std::move(config));
+        // Decoded pictures and SDK answers wake a loop that sleeps; one event
+        // stands for any number posted meanwhile. It holds nothing of this game,
+        // as an SDK's thread may call it after the game is gone.
+        wakeEvent.store(SDL_RegisterEvents(1));
+        runtime_->onPosted = [] {
+            Uint32 type = wakeEvent.load();
+            if (type != static_cast<Uint32>(-1) && !woken.exchange(true)) {
+                SDL_Event e{};
+                e.type = type;
+                SDL_PushEvent(&e);
+            }
+        };
+        audio_->onDecoded = runtime_->onPosted;
         runtime_->onSceneLoaded = [this](const std::string& name) {
             if (options_.frameStats) {
                 stats_.report(runtime_->log(), statsScene_);
@@ -420,11 +448,15 @@ class WindowGame {
                     case SDL_WINDOWEVENT_SHOWN:
                     case SDL_WINDOWEVENT_EXPOSED:
                     case SDL_WINDOWEVENT_MAXIMIZED:
+                        redraw_ = true;  // what was shown may be gone
                         if (minimised_ && !background_) {
                             audio_->resumeAll();
                         }
                         minimised_ = false;
                         runtime_->setPaused(!visible());
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        redraw_ = true;
                         break;
                     default:
                         break;
@@ -433,6 +465,7 @@ class WindowGame {
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_F12) {
                     shotWanted_ = true;
+                    redraw_ = true;
                 } else if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) &&
                            adsDisplay_ != nullptr && adsDisplay_->interstitialShowing()) {
                     // Back closes an interstitial that covers the game, as a phone's does,
@@ -496,14 +529,25 @@ class WindowGame {
         if (!visible()) {
             return;
         }
+        long arrivals = scene_->textures().shownArrivals();
+        bool force = redraw_ || arrivals != arrivalsDrawn_;
+        if (!host_->frameChanged(force || !shownFirst_)) {
+            return;  // the same picture again: the window keeps the one it shows
+        }
+        redraw_ = false;
+        drew_ = true;
         Uint64 start = SDL_GetPerformanceCounter();
         // The first frame shows its pictures: most were decoding while the window opened.
-        waiting_ = scene_->draw(*runtime_).waiting;
+        // Where the renderer draws to textures, what lies below a pulse is kept between its frames.
+        waiting_ = keepsLayers_
+                       ? scene_->drawKeepingSteady(*runtime_, host_->onlyLoopsChanged()).waiting
+                       : scene_->draw(*runtime_).waiting;
         if (waiting_ > 0 && !shownFirst_) {
             scene_->textures().finishLoads();
             waiting_ = scene_->draw(*runtime_).waiting;
         }
         host_->drawAds();
+        arrivalsDrawn_ = scene_->textures().shownArrivals();
         drawSeconds_ = secondsSince(start);
         if (shotWanted_) {
             shotWanted_ = false;
@@ -577,6 +621,10 @@ class WindowGame {
     bool background_ = false;
     bool shotWanted_ = false;
     bool shownFirst_ = false;
+    bool redraw_ = false;  // the next frame draws whatever it shows
+    bool keepsLayers_ = false;
+    bool drew_ = false;  // the frame being stepped was drawn
+    long arrivalsDrawn_ = 0;
     int shots_ = 0;
     double drawSeconds_ = 0;
     double presentSeconds_ = 0;

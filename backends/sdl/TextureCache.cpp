@@ -46,6 +46,7 @@ SDL_Texture* TextureCache::get(const std::shared_ptr<const platform::Sprite>& sp
         return nullptr;
     }
     Entry& e = entryOf(sprite);
+    e.drawnAt = frame_;
     if (e.unreadable) {
         return nullptr;
     }
@@ -134,6 +135,10 @@ void TextureCache::accept(PictureLoader::Result r) {
         return;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    // Drawn in the frame before (ended) or in the one being drawn (decoded at once).
+    if (e.drawnAt >= frame_ - 1) {
+        ++shownArrivals_;
+    }
     size_t bytes = px.rgba.size();
     Level& slot = e.levels[r.level];
     bytes_ -= slot.bytes;

@@ -52,6 +52,10 @@ class TextureCache {
     // Lets go of textures that went unused for the keep time, or that overrun the budget.
     void endFrame();
 
+    // Pictures turned into textures so far for sprites the last frame drew
+    // (without them, or with a stand-in): a change to show though the scene stood still.
+    long shownArrivals() const { return shownArrivals_; }
+
     size_t size() const { return entries_.size(); }
     size_t bytes() const { return bytes_; }
     int workers() const { return loader_.workers(); }
@@ -68,6 +72,7 @@ class TextureCache {
         std::map<int, bool> asked;                       // steps on their way
         bool unreadable = false;
         long lastUsed = 0;
+        long drawnAt = -1;  // the frame that last asked to draw it
     };
 
     Entry& entryOf(const std::shared_ptr<const platform::Sprite>& sprite);
@@ -82,6 +87,7 @@ class TextureCache {
     std::map<const platform::Sprite*, Entry> entries_;
     size_t bytes_ = 0;
     long frame_ = 0;
+    long shownArrivals_ = 0;
     PictureLoader loader_;  // last: its workers stop before the rest goes
 };
 

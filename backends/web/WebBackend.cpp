@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -25,6 +26,9 @@
 namespace web {
 
 namespace {
+
+// The shortest sleep, in seconds, for which the page asks for no animation frames.
+constexpr double kAskNoFramesFrom = 0.05;
 
 // The page's own file system: the store's folder lives only as long as the page.
 const std::filesystem::path kDataDir = "/data";
@@ -113,12 +117,35 @@ class PageGame {
         if (setup_.everyFrame) {
             setup_.everyFrame();
         }
+        platform::Vec2 was = pixels_;
         syncSizes();
+        double now = emscripten_get_now() / 1000;
+        // Nothing moves: the animation frame passes without a step or a draw.
+        bool news = input_.takeNews() || pixels_.x != was.x || pixels_.y != was.y;
+        if (now < sleepUntil_ && !news && !runtime_->workQueued()) {
+            sleep(sleepUntil_ - now);
+            return;
+        }
         host_->frame();
+        double idle = host_->idleSeconds();
+        sleepUntil_ = now + idle;
+        sleep(idle);
+    }
+
+    // Asks for animation frames again after a sleep, early or not.
+    void wake() {
+        if (paused_) {
+            paused_ = false;
+            emscripten_resume_main_loop();
+        }
     }
 
     void visible(bool shown) {
-        if (shown == shown_ || !started()) {
+        if (!started()) {
+            return;
+        }
+        wake();
+        if (shown == shown_) {
             return;
         }
         shown_ = shown;
@@ -164,6 +191,7 @@ class PageGame {
         runtime_ = std::make_unique<platform::Runtime>(std::move(config));
         keepStoreInPage(std::move(restored));
 
+        input_.onNews = [this] { wake(); };
         input_.swallow = [this](long pointer, platform::PointerEvent::Kind kind,
                                 platform::Vec2 at) {
             return host_ != nullptr && host_->adTakes(pointer, kind, at);
@@ -178,6 +206,18 @@ class PageGame {
         };
         runtime_->onRender = [this] { render(); };
         runtime_->sceneArrived = [this](const std::string& name) { return sceneArrived(name); };
+    }
+
+    // A sleep of a few frames or more asks for no animation frames meanwhile:
+    // a timer asks again, or sooner the page's next event.
+    void sleep(double seconds) {
+        if (seconds < kAskNoFramesFrom || paused_) {
+            return;
+        }
+        paused_ = true;
+        emscripten_pause_main_loop();
+        emscripten_async_call([](void* self) { static_cast<PageGame*>(self)->wake(); }, this,
+                              static_cast<int>(std::ceil(seconds * 1000)));
     }
 
     // Only the first scene comes with the page; the others are fetched when the
@@ -276,7 +316,12 @@ class PageGame {
     }
 
     void render() {
+        // A picture on its way is looked for in every frame until it shows.
+        if (!host_->frameChanged(waiting_ > 0)) {
+            return;  // the canvas keeps what it shows
+        }
         DrawStats stats = renderer_.draw(*runtime_);
+        waiting_ = stats.waiting;
         host_->drawAds();
         if (!interactive_ && !runtime_->activeSceneName().empty() && stats.waiting == 0) {
             interactive_ = true;
@@ -305,6 +350,9 @@ class PageGame {
     platform::SafeInsets safe_;
     bool shown_ = true;
     bool interactive_ = false;
+    int waiting_ = 0;                     // pictures the last frame drew without
+    double sleepUntil_ = 0;               // page seconds; no step before, unless something comes
+    bool paused_ = false;                 // no animation frames asked for
     std::optional<std::string> storage_;  // the page's storage as this tab last saw it
     bool storageWarned_ = false;
     std::string layout_;

@@ -106,6 +106,10 @@ bool WebInput::swallowed(PointerEvent::Kind kind, long pointer, Vec2 at) {
 }
 
 void WebInput::touch(PointerEvent::Kind kind, long identifier, Vec2 css) {
+    news_ = true;
+    if (onNews) {
+        onNews();
+    }
     Vec2 at = css * scale_;
     auto it = std::find_if(fingers_.begin(), fingers_.end(),
                            [&](const Finger& f) { return f.identifier == identifier; });
@@ -135,6 +139,10 @@ void WebInput::touch(PointerEvent::Kind kind, long identifier, Vec2 css) {
 }
 
 void WebInput::mouse(PointerEvent::Kind kind, Vec2 css) {
+    news_ = true;
+    if (onNews) {
+        onNews();
+    }
     Vec2 at = css * scale_;
     switch (kind) {
         case PointerEvent::Kind::Down:
@@ -161,6 +169,10 @@ void WebInput::mouse(PointerEvent::Kind kind, Vec2 css) {
 }
 
 void WebInput::wheel(Vec2 css, float notches) {
+    news_ = true;
+    if (onNews) {
+        onNews();
+    }
     if (covered && covered()) {
         return;
     }
@@ -170,6 +182,10 @@ void WebInput::wheel(Vec2 css, float notches) {
 }
 
 bool WebInput::key(const char* name) {
+    news_ = true;
+    if (onNews) {
+        onNews();
+    }
     std::string k = name;
     if (k.size() == 1 && std::isalnum(static_cast<unsigned char>(k[0])) != 0) {
         k[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(k[0])));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/Input.h"
@@ -50,6 +51,11 @@ class WebInput final : public platform::InputSource {
     void wheel(platform::Vec2 css, float notches);
     // A key by the page's name for it ("h", "+", "ArrowLeft"); false if the game knows none such.
     bool key(const char* name);
+    // Whether the page handed over anything since the last ask, the ad's too: a
+    // frame that sleeps wakes for it.
+    bool takeNews() { return std::exchange(news_, false); }
+    // Called as anything comes, for a page that asks for no frames while it sleeps.
+    std::function<void()> onNews;
 
   private:
     struct Finger {
@@ -67,6 +73,7 @@ class WebInput final : public platform::InputSource {
     platform::Vec2 mouseAt_;
     std::vector<platform::PointerEvent> queued_;
     std::vector<platform::KeyEvent> keys_;
+    bool news_ = false;
 };
 
 }  // namespace web

@@ -3,9 +3,11 @@
 // program holding N textures of S x S pixels (its peak memory). With
 // --picture its first frame shows one small picture, as the game's first frame
 // shows many: with a software GL that draw costs a shader compile of its own,
-// which a first frame of a bare colour never pays.
+// which a first frame of a bare colour never pays. With --loop it clears and
+// presents the window at 60 frames a second for that many seconds, as a game
+// loop that draws nothing would: the yardstick of bench/idle.sh's CPU time.
 //
-// usage: wh_reference_window WIDTH HEIGHT [--textures N SIZE | --picture]
+// usage: wh_reference_window WIDTH HEIGHT [--textures N SIZE | --picture | --loop SECONDS]
 // Prints "first frame" once the first frame is shown, and with --textures
 // "peak rss KB" after drawing all of them for a second.
 
@@ -35,9 +37,11 @@ long peakRssKb() {
 
 int main(int argc, char** argv) {
     const bool picture = argc == 4 && std::string(argv[3]) == "--picture";
-    if (argc != 3 && argc != 6 && !picture) {
+    const bool loop = argc == 5 && std::string(argv[3]) == "--loop";
+    if (argc != 3 && argc != 6 && !picture && !loop) {
         std::fprintf(stderr,
-                     "usage: wh_reference_window WIDTH HEIGHT [--textures N SIZE | --picture]\n");
+                     "usage: wh_reference_window WIDTH HEIGHT [--textures N SIZE | --picture | "
+                     "--loop SECONDS]\n");
         return 2;
     }
     int w = std::atoi(argv[1]);
@@ -96,6 +100,24 @@ int main(int argc, char** argv) {
         std::printf("peak rss %ld KB\n", peakRssKb());
         for (SDL_Texture* t : textures) {
             SDL_DestroyTexture(t);
+        }
+    } else if (loop) {
+        // The game's own pacing: vsync where it works, else a delay to the next 60th.
+        const Uint64 frequency = SDL_GetPerformanceFrequency();
+        const Uint64 end = SDL_GetPerformanceCounter() +
+                           static_cast<Uint64>(std::atof(argv[4]) * static_cast<double>(frequency));
+        SDL_Event e;
+        while (SDL_GetPerformanceCounter() < end) {
+            Uint64 start = SDL_GetPerformanceCounter();
+            while (SDL_PollEvent(&e) != 0) {
+            }
+            SDL_RenderClear(renderer);
+            SDL_RenderPresent(renderer);
+            double left = 1.0 / 60 - static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                                         static_cast<double>(frequency);
+            if (left > 0.001) {
+                SDL_Delay(static_cast<Uint32>(left * 1000));
+            }
         }
     } else {
         SDL_Event e;

@@ -16,6 +16,7 @@
 #include "game/stage/RandomCat.h"
 #include "game/stage/SetAnswer.h"
 #include "platform/LayoutDump.h"
+#include "platform/HostLoop.h"
 #include "platform/Ui.h"
 #include "tests/support/TestWorld.h"
 
@@ -213,6 +214,49 @@ TEST(ScenesTest, AFoundCatCoversItsSlotExactlyOnAPhoneAndATablet) {
         for (size_t i = 0; i < 4; ++i) {
             EXPECT_NEAR((*landed)[i], (*slot)[i], 1.0) << "box value " << i;
         }
+    }
+}
+
+// A host at 60 frames a second over the generated scenes, on a clock of its own:
+// a screen left alone stops drawing, and the home screen's pulse alone draws
+// at the decorative rate, while the host may sleep between frames.
+TEST(ScenesTest_StillScreens, AScreenLeftAloneStopsDrawing) {
+    struct Case {
+        const char* scene;
+        int drawnPerSecond;  // once it has settled
+    };
+    const Case cases[] = {
+        {"Stage3", 0},
+        {"Album", 0},
+        {"Top", static_cast<int>(1 / platform::HostLoop::kDecorativeFrame)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        TestWorld world(generatedAssets());
+        double clock = 0;
+        bool drew = false;
+        platform::HostLoop loop(world.runtime(), nullptr,
+                                {[&] { return clock; }, [](const platform::Panel&) {}, {}});
+        world.runtime().onRender = [&] { drew = loop.frameChanged(); };
+        auto drawnIn = [&](double seconds) {
+            int drawn = 0;
+            for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+                clock += 1.0 / 60;
+                drew = false;
+                loop.frame();
+                drawn += drew ? 1 : 0;
+            }
+            return drawn;
+        };
+        world.runtime().loadScene("Top");
+        drawnIn(0.5);
+        if (std::string(c.scene) != "Top") {
+            world.runtime().loadScene(c.scene);
+        }
+        EXPECT_GT(drawnIn(3), 0);
+        ASSERT_EQ(world.runtime().activeSceneName(), c.scene);
+        EXPECT_NEAR(drawnIn(1), c.drawnPerSecond, 2);
+        EXPECT_GT(loop.idleSeconds(), 0) << "the host is kept awake";
     }
 }
 

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/Runtime.h"
+#include "platform/Tween.h"
+#include "tests/platform/RuntimeProbe.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -290,3 +293,198 @@ TEST(HostLoopTest_AdPlaceholders, BannersSpanTheWidthAtTheirEdgeAndTheInterstiti
 }
 
 }  // namespace
+
+namespace frames {
+
+using platform::PointerEvent;
+using platform::Vec2;
+
+// A still screen: a full-screen picture and a labelled button that, pressed,
+// calls its probe (which the test may make relabel it).
+constexpr const char* kStillScene = R"({"objects": [
+  {"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+  {"name": "Canvas", "rect": {"sizeDelta": [1080, 1920]}, "children": [
+    {"name": "Back", "rect": {"sizeDelta": [1080, 1920]},
+     "components": [{"type": "Image", "raycastTarget": false}]},
+    {"name": "Play", "rect": {"sizeDelta": [300, 200]},
+     "components": [{"type": "Image"}, {"type": "Text", "text": "Play"},
+                    {"type": "Probe", "tag": "play"},
+                    {"type": "Button", "onClick": [
+                      {"target": "/Canvas/Play", "component": "Probe", "method": "Ping"}]}]}]}
+]})";
+
+constexpr Vec2 kOnPlay{540, 960};
+constexpr double kFrame = 1.0 / 60;
+
+platform::Routine relabelAfter(double seconds, platform::Text* label) {
+    co_await platform::WaitSeconds{seconds};
+    label->text = "Again";
+}
+
+// A host on a clock the test moves, that tells which frames it is to draw.
+class StillHost {
+  public:
+    StillHost() {
+        probe::journal().clear();
+        probe::hook() = nullptr;
+        world.writeScene("Still", kStillScene);
+        rt().onRender = [this] { drew_ = loop_.frameChanged(force); };
+        rt().loadScene("Still");
+    }
+    ~StillHost() { probe::hook() = nullptr; }
+    StillHost(const StillHost&) = delete;
+    StillHost& operator=(const StillHost&) = delete;
+
+    platform::Runtime& rt() { return world.runtime(); }
+    platform::GameObject& object(std::string_view path) {
+        platform::GameObject* o = rt().findObject(path);
+        if (o == nullptr) {
+            throw std::runtime_error("test scene has no object " + std::string(path));
+        }
+        return *o;
+    }
+
+    // Steps one frame a 60th of a second on; whether it was drawn.
+    bool frame(double seconds = kFrame) {
+        clock_ += seconds;
+        drew_ = false;
+        loop_.frame();
+        return drew_;
+    }
+    // Frames drawn out of `n`.
+    int drawnOf(int n) {
+        int drawn = 0;
+        for (int i = 0; i < n; ++i) {
+            drawn += frame() ? 1 : 0;
+        }
+        return drawn;
+    }
+    // Opens the scene and leaves it alone until it settles.
+    void settle() {
+        drawnOf(60);
+        ASSERT_EQ(drawnOf(30), 0) << "a still screen kept drawing";
+        ASSERT_GT(loop_.idleSeconds(), 0) << "a still screen kept the host awake";
+    }
+    platform::Text& label() { return *object("/Canvas/Play").getComponent<platform::Text>(); }
+    HostLoop& loop() { return loop_; }
+
+    testing_support::PlatformWorld world{probe::probeOptions()};
+    bool force = false;  // the host lost its picture, or one of its pictures arrived
+    FakeDisplay display;
+
+  private:
+    double clock_ = 50;
+    bool drew_ = false;
+    HostLoop loop_{rt(), &display, {[this] { return clock_; }, [](const Panel&) {}, {}}};
+};
+
+TEST(HostLoopTest_Frames, AStillScreenIsDrawnOnceAndTheHostMaySleepTheLongestStep) {
+    StillHost h;
+    EXPECT_TRUE(h.frame()) << "the first frame is always drawn";
+    h.settle();
+    EXPECT_DOUBLE_EQ(h.loop().idleSeconds(), HostLoop::kLongestStep);
+    // Sleeping the longest step and stepping again shows nothing new.
+    EXPECT_FALSE(h.frame(HostLoop::kLongestStep));
+}
+
+TEST(HostLoopTest_Frames, EachChangeIsDrawnInTheFrameThatMakesIt) {
+    struct Case {
+        const char* what;
+        std::function<void(StillHost&)> cause;
+        int frames;  // steps until the change is made: the last of them must draw
+    };
+    const Case cases[] = {
+        {"a tap relabels the button on its release",
+         [](StillHost& t) {
+             probe::hook() = [&t](probe::Probe&, std::string_view event) {
+                 if (event == "ping") {
+                     t.label().text = "Pressed";
+                 }
+             };
+             t.world.game().input().tap(kOnPlay);
+         },
+         2},
+        {"a routine relabels it when its wait is over",
+         [](StillHost& t) {
+             t.rt().startRoutine(t.object("/Canvas/Play"), relabelAfter(0.5, &t.label()));
+         },
+         30},
+        {"a tween starts moving the button (in the first frame that advances it)",
+         [](StillHost& t) {
+             platform::GameObject& play = t.object("/Canvas/Play");
+             t.rt().tweens().newSequence(play).append(platform::moveBy(play, {0, 100, 0}, 1));
+         },
+         2},
+        {"a picture arrives", [](StillHost& t) { t.force = true; }, 1},
+        {"a banner fills",
+         [](StillHost& t) {
+             t.display.banners = {{AdPosition::Bottom, {1080, 169}}};
+         },
+         1},
+        {"an object is destroyed", [](StillHost& t) { t.rt().destroy(t.object("/Canvas/Back")); },
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StillHost t;
+        t.settle();
+        c.cause(t);
+        for (int i = 1; i < c.frames; ++i) {
+            ASSERT_FALSE(t.frame()) << "frame " << i << " drew before the change";
+        }
+        EXPECT_TRUE(t.frame()) << "the change was not drawn";
+        t.force = false;
+        probe::hook() = nullptr;
+    }
+}
+
+TEST(HostLoopTest_Frames, TheSleepEndsWhenARoutineIsDueAndNeverWhileAnythingMoves) {
+    StillHost h;
+    h.settle();
+    h.rt().startRoutine(h.object("/Canvas/Play"), relabelAfter(0.04, &h.label()));
+    h.frame(0);  // the routine runs to its wait in the step it starts
+    EXPECT_NEAR(h.loop().idleSeconds(), 0.04, 1e-9);
+    EXPECT_TRUE(h.frame(0.04)) << "the routine did not fire on time";
+    EXPECT_EQ(h.label().text, "Again");
+    EXPECT_EQ(h.loop().idleSeconds(), 0) << "a screen that just changed stays awake";
+
+    h.settle();
+    h.world.game().input().queue(
+        {PointerEvent::Kind::Down, 0, kOnPlay, true});  // a finger rests on the screen
+    h.frame();
+    for (int i = 0; i < 60; ++i) {
+        h.frame();
+    }
+    EXPECT_EQ(h.loop().idleSeconds(), 0) << "a finger down keeps the host awake";
+
+    h.world.game().input().queue({PointerEvent::Kind::Up, 0, kOnPlay, true});
+    h.settle();
+    platform::GameObject& play = h.object("/Canvas/Play");
+    h.rt().tweens().newSequence(play).append(platform::moveBy(play, {0, 0, 0}, 2));
+    h.frame();
+    for (int i = 0; i < 60; ++i) {
+        h.frame();
+    }
+    EXPECT_EQ(h.loop().idleSeconds(), 0) << "a tween that stands still still keeps the host awake";
+}
+
+TEST(HostLoopTest_Frames, AnEndlessPulseAloneIsDrawnAtTheDecorativeRate) {
+    StillHost h;
+    h.settle();
+    platform::GameObject& play = h.object("/Canvas/Play");
+    h.rt()
+        .tweens()
+        .newSequence(play)
+        .append(platform::scaleTo(play, {1.2f, 1.2f, 1}, 0.5f))
+        .setLoops(-1, platform::LoopType::Yoyo);
+    int drawn = h.drawnOf(120);
+    EXPECT_NEAR(drawn, 2 / HostLoop::kDecorativeFrame, 2) << "in two seconds";
+    EXPECT_GT(h.loop().idleSeconds(), 0);
+    EXPECT_LE(h.loop().idleSeconds(), HostLoop::kDecorativeFrame);
+    // Anything else that changes meanwhile is drawn at once.
+    h.frame();
+    h.object("/Canvas/Back").getComponent<platform::Image>()->color.a = 0.5f;
+    EXPECT_TRUE(h.frame());
+}
+
+}  // namespace frames

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "backends/sdl/SdlBackend.h"
 #include "platform/Particles.h"
@@ -343,6 +345,58 @@ TEST_F(SceneRendererTest, PicturesWithinAScreenOfShowingAreDecodedAheadAndFarOne
     renderer.textures().finishLoads();
     // Each at its drawn 16 pixels: the full picture.
     EXPECT_EQ(renderer.textures().bytes(), 3u * 16 * 16 * 4);
+}
+
+}  // namespace
+
+namespace {
+
+// Every pixel of the scene's surface, row by row.
+std::vector<uint32_t> pixels(DrawScene& scene) {
+    std::vector<uint32_t> out;
+    for (int y = 0; y < scene.height(); ++y) {
+        for (int x = 0; x < scene.width(); ++x) {
+            Rgba p = scene.pixel(x, y);
+            out.push_back(static_cast<uint32_t>(p.r << 24 | p.g << 16 | p.b << 8 | p.a));
+        }
+    }
+    return out;
+}
+
+// A half-transparent picture below a pulsing button, and a half-transparent
+// one over both, so that a wrong order or a stale layer shows in the blend.
+TEST_F(SceneRendererTest, KeepingWhatLiesBelowAPulseDrawsTheSamePictureAsDrawingItAll) {
+    scene.image(scene.element("Below", 0, 0, 80, 80), sprite(kRed, kGreen, kBlue, kYellow),
+                {1, 1, 1, 0.6f});
+    platform::GameObject& button = scene.element("Pulse", 0, 0, 30, 30);
+    scene.image(button, sprite(sdl_test::kWhite), {0.2f, 0.4f, 0.9f, 0.8f});
+    scene.image(scene.element("Over", 10, 10, 40, 40), sprite(kGreen), {1, 1, 1, 0.5f});
+    platform::Runtime& rt = scene.runtime();
+    rt.tweens()
+        .newSequence(button)
+        .append(platform::scaleTo(button, {1.5f, 1.5f, 1}, 1))
+        .setLoops(-1, platform::LoopType::Yoyo);
+    rt.step(0);
+    rt.step(0.1);  // the pulse is under way
+    draw();
+    std::vector<uint32_t> whole = pixels(scene);
+    renderer.drawKeepingSteady(rt, false);
+    EXPECT_EQ(pixels(scene), whole) << "drawing the layer anew";
+
+    for (double at : {0.3, 0.7}) {
+        SCOPED_TRACE(at);
+        rt.step(at);
+        draw();
+        whole = pixels(scene);
+        renderer.drawKeepingSteady(rt, true);
+        EXPECT_EQ(pixels(scene), whole) << "over the kept layer";
+    }
+    // The layer does stand in: what changed below the pulse shows only once it is drawn anew.
+    scene.runtime().findObject("/Below")->getComponent<platform::Image>()->color.a = 0;
+    renderer.drawKeepingSteady(rt, true);
+    EXPECT_EQ(pixels(scene), whole);
+    renderer.drawKeepingSteady(rt, false);
+    EXPECT_NE(pixels(scene), whole);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -171,6 +172,29 @@ TEST(SdlAudioTest_Volume, TheZeroToOneScaleMapsOntoTheMixersAndIsClamped) {
 }
 
 }  // namespace
+
+TEST_F(SdlAudioTest, MusicNotDecodedYetStartsAtAnUpdateOnceDecodedWithItsLatestVolume) {
+    ASSERT_TRUE(audio->opened());
+    std::atomic<int> decoded{0};
+    audio->onDecoded = [&] { ++decoded; };
+    int music = audio->play(longClip, 0.05f, true);
+    int stopped = audio->play(longClip, 0.5f, true);
+    ASSERT_NE(music, 0);
+    EXPECT_TRUE(audio->playing(music)) << "music on its way counts as playing";
+    audio->setVolume(music, 1);
+    audio->stop(stopped);
+    ASSERT_TRUE(within2s([&] { return decoded.load() > 0; }));
+    EXPECT_EQ(decoded.load(), 1) << "one track is decoded once for both voices";
+    EXPECT_EQ(audio->channelOf(music), -1) << "nothing starts before the update";
+    audio->update();
+    int channel = audio->channelOf(music);
+    ASSERT_GE(channel, 0);
+    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME);
+    EXPECT_EQ(audio->channelOf(stopped), -1);
+    // Decoded once: the same track again starts at once.
+    int again = audio->play(longClip, 1, true);
+    EXPECT_GE(audio->channelOf(again), 0);
+}
 
 TEST_F(SdlAudioTest, OpenedLaterMusicAskedForBeforeStartsAndOneShotsAreLetGo) {
     audio.reset();

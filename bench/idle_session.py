@@ -1,0 +1,198 @@
+"""The measurements of bench/idle.sh; see there."""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+BUILD = sys.argv[1]
+# WH_GAME measures another build of the game (an earlier one, say) against this reference.
+GAME = os.environ.get("WH_GAME") or os.path.join(BUILD, "app", "whisker-hunt")
+ASSETS = ["--assets", os.path.join(BUILD, "assets")] if os.environ.get("WH_GAME") else []
+REFERENCE = os.path.join(BUILD, "bench", "wh_reference_window")
+SETTLE = 3.0   # seconds a screen is left alone before it is measured
+MEASURE = 6.0  # seconds of CPU time measured on it
+TARGETS = {"home screen": 3.0, "stage left alone": 2.0, "album at rest": 2.0}
+work = tempfile.mkdtemp(prefix="wh-idle-")
+env = dict(os.environ, SDL_AUDIODRIVER="dummy")
+TICK = os.sysconf("SC_CLK_TCK")
+
+
+def start_display():
+    rd, wr = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(wr), "-screen", "0", "1280x1024x24",
+                             "-nolisten", "tcp"], pass_fds=(wr,), stderr=subprocess.DEVNULL)
+    os.close(wr)
+    number = os.read(rd, 16).decode().strip()
+    os.close(rd)
+    env["DISPLAY"] = ":" + number
+    return xvfb
+
+
+class Running:
+    """A program whose output lines are kept as they come."""
+
+    def __init__(self, argv):
+        self.proc = subprocess.Popen(argv, env=env, stdout=subprocess.PIPE,
+                                     stderr=subprocess.STDOUT, text=True)
+        self.lines = []
+        self.cond = threading.Condition()
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for line in self.proc.stdout:
+            with self.cond:
+                self.lines.append(line.rstrip("\n"))
+                self.cond.notify_all()
+        with self.cond:
+            self.lines.append(None)
+            self.cond.notify_all()
+
+    def wait_line(self, pattern, timeout=30):
+        rx = re.compile(pattern)
+        deadline = time.time() + timeout
+        with self.cond:
+            while True:
+                for line in self.lines:
+                    if line is None:
+                        raise RuntimeError("exited before printing %r" % pattern)
+                    if rx.search(line):
+                        return line
+                left = deadline - time.time()
+                if left <= 0:
+                    raise RuntimeError("no line %r within %d s" % (pattern, timeout))
+                self.cond.wait(left)
+
+    def cpu_seconds(self):
+        """User and system time of the process so far, its threads included."""
+        with open("/proc/%d/stat" % self.proc.pid) as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / TICK
+
+    def cpu_over(self, seconds):
+        before = self.cpu_seconds()
+        time.sleep(seconds)
+        return self.cpu_seconds() - before
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.terminate()
+        self.proc.wait(10)
+
+
+def read_layout(layout):
+    try:
+        with open(layout) as f:
+            lines = f.read().splitlines()
+    except FileNotFoundError:
+        return None, {}
+    rects = {}
+    for line in lines[2:]:
+        cols = line.split("\t")
+        rects.setdefault(cols[0], tuple(int(float(v)) for v in cols[1:5]))
+    scene = lines[0][len("scene "):] if lines else None
+    return scene, rects
+
+
+def rect(layout, suffix, timeout=15):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        _, rects = read_layout(layout)
+        for path, r in rects.items():
+            if path.endswith("/" + suffix):
+                return r
+        time.sleep(0.05)
+    raise RuntimeError("no %s on screen" % suffix)
+
+
+def wait_scene(layout, pattern, timeout=15):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        scene, _ = read_layout(layout)
+        if scene and re.fullmatch(pattern, scene):
+            return scene
+        time.sleep(0.05)
+    raise RuntimeError("scene %s did not open" % pattern)
+
+
+def click(wid, layout, name):
+    x, y, w, h = rect(layout, name)
+    subprocess.run(["xdotool", "mousemove", "--window", wid, str(x + w // 2), str(y + h // 2),
+                    "click", "1"], env=env, check=True, stdout=subprocess.DEVNULL)
+
+
+def window_id():
+    out = subprocess.run(["xdotool", "search", "--sync", "--name", "^Whisker Hunt$"], env=env,
+                         check=True, capture_output=True, text=True, timeout=20).stdout
+    return out.split()[0]
+
+
+def game_session():
+    """CPU seconds over MEASURE on each screen left alone, and the stage's frame line."""
+    data = os.path.join(work, "data")
+    layout = os.path.join(work, "layout.txt")
+    g = Running([GAME, *ASSETS, "--ads-fill", "0", "--data-dir", data, "--frame-stats",
+                 "--layout-dump", layout])
+    cpu = {}
+    try:
+        g.wait_line("first frame of Top")
+        wid = window_id()
+        rect(layout, "PlayButton")
+        with open(layout) as f:
+            _, w, h = f.read().splitlines()[1].split()
+        time.sleep(SETTLE)
+        cpu["home screen"] = g.cpu_over(MEASURE)
+        click(wid, layout, "PlayButton")
+        stage = wait_scene(layout, r"Stage\d+")
+        time.sleep(SETTLE)
+        cpu["stage left alone"] = g.cpu_over(MEASURE)
+        subprocess.run(["xdotool", "key", "--window", wid, "Escape"], env=env, check=True)
+        stage_line = g.wait_line("frames of %s:" % stage)
+        wait_scene(layout, "Top")
+        click(wid, layout, "AlbumButton")
+        wait_scene(layout, "Album")
+        time.sleep(SETTLE)
+        cpu["album at rest"] = g.cpu_over(MEASURE)
+        return int(w), int(h), cpu, stage_line
+    finally:
+        g.stop()
+
+
+def reference_cpu(w, h):
+    ref = Running([REFERENCE, str(w), str(h), "--loop", str(SETTLE + MEASURE + 5)])
+    try:
+        ref.wait_line("first frame")
+        time.sleep(SETTLE)
+        return ref.cpu_over(MEASURE)
+    finally:
+        ref.stop()
+
+
+def main():
+    xvfb = start_display()
+    try:
+        w, h, cpu, stage_line = game_session()
+        ref = reference_cpu(w, h)
+    finally:
+        xvfb.terminate()
+        shutil.rmtree(work, ignore_errors=True)
+    print("window %d x %d under Xvfb; CPU over %.0f s after %.0f s left alone" % (
+        w, h, MEASURE, SETTLE))
+    print("%-28s %10s %12s %8s  %s" % ("screen", "game", "reference", "ratio", "target"))
+    for screen, seconds in cpu.items():
+        ratio = seconds / ref if ref > 0 else float("inf")
+        target = TARGETS[screen]
+        print("%-28s %8.2f s %10.2f s %7.2fx  %.1fx %s" % (
+            screen, seconds, ref, ratio, target, "met" if ratio <= target else "NOT met"))
+    print("    (reference: a window cleared and presented 60 times a second)")
+    slowest = float(re.search(r"slowest ([\d.]+) ms", stage_line).group(1))
+    print("%-28s %8.2f ms %30s" % ("slowest frame of the stage", slowest,
+                                     "25 ms %s" % ("met" if slowest <= 25 else "NOT met")))
+    print("    " + stage_line.split("] ", 1)[-1])
+
+
+main()
