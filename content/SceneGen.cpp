@@ -620,12 +620,18 @@ Json pausePanel() {
                          "UI/button", "Buttons: top", path);
     choice["components"][2]["label"] = path + "/StageButtonsChoice/Label";
     choice["children"][0]["components"][0]["fontSize"] = 44;
-    return panel("PausePanel", "Paused", 355, 40, 820,
+    // Off, a burst of misses rests the stage's taps for a few seconds.
+    Json relaxed = button("RelaxedChoice", 0, -230, 640, 120, "RelaxedChoice", "Flip", "UI/button",
+                          "Relaxed: off", path);
+    relaxed["components"][2]["label"] = path + "/RelaxedChoice/Label";
+    relaxed["components"][2]["guard"] = "/Canvas/TapGuard";
+    relaxed["children"][0]["components"][0]["fontSize"] = 44;
+    return panel("PausePanel", "Paused", 355, -30, 960,
                  Json::array({resume,
                               panelButton("PauseSettingsButton", 0, 50, 560, 120, "OpenPanel",
                                           "Open", "Settings", "/Canvas/SettingsPanel", path),
-                              choice,
-                              button("PauseHomeButton", 0, -230, 560, 120, "MoveHome",
+                              choice, relaxed,
+                              button("PauseHomeButton", 0, -370, 560, 120, "MoveHome",
                                      "MoveHomePage", "UI/button_home", "Home", path)}));
 }
 

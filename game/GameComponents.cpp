@@ -36,6 +36,7 @@
 #include "game/menu/ClearRewards.h"
 #include "game/menu/Panel.h"
 #include "game/menu/PauseGame.h"
+#include "game/menu/RelaxedChoice.h"
 #include "game/menu/SettingsPanel.h"
 #include "game/menu/ShowTipsAgain.h"
 #include "game/menu/StageButtonsChoice.h"
@@ -99,6 +100,7 @@ void registerGameComponents(platform::ComponentRegistry& registry) {
     registry.add<FoundMark>("FoundMark");
     registry.add<TapGuard>("TapGuard");
     registry.add<PropWobble>("PropWobble");
+    registry.add<RelaxedChoice>("RelaxedChoice");
     registry.add<LargeBanner>("LargeBanner");
     registry.add<GoogleAdmob>("GoogleAdmob");
     registry.add<Inter>("Inter");

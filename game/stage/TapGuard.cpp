@@ -30,6 +30,15 @@ void TapGuard::onStart() {
     });
 }
 
+void TapGuard::setRelaxed(bool on) {
+    relaxed_ = on;
+    missedAt_.clear();
+    if (on && resting()) {
+        restUntil_ = -1;
+        cover.require("TapGuard.cover").setActive(false);
+    }
+}
+
 void TapGuard::missed() {
     if (relaxed_ || resting()) {
         return;

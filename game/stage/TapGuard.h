@@ -32,6 +32,8 @@ class TapGuard : public platform::Component {
     float restSeconds = 4;
 
     bool resting() const { return restUntil_ >= 0; }
+    // Relaxed, misses are not counted and a rest under way ends.
+    void setRelaxed(bool on);
 
   protected:
     void onStart() override;

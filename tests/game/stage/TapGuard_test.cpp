@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "game/menu/RelaxedChoice.h"
 #include "game/progress/SaveKey.h"
 #include "platform/GameObject.h"
 #include "platform/PersistentStore.h"
@@ -40,7 +41,9 @@ constexpr const char* kScene = R"({"objects": [
      "children": [{"name": "Cover", "rect": {"sizeDelta": [1080, 1920]},
                    "components": [{"type": "Image"}],
                    "children": [{"name": "Countdown", "rect": {"sizeDelta": [600, 90]},
-                                 "components": [{"type": "Text", "text": ""}]}]}]}]}]})";
+                                 "components": [{"type": "Text", "text": ""}]}]}]},
+    {"name": "Relaxed", "components": [{"type": "Text", "text": ""},
+      {"type": "RelaxedChoice", "label": "/Canvas/Relaxed", "guard": "/Canvas/TapGuard"}]}]}]})";
 
 constexpr Vec2 kEmpty{700, 1200};
 constexpr Vec2 kCat{240, 1440};
@@ -81,6 +84,10 @@ class TapGuardTest : public ::testing::Test {
             .findObject("/Canvas/TapGuard/Cover/Countdown")
             ->getComponent<platform::Text>()
             ->text;
+    }
+
+    std::string relaxedLabel() {
+        return rt().findObject("/Canvas/Relaxed")->getComponent<platform::Text>()->text;
     }
 
     std::unique_ptr<testing_support::TestWorld> world;
@@ -127,6 +134,26 @@ TEST_F(TapGuardTest, TappingWithCareOrInRelaxedModeNeverRests) {
         EXPECT_EQ(catTaps, 1);
         catTaps = 0;
     }
+}
+
+// The pause panel's switch: it is kept, and the stage shown takes it at once,
+// a rest under way included.
+TEST_F(TapGuardTest, TheRelaxedSwitchEndsARestAndIsKept) {
+    open();
+    EXPECT_EQ(relaxedLabel(), "Relaxed: off");
+    miss(6, 0.2);
+    ASSERT_TRUE(covered());
+    auto* choice = rt().findObject("/Canvas/Relaxed")->getComponent<game::RelaxedChoice>();
+    choice->Flip();
+    EXPECT_FALSE(covered());
+    EXPECT_EQ(relaxedLabel(), "Relaxed: on");
+    EXPECT_EQ(rt().store().getInt(game::SaveKey::SETTINGS_RELAXED, 0), 1);
+    miss(8, 0.1);
+    EXPECT_FALSE(covered());
+    choice->Flip();
+    EXPECT_EQ(relaxedLabel(), "Relaxed: off");
+    miss(6, 0.2);
+    EXPECT_TRUE(covered());
 }
 
 }  // namespace
