@@ -15,8 +15,8 @@
 #include "game/stage/MoveStage.h"
 #include "game/stage/RandomCat.h"
 #include "game/stage/SetAnswer.h"
-#include "platform/LayoutDump.h"
 #include "platform/HostLoop.h"
+#include "platform/LayoutDump.h"
 #include "platform/Ui.h"
 #include "tests/support/TestWorld.h"
 
