@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "content/AdsContent.h"
+#include "content/CatBookContent.h"
 #include "content/SceneParts.h"
 #include "content/ScreenContent.h"
 #include "content/StageComposer.h"
@@ -43,11 +44,11 @@ Json albumPrefetch() {
          {{"type", "AlbumPrefetch"},
           {"imgLoad", "/Canvas/AlbumPrefetch"},
           {"cards", 50},
-          {"cardSize", vec(160, 160)},
+          {"cardSize", vec(150, 150)},
           {"pictures",
            Json::array({"UI/album_background", "UI/card_frame", "UI/button_home", "UI/ratio_box"})},
           {"pictureSizes",
-           Json::array({vec(kWidth, kHeight), vec(180, 180), vec(200, 120), vec(520, 140)})}}});
+           Json::array({vec(kWidth, kHeight), vec(190, 310), vec(200, 120), vec(520, 140)})}}});
     return o;
 }
 
@@ -230,6 +231,20 @@ Json topScene() {
 constexpr float kHeaderHeight = 140;
 constexpr float kHeaderMargin = 30;
 
+// An album card: the picture at the top, and under it the cat's number, rarity and
+// name (or, unfound, where it hides), each at the smallest size a phone shows legibly.
+// The whole card takes the tap that enlarges it.
+constexpr float kCardW = 240;
+constexpr float kCardH = 400;
+
+// A line of a card's text, `y` from the card's centre.
+Json cardText(const std::string& name, float y, float w, float h, float size) {
+    Json t = element(name, 0, y, w, h);
+    t["components"] = Json::array({text("", size)});
+    t["components"][0]["color"] = Json::array({0.27, 0.2, 0.26, 1});
+    return t;
+}
+
 // The album: a scrolling grid that the album builder fills with one card per
 // cat, the share found, and the enlarged card panel (hidden at start).
 Json albumScene() {
@@ -259,8 +274,8 @@ Json albumScene() {
                    {"pivot", vec(0.5f, 1)},
                    {"sizeDelta", vec(0, 0)}}},
                  {"components", Json::array({{{"type", "GridLayout"},
-                                              {"cellSize", vec(180, 180)},
-                                              {"spacing", vec(20, 20)},
+                                              {"cellSize", vec(kCardW, kCardH)},
+                                              {"spacing", vec(12, 14)},
                                               {"padding", vec(10, 10)},
                                               {"columns", 5},
                                               {"fitColumns", true}}})}};
@@ -279,23 +294,34 @@ Json albumScene() {
                      {{"type", "ScrollView"}, {"content", "/Canvas/Scroll/Content"}}});
     scroll["children"] = Json::array({content});
 
-    Json img = element("img", 0, 0, 160, 160);
-    img["components"] = Json::array(
-        {{{"type", "Image"}, {"sprite", nullptr}, {"color", Json::array({0.16, 0.15, 0.22, 1})}},
-         {{"type", "Button"},
-          {"onClick", Json::array({call("/Canvas/Templates/Card/img", "Kakudai", "OnClick")})}},
-         {{"type", "Kakudai"},
-          {"kakudai", "/Canvas/Kakudai"},
-          {"img", "/Canvas/Kakudai/LargeImage"},
-          {"foundMark", "/Canvas/Kakudai/Found"}}});
+    Json img = element("img", 0, 95, 190, 190);
+    img["components"] = Json::array({{{"type", "Image"},
+                                      {"sprite", nullptr},
+                                      {"color", Json::array({0.16, 0.15, 0.22, 1})},
+                                      {"raycastTarget", false}},
+                                     {{"type", "Kakudai"},
+                                      {"kakudai", "/Canvas/Kakudai"},
+                                      {"img", "/Canvas/Kakudai/LargeImage"},
+                                      {"foundMark", "/Canvas/Kakudai/Found"},
+                                      {"book", "/CatBook"},
+                                      {"title", "/Canvas/Kakudai/Title"},
+                                      {"line", "/Canvas/Kakudai/Line"},
+                                      {"rarity", "/Canvas/Kakudai/Rarity"},
+                                      {"places", "/Canvas/Kakudai/Places"},
+                                      {"firstFound", "/Canvas/Kakudai/FirstFound"}}});
     // Marks that CatReveal shows: a tick on every found card, so that finding
     // never shows by colour alone, and a badge on those new since the last visit.
-    Json mark = element("Found", 52, -52, 64, 64);
+    Json mark = element("Found", 75, 25, 70, 70);
     mark["active"] = false;
     mark["components"] = Json::array({image("UI/found_mark", false)});
-    Json card = element("Card", 0, 0, 180, 180);
-    card["components"] = Json::array({image("UI/card_frame", false)});
-    card["children"] = Json::array({img, mark, newBadge(62)});
+    Json card = element("Card", 0, 0, kCardW, kCardH);
+    card["components"] = Json::array(
+        {image("UI/card_frame"),
+         {{"type", "Button"},
+          {"onClick", Json::array({call("/Canvas/Templates/Card/img", "Kakudai", "OnClick")})}}});
+    card["children"] = Json::array({img, mark, newBadge(170), cardText("Number", -22, 230, 40, 36),
+                                    cardText("Rarity", -63, 230, 38, 33),
+                                    cardText("Caption", -140, 226, 110, 33)});
     Json templates = element("Templates", 0, 0, 0, 0);
     templates["active"] = false;
     templates["children"] = Json::array({card});
@@ -307,28 +333,38 @@ Json albumScene() {
                                          {"imgLoad", "/Canvas/ImageLoader"},
                                          {"nekoTemplate", "/Canvas/Templates/Card"},
                                          {"ImageParent", "/Canvas/Scroll/Content"},
-                                         {"ratioText", "/Canvas/Ratio"}}});
+                                         {"ratioText", "/Canvas/Ratio"},
+                                         {"book", "/CatBook"}}});
 
-    Json large = element("LargeImage", 0, 80, 820, 820);
+    Json large = element("LargeImage", 0, 190, 600, 600);
     large["components"] =
         Json::array({{{"type", "Image"}, {"sprite", nullptr}, {"raycastTarget", false}}});
-    Json close = button("CloseButton", 0, -560, 360, 150, "CloseKakudai", "Close", "UI/button",
+    Json close = button("CloseButton", 0, -600, 360, 150, "CloseKakudai", "Close", "UI/button",
                         "Close", "/Canvas/Kakudai");
     close["components"][2]["kakudai"] = "/Canvas/Kakudai";
     Json panel = stretched("Kakudai", -kDimBleed);
     panel["active"] = false;
     panel["components"] = Json::array({image("UI/dim")});
-    Json sheet = element("Card", 0, -70, 940, 1220);
+    Json sheet = element("Card", 0, -60, 940, 1340);
     sheet["components"] = Json::array({image("UI/panel_card", false)});
-    Json largeMark = element("Found", 330, -250, 140, 140);
+    Json largeMark = element("Found", 300, -50, 120, 120);
     largeMark["active"] = false;
     largeMark["components"] = Json::array({image("UI/found_mark", false)});
-    panel["children"] = Json::array({sheet, large, largeMark, close});
+    auto sheetText = [](const std::string& name, float y, float h, float size) {
+        Json t = element(name, 0, y, 860, h);
+        t["components"] = Json::array({text("", size)});
+        return t;
+    };
+    panel["children"] = Json::array(
+        {sheet, sheetText("Title", 545, 80, 60), large, largeMark, sheetText("Line", -175, 110, 38),
+         sheetText("Rarity", -260, 56, 40), sheetText("Places", -335, 100, 36),
+         sheetText("FirstFound", -415, 50, 34), close});
 
     Json scene = sceneFile(Json::array({background("UI/album_background"), header, ratio, scroll,
                                         templates, loader, reveal, panel}),
                            true);
     scene["objects"].push_back(backKey(Json::array({"/Canvas/Kakudai"})));
+    scene["objects"].push_back(catBook());
     addAds(scene, false);
     return scene;
 }

@@ -24,6 +24,7 @@
 #include "game/ads/Inter.h"
 #include "game/ads/LargeBanner.h"
 #include "game/album/AlbumPrefetch.h"
+#include "game/album/CatBook.h"
 #include "game/album/CatReveal.h"
 #include "game/album/Kakudai.h"
 #include "game/audio/BGMPlayer.h"
@@ -70,6 +71,7 @@ void registerGameComponents(platform::ComponentRegistry& registry) {
     registry.add<CatReveal>("CatReveal");
     registry.add<Kakudai>("Kakudai");
     registry.add<AlbumPrefetch>("AlbumPrefetch");
+    registry.add<CatBook>("CatBook");
     registry.add<CloseKakudai>("CloseKakudai");
     registry.add<SwitchDevice>("SwitchDevice");
     registry.add<KeepLeft>("KeepLeft");

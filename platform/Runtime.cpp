@@ -2,12 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <stdexcept>
 
 #include "platform/Assert.h"
 #include "platform/Ui.h"
 
 namespace platform {
+
+std::string Runtime::today() const {
+    if (config_.today) {
+        return config_.today();
+    }
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
+}
 
 namespace {
 

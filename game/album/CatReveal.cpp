@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/album/Kakudai.h"
 #include "game/progress/FoundShare.h"
 #include "game/progress/RevealStore.h"
 #include "game/progress/SaveKey.h"
@@ -17,6 +18,7 @@ void CatReveal::describe(platform::ComponentTypeBuilder<CatReveal>& type) {
         .field("nekoTemplate", &CatReveal::nekoTemplate)
         .field("ImageParent", &CatReveal::ImageParent)
         .field("ratioText", &CatReveal::ratioText)
+        .field("book", &CatReveal::book)
         .method("SetCatImage", &CatReveal::SetCatImage);
 }
 
@@ -40,16 +42,54 @@ void CatReveal::SetCatImage() {
             throw platform::MissingObjectError("card " + copy.path() + " of cat " +
                                                std::to_string(id) + " has no child named img");
         }
-        SetSprite(*img, imgLoad.require("CatReveal.imgLoad").GetImageById(id));
+        const ImageLoader& loader = imgLoad.require("CatReveal.imgLoad");
         auto at = std::find(publicCatIds.begin(), publicCatIds.end(), id);
-        if (at != publicCatIds.end()) {
+        const bool found = at != publicCatIds.end();
+        SetSprite(*img, found ? loader.GetImageById(id) : loader.GetSilhouetteById(id));
+        if (found) {
             SetSpriteColor(*img, {1, 1, 1, 1});
             ShowMarks(copy, static_cast<size_t>(at - publicCatIds.begin()) >= seen);
         }
+        if (auto* enlarge = img->getComponent<Kakudai>()) {
+            enlarge->catId = id;
+        }
+        SetCardTexts(copy, id, found);
     }
     if (rt.store().getInt(SaveKey::ALBUM_SEEN_COUNT) != static_cast<int>(publicCatIds.size())) {
         rt.store().setInt(SaveKey::ALBUM_SEEN_COUNT, static_cast<int>(publicCatIds.size()));
     }
+}
+
+namespace {
+
+void setText(platform::GameObject& card, const char* child, const std::string& text) {
+    if (platform::GameObject* o = card.findChild(child)) {
+        if (auto* label = o->getComponent<platform::Text>()) {
+            label->text = text;
+        }
+    }
+}
+
+}  // namespace
+
+void CatReveal::SetCardTexts(platform::GameObject& card, int32_t id, bool found) {
+    const CatBook* cats = book.get();
+    if (cats == nullptr) {
+        return;
+    }
+    setText(card, "Number", "No. " + std::to_string(id));
+    setText(card, "Rarity", CatBook::rarity(id));
+    if (found) {
+        setText(card, "Caption", cats->name(id));
+        return;
+    }
+    // The small card has room for one place; the enlarged card names them all.
+    const std::vector<int32_t> stages = CatBook::stagesOf(id);
+    std::string caption = stages.empty() ? std::string() : "Hides in: " + cats->place(stages[0]);
+    if (stages.size() > 1) {
+        caption += " +" + std::to_string(stages.size() - 1);
+    }
+    setText(card, "Caption", caption);
 }
 
 void CatReveal::ShowMarks(platform::GameObject& card, bool isNew) {

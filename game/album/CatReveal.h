@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/album/CatBook.h"
 #include "game/stage/ImageLoader.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -29,8 +30,13 @@ namespace game {
 // the album is not refreshed while it is shown.
 //
 // The unfound look is not set here: an unfound card keeps the colour that the
-// template's "img" has in the scene. Kakudai copies the card's colour as it
-// stands, so the enlarged card shows the same look.
+// template's "img" has in the scene, over the cat's flat silhouette instead of
+// its picture, so the card gives away no eyes, marks or accessory. Kakudai
+// copies the card's picture and colour as they stand, so the enlarged card
+// shows the same look. Where `book` is set, each card's texts are filled from
+// it: "Number" ("No. 12"), "Rarity", and "Caption", the cat's name once found,
+// else where it hides ("Hides in: Bakery +1"); and the card's Kakudai learns
+// its cat, for the enlarged card's texts.
 class CatReveal : public platform::Component {
   public:
     static void describe(platform::ComponentTypeBuilder<CatReveal>& type);
@@ -39,6 +45,7 @@ class CatReveal : public platform::Component {
     platform::Handle<platform::GameObject> nekoTemplate;
     platform::Handle<platform::GameObject> ImageParent;
     platform::Handle<platform::Text> ratioText;
+    platform::Handle<CatBook> book;
 
     void SetCatImage();
 
@@ -51,6 +58,7 @@ class CatReveal : public platform::Component {
     void SetSprite(platform::GameObject& obj, std::shared_ptr<const platform::Sprite> sprite);
     void SetSpriteColor(platform::GameObject& obj, platform::Color color);
     void ShowMarks(platform::GameObject& card, bool isNew);
+    void SetCardTexts(platform::GameObject& card, int32_t id, bool found);
     float CalculatePublicCatRatio(const std::vector<int32_t>& allCatIds,
                                   const std::vector<int32_t>& publicCatIds) const;
     void SetPublicCatRatio(const std::vector<int32_t>& allCatIds,

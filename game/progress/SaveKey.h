@@ -13,6 +13,8 @@ class SaveKey {
     static constexpr std::string_view REVEAL_CAT_ID_LIST = "whisker_hunt_reveal_cat_id";
     // How many cats of the collection, in order of their first find, the album has shown.
     static constexpr std::string_view ALBUM_SEEN_COUNT = "whisker_hunt_album_seen_count";
+    // When each cat was first found (FoundDates), beside the collection and never inside it.
+    static constexpr std::string_view FOUND_DATES = "whisker_hunt_found_dates";
 };
 
 }  // namespace game

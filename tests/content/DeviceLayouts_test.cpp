@@ -365,12 +365,12 @@ TEST_P(DeviceLayoutsTest_Album, ShowsAsManyColumnsAsItsWidthHolds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, DeviceLayoutsTest_Album,
-                         ::testing::Values(AlbumCase{"Phone9x16", "Android", {1080, 1920}, 5},
-                                           AlbumCase{"Phone9x19_5", "iPhone14,2", {886, 1920}, 5},
-                                           AlbumCase{"Tablet3x4", "iPad13,1", {1440, 1920}, 7},
+                         ::testing::Values(AlbumCase{"Phone9x16", "Android", {1080, 1920}, 4},
+                                           AlbumCase{"Phone9x19_5", "iPhone14,2", {886, 1920}, 4},
+                                           AlbumCase{"Tablet3x4", "iPad13,1", {1440, 1920}, 5},
                                            AlbumCase{
-                                               "Tablet10x16", "Android Tablet", {1200, 1920}, 5},
-                                           AlbumCase{"DesktopWindow", "Desktop", {1280, 720}, 16}),
+                                               "Tablet10x16", "Android Tablet", {1200, 1920}, 4},
+                                           AlbumCase{"DesktopWindow", "Desktop", {1280, 720}, 13}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What the renderers reach of a stage's picture: each object the scene walk

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "game/album/CatBook.h"
 #include "game/album/Kakudai.h"
 #include "game/progress/RevealStore.h"
 #include "game/progress/SaveKey.h"
@@ -75,16 +76,51 @@ TEST(CatRevealTest, OneCardPerCatInIdOrderOnlyFoundOnesInColour) {
         Image& img = album.cardImage(id);
         EXPECT_EQ(img.color, (id == 0 || id == 300) ? kFound : kUnfound) << "card " << id;
     }
-    // Each card shows its own cat's picture, found or not.
+    // A found card shows its own cat's picture; an unfound one only the cat's silhouette.
     for (size_t id : {0u, 1u, 299u, 300u, 520u}) {
         const Image& img = album.cardImage(id);
+        const bool found = id == 0 || id == 300;
         ASSERT_NE(img.sprite, nullptr) << "card " << id;
         EXPECT_EQ(img.sprite->name, std::to_string(id)) << "card " << id;
-        EXPECT_EQ(img.sprite->file,
-                  fs::path(WH_TEST_ASSETS_DIR) / "Image" / "cat" / (std::to_string(id) + ".png"))
+        EXPECT_EQ(img.sprite->file, fs::path(WH_TEST_ASSETS_DIR) / "Image" /
+                                        (found ? "cat" : "cat_shadow") /
+                                        (std::to_string(id) + ".png"))
             << "card " << id;
     }
     EXPECT_TRUE(album.world.log().texts(platform::LogLevel::Error).empty());
+}
+
+// A card says which cat it holds and how rare it is; a found one gives its name, an unfound
+// one only where it hides.
+TEST(CatRevealTest, CardsNameTheirCatOnceFoundAndElseWhereItHides) {
+    AlbumWorld album({0, 439});
+    auto text = [&](size_t id, const char* child) {
+        return album.content()
+            .children()
+            .at(id)
+            ->findChild(child)
+            ->getComponent<platform::Text>()
+            ->text;
+    };
+    const auto* book = album.world.runtime().findObjectOfType<game::CatBook>();
+    ASSERT_NE(book, nullptr);
+    struct Case {
+        size_t id;
+        std::string number, rarity, caption;
+    };
+    const Case cases[] = {
+        {0, "No. 0", "Very rare", book->names.at(0)},
+        {439, "No. 439", "Common", book->names.at(439)},
+        {1, "No. 1", "Uncommon", "Hides in: " + book->places.at(0) + " +2"},
+        {3, "No. 3", "Rare", "Hides in: " + book->places.at(0) + " +1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(text(c.id, "Number"), c.number);
+        EXPECT_EQ(text(c.id, "Rarity"), c.rarity);
+        EXPECT_EQ(text(c.id, "Caption"), c.caption);
+    }
+    EXPECT_FALSE(book->names.at(0).empty());
 }
 
 TEST(CatRevealTest, EveryCardInColourWhenAllAreFound) {
@@ -174,7 +210,7 @@ TEST(CatRevealTest, AnUnreadableSaveIsKeptAsideAndTheAlbumSaysWhere) {
     // The cats' pictures are not among this test's assets; the album's own warning is the one.
     std::vector<std::string> warnings;
     for (const std::string& line : w.log().texts(platform::LogLevel::Warning)) {
-        if (!line.starts_with("picture \"Image/cat/")) {
+        if (!line.starts_with("picture \"Image/cat")) {
             warnings.push_back(line);
         }
     }
