@@ -13,10 +13,11 @@
 
 namespace content {
 
-inline Json catBook() {
+// With `cats` off, only the places: for a screen that names no cat.
+inline Json catBook(bool cats = true) {
     Json names = Json::array();
     Json lines = Json::array();
-    for (int id = 0; id < assetgen::kCatCount; ++id) {
+    for (int id = 0; cats && id < assetgen::kCatCount; ++id) {
         names.push_back(assetgen::catName(id));
         lines.push_back(assetgen::catLine(id));
     }

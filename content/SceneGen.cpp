@@ -205,8 +205,10 @@ Json topScene() {
     Json scene = sceneFile(Json::array({background("UI/top_background"), cats, title,
                                         button("PlayButton", 0, -100, 520, 200, "MoveStage",
                                                "MoveRandomStage", "UI/button_play", "Play"),
-                                        button("AlbumButton", 0, -420, 520, 160, "MoveAlbum",
-                                               "MoveAlbumPage", "UI/button", "Album")}),
+                                        button("AlbumButton", -140, -420, 250, 160, "MoveAlbum",
+                                               "MoveAlbumPage", "UI/button", "Album"),
+                                        button("PlacesButton", 140, -420, 250, 160, "MovePlaces",
+                                               "MovePlacesPage", "UI/button", "Places")}),
                            true);
     scene["objects"][1]["children"].push_back(albumPrefetch());
     // A gear pinned to the top right corner of what the banner leaves free.
@@ -365,6 +367,89 @@ Json albumScene() {
                            true);
     scene["objects"].push_back(backKey(Json::array({"/Canvas/Kakudai"})));
     scene["objects"].push_back(catBook());
+    addAds(scene, false);
+    return scene;
+}
+
+// The places: a scrolling list of the fifty stages, each row a button that plays its stage,
+// with the place's thumbnail, name, difficulty and how many of its cats are found.
+Json placesScene() {
+    Json title = pinned(element("Title", 0, -kHeaderMargin, 520, kHeaderHeight), 0.5f, 1);
+    title["components"] = Json::array({image("UI/ratio_box", false), text("Places", 72)});
+    Json header{{"name", "Header"},
+                {"rect",
+                 {{"anchorMin", vec(0, 1)},
+                  {"anchorMax", vec(1, 1)},
+                  {"pivot", vec(0.5f, 1)},
+                  {"anchoredPosition", vec(0, -kHeaderMargin)},
+                  {"sizeDelta", vec(-2 * kHeaderMargin, kHeaderHeight)}}}};
+    Json home = button("HomeButton", 0, 0, 200, 0, "MoveHome", "MoveHomePage", "UI/button_home",
+                       "Home", "/Canvas/Header");
+    home["children"][0] = stretched("Label");
+    home["children"][0]["components"] = Json::array({text("Home", 40)});
+    home["components"].push_back(
+        {{"type", "KeepLeft"}, {"targetRect", "/Canvas/Header/HomeButton"}});
+    header["children"] = Json::array({home});
+
+    constexpr float kRowW = 980;
+    constexpr float kRowH = 250;
+    Json content{{"name", "Content"},
+                 {"rect",
+                  {{"anchorMin", vec(0, 1)},
+                   {"anchorMax", vec(1, 1)},
+                   {"pivot", vec(0.5f, 1)},
+                   {"sizeDelta", vec(0, 0)}}},
+                 {"components", Json::array({{{"type", "GridLayout"},
+                                              {"cellSize", vec(kRowW, kRowH)},
+                                              {"spacing", vec(20, 20)},
+                                              {"padding", vec(10, 10)},
+                                              {"columns", 1},
+                                              {"fitColumns", true}}})}};
+    constexpr float kTop = 2 * kHeaderMargin + kHeaderHeight;
+    constexpr float kSide = 20;
+    Json scroll{{"name", "Scroll"},
+                {"rect",
+                 {{"anchorMin", vec(0, 0)},
+                  {"anchorMax", vec(1, 1)},
+                  {"anchoredPosition", vec(0, -(kTop - kSide) / 2)},
+                  {"sizeDelta", vec(-2 * kSide, -(kTop + kSide))}}}};
+    scroll["components"] =
+        Json::array({{{"type", "Image"}, {"sprite", nullptr}, {"color", Json::array({1, 1, 1, 0})}},
+                     {{"type", "RectMask"}},
+                     {{"type", "ScrollView"}, {"content", "/Canvas/Scroll/Content"}}});
+    scroll["children"] = Json::array({content});
+
+    auto rowText = [](const std::string& name, float y, float size) {
+        Json t = element(name, 130, y, 680, size * 1.3f);
+        t["components"] = Json::array({text("", size)});
+        return t;
+    };
+    Json thumb = element("Thumb", -kRowW / 2 + 20 + 68, 0, 122, 216);
+    thumb["components"] =
+        Json::array({{{"type", "Image"}, {"sprite", nullptr}, {"raycastTarget", false}}});
+    Json row = element("Row", 0, 0, kRowW, kRowH);
+    row["components"] = Json::array(
+        {image("UI/panel_card"),
+         {{"type", "Button"},
+          {"onClick", Json::array({call("/Canvas/Templates/Row", "PlaceButton", "Play")})}},
+         {{"type", "PlaceButton"}},
+         {{"type", "MoveStage"}}});
+    row["children"] = Json::array(
+        {thumb, rowText("Title", 60, 52), rowText("Level", 0, 38), rowText("Count", -60, 40)});
+    Json templates = element("Templates", 0, 0, 0, 0);
+    templates["active"] = false;
+    templates["children"] = Json::array({row});
+
+    Json list = element("PlaceList", 0, 0, 0, 0);
+    list["components"] = Json::array({{{"type", "PlaceList"},
+                                       {"rowTemplate", "/Canvas/Templates/Row"},
+                                       {"parent", "/Canvas/Scroll/Content"},
+                                       {"book", "/CatBook"}}});
+    Json scene = sceneFile(
+        Json::array({background("UI/album_background"), header, title, scroll, templates, list}),
+        true);
+    scene["objects"].push_back(backKey(Json::array()));
+    scene["objects"].push_back(catBook(false));
     addAds(scene, false);
     return scene;
 }
@@ -722,7 +807,8 @@ int main(int argc, char** argv) {
     }
     bool ok = write(dir, game::kTopScene, topScene()) &&
               write(dir, game::kAlbumScene, albumScene()) &&
-              write(dir, game::kClearScene, clearScene());
+              write(dir, game::kClearScene, clearScene()) &&
+              write(dir, game::kPlacesScene, placesScene());
     try {
         for (int32_t stage = 1; ok && stage <= game::kStageCount; ++stage) {
             const Composition c = composition(stage);

@@ -44,7 +44,9 @@
 #include "game/stage/ImageLoader.h"
 #include "game/stage/MoveAlbum.h"
 #include "game/stage/MoveHome.h"
+#include "game/stage/MovePlaces.h"
 #include "game/stage/MoveStage.h"
+#include "game/stage/PlaceList.h"
 #include "game/stage/RandomCat.h"
 #include "game/stage/SetAnswer.h"
 #include "platform/Runtime.h"
@@ -72,6 +74,9 @@ void registerGameComponents(platform::ComponentRegistry& registry) {
     registry.add<Kakudai>("Kakudai");
     registry.add<AlbumPrefetch>("AlbumPrefetch");
     registry.add<CatBook>("CatBook");
+    registry.add<MovePlaces>("MovePlaces");
+    registry.add<PlaceList>("PlaceList");
+    registry.add<PlaceButton>("PlaceButton");
     registry.add<CloseKakudai>("CloseKakudai");
     registry.add<SwitchDevice>("SwitchDevice");
     registry.add<KeepLeft>("KeepLeft");

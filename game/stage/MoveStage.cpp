@@ -15,6 +15,18 @@ void MoveStage::MoveRandomStage() {
     runtime().loadScene(stageSceneName(stage));
 }
 
+void MoveStage::MoveToStage(int32_t stage) {
+    platform::Runtime& rt = runtime();
+    if (stage < 1 || stage > kStageCount) {
+        rt.log().error("MoveStage: there is no stage " + std::to_string(stage) +
+                       "; the stages are 1 to " + std::to_string(kStageCount));
+        return;
+    }
+    rt.store().setInt(kPreviousStageKey, stage);
+    (void)rt.store().save();
+    rt.loadScene(stageSceneName(stage));
+}
+
 int32_t MoveStage::GetRandomStageNumber(int32_t maxCount) {
     platform::Runtime& rt = runtime();
     int32_t previous = rt.store().getInt(kPreviousStageKey, 0);

@@ -130,7 +130,7 @@ std::string str(const ScreenRect& r) {
 }
 
 std::vector<std::string> sceneNames() {
-    std::vector<std::string> names = {"Top", "Album", "Clear"};
+    std::vector<std::string> names = {"Top", "Album", "Clear", "Places"};
     for (int stage = 1; stage <= 50; ++stage) {
         names.push_back("Stage" + std::to_string(stage));
     }
@@ -179,7 +179,7 @@ void checkNoControlOverlaps(const std::vector<std::pair<std::string, ScreenRect>
 }
 
 bool carriesBanners(const std::string& scene) {
-    return scene == "Top" || scene == "Album" || scene == "Clear";
+    return scene == "Top" || scene == "Album" || scene == "Clear" || scene == "Places";
 }
 
 void checkShown(testing_support::TestWorld& w, const DeviceCase& device, const std::string& scene,
