@@ -237,7 +237,7 @@ constexpr float kHeaderMargin = 30;
 // name (or, unfound, where it hides), each at the smallest size a phone shows legibly.
 // The whole card takes the tap that enlarges it.
 constexpr float kCardW = 240;
-constexpr float kCardH = 400;
+constexpr float kCardH = 450;
 
 // A line of a card's text, `y` from the card's centre.
 Json cardText(const std::string& name, float y, float w, float h, float size) {
@@ -267,7 +267,31 @@ Json albumScene() {
     home["children"][0]["components"] = Json::array({text("Home", 40)});
     home["components"].push_back(
         {{"type", "KeepLeft"}, {"targetRect", "/Canvas/Header/HomeButton"}});
-    header["children"] = Json::array({home});
+    // "N of 521" at the header's right, beside the percentage.
+    Json count = pinned(element("Count", -10, 0, 240, 100), 1, 0.5f);
+    count["components"] = Json::array({text("", 42)});
+    header["children"] = Json::array({home, count});
+
+    // Under the header: show all cats, the found ones or the new ones, and the order.
+    Json controls =
+        pinned(element("Controls", 0, -(2 * kHeaderMargin + kHeaderHeight), 1000, 100), 0.5f, 1);
+    controls["children"] = Json::array();
+    const std::tuple<const char*, const char*, const char*> kControls[] = {
+        {"AllButton", "ShowAll", "• All •"},
+        {"FoundButton", "ShowFound", "Found"},
+        {"NewButton", "ShowNew", "New"},
+        {"SortButton", "ToggleSort", "By number"}};
+    float x = -375;
+    for (auto [name, method, label] : kControls) {
+        Json b = button(name, x, 0, 240, 100, "CatReveal", method, "UI/button", label,
+                        "/Canvas/Controls");
+        b["components"][1]["onClick"] =
+            Json::array({call("/Canvas/CatReveal", "CatReveal", method)});
+        b["components"].erase(2);
+        b["children"][0]["components"][0]["fontSize"] = 36;
+        controls["children"].push_back(b);
+        x += 250;
+    }
 
     Json content{{"name", "Content"},
                  {"rect",
@@ -282,7 +306,7 @@ Json albumScene() {
                                               {"columns", 5},
                                               {"fitColumns", true}}})}};
     // The grid takes the rest of the canvas below the header.
-    constexpr float kTop = 2 * kHeaderMargin + kHeaderHeight;
+    constexpr float kTop = 2 * kHeaderMargin + kHeaderHeight + 120;
     constexpr float kSide = 20;
     Json scroll{{"name", "Scroll"},
                 {"rect",
@@ -296,7 +320,7 @@ Json albumScene() {
                      {{"type", "ScrollView"}, {"content", "/Canvas/Scroll/Content"}}});
     scroll["children"] = Json::array({content});
 
-    Json img = element("img", 0, 95, 190, 190);
+    Json img = element("img", 0, 120, 190, 190);
     img["components"] = Json::array({{{"type", "Image"},
                                       {"sprite", nullptr},
                                       {"color", Json::array({0.16, 0.15, 0.22, 1})},
@@ -313,7 +337,7 @@ Json albumScene() {
                                       {"firstFound", "/Canvas/Kakudai/FirstFound"}}});
     // Marks that CatReveal shows: a tick on every found card, so that finding
     // never shows by colour alone, and a badge on those new since the last visit.
-    Json mark = element("Found", 75, 25, 70, 70);
+    Json mark = element("Found", 75, 50, 70, 70);
     mark["active"] = false;
     mark["components"] = Json::array({image("UI/found_mark", false)});
     Json card = element("Card", 0, 0, kCardW, kCardH);
@@ -321,22 +345,39 @@ Json albumScene() {
         {image("UI/card_frame"),
          {{"type", "Button"},
           {"onClick", Json::array({call("/Canvas/Templates/Card/img", "Kakudai", "OnClick")})}}});
-    card["children"] = Json::array({img, mark, newBadge(170), cardText("Number", -22, 230, 40, 36),
-                                    cardText("Rarity", -63, 230, 38, 33),
-                                    cardText("Caption", -140, 226, 110, 33)});
+    card["children"] = Json::array({img, mark, newBadge(195), cardText("Number", 2, 230, 40, 36),
+                                    cardText("Rarity", -39, 230, 38, 33),
+                                    cardText("Caption", -140, 226, 160, 33)});
+    // A place's tile, before its cats when sorted by place: its name and its set's count.
+    Json set = element("Set", 0, 0, kCardW, kCardH);
+    set["components"] = Json::array({image("UI/panel_card", false)});
+    Json setMark = element("Found", 0, -120, 90, 90);
+    setMark["active"] = false;
+    setMark["components"] = Json::array({image("UI/found_mark", false)});
+    set["children"] =
+        Json::array({cardText("Place", 90, 226, 130, 36), cardText("Count", -10, 226, 50, 40),
+                     cardText("Done", -65, 226, 44, 33), setMark});
     Json templates = element("Templates", 0, 0, 0, 0);
     templates["active"] = false;
-    templates["children"] = Json::array({card});
+    templates["children"] = Json::array({card, set});
 
     Json loader = element("ImageLoader", 0, 0, 0, 0);
     loader["components"] = Json::array({{{"type", "ImageLoader"}}});
     Json reveal = element("CatReveal", 0, 0, 0, 0);
-    reveal["components"] = Json::array({{{"type", "CatReveal"},
-                                         {"imgLoad", "/Canvas/ImageLoader"},
-                                         {"nekoTemplate", "/Canvas/Templates/Card"},
-                                         {"ImageParent", "/Canvas/Scroll/Content"},
-                                         {"ratioText", "/Canvas/Ratio"},
-                                         {"book", "/CatBook"}}});
+    reveal["components"] =
+        Json::array({{{"type", "CatReveal"},
+                      {"imgLoad", "/Canvas/ImageLoader"},
+                      {"nekoTemplate", "/Canvas/Templates/Card"},
+                      {"ImageParent", "/Canvas/Scroll/Content"},
+                      {"ratioText", "/Canvas/Ratio"},
+                      {"book", "/CatBook"},
+                      {"countText", "/Canvas/Header/Count"},
+                      {"setTemplate", "/Canvas/Templates/Set"},
+                      {"celebration", "/Canvas/Celebration"},
+                      {"filterLabels", Json::array({"/Canvas/Controls/AllButton/Label",
+                                                    "/Canvas/Controls/FoundButton/Label",
+                                                    "/Canvas/Controls/NewButton/Label"})},
+                      {"sortLabel", "/Canvas/Controls/SortButton/Label"}}});
 
     Json large = element("LargeImage", 0, 190, 600, 600);
     large["components"] =
@@ -344,9 +385,9 @@ Json albumScene() {
     Json close = button("CloseButton", 0, -600, 360, 150, "CloseKakudai", "Close", "UI/button",
                         "Close", "/Canvas/Kakudai");
     close["components"][2]["kakudai"] = "/Canvas/Kakudai";
-    Json panel = stretched("Kakudai", -kDimBleed);
-    panel["active"] = false;
-    panel["components"] = Json::array({image("UI/dim")});
+    Json sheetPanel = stretched("Kakudai", -kDimBleed);
+    sheetPanel["active"] = false;
+    sheetPanel["components"] = Json::array({image("UI/dim")});
     Json sheet = element("Card", 0, -60, 940, 1340);
     sheet["components"] = Json::array({image("UI/panel_card", false)});
     Json largeMark = element("Found", 300, -50, 120, 120);
@@ -357,15 +398,25 @@ Json albumScene() {
         t["components"] = Json::array({text("", size)});
         return t;
     };
-    panel["children"] = Json::array(
+    sheetPanel["children"] = Json::array(
         {sheet, sheetText("Title", 545, 80, 60), large, largeMark, sheetText("Line", -175, 110, 38),
          sheetText("Rarity", -260, 56, 40), sheetText("Places", -335, 100, 36),
          sheetText("FirstFound", -415, 50, 34), close});
 
-    Json scene = sceneFile(Json::array({background("UI/album_background"), header, ratio, scroll,
-                                        templates, loader, reveal, panel}),
-                           true);
-    scene["objects"].push_back(backKey(Json::array({"/Canvas/Kakudai"})));
+    // A set found whole, said once: a banner over the grid until it is tapped away.
+    const std::string celebrationPath = "/Canvas/Celebration";
+    Json celebration =
+        panel("Celebration", "Well done!", 160, 20, 480,
+              Json::array({label("Line", 0, 20, ""),
+                           panelButton("OkButton", 0, -140, 320, 130, "ClosePanel", "Close",
+                                       "Hooray", celebrationPath, celebrationPath)}));
+    celebration["children"][2]["rect"]["sizeDelta"] = vec(900, 200);
+    celebration["children"][2]["components"][0]["fontSize"] = 48;
+    Json scene =
+        sceneFile(Json::array({background("UI/album_background"), header, ratio, controls, scroll,
+                               templates, loader, reveal, sheetPanel, celebration}),
+                  true);
+    scene["objects"].push_back(backKey(Json::array({"/Canvas/Celebration", "/Canvas/Kakudai"})));
     scene["objects"].push_back(catBook());
     addAds(scene, false);
     return scene;
@@ -510,7 +561,7 @@ Json clearScene() {
                                button("NextButton", 0, -100, 520, 180, "MoveStage",
                                       "MoveRandomStage", "UI/button_play", "Next"),
                                button("AlbumButton", 0, -360, 520, 160, "MoveAlbum",
-                                      "MoveAlbumPage", "UI/button", "Album"),
+                                      "MoveAlbumNewPage", "UI/button", "Album"),
                                button("HomeButton", 0, -600, 520, 160, "MoveHome", "MoveHomePage",
                                       "UI/button_home", "Home"),
                                clearRewards()}),

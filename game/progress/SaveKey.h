@@ -15,6 +15,8 @@ class SaveKey {
     static constexpr std::string_view ALBUM_SEEN_COUNT = "whisker_hunt_album_seen_count";
     // When each cat was first found (FoundDates), beside the collection and never inside it.
     static constexpr std::string_view FOUND_DATES = "whisker_hunt_found_dates";
+    // The places whose every cat was found and celebrated, stage numbers joined by commas.
+    static constexpr std::string_view COMPLETED_SETS = "whisker_hunt_completed_sets";
 };
 
 }  // namespace game

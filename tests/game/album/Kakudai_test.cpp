@@ -9,6 +9,7 @@
 #include "game/progress/FoundDates.h"
 #include "game/progress/RevealStore.h"
 #include "platform/Errors.h"
+#include "platform/Layout.h"
 #include "platform/Runtime.h"
 #include "platform/Ui.h"
 #include "tests/support/TestWorld.h"
@@ -185,7 +186,7 @@ TEST(KakudaiTest_BrokenReference, StopsTheOpenAndThePanelStaysHidden) {
 }
 
 TEST_F(KakudaiTest, ADragScrollsWithoutOpeningACard) {
-    Vec2 start = world->game().screenPointOf(card(12));
+    Vec2 start = world->game().screenPointOf(card(4));
     drag(start, {0, -500}, 10);
     EXPECT_FALSE(panel().activeSelf());
     float afterRelease = scroll().offset();
@@ -199,13 +200,38 @@ TEST_F(KakudaiTest, ADragScrollsWithoutOpeningACard) {
     // Another card stands under the starting point now; a tap there opens it.
     GameObject* under = world->runtime().hitTest(start);
     ASSERT_NE(under, nullptr);
-    ASSERT_NE(under, card(12).parent());
+    ASSERT_NE(under, card(4).parent());
     GameObject* picture = under->findChild("img");
     ASSERT_NE(picture, nullptr);
     ASSERT_NE(picture->getComponent<game::Kakudai>(), nullptr);
     tap(*under);
     EXPECT_TRUE(panel().activeSelf());
     EXPECT_EQ(large().sprite, picture->getComponent<Image>()->sprite);
+}
+
+// A notch of the wheel moves the grid one row of cards, a card and the gap below it.
+TEST_F(KakudaiTest, AWheelNotchScrollsOneRow) {
+    const auto* grid = obj("/Canvas/Scroll/Content").getComponent<platform::GridLayout>();
+    ASSERT_NE(grid, nullptr);
+    const float row = grid->cellSize.y + grid->spacing.y;
+    const Vec2 at = world->game().screenPointOf(card(6));  // the mouse stays put as the grid moves
+    auto turn = [&](float notches) {
+        PointerEvent e{PointerEvent::Kind::Wheel, 1, at, false};
+        e.wheel = notches;
+        world->game().input().queue(e, 0);
+        world->game().step();
+    };
+    turn(1);  // away from the player at the top: nothing above
+    EXPECT_EQ(scroll().offset(), 0);
+    turn(-1);
+    EXPECT_FLOAT_EQ(scroll().offset(), row);
+    for (int i = 0; i < 9; ++i) {
+        turn(-1);
+    }
+    EXPECT_FLOAT_EQ(scroll().offset(), 10 * row);
+    turn(3);
+    EXPECT_FLOAT_EQ(scroll().offset(), 7 * row);
+    EXPECT_FALSE(panel().activeSelf());
 }
 
 TEST_F(KakudaiTest, ScrollingStopsAtBothEnds) {
