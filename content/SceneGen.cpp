@@ -519,7 +519,9 @@ Json clearRewards() {
     Json rewards{{"type", "ClearRewards"},
                  {"imgLoad", "/Canvas/Rewards/ImageLoader"},
                  {"cards", Json::array()},
-                 {"countText", "/Canvas/Rewards/Count"}};
+                 {"countText", "/Canvas/Rewards/Count"},
+                 {"setText", "/Canvas/Rewards/SetLine"},
+                 {"book", "/CatBook"}};
     for (int k = 0; k < 4; ++k) {
         std::string name = "Found" + std::to_string(k);
         Json card = element(name, -330.0f + 220.0f * static_cast<float>(k), 190, 170, 170);
@@ -529,11 +531,15 @@ Json clearRewards() {
         holder["children"].push_back(card);
         rewards["cards"].push_back("/Canvas/Rewards/" + name);
     }
-    Json count = element("Count", 0, 45, 700, 80);
-    count["components"] = Json::array({text("", 56)});
+    Json count = element("Count", 0, 62, 700, 50);
+    count["components"] = Json::array({text("", 44)});
+    // How many are new, and the played place's set they move forward.
+    Json setLine = element("SetLine", 0, 12, 900, 40);
+    setLine["components"] = Json::array({text("", 34)});
     Json loader = element("ImageLoader", 0, 0, 0, 0);
     loader["components"] = Json::array({{{"type", "ImageLoader"}}});
     holder["children"].push_back(count);
+    holder["children"].push_back(setLine);
     holder["children"].push_back(loader);
     holder["components"] = Json::array({rewards});
     return holder;
@@ -567,6 +573,7 @@ Json clearScene() {
                                clearRewards()}),
                   true);
     scene["objects"].push_back(backKey(Json::array()));
+    scene["objects"].push_back(catBook(false));
     addAds(scene, true);
     return scene;
 }
@@ -757,7 +764,8 @@ Json stageScene(int32_t stage, const Composition& c) {
             element("q" + std::to_string(k), -330.0f + 220.0f * static_cast<float>(k), 0, 180, 180);
         slot["components"] =
             Json::array({{{"type", "Image"}, {"sprite", nullptr}, {"raycastTarget", false}}});
-        slot["children"] = Json::array({particles("Effect", 0, 0, "UI/particle_star", 16, false)});
+        slot["children"] =
+            Json::array({particles("Effect", 0, 0, "UI/particle_star", 16, false), newBadge(75)});
         question["children"].push_back(slot);
     }
 

@@ -320,7 +320,7 @@ inside() {
 scroll_to() {
     local scroll_h i
     read -r _ _ _ scroll_h <<<"$(rect_of Scroll)"
-    for i in $(seq 40); do
+    for i in $(seq 90); do  # the album runs about 130 rows of cards
         inside "$1" && return 0
         drag Scroll $((-scroll_h * 6 / 10))
     done
