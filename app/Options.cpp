@@ -65,6 +65,8 @@ constexpr std::array kTable = {
     OptionSpec{"--ads-caps", "S,S", K::Caps, kPlay | kSim,
                "play seconds before the first interstitial, and between two (default 180,90)"},
     OptionSpec{"--log-times", "", K::Flag, kSim, "with --log, each line starts with the game time"},
+    OptionSpec{"--hunt", "", K::Flag, kSim,
+               "each round, play the place with the most cats missing from the Places screen"},
 };
 // clang-format on
 

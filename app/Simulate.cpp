@@ -7,9 +7,11 @@
 #include <functional>
 #include <ostream>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <tuple>
 
 #include "app/Options.h"
 #include "backends/headless/HeadlessBackend.h"
@@ -17,7 +19,10 @@
 #include "game/GameComponents.h"
 #include "game/progress/CatIdList.h"
 #include "game/progress/RevealStore.h"
+#include "game/stage/CatStageConst.h"
+#include "game/stage/PlaceList.h"
 #include "game/stage/RandomCat.h"
+#include "game/stage/SceneNames.h"
 #include "platform/Log.h"
 #include "platform/PersistentStore.h"
 #include "platform/Ui.h"
@@ -45,6 +50,7 @@ SimulateOptions parseSimulateOptions(const std::vector<std::string>& args,
         o.adsCaps = parseCaps("--ads-caps", *caps);
     }
     o.logTimes = p.flag("--log-times");
+    o.hunt = p.flag("--hunt");
     return o;
 }
 
@@ -83,6 +89,18 @@ class TempDir {
     std::filesystem::path path_;
 };
 
+// The cats that the store's collection counts as found; none while it cannot be read.
+std::vector<int32_t> foundCats(const platform::PersistentStore& store) {
+    std::string problem;
+    const std::optional<game::CatIdList> list =
+        game::RevealStore::decode(game::RevealStore::storedText(store), problem);
+    if (!list) {
+        return {};
+    }
+    const game::CatIdList valid = game::RevealStore::validIds(*list);
+    return {valid.ids().begin(), valid.ids().end()};
+}
+
 // The bot: plays rounds on the real scenes through the same input path as a
 // finger, at a player's pace.
 class Bot {
@@ -96,6 +114,7 @@ class Bot {
           err_(err),
           say_(std::move(say)) {}
 
+    bool hunt = false;  // each round from the Places screen, not Play
     int rounds = 0;
     int cleared = 0;
     int found = 0;
@@ -107,7 +126,7 @@ class Bot {
             return false;
         }
         think(0.4, 1.0);
-        if (!tap("/Canvas/PlayButton", round)) {
+        if (hunt ? !playMostMissingPlace(round) : !tap("/Canvas/PlayButton", round)) {
             return false;
         }
         if (!game_.runUntil([&] { return rt.activeSceneName().starts_with("Stage"); }, 5)) {
@@ -178,6 +197,56 @@ class Bot {
     }
 
   private:
+    // From the home screen: opens the Places screen, scrolls to the place that hides the most
+    // cats not found yet (the first of equals) and taps it.
+    bool playMostMissingPlace(int round) {
+        platform::Runtime& rt = game_.runtime();
+        if (!tap("/Canvas/PlacesButton", round) || !waitForScene("Places", round)) {
+            return false;
+        }
+        game_.step();  // the list builds when it starts
+        const std::vector<int32_t> found = foundCats(rt.store());
+        const std::set<int32_t> have(found.begin(), found.end());
+        // A place's question draws four of the entries it has not asked yet this run (all of
+        // them again once fewer than four are left), so the place to play is the one whose
+        // next four are likeliest to be missing cats; of equals, the one with the most missing.
+        int32_t best = 1;
+        std::tuple<double, int64_t, int32_t> bestScore{-1, 0, -1};
+        for (int32_t stage = 1; stage <= game::kStageCount; ++stage) {
+            const game::PlaceList::Tally t = game::PlaceList::tally(stage, found);
+            const game::CatStageConst::CatList* left = game::CatStageConst::findStage(rt, stage);
+            game::CatStageConst::CatList entries = left != nullptr && left->size() >= 4
+                                                       ? *left
+                                                       : game::CatStageConst::originalStage(stage);
+            const auto missing = std::count_if(entries.begin(), entries.end(),
+                                               [&](int32_t id) { return !have.contains(id); });
+            const double perEntry = entries.empty() ? 0
+                                                    : static_cast<double>(missing) /
+                                                          static_cast<double>(entries.size());
+            // Of equal chances, the shorter list: it comes to its missing cats sooner.
+            const std::tuple<double, int64_t, int32_t> score{
+                perEntry, -static_cast<int64_t>(entries.size()), t.total - t.found};
+            if (score > bestScore) {
+                bestScore = score;
+                best = stage;
+            }
+        }
+        const std::string path = "/Canvas/Scroll/Content/Place" + std::to_string(best);
+        platform::GameObject* row = rt.findObject(path);
+        platform::GameObject* view = rt.findObject("/Canvas/Scroll");
+        auto* scroll = view != nullptr ? view->getComponent<platform::ScrollView>() : nullptr;
+        if (row == nullptr || scroll == nullptr) {
+            return fail(round, "the Places screen has no " + path + " in a scroll view");
+        }
+        // As a player swipes: the row brought to the middle of the view, then tapped.
+        const float rowY = row->worldPosition().y;
+        const float viewY = view->worldPosition().y;
+        scroll->setOffset(scroll->offset() + (viewY - rowY));
+        game_.step();
+        think(0.5, 1.5);
+        return tap(path, round);
+    }
+
     // A player's pause between taps.
     void think(double minSeconds, double maxSeconds) {
         std::uniform_real_distribution<double> d(minSeconds, maxSeconds);
@@ -340,9 +409,20 @@ int runSimulate(const SimulateOptions& options, std::ostream& out, std::ostream&
     game.step();
 
     Bot bot(game, ads, seed, err, say);
+    bot.hunt = options.hunt;
+    // The rounds after which the collection first held 50%, 90% and 100% of the cats.
+    const int32_t total = game::CatStageConst::CAT_COUNT();
+    const int marks[3] = {(total + 1) / 2, (total * 9 + 9) / 10, total};
+    int reached[3] = {0, 0, 0};
     for (int round = 1; round <= options.rounds; ++round) {
         if (!bot.playRound(round)) {
             return 1;
+        }
+        const auto have = static_cast<int32_t>(foundCats(game.runtime().store()).size());
+        for (int k = 0; k < 3; ++k) {
+            if (reached[k] == 0 && have >= marks[k]) {
+                reached[k] = round;
+            }
         }
         if (options.albumEvery > 0 && round % options.albumEvery == 0 &&
             !bot.visitAlbum(round, out)) {
@@ -371,6 +451,10 @@ int runSimulate(const SimulateOptions& options, std::ostream& out, std::ostream&
             log.error("the saved collection in " + disk.file().string() +
                       " cannot be read: " + problem);
         }
+    }
+    if (reached[2] > 0) {
+        out << "album 50% after " << reached[0] << " rounds, 90% after " << reached[1]
+            << ", 100% after " << reached[2] << '\n';
     }
     out << "rounds " << bot.rounds << " cleared " << bot.cleared << " found " << bot.found
         << " collection " << collection << " ads " << bot.adsShown << " store-errors "

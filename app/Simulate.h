@@ -24,6 +24,7 @@ struct SimulateOptions {
     std::string region = "other";  // where the player is, for ad consent
     std::optional<std::pair<double, double>> adsCaps;  // first, gap; none: the network's own
     bool logTimes = false;                             // each --log line starts with the game time
+    bool hunt = false;  // play from the Places screen the place with the most cats missing
 };
 
 // Reads the words after "simulate"; throws UsageError.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CatsCommand.h"
 #include "app/Options.h"
 #include "app/Play.h"
 #include "app/SaveCommand.h"
@@ -20,7 +21,8 @@ void printHelp(std::ostream& out) {
         << "  the arrows pan and H asks for a hint\n\n"
         << app::usage(Command::Screenshot) << '\n'
         << app::usage(Command::Simulate) << '\n'
-        << app::kSaveUsage;
+        << app::kSaveUsage << '\n'
+        << app::kCatsUsage;
 }
 
 // The usage lines of every command, for a command line that names none of them.
@@ -28,6 +30,7 @@ void printSynopsis(std::ostream& out) {
     out << app::synopsis(Command::Play) << app::synopsis(Command::Screenshot)
         << app::synopsis(Command::Simulate)
         << "usage: whisker-hunt save decode [TEXT|-] | encode [ID ...] | show [--data-dir DIR]\n"
+        << "usage: whisker-hunt cats [--data-dir DIR] [--assets DIR] [--json]\n"
         << "whisker-hunt --help explains every option\n";
 }
 
@@ -53,6 +56,13 @@ int main(int argc, char** argv) {
         }
         if (command == "save") {
             return app::runSaveCommand(rest, std::cin, std::cout, std::cerr);
+        }
+        if (command == "cats") {
+            if (rest.size() == 1 && (rest[0] == "--help" || rest[0] == "-h")) {
+                std::cout << app::kCatsUsage;
+                return 0;
+            }
+            return app::runCatsCommand(rest, WH_DEFAULT_ASSETS_DIR, std::cout, std::cerr);
         }
         if (command == "screenshot") {
             if (app::asksForHelp(Command::Screenshot, rest)) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "content/AdsContent.h"
+#include "content/CatBookContent.h"
 #include "content/SceneParts.h"
 #include "content/ScreenContent.h"
 #include "content/SoundContent.h"
@@ -45,11 +46,11 @@ Json albumPrefetch() {
          {{"type", "AlbumPrefetch"},
           {"imgLoad", "/Canvas/AlbumPrefetch"},
           {"cards", 50},
-          {"cardSize", vec(160, 160)},
+          {"cardSize", vec(150, 150)},
           {"pictures",
            Json::array({"UI/album_background", "UI/card_frame", "UI/button_home", "UI/ratio_box"})},
           {"pictureSizes",
-           Json::array({vec(kWidth, kHeight), vec(180, 180), vec(200, 120), vec(520, 140)})}}});
+           Json::array({vec(kWidth, kHeight), vec(190, 310), vec(200, 120), vec(520, 140)})}}});
     return o;
 }
 
@@ -215,8 +216,10 @@ Json topScene() {
     Json scene = sceneFile(Json::array({background("UI/top_background"), cats, title,
                                         button("PlayButton", 0, -100, 520, 200, "MoveStage",
                                                "MoveRandomStage", "UI/button_play", "Play"),
-                                        button("AlbumButton", 0, -420, 520, 160, "MoveAlbum",
-                                               "MoveAlbumPage", "UI/button", "Album")}),
+                                        button("AlbumButton", -140, -420, 250, 160, "MoveAlbum",
+                                               "MoveAlbumPage", "UI/button", "Album"),
+                                        button("PlacesButton", 140, -420, 250, 160, "MovePlaces",
+                                               "MovePlacesPage", "UI/button", "Places")}),
                            true);
     scene["objects"][1]["children"].push_back(albumPrefetch());
     // A gear pinned to the top right corner of what the banner leaves free.
@@ -241,6 +244,20 @@ Json topScene() {
 constexpr float kHeaderHeight = 140;
 constexpr float kHeaderMargin = 30;
 
+// An album card: the picture at the top, and under it the cat's number, rarity and
+// name (or, unfound, where it hides), each at the smallest size a phone shows legibly.
+// The whole card takes the tap that enlarges it.
+constexpr float kCardW = 240;
+constexpr float kCardH = 450;
+
+// A line of a card's text, `y` from the card's centre.
+Json cardText(const std::string& name, float y, float w, float h, float size) {
+    Json t = element(name, 0, y, w, h);
+    t["components"] = Json::array({text("", size)});
+    t["components"][0]["color"] = Json::array({0.27, 0.2, 0.26, 1});
+    return t;
+}
+
 // The album: a scrolling grid that the album builder fills with one card per
 // cat, the share found, and the enlarged card panel (hidden at start).
 Json albumScene() {
@@ -261,7 +278,31 @@ Json albumScene() {
     home["children"][0]["components"] = Json::array({text("Home", 40)});
     home["components"].push_back(
         {{"type", "KeepLeft"}, {"targetRect", "/Canvas/Header/HomeButton"}});
-    header["children"] = Json::array({home});
+    // "N of 521" at the header's right, beside the percentage.
+    Json count = pinned(element("Count", -10, 0, 240, 100), 1, 0.5f);
+    count["components"] = Json::array({text("", 42)});
+    header["children"] = Json::array({home, count});
+
+    // Under the header: show all cats, the found ones or the new ones, and the order.
+    Json controls =
+        pinned(element("Controls", 0, -(2 * kHeaderMargin + kHeaderHeight), 1000, 100), 0.5f, 1);
+    controls["children"] = Json::array();
+    const std::tuple<const char*, const char*, const char*> kControls[] = {
+        {"AllButton", "ShowAll", "• All •"},
+        {"FoundButton", "ShowFound", "Found"},
+        {"NewButton", "ShowNew", "New"},
+        {"SortButton", "ToggleSort", "By number"}};
+    float x = -375;
+    for (auto [name, method, label] : kControls) {
+        Json b = button(name, x, 0, 240, 100, "CatReveal", method, "UI/button", label,
+                        "/Canvas/Controls");
+        b["components"][1]["onClick"] =
+            Json::array({call("/Canvas/CatReveal", "CatReveal", method)});
+        b["components"].erase(2);
+        b["children"][0]["components"][0]["fontSize"] = 36;
+        controls["children"].push_back(b);
+        x += 250;
+    }
 
     Json content{{"name", "Content"},
                  {"rect",
@@ -270,12 +311,162 @@ Json albumScene() {
                    {"pivot", vec(0.5f, 1)},
                    {"sizeDelta", vec(0, 0)}}},
                  {"components", Json::array({{{"type", "GridLayout"},
-                                              {"cellSize", vec(180, 180)},
-                                              {"spacing", vec(20, 20)},
+                                              {"cellSize", vec(kCardW, kCardH)},
+                                              {"spacing", vec(12, 14)},
                                               {"padding", vec(10, 10)},
                                               {"columns", 5},
                                               {"fitColumns", true}}})}};
     // The grid takes the rest of the canvas below the header.
+    constexpr float kTop = 2 * kHeaderMargin + kHeaderHeight + 120;
+    constexpr float kSide = 20;
+    Json scroll{{"name", "Scroll"},
+                {"rect",
+                 {{"anchorMin", vec(0, 0)},
+                  {"anchorMax", vec(1, 1)},
+                  {"anchoredPosition", vec(0, -(kTop - kSide) / 2)},
+                  {"sizeDelta", vec(-2 * kSide, -(kTop + kSide))}}}};
+    scroll["components"] =
+        Json::array({{{"type", "Image"}, {"sprite", nullptr}, {"color", Json::array({1, 1, 1, 0})}},
+                     {{"type", "RectMask"}},
+                     {{"type", "ScrollView"}, {"content", "/Canvas/Scroll/Content"}}});
+    scroll["children"] = Json::array({content});
+
+    Json img = element("img", 0, 120, 190, 190);
+    img["components"] = Json::array({{{"type", "Image"},
+                                      {"sprite", nullptr},
+                                      {"color", Json::array({0.16, 0.15, 0.22, 1})},
+                                      {"raycastTarget", false}},
+                                     {{"type", "Kakudai"},
+                                      {"kakudai", "/Canvas/Kakudai"},
+                                      {"img", "/Canvas/Kakudai/LargeImage"},
+                                      {"foundMark", "/Canvas/Kakudai/Found"},
+                                      {"book", "/CatBook"},
+                                      {"title", "/Canvas/Kakudai/Title"},
+                                      {"line", "/Canvas/Kakudai/Line"},
+                                      {"rarity", "/Canvas/Kakudai/Rarity"},
+                                      {"places", "/Canvas/Kakudai/Places"},
+                                      {"firstFound", "/Canvas/Kakudai/FirstFound"}}});
+    // Marks that CatReveal shows: a tick on every found card, so that finding
+    // never shows by colour alone, and a badge on those new since the last visit.
+    Json mark = element("Found", 75, 50, 70, 70);
+    mark["active"] = false;
+    mark["components"] = Json::array({image("UI/found_mark", false)});
+    Json card = element("Card", 0, 0, kCardW, kCardH);
+    card["components"] = Json::array(
+        {image("UI/card_frame"),
+         {{"type", "Button"},
+          {"onClick", Json::array({call("/Canvas/Templates/Card/img", "Kakudai", "OnClick")})}}});
+    card["children"] = Json::array({img, mark, newBadge(195), cardText("Number", 2, 230, 40, 36),
+                                    cardText("Rarity", -39, 230, 38, 33),
+                                    cardText("Caption", -140, 226, 160, 33)});
+    // A place's tile, before its cats when sorted by place: its name and its set's count.
+    Json set = element("Set", 0, 0, kCardW, kCardH);
+    set["components"] = Json::array({image("UI/panel_card", false)});
+    Json setMark = element("Found", 0, -120, 90, 90);
+    setMark["active"] = false;
+    setMark["components"] = Json::array({image("UI/found_mark", false)});
+    set["children"] =
+        Json::array({cardText("Place", 90, 226, 130, 36), cardText("Count", -10, 226, 50, 40),
+                     cardText("Done", -65, 226, 44, 33), setMark});
+    Json templates = element("Templates", 0, 0, 0, 0);
+    templates["active"] = false;
+    templates["children"] = Json::array({card, set});
+
+    Json loader = element("ImageLoader", 0, 0, 0, 0);
+    loader["components"] = Json::array({{{"type", "ImageLoader"}}});
+    Json reveal = element("CatReveal", 0, 0, 0, 0);
+    reveal["components"] =
+        Json::array({{{"type", "CatReveal"},
+                      {"imgLoad", "/Canvas/ImageLoader"},
+                      {"nekoTemplate", "/Canvas/Templates/Card"},
+                      {"ImageParent", "/Canvas/Scroll/Content"},
+                      {"ratioText", "/Canvas/Ratio"},
+                      {"book", "/CatBook"},
+                      {"countText", "/Canvas/Header/Count"},
+                      {"setTemplate", "/Canvas/Templates/Set"},
+                      {"celebration", "/Canvas/Celebration"},
+                      {"filterLabels", Json::array({"/Canvas/Controls/AllButton/Label",
+                                                    "/Canvas/Controls/FoundButton/Label",
+                                                    "/Canvas/Controls/NewButton/Label"})},
+                      {"sortLabel", "/Canvas/Controls/SortButton/Label"}}});
+
+    Json large = element("LargeImage", 0, 190, 600, 600);
+    large["components"] =
+        Json::array({{{"type", "Image"}, {"sprite", nullptr}, {"raycastTarget", false}}});
+    Json close = button("CloseButton", 0, -600, 360, 150, "CloseKakudai", "Close", "UI/button",
+                        "Close", "/Canvas/Kakudai");
+    close["components"][2]["kakudai"] = "/Canvas/Kakudai";
+    Json sheetPanel = stretched("Kakudai", -kDimBleed);
+    sheetPanel["active"] = false;
+    sheetPanel["components"] = Json::array({image("UI/dim")});
+    Json sheet = element("Card", 0, -60, 940, 1340);
+    sheet["components"] = Json::array({image("UI/panel_card", false)});
+    Json largeMark = element("Found", 300, -50, 120, 120);
+    largeMark["active"] = false;
+    largeMark["components"] = Json::array({image("UI/found_mark", false)});
+    auto sheetText = [](const std::string& name, float y, float h, float size) {
+        Json t = element(name, 0, y, 860, h);
+        t["components"] = Json::array({text("", size)});
+        return t;
+    };
+    sheetPanel["children"] = Json::array(
+        {sheet, sheetText("Title", 545, 80, 60), large, largeMark, sheetText("Line", -175, 110, 38),
+         sheetText("Rarity", -260, 56, 40), sheetText("Places", -335, 100, 36),
+         sheetText("FirstFound", -415, 50, 34), close});
+
+    // A set found whole, said once: a banner over the grid until it is tapped away.
+    const std::string celebrationPath = "/Canvas/Celebration";
+    Json celebration =
+        panel("Celebration", "Well done!", 160, 20, 480,
+              Json::array({label("Line", 0, 20, ""),
+                           panelButton("OkButton", 0, -140, 320, 130, "ClosePanel", "Close",
+                                       "Hooray", celebrationPath, celebrationPath)}));
+    celebration["children"][2]["rect"]["sizeDelta"] = vec(900, 200);
+    celebration["children"][2]["components"][0]["fontSize"] = 48;
+    Json scene =
+        sceneFile(Json::array({background("UI/album_background"), header, ratio, controls, scroll,
+                               templates, loader, reveal, sheetPanel, celebration}),
+                  true);
+    scene["objects"].push_back(backKey(Json::array({"/Canvas/Celebration", "/Canvas/Kakudai"})));
+    scene["objects"].push_back(catBook());
+    addAds(scene, false);
+    return scene;
+}
+
+// The places: a scrolling list of the fifty stages, each row a button that plays its stage,
+// with the place's thumbnail, name, difficulty and how many of its cats are found.
+Json placesScene() {
+    Json title = pinned(element("Title", 0, -kHeaderMargin, 520, kHeaderHeight), 0.5f, 1);
+    title["components"] = Json::array({image("UI/ratio_box", false), text("Places", 72)});
+    Json header{{"name", "Header"},
+                {"rect",
+                 {{"anchorMin", vec(0, 1)},
+                  {"anchorMax", vec(1, 1)},
+                  {"pivot", vec(0.5f, 1)},
+                  {"anchoredPosition", vec(0, -kHeaderMargin)},
+                  {"sizeDelta", vec(-2 * kHeaderMargin, kHeaderHeight)}}}};
+    Json home = button("HomeButton", 0, 0, 200, 0, "MoveHome", "MoveHomePage", "UI/button_home",
+                       "Home", "/Canvas/Header");
+    home["children"][0] = stretched("Label");
+    home["children"][0]["components"] = Json::array({text("Home", 40)});
+    home["components"].push_back(
+        {{"type", "KeepLeft"}, {"targetRect", "/Canvas/Header/HomeButton"}});
+    header["children"] = Json::array({home});
+
+    constexpr float kRowW = 980;
+    constexpr float kRowH = 250;
+    Json content{{"name", "Content"},
+                 {"rect",
+                  {{"anchorMin", vec(0, 1)},
+                   {"anchorMax", vec(1, 1)},
+                   {"pivot", vec(0.5f, 1)},
+                   {"sizeDelta", vec(0, 0)}}},
+                 {"components", Json::array({{{"type", "GridLayout"},
+                                              {"cellSize", vec(kRowW, kRowH)},
+                                              {"spacing", vec(20, 20)},
+                                              {"padding", vec(10, 10)},
+                                              {"columns", 1},
+                                              {"fitColumns", true}}})}};
     constexpr float kTop = 2 * kHeaderMargin + kHeaderHeight;
     constexpr float kSide = 20;
     Json scroll{{"name", "Scroll"},
@@ -290,56 +481,37 @@ Json albumScene() {
                      {{"type", "ScrollView"}, {"content", "/Canvas/Scroll/Content"}}});
     scroll["children"] = Json::array({content});
 
-    Json img = element("img", 0, 0, 160, 160);
-    img["components"] = Json::array(
-        {{{"type", "Image"}, {"sprite", nullptr}, {"color", Json::array({0.16, 0.15, 0.22, 1})}},
+    auto rowText = [](const std::string& name, float y, float size) {
+        Json t = element(name, 130, y, 680, size * 1.3f);
+        t["components"] = Json::array({text("", size)});
+        return t;
+    };
+    Json thumb = element("Thumb", -kRowW / 2 + 20 + 68, 0, 122, 216);
+    thumb["components"] =
+        Json::array({{{"type", "Image"}, {"sprite", nullptr}, {"raycastTarget", false}}});
+    Json row = element("Row", 0, 0, kRowW, kRowH);
+    row["components"] = Json::array(
+        {image("UI/panel_card"),
          {{"type", "Button"},
-          {"onClick", Json::array({call("/Canvas/Templates/Card/img", "Kakudai", "OnClick")})}},
-         {{"type", "Kakudai"},
-          {"kakudai", "/Canvas/Kakudai"},
-          {"img", "/Canvas/Kakudai/LargeImage"},
-          {"foundMark", "/Canvas/Kakudai/Found"}}});
-    // Marks that CatReveal shows: a tick on every found card, so that finding
-    // never shows by colour alone, and a badge on those new since the last visit.
-    Json mark = element("Found", 52, -52, 64, 64);
-    mark["active"] = false;
-    mark["components"] = Json::array({image("UI/found_mark", false)});
-    Json card = element("Card", 0, 0, 180, 180);
-    card["components"] = Json::array({image("UI/card_frame", false)});
-    card["children"] = Json::array({img, mark, newBadge(62)});
+          {"onClick", Json::array({call("/Canvas/Templates/Row", "PlaceButton", "Play")})}},
+         {{"type", "PlaceButton"}},
+         {{"type", "MoveStage"}}});
+    row["children"] = Json::array(
+        {thumb, rowText("Title", 60, 52), rowText("Level", 0, 38), rowText("Count", -60, 40)});
     Json templates = element("Templates", 0, 0, 0, 0);
     templates["active"] = false;
-    templates["children"] = Json::array({card});
+    templates["children"] = Json::array({row});
 
-    Json loader = element("ImageLoader", 0, 0, 0, 0);
-    loader["components"] = Json::array({{{"type", "ImageLoader"}}});
-    Json reveal = element("CatReveal", 0, 0, 0, 0);
-    reveal["components"] = Json::array({{{"type", "CatReveal"},
-                                         {"imgLoad", "/Canvas/ImageLoader"},
-                                         {"nekoTemplate", "/Canvas/Templates/Card"},
-                                         {"ImageParent", "/Canvas/Scroll/Content"},
-                                         {"ratioText", "/Canvas/Ratio"}}});
-
-    Json large = element("LargeImage", 0, 80, 820, 820);
-    large["components"] =
-        Json::array({{{"type", "Image"}, {"sprite", nullptr}, {"raycastTarget", false}}});
-    Json close = button("CloseButton", 0, -560, 360, 150, "CloseKakudai", "Close", "UI/button",
-                        "Close", "/Canvas/Kakudai");
-    close["components"][2]["kakudai"] = "/Canvas/Kakudai";
-    Json panel = stretched("Kakudai", -kDimBleed);
-    panel["active"] = false;
-    panel["components"] = Json::array({image("UI/dim")});
-    Json sheet = element("Card", 0, -70, 940, 1220);
-    sheet["components"] = Json::array({image("UI/panel_card", false)});
-    Json largeMark = element("Found", 330, -250, 140, 140);
-    largeMark["active"] = false;
-    largeMark["components"] = Json::array({image("UI/found_mark", false)});
-    panel["children"] = Json::array({sheet, large, largeMark, close});
-
-    Json scene = sceneFile(Json::array({background("UI/album_background"), header, ratio, scroll,
-                                        templates, loader, reveal, panel}),
-                           true);
-    scene["objects"].push_back(backKey(Json::array({"/Canvas/Kakudai"})));
+    Json list = element("PlaceList", 0, 0, 0, 0);
+    list["components"] = Json::array({{{"type", "PlaceList"},
+                                       {"rowTemplate", "/Canvas/Templates/Row"},
+                                       {"parent", "/Canvas/Scroll/Content"},
+                                       {"book", "/CatBook"}}});
+    Json scene = sceneFile(
+        Json::array({background("UI/album_background"), header, title, scroll, templates, list}),
+        true);
+    scene["objects"].push_back(backKey(Json::array()));
+    scene["objects"].push_back(catBook(false));
     addAds(scene, false);
     return scene;
 }
@@ -358,7 +530,9 @@ Json clearRewards() {
     Json rewards{{"type", "ClearRewards"},
                  {"imgLoad", "/Canvas/Rewards/ImageLoader"},
                  {"cards", Json::array()},
-                 {"countText", "/Canvas/Rewards/Count"}};
+                 {"countText", "/Canvas/Rewards/Count"},
+                 {"setText", "/Canvas/Rewards/SetLine"},
+                 {"book", "/CatBook"}};
     for (int k = 0; k < 4; ++k) {
         std::string name = "Found" + std::to_string(k);
         Json card = element(name, -330.0f + 220.0f * static_cast<float>(k), 190, 170, 170);
@@ -368,11 +542,15 @@ Json clearRewards() {
         holder["children"].push_back(card);
         rewards["cards"].push_back("/Canvas/Rewards/" + name);
     }
-    Json count = element("Count", 0, 45, 700, 80);
-    count["components"] = Json::array({text("", 56)});
+    Json count = element("Count", 0, 62, 700, 50);
+    count["components"] = Json::array({text("", 44)});
+    // How many are new, and the played place's set they move forward.
+    Json setLine = element("SetLine", 0, 12, 900, 40);
+    setLine["components"] = Json::array({text("", 34)});
     Json loader = element("ImageLoader", 0, 0, 0, 0);
     loader["components"] = Json::array({{{"type", "ImageLoader"}}});
     holder["children"].push_back(count);
+    holder["children"].push_back(setLine);
     holder["children"].push_back(loader);
     holder["components"] = Json::array({rewards});
     return holder;
@@ -400,12 +578,13 @@ Json clearScene() {
                                button("NextButton", 0, -100, 520, 180, "MoveStage",
                                       "MoveRandomStage", "UI/button_play", "Next"),
                                button("AlbumButton", 0, -360, 520, 160, "MoveAlbum",
-                                      "MoveAlbumPage", "UI/button", "Album"),
+                                      "MoveAlbumNewPage", "UI/button", "Album"),
                                button("HomeButton", 0, -600, 520, 160, "MoveHome", "MoveHomePage",
                                       "UI/button_home", "Home"),
                                clearRewards()}),
                   true);
     scene["objects"].push_back(backKey(Json::array()));
+    scene["objects"].push_back(catBook(false));
     addAds(scene, true);
     return scene;
 }
@@ -702,7 +881,8 @@ Json stageScene(int32_t stage, const Composition& c) {
               {"phone", vec(kCatSize * kPhoneArrivalScale.x, kCatSize * kPhoneArrivalScale.y)},
               {"tablet",
                vec(kCatSize * kTabletArrivalScale.x, kCatSize * kTabletArrivalScale.y)}}});
-        slot["children"] = Json::array({particles("Effect", 0, 0, "UI/particle_star", 16, false)});
+        slot["children"] =
+            Json::array({particles("Effect", 0, 0, "UI/particle_star", 16, false), newBadge(75)});
         question["children"].push_back(slot);
     }
 
@@ -831,7 +1011,8 @@ int main(int argc, char** argv) {
     }
     bool ok = write(dir, game::kTopScene, topScene()) &&
               write(dir, game::kAlbumScene, albumScene()) &&
-              write(dir, game::kClearScene, clearScene());
+              write(dir, game::kClearScene, clearScene()) &&
+              write(dir, game::kPlacesScene, placesScene());
     try {
         for (int32_t stage = 1; ok && stage <= game::kStageCount; ++stage) {
             const Composition c = composition(stage);

@@ -27,6 +27,7 @@
 #include "game/ads/Inter.h"
 #include "game/ads/LargeBanner.h"
 #include "game/album/AlbumPrefetch.h"
+#include "game/album/CatBook.h"
 #include "game/album/CatReveal.h"
 #include "game/album/Kakudai.h"
 #include "game/audio/BGMPlayer.h"
@@ -54,7 +55,9 @@
 #include "game/stage/ImageLoader.h"
 #include "game/stage/MoveAlbum.h"
 #include "game/stage/MoveHome.h"
+#include "game/stage/MovePlaces.h"
 #include "game/stage/MoveStage.h"
+#include "game/stage/PlaceList.h"
 #include "game/stage/PropWobble.h"
 #include "game/stage/RandomCat.h"
 #include "game/stage/SetAnswer.h"
@@ -88,6 +91,10 @@ void registerGameComponents(platform::ComponentRegistry& registry) {
     registry.add<CatReveal>("CatReveal");
     registry.add<Kakudai>("Kakudai");
     registry.add<AlbumPrefetch>("AlbumPrefetch");
+    registry.add<CatBook>("CatBook");
+    registry.add<MovePlaces>("MovePlaces");
+    registry.add<PlaceList>("PlaceList");
+    registry.add<PlaceButton>("PlaceButton");
     registry.add<CloseKakudai>("CloseKakudai");
     registry.add<SwitchDevice>("SwitchDevice");
     registry.add<SizeByDevice>("SizeByDevice");

@@ -27,6 +27,8 @@ class GameSession {
     platform::Handle<RandomCat> question;
     // The one music player of the run (BGMPlayer::instance).
     platform::Handle<BGMPlayer> music;
+    // The clear screen's Album button asks the album to open on the new cats.
+    bool albumOpensOnNew = false;
 };
 
 }  // namespace game

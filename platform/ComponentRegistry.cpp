@@ -202,7 +202,8 @@ ComponentRegistry::ComponentRegistry() {
     add<Slider>("Slider").field("value", &Slider::value).field("knob", &Slider::knob);
     add<ScrollView>("ScrollView")
         .field("content", &ScrollView::content)
-        .field("decelerationRate", &ScrollView::decelerationRate);
+        .field("decelerationRate", &ScrollView::decelerationRate)
+        .field("wheelStep", &ScrollView::wheelStep);
     add<ZoomView>("ZoomView")
         .field("content", &ZoomView::content)
         .field("lifted", &ZoomView::lifted)

@@ -200,6 +200,8 @@ void PointerDispatcher::wheel(const PointerEvent& e) {
     Component* target = dragTargetAt(runtime_.hitTest(e.position));
     if (auto* zoom = dynamic_cast<ZoomHandler*>(target)) {
         runtime_.guarded("wheel", target, [&] { zoom->wheel(e.position, e.wheel); });
+    } else if (auto* scroll = dynamic_cast<ScrollView*>(target)) {
+        runtime_.guarded("wheel", target, [&] { scroll->wheel(e.wheel); });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <limits>
 #include <stdexcept>
 
@@ -9,6 +10,18 @@
 #include "platform/Ui.h"
 
 namespace platform {
+
+std::string Runtime::today() const {
+    if (config_.today) {
+        return config_.today();
+    }
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
+}
 
 namespace {
 

@@ -59,6 +59,8 @@ struct RuntimeConfig {
     std::shared_ptr<const ComponentRegistry> registry;  // none: the runtime's own components only
     // Merges of the game's text keys, installed on the store as the runtime starts.
     PersistentStore::Merges storeMerges;
+    // Today's date as "YYYY-MM-DD", for what the game dates; none: the system's local date.
+    std::function<std::string()> today;
 };
 
 // The world the game runs in: the scene and its objects, the frame loop, and
@@ -105,6 +107,8 @@ class Runtime {
     // What the game keeps for this run and no longer: made on first use, gone with the runtime.
     SessionState& session() { return session_; }
     const ComponentRegistry& registry() const { return *registry_; }
+    // Today's local date, "YYYY-MM-DD".
+    std::string today() const;
     Vec2 screenSize() const { return config_.screenSize; }
     void setScreenSize(Vec2 size) { config_.screenSize = size; }
     const SafeInsets& safeArea() const { return config_.safeArea; }

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "platform/GameObject.h"
+#include "platform/Layout.h"
 #include "platform/Runtime.h"
 
 namespace platform {
@@ -72,6 +73,17 @@ void ScrollView::drag(Vec2 screenDelta) {
 
 void ScrollView::endDrag() {
     dragging_ = false;
+}
+
+void ScrollView::wheel(float notches) {
+    float step = wheelStep;
+    if (step <= 0) {
+        const GameObject* c = content.get();
+        const auto* grid = c != nullptr ? c->getComponent<GridLayout>() : nullptr;
+        step = grid != nullptr ? grid->cellSize.y + grid->spacing.y : 120.0f;
+    }
+    velocity_ = 0;
+    setOffset(offset() - notches * step);
 }
 
 void ScrollView::onUpdate() {

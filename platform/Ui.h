@@ -115,6 +115,9 @@ class ScrollView : public Component, public DragHandler {
   public:
     Handle<GameObject> content;
     float decelerationRate = 0.135f;  // share of the speed kept after one second
+    // How far one notch of a mouse wheel scrolls, in the content's units; 0: one row of the
+    // content's GridLayout (a cell and its spacing), or 120 without one.
+    float wheelStep = 0;
 
     float offset() const;
     float maxOffset() const;
@@ -125,6 +128,8 @@ class ScrollView : public Component, public DragHandler {
     void beginDrag() override;
     void drag(Vec2 screenDelta) override;
     void endDrag() override;
+    // `notches` turned away from the player scroll back towards the top.
+    void wheel(float notches);
 
   protected:
     void onUpdate() override;

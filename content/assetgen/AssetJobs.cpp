@@ -61,6 +61,9 @@ std::vector<AssetJob> assetJobs() {
     for (int id = 0; id < kCatCount; ++id) {
         jobs.push_back({"Image/cat/" + std::to_string(id) + ".png",
                         [id](const std::filesystem::path& out) { writePng(renderCat(id), out); }});
+        jobs.push_back(
+            {"Image/cat_shadow/" + std::to_string(id) + ".png",
+             [id](const std::filesystem::path& out) { writePng(renderSilhouette(id), out); }});
     }
     return jobs;
 }

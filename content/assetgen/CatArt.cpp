@@ -969,4 +969,16 @@ Picture renderCat(int id, int size) {
     return p;
 }
 
+Picture renderSilhouette(int id, int size) {
+    CatLook look = catLook(id);
+    look.accessory = Accessory::None;
+    Picture cat = makePicture(size, size);
+    drawCat(cat.cr.get(), look, size);
+    cairo_surface_flush(cat.surface.get());
+    Picture p = makePicture(size, size);
+    cairo_set_source_rgba(p.cr.get(), 1, 1, 1, 1);
+    cairo_mask_surface(p.cr.get(), cat.surface.get(), 0, 0);
+    return p;
+}
+
 }  // namespace content::assetgen

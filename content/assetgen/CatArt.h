@@ -79,4 +79,12 @@ void drawCat(cairo_t* cr, const CatLook& look, double size);
 // The cat's picture: `size` pixels square on a transparent background.
 Picture renderCat(int id, int size = kCatPictureSize);
 
+// The side of the pictures an unfound cat shows instead: enough for the enlarged card, whose
+// flat shape loses nothing to scaling but a soft edge.
+inline constexpr int kCatSilhouetteSize = 240;
+
+// The cat's outline filled flat white, without its accessory: no eyes, marks or hat give it
+// away. The album tints it with the unfound card's colour.
+Picture renderSilhouette(int id, int size = kCatSilhouetteSize);
+
 }  // namespace content::assetgen

@@ -15,6 +15,9 @@ namespace content::assetgen {
 
 inline constexpr int kScreenWidth = 1080;
 inline constexpr int kScreenHeight = 1920;
+// A stage picture drawn small, for the places list.
+inline constexpr int kThumbWidth = 135;
+inline constexpr int kThumbHeight = 240;
 // How far a stage's scenery runs on past each side of the screen's picture:
 // full-width fills span kSceneryLeft to kSceneryRight.
 inline constexpr double kSceneryLeft = -static_cast<double>(content::kWingWidth);

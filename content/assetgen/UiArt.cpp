@@ -508,6 +508,13 @@ std::vector<ArtPiece> uiArt() {
     for (int stage = 1; stage <= content::kStageCount; ++stage) {
         out.push_back({"UI/stage_background_" + std::to_string(stage), kScreenWidth, kScreenHeight,
                        [stage](cairo_t* cr) { drawStageBackground(cr, stage); }});
+        // The places list's thumbnail: the same picture drawn small.
+        out.push_back({"UI/stage_thumb_" + std::to_string(stage), kThumbWidth, kThumbHeight,
+                       [stage](cairo_t* cr) {
+                           cairo_scale(cr, static_cast<double>(kThumbWidth) / kScreenWidth,
+                                       static_cast<double>(kThumbHeight) / kScreenHeight);
+                           drawStageBackground(cr, stage);
+                       }});
         for (auto [side, wingSide] : {std::pair{"_left", Wing::Left}, {"_right", Wing::Right}}) {
             Wing wing = wingSide;  // clang 14 cannot capture a structured binding
             out.push_back({"UI/stage_background_" + std::to_string(stage) + side,

@@ -1,8 +1,11 @@
 #include "game/album/AlbumPrefetch.h"
 
 #include <algorithm>
+#include <optional>
+#include <set>
 #include <string>
 
+#include "game/progress/RevealStore.h"
 #include "game/stage/CatStageConst.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Errors.h"
@@ -47,8 +50,19 @@ void AlbumPrefetch::ask() {
         return;
     }
     const ImageLoader& loader = imgLoad.require("AlbumPrefetch.imgLoad");
+    // A found cat's card shows its picture, any other its silhouette. Only looks: a collection
+    // that cannot be read is the album's to set aside, and shows silhouettes there.
+    std::string problem;
+    std::optional<CatIdList> list =
+        RevealStore::decode(RevealStore::storedText(rt.store()), problem);
+    std::set<int32_t> found;
+    if (list) {
+        found.insert(list->ids().begin(), list->ids().end());
+    }
     for (int32_t id = 0; id < n; ++id) {
-        rt.prefetchPicture(loader.GetImageById(id), gameObject(), cardSize);
+        rt.prefetchPicture(
+            found.contains(id) ? loader.GetImageById(id) : loader.GetSilhouetteById(id),
+            gameObject(), cardSize);
     }
 }
 

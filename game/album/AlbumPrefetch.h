@@ -13,7 +13,8 @@ namespace game {
 
 // On the home screen: starts the album's first rows on their way before the
 // album opens, so that its first frame finds them ready. The cats go in the
-// order the album lays them out (id order from 0), each at `cardSize` in the
+// order the album lays them out (id order from 0): the picture of a found cat,
+// the silhouette of any other, each at `cardSize` in the
 // units of this object; `pictures` are the logical paths of the album's other
 // pictures, each at the size of the same place in `pictureSizes`. Without a
 // backend that prefetches, nothing is even looked up.

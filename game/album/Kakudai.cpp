@@ -1,7 +1,10 @@
 #include "game/album/Kakudai.h"
 
+#include "game/album/CatBook.h"
+#include "game/progress/FoundDates.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Errors.h"
+#include "platform/Runtime.h"
 #include "platform/Ui.h"
 
 namespace game {
@@ -22,6 +25,13 @@ void Kakudai::describe(platform::ComponentTypeBuilder<Kakudai>& type) {
     type.field("kakudai", &Kakudai::kakudai)
         .field("img", &Kakudai::img)
         .field("foundMark", &Kakudai::foundMark)
+        .field("catId", &Kakudai::catId)
+        .field("book", &Kakudai::book)
+        .field("title", &Kakudai::title)
+        .field("line", &Kakudai::line)
+        .field("rarity", &Kakudai::rarity)
+        .field("places", &Kakudai::places)
+        .field("firstFound", &Kakudai::firstFound)
         .method("OnClick", &Kakudai::OnClick);
 }
 
@@ -31,12 +41,38 @@ void Kakudai::OnClick() {
     platform::Color color = card.color;
     SetCardImage(sprite);
     SetSpriteColor(img.require("Kakudai.img"), color);
+    platform::GameObject* cardObject = gameObject().parent();
+    platform::GameObject* cardMark =
+        cardObject != nullptr ? cardObject->findChild("Found") : nullptr;
+    const bool found = cardMark != nullptr && cardMark->activeSelf();
     if (platform::GameObject* mark = foundMark.get()) {
-        platform::GameObject* card = gameObject().parent();
-        platform::GameObject* cardMark = card != nullptr ? card->findChild("Found") : nullptr;
-        mark->setActive(cardMark != nullptr && cardMark->activeSelf());
+        mark->setActive(found);
     }
+    SetTexts(found);
     kakudai.require("Kakudai.kakudai").setActive(true);
+}
+
+void Kakudai::SetTexts(bool found) {
+    const CatBook* cats = book.get();
+    if (cats == nullptr || catId < 0) {
+        return;
+    }
+    auto set = [](platform::Handle<platform::Text>& label, std::string text) {
+        if (platform::Text* t = label.get()) {
+            t->text = std::move(text);
+        }
+    };
+    const std::string number = "No. " + std::to_string(catId);
+    set(title, found ? number + "  " + cats->name(catId) : number);
+    set(line, found ? cats->line(catId) : "Not found yet");
+    set(rarity, CatBook::rarity(catId));
+    set(places, "Hides in: " + cats->placesOf(catId));
+    std::string date;
+    if (found) {
+        date = FoundDates::of(runtime().store(), catId);
+        date = date.empty() ? "Found before dates were kept" : "First found " + date;
+    }
+    set(firstFound, date);
 }
 
 void Kakudai::SetCardImage(std::shared_ptr<const platform::Sprite> sprite) {

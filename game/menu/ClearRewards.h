@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/album/CatBook.h"
 #include "game/stage/ImageLoader.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -17,7 +18,9 @@ namespace game {
 // Timeline: start, once → the k-th of `cards` shows the k-th cat of the
 // run's RoundFinds (GameSession; its image gets the cat's picture, its child "New" is shown for a
 // new one) and cards beyond the round's finds are hidden → countText reads
-// the saved collection. Nothing per frame.
+// the saved collection → setText names the new cats' count and the played
+// place's set (PreviousStageNum: the stage a draw or the Places screen opened
+// last). Nothing per frame.
 class ClearRewards : public platform::Component {
   public:
     static void describe(platform::ComponentTypeBuilder<ClearRewards>& type);
@@ -25,6 +28,10 @@ class ClearRewards : public platform::Component {
     platform::Handle<ImageLoader> imgLoad;
     std::vector<platform::Handle<platform::GameObject>> cards;
     platform::Handle<platform::Text> countText;
+    // Where set: how many of the round's cats are new, and the set of the place just played
+    // that they move forward ("2 new · Bakery: 14 of 30"), named from `book`.
+    platform::Handle<platform::Text> setText;
+    platform::Handle<CatBook> book;
 
   protected:
     void onStart() override;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/progress/FoundDates.h"
 #include "game/progress/SaveKey.h"
 #include "game/progress/SerializeUtils.h"
 #include "game/stage/CatStageConst.h"
@@ -197,7 +198,12 @@ std::vector<std::string> RevealStore::setAsideKeys(const platform::PersistentSto
 }
 
 platform::PersistentStore::Merges RevealStore::storeMerges() {
-    return {{kKey, &RevealStore::mergeInto}};
+    // The first-found dates are merged with the collection, so no date is lost either.
+    return {{kKey, &RevealStore::mergeInto},
+            {std::string(SaveKey::FOUND_DATES),
+             [](platform::PersistentStore&, const std::string& mine, const std::string& theirs) {
+                 return FoundDates::merge(mine, theirs);
+             }}};
 }
 
 void RevealStore::installMerge(platform::PersistentStore& store) {

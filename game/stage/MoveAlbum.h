@@ -12,6 +12,8 @@ class MoveAlbum : public platform::Component {
     static void describe(platform::ComponentTypeBuilder<MoveAlbum>& type);
 
     void MoveAlbumPage();
+    // The same from the clear screen: the album opens on the cats new since its last visit.
+    void MoveAlbumNewPage();
 };
 
 }  // namespace game

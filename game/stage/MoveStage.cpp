@@ -30,6 +30,20 @@ bool MoveStage::FirstRound() const {
     return store.getInt(kFirstRoundKey, 0) == 0 && !store.hasKey(kPreviousStageKey);
 }
 
+void MoveStage::MoveToStage(int32_t stage) {
+    platform::Runtime& rt = runtime();
+    if (stage < 1 || stage > kStageCount) {
+        rt.log().error("MoveStage: there is no stage " + std::to_string(stage) +
+                       "; the stages are 1 to " + std::to_string(kStageCount));
+        return;
+    }
+    rt.store().setInt(kPreviousStageKey, stage);
+    // A place chosen first is the first round as a draw would be.
+    rt.store().setInt(kFirstRoundKey, 1);
+    (void)rt.store().save();
+    rt.loadScene(stageSceneName(stage));
+}
+
 int32_t MoveStage::GetRandomStageNumber(int32_t maxCount) {
     platform::Runtime& rt = runtime();
     int32_t previous = rt.store().getInt(kPreviousStageKey, 0);

@@ -26,6 +26,9 @@ class MoveStage : public platform::Component {
     static constexpr int32_t kFirstStage = 1;
 
     void MoveRandomStage();
+    // Opens `stage` as a draw would have: it is recorded under PreviousStageNum and the store
+    // saved, so the next random draw avoids it. A number outside 1 to 50 opens nothing.
+    void MoveToStage(int32_t stage);
 
   private:
     int32_t GetRandomStageNumber(int32_t maxCount);

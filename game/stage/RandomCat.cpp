@@ -1,5 +1,7 @@
 #include "game/stage/RandomCat.h"
 
+#include "game/progress/RevealStore.h"
+
 #include <array>
 #include <limits>
 #include <string>
@@ -107,9 +109,19 @@ void RandomCat::SetCatQuestion() {
     }
     // A question of fewer than four cats leaves its last slots without a picture.
     const std::array<const platform::Handle<platform::Image>*, 4> slots{&q0, &q1, &q2, &q3};
+    // A cat not in the collection yet wears its slot's "New" tag, where the slot has one.
+    std::string problem;
+    const std::optional<CatIdList> collection =
+        RevealStore::decode(RevealStore::storedText(runtime().store()), problem);
     for (size_t k = 0; k < slots.size(); ++k) {
         platform::Image& slot = slots[k]->require("RandomCat.q" + std::to_string(k));
         slot.sprite = k < pictures.size() ? pictures[k] : nullptr;
+        if (platform::GameObject* tag = slot.gameObject().findChild("New")) {
+            const bool asked = k < selectedCatIds->size();
+            tag->setActive(
+                asked &&
+                !(collection && RevealStore::validIds(*collection).contains((*selectedCatIds)[k])));
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "game/GameSession.h"
 #include "game/audio/BGMPlayer.h"
+#include "game/progress/FoundDates.h"
 #include "game/progress/RevealStore.h"
 #include "game/screen/DeviceClass.h"
 #include "game/stage/ArrivalScale.h"
@@ -118,8 +119,11 @@ void SetAnswer::CorrectAnswer(GameObject& neko, int32_t order, int32_t catId) {
     if (first) {
         AnnounceFinds();
     }
-    GameSession::of(runtime()).roundFinds.add(catId,
-                                              RevealStore::recordFind(runtime().store(), catId));
+    const bool isNew = RevealStore::recordFind(runtime().store(), catId);
+    if (isNew) {
+        FoundDates::record(runtime().store(), catId, runtime().today());
+    }
+    GameSession::of(runtime()).roundFinds.add(catId, isNew);
     PlayRandomMeow();
     PlayAnimation(neko, order);
 }

@@ -9,11 +9,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -315,6 +317,45 @@ TEST(SimulateTest, WithoutDataDirThePlayersOwnFoldersStayUntouched) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(isEmptyFolder(home.path()));
     EXPECT_TRUE(isEmptyFolder(xdg.path()));
+}
+
+// Hunting, each round opens the Places screen and plays the place likeliest to ask for missing
+// cats: from an empty album, every round asks four new ones.
+// The rounds to 50%, 90% and 100% print once the album is full, and only then.
+TEST(SimulateTest, HuntPlaysFromThePlacesScreenAndCountsTheRoundsToAFullAlbum) {
+    const Outcome hunt = runGame({"simulate", "--hunt", "--rounds", "6", "--seed", "3", "--log"});
+    ASSERT_EQ(hunt.status, 0) << hunt.err;
+    const Lines lines = linesOf(hunt.out);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "tap /Canvas/PlacesButton"), 6);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "tap /Canvas/PlayButton"), 0);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "scene Places"), 6);
+    const std::vector<int> stages = stagesLoaded(lines);
+    ASSERT_EQ(stages.size(), 6u);
+    // Every cat missing everywhere: the shortest list first, stage 23 of 29 entries.
+    EXPECT_EQ(stages.front(), 23);
+    EXPECT_TRUE(lines.back().starts_with("rounds 6 cleared 6 found 24 collection 24 "))
+        << lines.back();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.starts_with("album 50% after"); }),
+              0)
+        << "the album is not full";
+
+    const Outcome full = runGame({"simulate", "--hunt", "--rounds", "260", "--seed", "3"});
+    ASSERT_EQ(full.status, 0) << full.err;
+    const Lines summary = linesOf(full.out);
+    ASSERT_GE(summary.size(), 2u);
+    int half = 0, most = 0, all = 0;
+    ASSERT_EQ(std::sscanf(summary[summary.size() - 2].c_str(),
+                          "album 50%% after %d rounds, 90%% after %d, 100%% after %d", &half, &most,
+                          &all),
+              3)
+        << summary[summary.size() - 2];
+    // 261 cats are half of 521; four a round is 66 rounds at best.
+    EXPECT_GE(half, 66);
+    EXPECT_LT(half, most);
+    EXPECT_LT(most, all);
+    EXPECT_LE(all, 260);
+    EXPECT_TRUE(summary.back().find(" collection 521 ") != std::string::npos) << summary.back();
 }
 
 TEST(SimulateTest, DataDirKeepsTheStoreWithTheLastStageDrawn) {

@@ -3,6 +3,7 @@
 #include <sched.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstdint>
@@ -142,6 +143,39 @@ TEST(AssetGenTest, EveryCatHasItsOwnPoseCoatAndAccessory) {
     EXPECT_EQ(poses.size(), static_cast<size_t>(kPoseCount));
     EXPECT_EQ(patterns.size(), static_cast<size_t>(kPatternCount));
     EXPECT_EQ(accessories.size(), static_cast<size_t>(kAccessoryCount));
+}
+
+// An unfound card's silhouette gives nothing away: one flat colour, no accessory, only the
+// cat's own shape. Cat 0 wears a party hat, cat 1 a flower; cat 8 has none.
+TEST(AssetGenTest, SilhouettesAreTheCatsShapeFilledFlatWithoutItsAccessory) {
+    for (int id : {0, 1, 8, 520}) {
+        SCOPED_TRACE(id);
+        const int size = kCatSilhouetteSize;
+        const std::vector<uint8_t> shape = rgbaPixels(renderSilhouette(id, size));
+        const std::vector<uint8_t> cat = rgbaPixels(renderCat(id, size));
+        CatLook bare = catLook(id);
+        bare.accessory = Accessory::None;
+        Picture bareCat = makePicture(size, size);
+        drawCat(bareCat.cr.get(), bare, size);
+        const std::vector<uint8_t> bareShape = rgbaPixels(bareCat);
+        ASSERT_EQ(shape.size(), static_cast<size_t>(size * size * 4));
+        size_t inShape = 0, inCat = 0, differ = 0;
+        for (size_t i = 0; i < shape.size(); i += 4) {
+            if (shape[i + 3] > 0) {
+                ++inShape;
+                EXPECT_GE(std::min({shape[i], shape[i + 1], shape[i + 2]}), 250)
+                    << "pixel " << i / 4;
+            }
+            inCat += cat[i + 3] > 0 ? 1 : 0;
+            differ += shape[i + 3] != bareShape[i + 3] ? 1 : 0;
+        }
+        EXPECT_EQ(differ, 0u) << "the silhouette is not the bare cat's outline";
+        EXPECT_GT(inShape, static_cast<size_t>(size * size / 10));
+        EXPECT_LE(inShape, inCat);
+        if (catLook(id).accessory != Accessory::None) {
+            EXPECT_NE(rgbaPixels(renderCat(id, size)), bareShape) << "the accessory shows";
+        }
+    }
 }
 
 TEST(AssetGenTest, MeowsAreShortAndEachDifferent) {

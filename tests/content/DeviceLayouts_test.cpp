@@ -130,7 +130,7 @@ std::string str(const ScreenRect& r) {
 }
 
 std::vector<std::string> sceneNames() {
-    std::vector<std::string> names = {"Top", "Album", "Clear"};
+    std::vector<std::string> names = {"Top", "Album", "Clear", "Places"};
     for (int stage = 1; stage <= 50; ++stage) {
         names.push_back("Stage" + std::to_string(stage));
     }
@@ -179,7 +179,7 @@ void checkNoControlOverlaps(const std::vector<std::pair<std::string, ScreenRect>
 }
 
 bool carriesBanners(const std::string& scene) {
-    return scene == "Top" || scene == "Album" || scene == "Clear";
+    return scene == "Top" || scene == "Album" || scene == "Clear" || scene == "Places";
 }
 
 void checkShown(testing_support::TestWorld& w, const DeviceCase& device, const std::string& scene,
@@ -391,12 +391,12 @@ TEST_P(DeviceLayoutsTest_Album, ShowsAsManyColumnsAsItsWidthHolds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, DeviceLayoutsTest_Album,
-                         ::testing::Values(AlbumCase{"Phone9x16", "Android", {1080, 1920}, 5},
-                                           AlbumCase{"Phone9x19_5", "iPhone14,2", {886, 1920}, 5},
-                                           AlbumCase{"Tablet3x4", "iPad13,1", {1440, 1920}, 7},
+                         ::testing::Values(AlbumCase{"Phone9x16", "Android", {1080, 1920}, 4},
+                                           AlbumCase{"Phone9x19_5", "iPhone14,2", {886, 1920}, 4},
+                                           AlbumCase{"Tablet3x4", "iPad13,1", {1440, 1920}, 5},
                                            AlbumCase{
-                                               "Tablet10x16", "Android Tablet", {1200, 1920}, 5},
-                                           AlbumCase{"DesktopWindow", "Desktop", {1280, 720}, 16}),
+                                               "Tablet10x16", "Android Tablet", {1200, 1920}, 4},
+                                           AlbumCase{"DesktopWindow", "Desktop", {1280, 720}, 13}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What the renderers reach of a stage's picture: each object the scene walk

@@ -37,7 +37,7 @@ TestWorldOptions generatedAssets() {
 }
 
 std::vector<std::string> allSceneNames() {
-    std::vector<std::string> names = {"Top", "Album", "Clear"};
+    std::vector<std::string> names = {"Top", "Album", "Clear", "Places"};
     for (int stage = 1; stage <= 50; ++stage) {
         names.push_back("Stage" + std::to_string(stage));
     }
@@ -77,7 +77,7 @@ bool tappable(TestWorld& world, const GameObject& o) {
     return world.runtime().hitTest(world.game().screenPointOf(o)) == &o;
 }
 
-TEST(ScenesTest, AllFiftyThreeSceneFilesLoadAndRunWithoutErrors) {
+TEST(ScenesTest, AllFiftyFourSceneFilesLoadAndRunWithoutErrors) {
     const std::vector<std::string> names = allSceneNames();
     std::set<std::string> files;
     for (const auto& entry : fs::directory_iterator(fs::path(WH_TEST_ASSETS_DIR) / "Scenes")) {

@@ -305,6 +305,13 @@ step "opening the album"
 click AlbumButton
 wait_scene Album
 wait_element 'Card[0]/img'
+# From the clear screen the album opens on the new cats only: this round's four.
+wait_element 'Controls/NewButton' 5
+[ -n "$(rect_of 'Card[3]/img')" ] && [ -z "$(rect_of 'Card[4]/img')" ] ||
+    fail "the album opened from the clear screen does not show just the round's four new cats"
+step "the album opens on the new cats; showing all"
+click AllButton
+wait_element 'Card[8]/img' 5
 
 card() { echo "Card[$1]/img"; }
 # Whether the card shows whole inside the scroll view.
@@ -320,7 +327,7 @@ inside() {
 scroll_to() {
     local scroll_h i
     read -r _ _ _ scroll_h <<<"$(rect_of Scroll)"
-    for i in $(seq 40); do
+    for i in $(seq 90); do  # the album runs about 130 rows of cards
         inside "$1" && return 0
         drag Scroll $((-scroll_h * 6 / 10))
     done

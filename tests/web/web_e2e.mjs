@@ -1134,7 +1134,7 @@ async function checkCards(phone, foundIds) {
         for (let drags = 0; ; ++drags) {
             const l = await phone.layout();
             if (inside(find(l, card(id)), find(l, 'Scroll'))) break;
-            if (drags === 40) fail(`dragging never brought the card of cat ${id} into view`);
+            if (drags === 100) fail(`dragging never brought the card of cat ${id} into view`);
             await phone.drag('Scroll', -Math.round(find(l, 'Scroll').h * 0.6));
         }
         const l = await phone.layout();

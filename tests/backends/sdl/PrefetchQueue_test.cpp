@@ -93,7 +93,7 @@ TEST(PrefetchQueueTest, AskedFromTheHomeScreenTheAlbumsFirstFrameWaitsForNoPictu
 
     sdl::DrawStats stats = scenes.firstAlbumFrame();
     EXPECT_EQ(stats.waiting, 0);
-    EXPECT_GE(stats.sprites, 40) << "the first rows of cards drawn with their cats";
+    EXPECT_GE(stats.sprites, 30) << "the first rows of cards drawn with their cats";
 }
 
 TEST(PrefetchQueueTest, WithoutItTheAlbumsFirstFrameShowsWaitingCards) {

@@ -5,8 +5,11 @@
 #include <filesystem>
 #include <string>
 
+#include "game/album/CatBook.h"
+#include "game/progress/FoundDates.h"
 #include "game/progress/RevealStore.h"
 #include "platform/Errors.h"
+#include "platform/Layout.h"
 #include "platform/Runtime.h"
 #include "platform/Ui.h"
 #include "tests/support/TestWorld.h"
@@ -67,6 +70,47 @@ TEST_F(KakudaiTest, TappingACardShowsItEnlargedInItsOwnColour) {
     Image& cardImage = *card(0).getComponent<Image>();
     EXPECT_EQ(large().sprite, cardImage.sprite);
     EXPECT_EQ(large().color, (platform::Color{1, 1, 1, 1}));
+}
+
+TEST_F(KakudaiTest, TheEnlargedCardTellsWhoTheCatIsAndKeepsAnUnfoundOnesSecrets) {
+    game::FoundDates::record(world->runtime().store(), 3, "2027-01-01");
+    game::RevealStore::recordFind(world->runtime().store(), 3);
+    world->open("Album");
+    world->game().step();
+    const auto& book = *world->runtime().findObjectOfType<game::CatBook>();
+    auto text = [&](const char* name) {
+        return obj((std::string("/Canvas/Kakudai/") + name).c_str())
+            .getComponent<platform::Text>()
+            ->text;
+    };
+    struct Case {
+        size_t id;
+        std::string title, line, rarity, places, firstFound;
+    };
+    const std::string living = book.places.at(0);
+    const Case cases[] = {
+        {3, "No. 3  " + book.names.at(3), book.lines.at(3), "Rare",
+         "Hides in: " + living + ", " + book.places.at(46), "First found 2027-01-01"},
+        // Found before dates were kept.
+        {0, "No. 0  " + book.names.at(0), book.lines.at(0), "Very rare", "Hides in: " + living,
+         "Found before dates were kept"},
+        {1, "No. 1", "Not found yet", "Uncommon",
+         "Hides in: " + living + ", " + book.places.at(25) + ", " + book.places.at(30), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        tap(card(c.id));
+        ASSERT_TRUE(panel().activeSelf());
+        EXPECT_EQ(text("Title"), c.title);
+        EXPECT_EQ(text("Line"), c.line);
+        EXPECT_EQ(text("Rarity"), c.rarity);
+        EXPECT_EQ(text("Places"), c.places);
+        EXPECT_EQ(text("FirstFound"), c.firstFound);
+        EXPECT_EQ(large().sprite, card(c.id).getComponent<Image>()->sprite);
+        tap(obj("/Canvas/Kakudai/CloseButton"));
+    }
+    EXPECT_FALSE(book.lines.at(3).empty());
+    EXPECT_TRUE(world->log().texts(platform::LogLevel::Error).empty());
 }
 
 TEST_F(KakudaiTest, ASecondCardReplacesPictureAndColourAndClosingHides) {
@@ -142,7 +186,7 @@ TEST(KakudaiTest_BrokenReference, StopsTheOpenAndThePanelStaysHidden) {
 }
 
 TEST_F(KakudaiTest, ADragScrollsWithoutOpeningACard) {
-    Vec2 start = world->game().screenPointOf(card(12));
+    Vec2 start = world->game().screenPointOf(card(4));
     drag(start, {0, -500}, 10);
     EXPECT_FALSE(panel().activeSelf());
     float afterRelease = scroll().offset();
@@ -156,11 +200,38 @@ TEST_F(KakudaiTest, ADragScrollsWithoutOpeningACard) {
     // Another card stands under the starting point now; a tap there opens it.
     GameObject* under = world->runtime().hitTest(start);
     ASSERT_NE(under, nullptr);
-    ASSERT_NE(under, &card(12));
-    ASSERT_NE(under->getComponent<game::Kakudai>(), nullptr);
+    ASSERT_NE(under, card(4).parent());
+    GameObject* picture = under->findChild("img");
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(picture->getComponent<game::Kakudai>(), nullptr);
     tap(*under);
     EXPECT_TRUE(panel().activeSelf());
-    EXPECT_EQ(large().sprite, under->getComponent<Image>()->sprite);
+    EXPECT_EQ(large().sprite, picture->getComponent<Image>()->sprite);
+}
+
+// A notch of the wheel moves the grid one row of cards, a card and the gap below it.
+TEST_F(KakudaiTest, AWheelNotchScrollsOneRow) {
+    const auto* grid = obj("/Canvas/Scroll/Content").getComponent<platform::GridLayout>();
+    ASSERT_NE(grid, nullptr);
+    const float row = grid->cellSize.y + grid->spacing.y;
+    const Vec2 at = world->game().screenPointOf(card(6));  // the mouse stays put as the grid moves
+    auto turn = [&](float notches) {
+        PointerEvent e{PointerEvent::Kind::Wheel, 1, at, false};
+        e.wheel = notches;
+        world->game().input().queue(e, 0);
+        world->game().step();
+    };
+    turn(1);  // away from the player at the top: nothing above
+    EXPECT_EQ(scroll().offset(), 0);
+    turn(-1);
+    EXPECT_FLOAT_EQ(scroll().offset(), row);
+    for (int i = 0; i < 9; ++i) {
+        turn(-1);
+    }
+    EXPECT_FLOAT_EQ(scroll().offset(), 10 * row);
+    turn(3);
+    EXPECT_FLOAT_EQ(scroll().offset(), 7 * row);
+    EXPECT_FALSE(panel().activeSelf());
 }
 
 TEST_F(KakudaiTest, ScrollingStopsAtBothEnds) {
@@ -169,16 +240,16 @@ TEST_F(KakudaiTest, ScrollingStopsAtBothEnds) {
     EXPECT_EQ(scroll().offset(), 0);
     scroll().setOffset(1e9f);
     EXPECT_EQ(scroll().offset(), scroll().maxOffset());
-    EXPECT_GT(scroll().maxOffset(), 15000);  // 105 rows of cards
+    EXPECT_GT(scroll().maxOffset(), 40000);  // 131 rows of cards
     // The last card is reachable: inside the viewport once scrolled to the end.
     Vec2 last = world->game().screenPointOf(card(520));
-    EXPECT_EQ(world->runtime().hitTest(last), &card(520));
+    EXPECT_EQ(world->runtime().hitTest(last), card(520).parent());
 }
 
 TEST_F(KakudaiTest, CardsOutsideTheViewportCatchNoTaps) {
     // Card 520 sits far below the visible part of the grid.
     Vec2 p = world->game().screenPointOf(card(520));
-    EXPECT_NE(world->runtime().hitTest(p), &card(520));
+    EXPECT_NE(world->runtime().hitTest(p), card(520).parent());
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
+#include "game/album/CatBook.h"
+#include "game/progress/CatIdList.h"
 #include "game/progress/RevealStore.h"
 #include "game/progress/SaveKey.h"
+#include "game/stage/CatStageConst.h"
 #include "game/stage/RandomCat.h"
 #include "game/stage/SetAnswer.h"
 #include "platform/Runtime.h"
@@ -32,6 +37,7 @@ bool childShown(const GameObject& card, const std::string& name) {
 TEST(RewardsTest, TheClearScreenShowsTheRoundsCatsTheirNewBadgesAndTheCount) {
     TestWorld world(generatedAssets());
     platform::Runtime& rt = world.runtime();
+    rt.store().setInt("PreviousStageNum", 3);  // as the draw that opened it left it
     world.open("Stage3");
     world.game().advance(1.2);
     const auto question = *game::RandomCat::instance(rt).require("test").selectedCatIds;
@@ -61,6 +67,36 @@ TEST(RewardsTest, TheClearScreenShowsTheRoundsCatsTheirNewBadgesAndTheCount) {
     }
     EXPECT_EQ(rt.findObject("/Canvas/Rewards/Count")->getComponent<platform::Text>()->text,
               "5 of 521");
+    // Three of the round's cats are new, and they move the played place's set to 4 of its 30.
+    const auto* book = rt.findObjectOfType<game::CatBook>();
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(rt.findObject("/Canvas/Rewards/SetLine")->getComponent<platform::Text>()->text,
+              "3 new · " + book->places.at(2) + ": 4 of 30");
+}
+
+// In the question bar, a cat not in the collection yet wears a "New" tag.
+TEST(RewardsTest, QuestionCatsNotFoundYetWearANewTag) {
+    TestWorld world(generatedAssets());
+    platform::Runtime& rt = world.runtime();
+    const auto row = game::CatStageConst::row(3);
+    // Half the stage's cats are found already.
+    for (size_t i = 0; i < row.size(); i += 2) {
+        game::RevealStore::recordFind(rt.store(), row[i]);
+    }
+    world.open("Stage3");
+    world.game().step();
+    const auto question = *game::RandomCat::instance(rt).require("test").selectedCatIds;
+    ASSERT_EQ(question.size(), 4u);
+    const game::CatIdList found = game::RevealStore::read(rt.store());
+    int tagged = 0;
+    for (size_t k = 0; k < 4; ++k) {
+        const GameObject* slot = rt.findObject("/Canvas/Question/q" + std::to_string(k));
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(childShown(*slot, "New"), !found.contains(question[k])) << question[k];
+        tagged += childShown(*slot, "New") ? 1 : 0;
+    }
+    EXPECT_EQ(tagged, 4 - std::count_if(question.begin(), question.end(),
+                                        [&](int32_t id) { return found.contains(id); }));
 }
 
 TEST(RewardsTest, AlbumCardsCarryAFoundMarkAndANewBadgeUntilSeen) {

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/progress/FoundDates.h"
 #include "game/progress/RevealStore.h"
 #include "game/stage/CatStageConst.h"
 #include "game/stage/RandomCat.h"
@@ -242,6 +243,21 @@ TEST_F(SetAnswerTest, TapsCountOnlyOnQuestionCatsOnceTheBindingHasRun) {
     EXPECT_EQ(stored(), std::vector<int32_t>{kA});
     EXPECT_EQ(orders(), Lines{"order:0"});
     EXPECT_EQ(errors(), Lines{});
+}
+
+TEST_F(SetAnswerTest, ANewFindIsDatedOnceAndARepeatKeepsItsFirstDate) {
+    start({.alreadyFound = {kB}});
+    FoundDates::record(rt().store(), kB, "2020-02-29");
+    bind();
+    tap(kA);
+    tap(kB);
+    const FoundDates::Dates dates = FoundDates::read(rt().store());
+    ASSERT_EQ(dates.size(), 2u);
+    EXPECT_EQ(dates.at(kA), rt().today());
+    EXPECT_EQ(dates.at(kA).size(), 10u);
+    EXPECT_EQ(dates.at(kB), "2020-02-29");
+    // The collection's own text is the same as without dates.
+    EXPECT_EQ(stored(), (std::vector<int32_t>{kB, kA}));
 }
 
 TEST_F(SetAnswerTest, AFindIsSavedMeowsVibratesAndFliesOntoItsSlot) {
