@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Shoots every screen on a table of devices and puts the pictures together as
-# one grid, a row per device: docs/screens.png. The album shows the collection
-# of a short bot run.
+# one grid, a row per device: docs/screens.png; the 9:16 phone's shots are also
+# the README's, in docs/screenshots. The album shows the collection of a short
+# bot run.
 #
 # usage: scripts/screens.sh [BUILD_DIR]   (default build/dev; needs ImageMagick:
 #        scripts/setup.sh docs)
@@ -25,7 +26,7 @@ devices=(
     "tablet-10x16 Android\ Tablet 1200x1920 0,0,0,0"
     "desktop Desktop 1280x720 0,0,0,0"
 )
-scenes=(Top Stage3 Clear Album)
+scenes=(Top Stage14 Stage43 Places Clear Album)
 rows=()
 for entry in "${devices[@]}"; do
     read -r name model size safe <<<"${entry//\\ /_}"
@@ -36,6 +37,10 @@ for entry in "${devices[@]}"; do
         "$bin" screenshot --scene "$scene" --device "$model" --size "$size" --safe-area "$safe" \
             --data-dir "$work/data" --seed 3 --out "$out" 2>/dev/null
         shots+=("$out")
+        if [ "$name" = phone-9x16 ]; then
+            lower=$(echo "$scene" | tr '[:upper:]' '[:lower:]')
+            cp "$out" "$root/docs/screenshots/$lower.png"
+        fi
     done
     out="$work/$name-Clear-interstitial.png"
     "$bin" screenshot --scene Clear --device "$model" --size "$size" --safe-area "$safe" \
