@@ -17,6 +17,7 @@
 
 #include "content/AdsContent.h"
 #include "content/CatBookContent.h"
+#include "content/PropSounds.h"
 #include "content/SceneParts.h"
 #include "content/ScreenContent.h"
 #include "content/SoundContent.h"
@@ -681,8 +682,35 @@ Json foundMarks() {
     return marks;
 }
 
+// A tap on a prop rocks it and sounds as what it is made of.
+Json propWobble(int32_t stage) {
+    Json clinks = Json::array(), rustles = Json::array(), softs = Json::array();
+    for (const char* name : stageTheme(stage).props) {
+        switch (propSound(name)) {
+            case PropSound::Clink:
+                clinks.push_back(name);
+                break;
+            case PropSound::Rustle:
+                rustles.push_back(name);
+                break;
+            case PropSound::Soft:
+                softs.push_back(name);
+                break;
+            case PropSound::Knock:
+                break;
+        }
+    }
+    return {{"type", "PropWobble"},
+            {"ripples", "/Canvas/Ripples"},
+            {"front", std::string(kPicture) + "/Props"},
+            {"behind", std::string(kPicture) + "/Behind"},
+            {"clinks", clinks},
+            {"rustles", rustles},
+            {"softs", softs}};
+}
+
 // Taps on the picture that find nothing leave a ripple here.
-Json missRipples() {
+Json missRipples(int32_t stage) {
     Json ripples = stretched("Ripples");
     Json ring = element("Ripple", 0, 0, 96, 96);
     ring["components"] = Json::array({image("UI/ripple", false)});
@@ -693,10 +721,7 @@ Json missRipples() {
     ripples["components"] = Json::array({{{"type", "MissRipple"},
                                           {"area", std::string(kPicture) + "/Cats"},
                                           {"rippleTemplate", "/Canvas/Ripples/Template/Ripple"}},
-                                         {{"type", "PropWobble"},
-                                          {"ripples", "/Canvas/Ripples"},
-                                          {"front", std::string(kPicture) + "/Props"},
-                                          {"behind", std::string(kPicture) + "/Behind"}}});
+                                         propWobble(stage)});
     return ripples;
 }
 
@@ -932,7 +957,7 @@ Json stageScene(int32_t stage, const Composition& c) {
          question,
          found,
          foundMarks(),
-         missRipples(),
+         missRipples(stage),
          tapGuard(),
          stageTips(),
          loader,

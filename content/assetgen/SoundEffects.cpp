@@ -180,6 +180,52 @@ Pcm hint() {
     return mix.finish(0.55);
 }
 
+// Wood knocked twice: a low marimba struck short.
+Pcm propKnock() {
+    Rng rng(18);
+    Mix mix(0.3, false);
+    mix.add(note(kMarimba, 67, 0.04, 0.08, rng), 0, 1.0);
+    mix.add(note(kMarimba, 64, 0.04, 0.08, rng), 0.09, 0.8);
+    return mix.finish(0.5);
+}
+
+// A pot or a glass touched: two high bells, quickly damped.
+Pcm propClink() {
+    Rng rng(19);
+    Mix mix(0.4, false);
+    mix.add(note(kBell, 96, 0.05, 0.22, rng), 0, 1.0);
+    mix.add(note(kBell, 103, 0.05, 0.18, rng), 0.05, 0.6);
+    return mix.finish(0.45);
+}
+
+// Leaves or paper stirred: bright noise in a few soft swells.
+Pcm propRustle() {
+    Rng rng(20);
+    const size_t n = static_cast<size_t>(0.35 * kRate);
+    std::vector<float> out(n);
+    double last = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double white = rng.range(-1, 1);
+        // A first difference keeps the noise above what a phone cannot play.
+        const double bright = white - last;
+        last = white;
+        const double swell = std::sin(kPi * t / 0.35) * (0.6 + 0.4 * std::sin(2 * kPi * 9 * t));
+        out[i] = static_cast<float>(bright * swell * swell);
+    }
+    Mix mix(0.35, false);
+    mix.add(out, 0, 1.0);
+    return mix.finish(0.35);
+}
+
+// Something soft patted: a muffled, short low note.
+Pcm propSoft() {
+    Rng rng(21);
+    Mix mix(0.25, false);
+    mix.add(note(kMarimba, 60, 0.03, 0.12, rng), 0, 1.0);
+    return mix.finish(0.35);
+}
+
 }  // namespace
 
 std::string cuePath(Cue cue) {
@@ -198,6 +244,14 @@ std::string cuePath(Cue cue) {
             return "Sounds/fanfare";
         case Cue::Hint:
             return "Sounds/hint";
+        case Cue::PropKnock:
+            return "Sounds/prop_knock";
+        case Cue::PropClink:
+            return "Sounds/prop_clink";
+        case Cue::PropRustle:
+            return "Sounds/prop_rustle";
+        case Cue::PropSoft:
+            return "Sounds/prop_soft";
     }
     return {};
 }
@@ -218,6 +272,14 @@ Pcm synthCue(Cue cue) {
             return fanfare();
         case Cue::Hint:
             return hint();
+        case Cue::PropKnock:
+            return propKnock();
+        case Cue::PropClink:
+            return propClink();
+        case Cue::PropRustle:
+            return propRustle();
+        case Cue::PropSoft:
+            return propSoft();
     }
     return {};
 }

@@ -9,10 +9,24 @@
 
 namespace content::assetgen {
 
-enum class Cue { Tap, PanelOpen, PanelClose, Find, SetComplete, Fanfare, Hint };
+// The Prop cues answer a tap on a prop by what it is made of.
+enum class Cue {
+    Tap,
+    PanelOpen,
+    PanelClose,
+    Find,
+    SetComplete,
+    Fanfare,
+    Hint,
+    PropKnock,
+    PropClink,
+    PropRustle,
+    PropSoft
+};
 
-inline constexpr Cue kCues[] = {Cue::Tap,         Cue::PanelOpen, Cue::PanelClose, Cue::Find,
-                                Cue::SetComplete, Cue::Fanfare,   Cue::Hint};
+inline constexpr Cue kCues[] = {Cue::Tap,         Cue::PanelOpen,  Cue::PanelClose, Cue::Find,
+                                Cue::SetComplete, Cue::Fanfare,    Cue::Hint,       Cue::PropKnock,
+                                Cue::PropClink,   Cue::PropRustle, Cue::PropSoft};
 
 // The resource path of a cue ("Sounds/tap"), without its extension.
 std::string cuePath(Cue cue);

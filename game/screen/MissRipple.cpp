@@ -88,10 +88,7 @@ void MissRipple::watch(const platform::Touch& touch) {
 
 void MissRipple::ripple(platform::Vec3 at) {
     if (answerFirst && answerFirst(at.xy())) {
-        if (clip_ != nullptr) {
-            source_.require("MissRipple's audio source").playOneShot(clip_);
-        }
-        onMiss.invoke();
+        onMiss.invoke();  // it made its own sound
         return;
     }
     platform::Runtime& rt = runtime();

@@ -41,7 +41,7 @@ class MissRipple : public platform::Component {
     // Called at each miss, after its ripple.
     platform::Event onMiss;
     // Asked first at each miss, with where it landed: true when it answered
-    // the miss itself (a prop that rocks), and no ripple is made.
+    // the miss itself (a prop that rocks and sounds), and no ripple or sound is made.
     std::function<bool(platform::Vec2 world)> answerFirst;
 
   protected:

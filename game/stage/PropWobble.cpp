@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/ComponentRegistry.h"
+#include "platform/Resources.h"
 #include "platform/Runtime.h"
 
 namespace game {
@@ -32,10 +33,29 @@ void PropWobble::describe(platform::ComponentTypeBuilder<PropWobble>& type) {
         .field("behind", &PropWobble::behind)
         .field("degrees", &PropWobble::degrees)
         .field("duration", &PropWobble::duration)
-        .field("swings", &PropWobble::swings);
+        .field("swings", &PropWobble::swings)
+        .field("clinks", &PropWobble::clinks)
+        .field("rustles", &PropWobble::rustles)
+        .field("softs", &PropWobble::softs)
+        .field("knockSound", &PropWobble::knockSound)
+        .field("clinkSound", &PropWobble::clinkSound)
+        .field("rustleSound", &PropWobble::rustleSound)
+        .field("softSound", &PropWobble::softSound)
+        .field("volume", &PropWobble::volume);
 }
 
 void PropWobble::onStart() {
+    platform::Resources& res = runtime().resources();
+    auto load = [&res](const std::string& path) -> Clip {
+        return path.empty() ? nullptr : res.loadAudioClip(path);
+    };
+    knock_ = load(knockSound);
+    clink_ = load(clinkSound);
+    rustle_ = load(rustleSound);
+    soft_ = load(softSound);
+    auto& s = gameObject().addComponent<platform::AudioSource>();
+    s.setVolume(volume);
+    source_ = platform::handleOf(s);
     platform::Handle<PropWobble> self = platform::handleOf(*this);
     ripples.require("PropWobble.ripples").answerFirst = [self](platform::Vec2 world) {
         PropWobble* wobble = self.get();
@@ -58,7 +78,25 @@ bool PropWobble::react(platform::Vec2 world) {
     std::erase_if(rocking_, [prop](const Rocking& r) { return r.prop.get() == prop; });
     prop->setLocalRotation(0);
     rocking_.push_back({prop->handle(), runtime().time()});
+    sound(*prop);
     return true;
+}
+
+void PropWobble::sound(const platform::GameObject& prop) {
+    // "prop_3_flower_pot" is the props table's "flower_pot".
+    const std::string& object = prop.name();
+    const size_t number = object.find('_', 5);
+    const std::string name = number == std::string::npos ? object : object.substr(number + 1);
+    auto named = [&name](const std::vector<std::string>& names) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    const Clip& clip = named(clinks)    ? clink_
+                       : named(rustles) ? rustle_
+                       : named(softs)   ? soft_
+                                        : knock_;
+    if (clip != nullptr) {
+        source_.require("PropWobble's audio source").playOneShot(clip);
+    }
 }
 
 void PropWobble::onUpdate() {

@@ -307,8 +307,9 @@ wait_scene Album
 wait_element 'Card[0]/img'
 # From the clear screen the album opens on the new cats only: this round's four.
 wait_element 'Controls/NewButton' 5
-[ -n "$(rect_of 'Card[3]/img')" ] && [ -z "$(rect_of 'Card[4]/img')" ] ||
+if [ -z "$(rect_of 'Card[3]/img')" ] || [ -n "$(rect_of 'Card[4]/img')" ]; then
     fail "the album opened from the clear screen does not show just the round's four new cats"
+fi
 step "the album opens on the new cats; showing all"
 click AllButton
 wait_element 'Card[8]/img' 5

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
@@ -33,7 +34,7 @@ constexpr const char* kScene = R"({"objects": [
      "components": [{"type": "MissRipple", "area": "/Canvas/Area",
                      "rippleTemplate": "/Canvas/Ripples/Template/Ripple"},
                     {"type": "PropWobble", "ripples": "/Canvas/Ripples",
-                     "front": "/Canvas/Props", "behind": "/Canvas/Behind"}],
+                     "front": "/Canvas/Props", "behind": "/Canvas/Behind", "rustles": ["plant"]}],
      "children": [{"name": "Template", "active": false, "children": [
        {"name": "Ripple", "rect": {"sizeDelta": [96, 96]},
         "components": [{"type": "Image", "raycastTarget": false}]}]}]}]}]})";
@@ -42,9 +43,12 @@ class PropWobbleTest : public ::testing::Test {
   protected:
     void SetUp() override {
         world = std::make_unique<testing_support::TestWorld>();
-        const std::filesystem::path clip = world->assets() / "Sounds/miss.ogg";
-        std::filesystem::create_directories(clip.parent_path());
-        std::ofstream(clip) << "OggS";
+        for (const char* name : {"miss", "prop_knock", "prop_rustle"}) {
+            const std::filesystem::path clip =
+                world->assets() / (std::string("Sounds/") + name + ".ogg");
+            std::filesystem::create_directories(clip.parent_path());
+            std::ofstream(clip) << "OggS";
+        }
         world->writeScene("Stage", kScene);
         world->open("Stage");
         world->game().step();
@@ -70,11 +74,18 @@ TEST_F(PropWobbleTest, AMissOnAPropRocksTheTopmostOneInPlaceOfARipple) {
         const char* what;
         Vec2 at;            // screen pixels, origin top left
         const char* rocks;  // null: a ripple
+        const char* sounds;
     };
     const Case cases[] = {
-        {"where the front prop covers the one behind", {340, 1440}, "/Canvas/Props/prop_0_plant"},
-        {"the part of the prop behind left uncovered", {230, 1440}, "/Canvas/Behind/prop_0_crate"},
-        {"nothing but the picture", {900, 1200}, nullptr},
+        {"where the front prop covers the one behind",
+         {340, 1440},
+         "/Canvas/Props/prop_0_plant",
+         "Sounds/prop_rustle"},
+        {"the part of the prop behind left uncovered",
+         {230, 1440},
+         "/Canvas/Behind/prop_0_crate",
+         "Sounds/prop_knock"},
+        {"nothing but the picture", {900, 1200}, nullptr, "Sounds/miss"},
     };
     int expectedMisses = 0;
     for (const Case& c : cases) {
@@ -83,6 +94,8 @@ TEST_F(PropWobbleTest, AMissOnAPropRocksTheTopmostOneInPlaceOfARipple) {
         tap(c.at);
         EXPECT_EQ(misses, ++expectedMisses) << "every miss counts, a prop's too";
         EXPECT_EQ(ripples(), before + (c.rocks == nullptr ? 1 : 0));
+        ASSERT_FALSE(world->game().audio().played().empty());
+        EXPECT_EQ(world->game().audio().played().back(), c.sounds) << "one sound, its own";
         world->game().advance(0.1);
         if (c.rocks != nullptr) {
             EXPECT_GT(std::abs(turn(c.rocks)), 1.0f);
