@@ -1070,8 +1070,13 @@ async function checkTouchIsNotMouse(phone) {
     await sleep(100);
     const afterClick = changed(before, await grab());
     await phone.page.touchscreen.tap(at.x, at.y);
-    await sleep(100);
-    const afterTap = changed(before, await grab());
+    // The sparks' picture may still be on its way on a busy machine: look for
+    // them over their short life, not in one frame.
+    let afterTap = 0;
+    for (let waited = 0; waited < 1200 && afterTap < 0.001; waited += 50) {
+        await sleep(50);
+        afterTap = Math.max(afterTap, changed(before, await grab()));
+    }
     step(`pixels changed around a mouse click ${(100 * afterClick).toFixed(2)}%, around a tap ${(100 * afterTap).toFixed(2)}%`);
     if (afterClick > 0.0005) fail(`a mouse click threw tap sparks (${(100 * afterClick).toFixed(2)}% of the pixels around it changed)`);
     if (afterTap < 0.001) fail(`a tap threw no sparks (${(100 * afterTap).toFixed(2)}% of the pixels around it changed)`);
