@@ -193,6 +193,14 @@ class Bot {
         }
         out << "album " << text->text << '\n';
         think(1.0, 2.0);
+        // A set found whole is celebrated over the album first; a player says hooray.
+        const platform::GameObject* party = rt.findObject("/Canvas/Celebration");
+        if (party != nullptr && party->activeInHierarchy()) {
+            if (!tap("/Canvas/Celebration/OkButton", round)) {
+                return false;
+            }
+            think(0.3, 0.8);
+        }
         return tap("/Canvas/Header/HomeButton", round) && waitForScene("Top", round);
     }
 
