@@ -1,8 +1,10 @@
 #include "game/progress/RevealStore.h"
 
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cstdio>
 
 #include <algorithm>
 #include <cstdint>
@@ -332,6 +334,13 @@ TEST_F(RevealStoreTest, TwoStoresOnOneFolderKeepTheFindsOfBoth) {
 
 // The same with two processes saving after every find, as fast as they can, and a third that
 // keeps opening the store, which must never take a live save's temporary for a leftover.
+// What a child process logged, on its stderr, for a failure to name.
+void tellLines(const CaptureSink& sink, const char* who) {
+    for (const std::string& line : sink.lines) {
+        std::fprintf(stderr, "%s logged: %s\n", who, line.c_str());
+    }
+}
+
 TEST_F(RevealStoreTest, TwoProcessesSavingAtOnceLoseNoFind) {
     constexpr int32_t kEach = 150;
     std::vector<pid_t> children;
@@ -346,6 +355,7 @@ TEST_F(RevealStoreTest, TwoProcessesSavingAtOnceLoseNoFind) {
                 for (int i = 0; i < 300; ++i) {
                     platform::PersistentStore opened(folder_, log);
                 }
+                tellLines(sink, "the reader");
                 ::_exit(sink.lines.empty() ? 0 : 4);
             }
             platform::PersistentStore store(folder_, log);
@@ -357,6 +367,9 @@ TEST_F(RevealStoreTest, TwoProcessesSavingAtOnceLoseNoFind) {
                 if (!store.saveWaiting(5000)) {
                     ::_exit(3);
                 }
+            }
+            if (sink.errors != 0) {
+                tellLines(sink, "a saver");
             }
             ::_exit(sink.errors == 0 ? 0 : 4);
         }
@@ -373,7 +386,12 @@ TEST_F(RevealStoreTest, TwoProcessesSavingAtOnceLoseNoFind) {
     for (int32_t id = 0; id < 2 * kEach; ++id) {
         EXPECT_TRUE(list.contains(id)) << id;
     }
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+    std::string left;
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+        left += " " + entry.path().filename().string();
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1)
+        << "the folder holds" << left;
 }
 
 }  // namespace
