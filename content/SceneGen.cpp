@@ -987,23 +987,26 @@ Composition composition(int32_t stage) {
 
 // One line per stage: how well its cats hide, as the composer measured them.
 void report(int32_t stage, const Composition& c) {
-    int hidden = 0, blended = 0, cut = 0;
+    int hidden = 0, blended = 0, cut = 0, side = 0, peeking = 0, matched = 0;
     float least = 1, leastFace = 1, small = 1e9f, large = 0;
     for (const PlacedCat& pc : c.cats) {
         hidden += pc.covered >= 0.2f ? 1 : 0;
         blended += pc.blended ? 1 : 0;
         cut += pc.cut ? 1 : 0;
+        side += pc.side ? 1 : 0;
+        peeking += pc.peeking ? 1 : 0;
+        matched += pc.matched ? 1 : 0;
         least = std::min(least, 1 - pc.covered);
         leastFace = std::min(leastFace, pc.faceVisible);
         small = std::min(small, pc.scale * pc.scale);
         large = std::max(large, pc.scale * pc.scale);
     }
     std::printf(
-        "wh_scenegen: Stage%d %s (hardness %.2f) cats %zu hidden %d blended %d cut %d "
-        "least visible "
+        "wh_scenegen: Stage%d %s (hardness %.2f) cats %zu hidden %d blended %d cut %d side %d "
+        "peeking %d matched %d least visible "
         "%.0f%% least face %.0f%% size ratio %.2f props %zu\n",
         stage, difficultyName(stageTheme(stage).difficulty), c.hardness, c.cats.size(), hidden,
-        blended, cut, least * 100, leastFace * 100, large / small,
+        blended, cut, side, peeking, matched, least * 100, leastFace * 100, large / small,
         c.behind.size() + c.front.size());
 }
 

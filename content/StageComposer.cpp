@@ -38,9 +38,32 @@ constexpr float kLeastTapShare = 0.92f;
 // content check asks of every cat.
 constexpr float kLastResortTapShare = 0.9f;
 
-// The home button and the question bar, which no cat may sit under.
-constexpr float kHomeX0 = -540, kHomeX1 = -340, kHomeY0 = 550;
+// The question bar, which no cat may sit under.
 constexpr float kTopLimit = 670;
+// Where the stage's buttons stand over the picture on any screen, wherever the
+// player puts them (at the top, or at the bottom for either hand), with a
+// margin: what lies under them neither shows nor takes a tap.
+struct Box {
+    float x0, y0, x1, y1;
+};
+constexpr Box kControls[] = {
+    {-540, 525, -90, 695},    // home and pause at the top
+    {360, 525, 540, 695},     // hint at the top
+    {-540, -935, -90, -765},  // at the bottom: home and pause, or the left hand's hint
+    {90, -935, 540, -765},    // the hint, or the left hand's home and pause
+};
+// The picture's side edges, where a phone's view ends: a wider screen shows
+// more past them, never less.
+constexpr float kSideEdge = 540;
+// A coat-matched cat sits on the best of this many places it could take.
+constexpr int kMatchChoices = 6;
+// A cat peeking from an opening: how much of it the opening covers, aimed at
+// and at least and at most, and the least share of its face left in sight.
+// The most leaves a margin over the quarter the content check asks to see.
+constexpr float kPeekAim = 0.62f, kPeekLeast = 0.42f, kPeekMost = 0.69f, kPeekFace = 0.6f;
+// A prop hides at most this many peeking cats, so that a place shows its
+// openings rather than one of them over and over.
+constexpr int kPeekUses = 3;
 // The lowest a prop's foot may stand: just above the bottom edge of the screen.
 constexpr float floorBottom = -930;
 // The picture's bottom edge, where the view that shows it ends.
@@ -113,6 +136,9 @@ struct Hiding {
     float leastFace;   // the share of the face it leaves in sight
     float blend;       // the chance that a cat's coat takes its surface's colour
     float cut;         // the chance that a cat in the front row shows only above the bottom edge
+    float side;        // the chance that a cat on the floor peeks in past a side edge
+    float peek;        // the chance that a cat peeks from behind or inside an opening
+    float match;       // the chance that a cat sits where the picture is nearest its coat
     int behind;        // props behind the cats, about
     size_t props;      // props in all, at most
     bool secondPlace;  // a cat that its first hiding place covers too little gets a second
@@ -125,6 +151,9 @@ struct Hiding {
           leastFace(mix(0.6f, 0.4f, t)),
           blend(mix(0.12f, 0.5f, t)),
           cut(mix(0.06f, 0.25f, t)),
+          side(mix(0.04f, 0.2f, t)),
+          peek(mix(0.12f, 0.5f, t)),
+          match(mix(0.1f, 0.4f, t)),
           behind(static_cast<int>(std::lround(mix(14, 22, t)))),
           props(static_cast<size_t>(std::lround(mix(42, 56, t)))),
           secondPlace(t > 0.3f) {}
@@ -136,8 +165,9 @@ struct Composer {
     Hiding hiding;
     Rng rng;
     Pictures& pics = pictures();
-    std::vector<int> choice;   // the props of the theme
-    std::vector<int> surface;  // per cat: the surface it stands on
+    std::vector<int> choice;    // the props of the theme
+    std::vector<int> openings;  // those of them a cat peeks from
+    std::vector<int> surface;   // per cat: the surface it stands on
     Composition out;
     std::vector<Placed> catPlaced;
     std::vector<Placed> frontPlaced;
@@ -147,6 +177,16 @@ struct Composer {
     std::optional<assetgen::Picture> painted;
     // What lies past the picture's bottom edge never shows.
     const Placed below = Placed::upright(nullptr, 0, kBottomEdge - 1000, 4000, 2000);
+    // The picture's side edges and the stage's buttons: what they cut off a cat never shows.
+    std::vector<Placed> edges = [this] {
+        std::vector<Placed> e{below, Placed::upright(nullptr, -kSideEdge - 1000, 0, 2000, 4000),
+                              Placed::upright(nullptr, kSideEdge + 1000, 0, 2000, 4000)};
+        for (const Box& b : kControls) {
+            e.push_back(Placed::upright(nullptr, (b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2, b.x1 - b.x0,
+                                        b.y1 - b.y0));
+        }
+        return e;
+    }();
 
     // `attempt` draws the stage anew when an earlier attempt left a cat unfair.
     Composer(int32_t s, const std::vector<int32_t>& ids, int attempt)
@@ -164,6 +204,9 @@ struct Composer {
                                          name + "\", which the props table lacks");
             }
             choice.push_back(prop);
+            if (kProps[static_cast<size_t>(prop)].opening) {
+                openings.push_back(prop);
+            }
         }
         placeCats(ids);
     }
@@ -189,7 +232,7 @@ struct Composer {
                 continue;
             }
             // The edge hides enough of a cut cat: no other cat comes near it.
-            if (c.cut || other.cut) {
+            if (c.cut || other.cut || c.side || other.side) {
                 return false;
             }
             // A tap on a cat's middle must reach it: the cat drawn later takes taps first.
@@ -244,6 +287,17 @@ struct Composer {
             for (int pass = 0; pass < 2 && !done; ++pass) {
                 tapFloor = pass == 0 ? kLeastTapShare : kLastResortTapShare;
                 for (float shrink = 1; !done && shrink > 0.55f; shrink -= 0.08f) {
+                    // A cat whose coat is to match its surface looks at a few places.
+                    const bool match = rng.chance(hiding.match);
+                    std::optional<std::pair<PlacedCat, int>> bestMatch;
+                    float bestDistance = 0;
+                    int matchFound = 0;
+                    const auto take = [&](const PlacedCat& c, int si) {
+                        const float half = kCatSize * c.scale * 0.38f;
+                        taken[static_cast<size_t>(si)].emplace_back(c.x - half, c.x + half);
+                        placed.emplace_back(c, si);
+                        done = true;
+                    };
                     for (int attempt = 0; attempt < 160 && !done; ++attempt) {
                         const int si = rng.below(static_cast<int>(look.surfaces.size()));
                         const Surface& f = look.surfaces[static_cast<size_t>(si)];
@@ -256,16 +310,27 @@ struct Composer {
                             ++tooShort;
                             continue;
                         }
-                        const float x = static_cast<float>(rng.range(x0, x1));
+                        float x = static_cast<float>(rng.range(x0, x1));
                         // In the front row a cat may sit low, cut by the picture's bottom
                         // edge: its head and ears show, and its middle, where a tap lands.
                         const bool cut = !f.shelf && f.y >= 1800 && rng.chance(hiding.cut);
+                        // On the floor a cat may peek in past a side edge, its face
+                        // inward; the floor runs on there, so a wider screen shows
+                        // more of it standing in the wing.
+                        const bool side = !f.shelf && !cut && rng.chance(hiding.side);
+                        if (side) {
+                            pics.cat(id);
+                            const float inward = pics.faces.at(id).u < 0.5f ? 1.0f : -1.0f;
+                            const float past = size * static_cast<float>(rng.range(0.18, 0.4));
+                            x = inward * (kSideEdge - size / 2 + past);
+                        }
                         const float y =
                             cut ? kBottomEdge + size * static_cast<float>(rng.range(0.08, 0.2))
                                 : canvasY(f.y) + 0.45f * size;
                         const float top = y + size / 2;
-                        if (top > kTopLimit || x - size / 2 < -535 || x + size / 2 > 535 ||
-                            (x - size / 2 < kHomeX1 && x + size / 2 > kHomeX0 && top > kHomeY0)) {
+                        const bool within = side ? std::abs(x) < kSideEdge - 0.08f * size
+                                                 : x - size / 2 >= -535 && x + size / 2 <= 535;
+                        if (top > kTopLimit || !within) {
                             ++offLimits;
                             continue;
                         }
@@ -284,6 +349,7 @@ struct Composer {
                         c.y = y;
                         c.scale = scale;
                         c.cut = cut;
+                        c.side = side;
                         c.tint = look.light->cat;
                         // Only a cat that leans or stretches by nature leans a little.
                         const assetgen::Pose pose = assetgen::catLook(id).pose;
@@ -297,27 +363,40 @@ struct Composer {
                             const float turn = c.rotation * 3.14159265f / 180;
                             const float reach =
                                 size / 2 * (std::abs(std::cos(turn)) + std::abs(std::sin(turn)));
-                            if (x - reach < -535 || x + reach > 535) {
+                            if (side || x - reach < -535 || x + reach > 535) {
                                 c.rotation = 0;
                             }
                         }
-                        if (cut) {
-                            // The edge alone leaves it as much in sight as a hiding place would.
-                            const Placed mine = placedCat(c);
-                            const Cover edge = measure(mine, pics.faces.at(id), {below}, {}, 24);
-                            if (edge.covered > hiding.mostCover - 0.05f ||
-                                edge.faceVisible < hiding.leastFace) {
-                                ++edgeCuts;
-                                continue;
-                            }
+                        // The edges and the buttons alone leave it as much in sight as a
+                        // hiding place would.
+                        const Placed mine = placedCat(c);
+                        const Cover edge = measure(mine, pics.faces.at(id), edges, {}, 24);
+                        if (edge.covered > hiding.mostCover - 0.05f ||
+                            edge.faceVisible < hiding.leastFace) {
+                            ++edgeCuts;
+                            continue;
                         }
                         if (!catsStayInSight(placed, c, f.y)) {
                             ++outOfSight;
                             continue;
                         }
-                        taken[static_cast<size_t>(si)].emplace_back(x - half, x + half);
-                        placed.emplace_back(c, si);
-                        done = true;
+                        if (match) {
+                            c.matched = true;
+                            const float d = coatDistance(c);
+                            if (!bestMatch || d < bestDistance) {
+                                bestMatch.emplace(c, si);
+                                bestDistance = d;
+                            }
+                            if (++matchFound < kMatchChoices) {
+                                continue;
+                            }
+                            take(bestMatch->first, bestMatch->second);
+                            break;
+                        }
+                        take(c, si);
+                    }
+                    if (!done && bestMatch) {
+                        take(bestMatch->first, bestMatch->second);
                     }
                 }
             }
@@ -330,7 +409,8 @@ struct Composer {
                     std::to_string(tooShort) + " found a surface too short, " +
                     std::to_string(offLimits) + " stood past the picture or under the buttons, " +
                     std::to_string(clashes) + " met a cat beside it, " + std::to_string(edgeCuts) +
-                    " were cut too much by the bottom edge, " + std::to_string(outOfSight) +
+                    " were cut too much by the edges or the buttons, " +
+                    std::to_string(outOfSight) +
                     " hid another cat or were hidden (give the place more shelves or floor)");
             }
         }
@@ -353,7 +433,7 @@ struct Composer {
     bool everyCatTappable(const Composition& made) {
         for (size_t i = 0; i < catPlaced.size(); ++i) {
             std::vector<Placed> over = frontPlaced;
-            over.push_back(below);
+            over.insert(over.end(), edges.begin(), edges.end());
             std::vector<Placed> taps;
             for (size_t k = i + 1; k < catPlaced.size(); ++k) {
                 over.push_back(catPlaced[k]);
@@ -374,7 +454,7 @@ struct Composer {
     // What covers cat `i`: the front props and the cats drawn after it.
     Cover coverOf(size_t i, const Placed* extra) {
         std::vector<Placed> over = frontPlaced;
-        over.push_back(below);
+        over.insert(over.end(), edges.begin(), edges.end());
         if (extra != nullptr) {
             over.push_back(*extra);
         }
@@ -407,8 +487,11 @@ struct Composer {
                 continue;
             }
             Cover c = coverOf(k, &prop);
-            if (c.covered > hiding.mostCover + 0.03f || c.faceVisible < hiding.leastFace ||
-                c.tapShare < kLeastTapShare) {
+            // A peeking cat is already as hidden as it may be.
+            const bool peeking = out.cats[k].peeking;
+            const float most = peeking ? kPeekMost + 0.01f : hiding.mostCover + 0.03f;
+            const float face = peeking ? kPeekFace - 0.1f : hiding.leastFace;
+            if (c.covered > most || c.faceVisible < face || c.tapShare < kLeastTapShare) {
                 return false;
             }
         }
@@ -441,21 +524,29 @@ struct Composer {
     }
 
     // A prop in front of cat `i` or beside it that covers a good part of it but
-    // leaves its face in sight.
-    void hide(size_t i, float least) {
+    // leaves its face in sight. A peeking cat takes an opening of the place
+    // where it has one, which leaves little more than its head in sight.
+    // Returns whether it found one.
+    bool hide(size_t i, float least, bool peek) {
         const PlacedCat& cat = out.cats[i];
+        // Mostly an opening; now and then whatever stands there, for variety.
+        const std::vector<int>& from =
+            peek && !openings.empty() && rng.chance(0.7) ? openings : choice;
+        const float aim = peek ? kPeekAim : hiding.aimCover;
+        const float most = peek ? kPeekMost : hiding.mostCover;
+        const float face = peek ? std::max(hiding.leastFace, kPeekFace) : hiding.leastFace;
+        least = peek ? std::max(least, kPeekLeast) : least;
         const Surface& f = look.surfaces[static_cast<size_t>(surface[i])];
         const float size = kCatSize * cat.scale;
         const float ground = canvasY(f.y);
         PlacedProp best;
         float bestScore = -1;
-        for (int attempt = 0; attempt < 60; ++attempt) {
-            const int prop =
-                choice[static_cast<size_t>(rng.below(static_cast<int>(choice.size())))];
+        for (int attempt = 0; attempt < (peek ? 90 : 60); ++attempt) {
+            const int prop = from[static_cast<size_t>(rng.below(static_cast<int>(from.size())))];
             const auto& info = kProps[static_cast<size_t>(prop)];
             // Variety: a prop already used for hiding is less likely to be used again.
             const int uses = used[static_cast<size_t>(prop)];
-            if (rng.chance(static_cast<double>(uses) / (uses + 2))) {
+            if ((peek && uses >= kPeekUses) || rng.chance(static_cast<double>(uses) / (uses + 2))) {
                 continue;
             }
             const bool tall = info.height > info.width * 1.3;
@@ -469,13 +560,20 @@ struct Composer {
                                          ? ground - static_cast<float>(rng.range(0, 10))
                                          : ground - static_cast<float>(rng.range(0, 0.15)) * size;
                 p = propOn(prop, 0, bottom, std::max(natural, size * 1.05f));
-                const float overlap = size * static_cast<float>(rng.range(0.3, 0.55));
-                const float side = rng.chance(0.5) ? -1.0f : 1.0f;
+                const float overlap =
+                    size * static_cast<float>(peek ? rng.range(0.45, 0.72) : rng.range(0.3, 0.55));
+                // A cat at a side edge peeks round a thing standing at the edge, so
+                // that a wider screen shows little more of it.
+                float side = rng.chance(0.5) ? -1.0f : 1.0f;
+                if (cat.side && rng.chance(0.7)) {
+                    side = cat.x > 0 ? 1.0f : -1.0f;
+                }
                 p.x = cat.x + side * (p.w / 2 + size / 2 - overlap);
             } else {
                 // In front of it: on the floor its foot is nearer, so that its top comes up
                 // to the cat's middle; on a shelf it stands on the same plank.
-                const float t = static_cast<float>(rng.range(0.3, 0.62));
+                const float t =
+                    static_cast<float>(peek ? rng.range(0.45, 0.78) : rng.range(0.3, 0.62));
                 float bottom = ground + t * size - natural;
                 float h = natural;
                 if (f.shelf || bottom > ground) {
@@ -496,11 +594,11 @@ struct Composer {
             }
             const Placed placed = placedProp(p);
             const Cover c = coverOf(i, &placed);
-            if (c.covered < least || c.covered > hiding.mostCover ||
-                c.faceVisible < hiding.leastFace || c.tapShare < kLeastTapShare) {
+            if (c.covered < least || c.covered > most || c.faceVisible < face ||
+                c.tapShare < kLeastTapShare) {
                 continue;
             }
-            const float score = 1 - std::abs(c.covered - hiding.aimCover) + 0.3f * c.faceVisible;
+            const float score = 1 - std::abs(c.covered - aim) + 0.3f * c.faceVisible;
             if (score > bestScore && othersStayInSight(placed, i)) {
                 best = p;
                 bestScore = score;
@@ -510,7 +608,7 @@ struct Composer {
             }
         }
         if (bestScore < 0) {
-            return;
+            return false;
         }
         // Some hiding places take the cat's own colour, so that it blends in.
         Tint tint;
@@ -522,6 +620,17 @@ struct Composer {
         }
         addFront(best, tint);
         ++used[static_cast<size_t>(best.prop)];
+        return true;
+    }
+
+    // How far the coat, in the place's light, is from the colour under the cat.
+    float coatDistance(const PlacedCat& c) {
+        const assetgen::Color coat = assetgen::catLook(c.id).coat;
+        const assetgen::Color under = colourUnder(c);
+        const Tint& light = look.light->cat;
+        const double dr = coat.r * light.r - under.r, dg = coat.g * light.g - under.g,
+                     db = coat.b * light.b - under.b;
+        return static_cast<float>(std::sqrt(dr * dr + dg * dg + db * db));
     }
 
     // The mean colour of the picture where the cat sits, from its feet up to its middle.
@@ -657,14 +766,23 @@ struct Composer {
             std::swap(order[i - 1], order[static_cast<size_t>(rng.below(static_cast<int>(i)))]);
         }
         for (size_t i : order) {
-            hide(i, hiding.leastCover);
+            PlacedCat& c = out.cats[i];
+            // An edge already hides a cut cat: it takes no opening too.
+            const bool peek = !c.cut && !c.side && rng.chance(hiding.peek);
+            c.peeking = peek && hide(i, hiding.leastCover, true);
+            if (!c.peeking) {
+                hide(i, hiding.leastCover, false);
+            }
         }
         // On harder stages a cat left too much in sight takes a second hiding place.
         if (hiding.secondPlace) {
             for (size_t i : order) {
+                if (out.cats[i].peeking) {
+                    continue;
+                }
                 const float now = coverOf(i, nullptr).covered;
                 if (now < hiding.aimCover - 0.12f) {
-                    hide(i, now + 0.1f);
+                    hide(i, now + 0.1f, false);
                 }
             }
         }

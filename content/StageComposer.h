@@ -22,6 +22,9 @@ struct PlacedCat {
     float faceVisible = 1;  // likewise
     bool blended = false;   // its coat takes the colour of what it sits on
     bool cut = false;       // it sits low, cut by the picture's bottom edge
+    bool side = false;      // it reaches past the picture's left or right edge
+    bool peeking = false;   // behind or inside an opening: leaves, cloth, a box
+    bool matched = false;   // it sits where the picture is nearest its coat's colour
 };
 
 struct PlacedProp {

@@ -231,6 +231,71 @@ TEST(ContentCheckTest, RampFaultsNameWhatIsMissing) {
     }
 }
 
+// A rectangle in the stage picture's own units, the composer's: 1080 x 1920
+// about its centre, y up.
+struct Area {
+    float x0, y0, x1, y1;
+};
+
+content::Placed placedArea(const Area& a, const platform::Affine& toWorld) {
+    const Vec2 tl = toWorld.apply({a.x0, a.y1});
+    const Vec2 tr = toWorld.apply({a.x1, a.y1});
+    const Vec2 bl = toWorld.apply({a.x0, a.y0});
+    return {nullptr, tl.x, tl.y, tr.x - tl.x, tr.y - tl.y, bl.x - tl.x, bl.y - tl.y};
+}
+
+// Where a stage's controls stand over its picture, in the picture's units: on
+// every screen shape, with the buttons at the top and at the bottom for either
+// hand. Nothing under them shows or takes a tap.
+std::vector<Area> stageControls() {
+    struct Screen {
+        const char* model;
+        Vec2 size;
+        platform::SafeInsets safe;
+    };
+    const Screen screens[] = {
+        {"Android", {1080, 1920}, {}},
+        {"iPhone14,2", {886, 1920}, {}},
+        {"Android", {864, 1920}, {110, 0, 60, 0}},
+        {"iPad13,1", {1440, 1920}, {}},
+        {"Android Tablet", {1200, 1920}, {}},
+        {"Desktop", {1280, 720}, {}},
+    };
+    std::vector<Area> areas;
+    for (const Screen& s : screens) {
+        for (int where : {0, 1, 2}) {
+            testing_support::TestWorldOptions o;
+            o.assets = kAssets;
+            o.device.model = s.model;
+            testing_support::TestWorld w(std::move(o));
+            platform::Runtime& rt = w.runtime();
+            rt.setScreenSize(s.size);
+            rt.setSafeArea(s.safe);
+            rt.store().setInt("whisker_hunt_stage_buttons", where);
+            w.open("Stage1");
+            w.game().advance(1.0);
+            const GameObject* picture = rt.findObject("/Canvas/ZoomView/Picture");
+            if (picture == nullptr) {
+                throw std::runtime_error("Stage1 has no picture");
+            }
+            const platform::Affine toPicture = picture->worldMatrix().inverse();
+            for (const char* path : {"/Canvas/Question", "/Canvas/HomeButton",
+                                     "/Canvas/PauseButton", "/Canvas/HintButton"}) {
+                const GameObject* control = rt.findObject(path);
+                if (control == nullptr) {
+                    throw std::runtime_error(std::string("Stage1 has no ") + path);
+                }
+                auto [min, max] = control->localRect();
+                const platform::Affine m = toPicture * control->worldMatrix();
+                const Vec2 a = m.apply(min), b = m.apply(max);
+                areas.push_back({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                                 std::max(a.y, b.y)});
+            }
+        }
+    }
+    return areas;
+}
+
 struct StageFigures {
     int cats = 0;
     int hidden = 0;  // covered by a fifth of their area or more
@@ -238,6 +303,7 @@ struct StageFigures {
     float leastFace = 1;
     float leastTap = 1;  // share of the visible part where a tap finds the cat
     float sizeRatio = 0;
+    int side = 0;  // reaching past a side edge of the picture
     size_t behind = 0;
     size_t front = 0;
 };
@@ -245,6 +311,11 @@ struct StageFigures {
 // Measures every stage from its scene file and the pictures it shows, prints one line per
 // stage and holds each to what makes a fair hidden-object picture.
 TEST(ContentCheckTest, EveryStageHidesItsCatsFairly) {
+    const std::vector<Area> controls = stageControls();
+    for (const Area& a : controls) {
+        std::printf("a stage control over the picture: %.0f, %.0f to %.0f, %.0f\n", a.x0, a.y0,
+                    a.x1, a.y1);
+    }
     Pictures pictures;
     std::set<uint64_t> backgrounds;
     std::vector<CatFigures> perStage;
@@ -322,14 +393,20 @@ TEST(ContentCheckTest, EveryStageHidesItsCatsFairly) {
                     << prop->path() << " stands out of its wing, " << x0 << " to " << x1;
             }
         }
+        // A cat may peek in past a side edge, but stands mostly within it.
+        StageFigures fig;
+        const platform::Affine toWorld = picture->worldMatrix();
+        const content::Placed within = placedArea({-540, -960, 540, 960}, toWorld);
         for (const auto& cat : cats->children()) {
             const content::Placed p = placedOf(*cat, pictures.of(*cat));
             const float x0 = std::min({p.x, p.x + p.ax, p.x + p.dx, p.x + p.ax + p.dx});
             const float x1 = std::max({p.x, p.x + p.ax, p.x + p.dx, p.x + p.ax + p.dx});
-            EXPECT_TRUE(x0 >= -540 && x1 <= 540) << cat->path() << " stands in a wing";
+            const float middle = p.x + (p.ax + p.dx) / 2;
+            EXPECT_TRUE(middle > within.x && middle < within.x + within.ax)
+                << cat->path() << " stands in a wing";
+            fig.side += x0 < within.x || x1 > within.x + within.ax ? 1 : 0;
         }
 
-        StageFigures fig;
         CatFigures catFigures;
         fig.behind = behind->children().size();
         fig.front = front->children().size();
@@ -341,7 +418,9 @@ TEST(ContentCheckTest, EveryStageHidesItsCatsFairly) {
         for (const auto& prop : front->children()) {
             frontPlaced.push_back(placedOf(*prop, pictures.of(*prop)));
         }
-        // The view's edges cut what reaches past them: a cat sitting low shows only above.
+        // The view's edges cut what reaches past them: a cat sitting low shows only above,
+        // one at a side edge only within it, as a phone shows it; the controls hide what
+        // is under them.
         const GameObject* view = rt.findObject("/Canvas/ZoomView");
         ASSERT_NE(view, nullptr);
         const content::Mask none;
@@ -357,6 +436,11 @@ TEST(ContentCheckTest, EveryStageHidesItsCatsFairly) {
               content::Placed{nullptr, vx0 - kFar, kFar, kFar, 0, 0, -2 * kFar},
               content::Placed{nullptr, vx1, kFar, kFar, 0, 0, -2 * kFar}}) {
             frontPlaced.push_back(outside);
+        }
+        frontPlaced.push_back(placedArea({-540 - kFar, -kFar, -540, kFar}, toWorld));
+        frontPlaced.push_back(placedArea({540, -kFar, 540 + kFar, kFar}, toWorld));
+        for (const Area& a : controls) {
+            frontPlaced.push_back(placedArea(a, toWorld));
         }
         float smallest = 1e12f, largest = 0;
         for (size_t i = 0; i < placed.size(); ++i) {
@@ -405,10 +489,11 @@ TEST(ContentCheckTest, EveryStageHidesItsCatsFairly) {
         std::printf(
             "%s (%s): cats %d, hidden by 20%%+ %d, median visible %.0f%%, least visible %.0f%%, "
             "least face %.0f%%, least tappable %.0f%%, median area %.0f, largest/smallest %.2f, "
-            "props %zu behind + %zu in front\n",
+            "past a side edge %d, props %zu behind + %zu in front\n",
             name.c_str(), info->difficulty.c_str(), fig.cats, fig.hidden,
             median(catFigures.visible) * 100, fig.leastVisible * 100, fig.leastFace * 100,
-            fig.leastTap * 100, median(catFigures.area), fig.sizeRatio, fig.behind, fig.front);
+            fig.leastTap * 100, median(catFigures.area), fig.sizeRatio, fig.side, fig.behind,
+            fig.front);
         perStage.push_back(std::move(catFigures));
         EXPECT_GE(fig.hidden * 2, fig.cats);
         EXPECT_GE(fig.sizeRatio, 1.6f);
