@@ -55,6 +55,9 @@ constexpr Box kControls[] = {
 // The picture's side edges, where a phone's view ends: a wider screen shows
 // more past them, never less.
 constexpr float kSideEdge = 540;
+// How far from the middle a cat cut by the bottom edge sits: the buttons may
+// stand in both bottom corners, and what shows of it lies there.
+constexpr float kCutReach = 130;
 // A coat-matched cat sits on the best of this many places it could take.
 constexpr int kMatchChoices = 6;
 // A cat peeking from an opening: how much of it the opening covers, aimed at
@@ -314,6 +317,10 @@ struct Composer {
                         // In the front row a cat may sit low, cut by the picture's bottom
                         // edge: its head and ears show, and its middle, where a tap lands.
                         const bool cut = !f.shelf && f.y >= 1800 && rng.chance(hiding.cut);
+                        if (cut) {
+                            // Between the bottom corners, where the buttons may stand.
+                            x = static_cast<float>(rng.range(-kCutReach, kCutReach));
+                        }
                         // On the floor a cat may peek in past a side edge, its face
                         // inward; the floor runs on there, so a wider screen shows
                         // more of it standing in the wing.

@@ -43,7 +43,7 @@ using Lines = std::vector<std::string>;
 // kC stands at an angle.
 constexpr int32_t kA = 30;
 constexpr int32_t kB = 1;
-constexpr int32_t kC = 19;
+constexpr int32_t kC = 10;
 constexpr int32_t kD = 21;
 const CatList kQuestion{kA, kB, kC, kD};
 
