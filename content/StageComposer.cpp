@@ -58,8 +58,11 @@ constexpr float kSideEdge = 540;
 // How far from the middle a cat cut by the bottom edge sits: the buttons may
 // stand in both bottom corners, and what shows of it lies there.
 constexpr float kCutReach = 130;
-// A coat-matched cat sits on the best of this many places it could take.
-constexpr int kMatchChoices = 6;
+// A cat that looks for a place matching its coat looks at this many, and takes
+// the best when its colour is this near the coat's (a distance in RGB, 0 to 1
+// a channel).
+constexpr int kMatchChoices = 16;
+constexpr float kNearCoat = 0.25f;
 // A cat peeking from an opening: how much of it the opening covers, aimed at
 // and at least and at most, and the least share of its face left in sight.
 // The most leaves a margin over the quarter the content check asks to see.
@@ -141,7 +144,7 @@ struct Hiding {
     float cut;         // the chance that a cat in the front row shows only above the bottom edge
     float side;        // the chance that a cat on the floor peeks in past a side edge
     float peek;        // the chance that a cat peeks from behind or inside an opening
-    float match;       // the chance that a cat sits where the picture is nearest its coat
+    float match;       // the chance that a cat looks for where the picture is near its coat
     int behind;        // props behind the cats, about
     size_t props;      // props in all, at most
     bool secondPlace;  // a cat that its first hiding place covers too little gets a second
@@ -156,7 +159,7 @@ struct Hiding {
           cut(mix(0.06f, 0.25f, t)),
           side(mix(0.04f, 0.2f, t)),
           peek(mix(0.12f, 0.5f, t)),
-          match(mix(0.1f, 0.4f, t)),
+          match(mix(0.15f, 0.75f, t)),
           behind(static_cast<int>(std::lround(mix(14, 22, t)))),
           props(static_cast<size_t>(std::lround(mix(42, 56, t)))),
           secondPlace(t > 0.3f) {}
@@ -292,7 +295,7 @@ struct Composer {
                 for (float shrink = 1; !done && shrink > 0.55f; shrink -= 0.08f) {
                     // A cat whose coat is to match its surface looks at a few places.
                     const bool match = rng.chance(hiding.match);
-                    std::optional<std::pair<PlacedCat, int>> bestMatch;
+                    std::optional<std::pair<PlacedCat, int>> bestMatch, firstMatch;
                     float bestDistance = 0;
                     int matchFound = 0;
                     const auto take = [&](const PlacedCat& c, int si) {
@@ -388,8 +391,10 @@ struct Composer {
                             continue;
                         }
                         if (match) {
-                            c.matched = true;
                             const float d = coatDistance(c);
+                            if (!firstMatch) {
+                                firstMatch.emplace(c, si);
+                            }
                             if (!bestMatch || d < bestDistance) {
                                 bestMatch.emplace(c, si);
                                 bestDistance = d;
@@ -397,13 +402,17 @@ struct Composer {
                             if (++matchFound < kMatchChoices) {
                                 continue;
                             }
-                            take(bestMatch->first, bestMatch->second);
                             break;
                         }
                         take(c, si);
                     }
-                    if (!done && bestMatch) {
+                    // A place near enough its coat hides it; else it takes the first
+                    // it found, as if it had not looked.
+                    if (!done && bestMatch && bestDistance < kNearCoat) {
+                        bestMatch->first.matched = true;
                         take(bestMatch->first, bestMatch->second);
+                    } else if (!done && firstMatch) {
+                        take(firstMatch->first, firstMatch->second);
                     }
                 }
             }
@@ -682,7 +691,8 @@ struct Composer {
     // comes out near the surface's own.
     void blendCoats() {
         for (PlacedCat& c : out.cats) {
-            if (!rng.chance(hiding.blend)) {
+            // A cat whose coat already matches its place keeps it.
+            if (!rng.chance(hiding.blend) || c.matched) {
                 continue;
             }
             const assetgen::Color under = colourUnder(c);

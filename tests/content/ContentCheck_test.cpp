@@ -22,6 +22,7 @@
 
 #include "content/Cover.h"
 #include "content/StageLayout.h"
+#include "content/assetgen/CatArt.h"
 #include "content/assetgen/Masks.h"
 
 #include "game/stage/SceneNames.h"
@@ -128,10 +129,16 @@ float median(std::vector<float> v) {
 struct CatFigures {
     std::vector<float> visible;
     std::vector<float> area;
+    std::vector<float> coat;  // how far its coat is from the colour where it sits
+    int side = 0;             // reaching past a side edge of the picture
+    int headOnly = 0;         // at most half in sight, but most of its face
 
     void add(const CatFigures& o) {
         visible.insert(visible.end(), o.visible.begin(), o.visible.end());
         area.insert(area.end(), o.area.begin(), o.area.end());
+        coat.insert(coat.end(), o.coat.begin(), o.coat.end());
+        side += o.side;
+        headOnly += o.headOnly;
     }
 };
 
@@ -169,7 +176,7 @@ std::vector<std::string> rampFaults(const std::vector<CatFigures>& stages,
     }
     const std::vector<std::string> bands = {"easy", "medium", "hard"};
     std::string previous;
-    CatFigures before;
+    CatFigures before, easy;
     for (const std::string& band : bands) {
         CatFigures here;
         for (size_t i = 0; i < n; ++i) {
@@ -188,43 +195,75 @@ std::vector<std::string> rampFaults(const std::vector<CatFigures>& stages,
         }
         previous = band;
         before = here;
+        if (band == "easy") {
+            easy = here;
+        }
+    }
+    // The scene's own ways of hiding grow with the difficulty too.
+    const auto share = [](int count, const CatFigures& f) {
+        return static_cast<float>(count) /
+               static_cast<float>(std::max<size_t>(1, f.visible.size()));
+    };
+    if (!easy.visible.empty() && previous == "hard") {
+        if (share(before.side, before) <= share(easy.side, easy)) {
+            faults.emplace_back(
+                "the hard stages put no larger share of their cats past a side edge than the "
+                "easy ones");
+        }
+        if (share(before.headOnly, before) <= share(easy.headOnly, easy)) {
+            faults.emplace_back(
+                "the hard stages show no larger share of their cats by little more than the "
+                "head than the easy ones");
+        }
     }
     return faults;
 }
 
 TEST(ContentCheckTest, RampFaultsNameWhatIsMissing) {
-    auto stage = [](float visible, float area) {
+    // The figures of the easy and the hard stages; medium ones lie half way.
+    struct Band {
+        float visible, area;
+        int side, headOnly;  // of five cats a stage
+    };
+    auto stage = [](const Band& b) {
         CatFigures f;
         for (int k = 0; k < 5; ++k) {
-            f.visible.push_back(visible + 0.01f * static_cast<float>(k - 2));
-            f.area.push_back(area + static_cast<float>(k - 2));
+            f.visible.push_back(b.visible + 0.01f * static_cast<float>(k - 2));
+            f.area.push_back(b.area + static_cast<float>(k - 2));
         }
+        f.side = b.side;
+        f.headOnly = b.headOnly;
         return f;
     };
     // Thirty stages: easy, medium, hard, ten each, as the figures given say.
-    auto run = [&](float easyV, float easyA, float hardV, float hardA) {
+    auto run = [&](const Band& easy, const Band& hard) {
         std::vector<CatFigures> stages;
         std::vector<std::string> bands;
         for (int i = 0; i < 30; ++i) {
             const float t = static_cast<float>(i / 10) / 2;
-            stages.push_back(stage(easyV + (hardV - easyV) * t, easyA + (hardA - easyA) * t));
+            const auto at = [t](float a, float b) { return a + (b - a) * t; };
+            stages.push_back(
+                stage({at(easy.visible, hard.visible), at(easy.area, hard.area),
+                       i < 20 ? easy.side : hard.side, i < 20 ? easy.headOnly : hard.headOnly}));
             bands.push_back(i < 10 ? "easy" : i < 20 ? "medium" : "hard");
         }
         return rampFaults(stages, bands);
     };
-    EXPECT_TRUE(run(0.7f, 18000, 0.5f, 12000).empty());
+    EXPECT_TRUE(run({0.7f, 18000, 0, 1}, {0.5f, 12000, 1, 3}).empty());
     struct Case {
-        float easyV, easyA, hardV, hardA;
+        Band easy, hard;
         const char* says;
     } cases[] = {
-        {0.64f, 17966, 0.65f, 18411, "less than 0.15 apart"},
-        {0.7f, 18000, 0.6f, 12000, "less than 0.15 apart"},
-        {0.7f, 18000, 0.5f, 14000, "more than 0.75"},
-        {0.5f, 12000, 0.7f, 18000, "no harder than the easy"},
+        {{0.64f, 17966, 0, 1}, {0.65f, 18411, 1, 3}, "less than 0.15 apart"},
+        {{0.7f, 18000, 0, 1}, {0.6f, 12000, 1, 3}, "less than 0.15 apart"},
+        {{0.7f, 18000, 0, 1}, {0.5f, 14000, 1, 3}, "more than 0.75"},
+        {{0.5f, 12000, 0, 1}, {0.7f, 18000, 1, 3}, "no harder than the easy"},
+        {{0.7f, 18000, 1, 1}, {0.5f, 12000, 1, 3}, "past a side edge"},
+        {{0.7f, 18000, 0, 2}, {0.5f, 12000, 1, 1}, "little more than the head"},
     };
     for (const Case& c : cases) {
         std::string all;
-        for (const std::string& fault : run(c.easyV, c.easyA, c.hardV, c.hardA)) {
+        for (const std::string& fault : run(c.easy, c.hard)) {
             all += fault + "\n";
         }
         EXPECT_NE(all.find(c.says), std::string::npos) << c.says << " in:\n" << all;
@@ -296,6 +335,71 @@ std::vector<Area> stageControls() {
     return areas;
 }
 
+// A stage's picture, to read the colour under a cat.
+class Painted {
+  public:
+    explicit Painted(const fs::path& file) : s_(cairo_image_surface_create_from_png(file.c_str())) {
+        if (cairo_surface_status(s_) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(s_);
+            throw std::runtime_error(file.string() + ": not a readable PNG");
+        }
+    }
+    ~Painted() { cairo_surface_destroy(s_); }
+    Painted(const Painted&) = delete;
+    Painted& operator=(const Painted&) = delete;
+
+    // The mean colour over an area in the picture's units (1080 x 1920 about its centre, y up).
+    platform::Color mean(const Area& a) const {
+        const int w = cairo_image_surface_get_width(s_), h = cairo_image_surface_get_height(s_);
+        const int stride = cairo_image_surface_get_stride(s_);
+        const unsigned char* data = cairo_image_surface_get_data(s_);
+        const int x0 = std::max(0, static_cast<int>(a.x0 + 540));
+        const int x1 = std::min(w - 1, static_cast<int>(a.x1 + 540));
+        const int y0 = std::max(0, static_cast<int>(960 - a.y1));
+        const int y1 = std::min(h - 1, static_cast<int>(960 - a.y0));
+        double r = 0, g = 0, b = 0;
+        int n = 0;
+        for (int y = y0; y <= y1; y += 2) {
+            const auto* row =
+                reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+            for (int x = x0; x <= x1; x += 2) {
+                r += (row[x] >> 16) & 0xff;
+                g += (row[x] >> 8) & 0xff;
+                b += row[x] & 0xff;
+                ++n;
+            }
+        }
+        if (n == 0) {
+            return {1, 1, 1, 1};
+        }
+        return {static_cast<float>(r / n / 255), static_cast<float>(g / n / 255),
+                static_cast<float>(b / n / 255), 1};
+    }
+
+  private:
+    cairo_surface_t* s_;
+};
+
+// How far a cat's coat, as the scene tints it, is from the picture where it
+// sits, from its feet up to its middle.
+float coatDistance(const Painted& painted, const GameObject& cat, int32_t id,
+                   const content::Placed& world, const platform::Affine& toPicture) {
+    const Vec2 middle =
+        toPicture.apply({world.x + (world.ax + world.dx) / 2, world.y + (world.ay + world.dy) / 2});
+    const Vec2 across = toPicture.applyVector({world.ax, world.ay});
+    const float size = std::hypot(across.x, across.y);
+    const platform::Color under = painted.mean(
+        {middle.x - 0.4f * size, middle.y - 0.5f * size, middle.x + 0.4f * size, middle.y});
+    const content::assetgen::Color coat = content::assetgen::catLook(id).coat;
+    const platform::Color tint = cat.getComponent<platform::Image>()->color;
+    const double dr = coat.r * tint.r - under.r, dg = coat.g * tint.g - under.g,
+                 db = coat.b * tint.b - under.b;
+    return static_cast<float>(std::sqrt(dr * dr + dg * dg + db * db));
+}
+
+// A coat this near the colour where the cat sits blends into it.
+constexpr float kNearCoat = 0.2f;
+
 struct StageFigures {
     int cats = 0;
     int hidden = 0;  // covered by a fifth of their area or more
@@ -303,7 +407,6 @@ struct StageFigures {
     float leastFace = 1;
     float leastTap = 1;  // share of the visible part where a tap finds the cat
     float sizeRatio = 0;
-    int side = 0;  // reaching past a side edge of the picture
     size_t behind = 0;
     size_t front = 0;
 };
@@ -395,6 +498,7 @@ TEST(ContentCheckTest, EveryStageHidesItsCatsFairly) {
         }
         // A cat may peek in past a side edge, but stands mostly within it.
         StageFigures fig;
+        CatFigures catFigures;
         const platform::Affine toWorld = picture->worldMatrix();
         const content::Placed within = placedArea({-540, -960, 540, 960}, toWorld);
         for (const auto& cat : cats->children()) {
@@ -404,10 +508,10 @@ TEST(ContentCheckTest, EveryStageHidesItsCatsFairly) {
             const float middle = p.x + (p.ax + p.dx) / 2;
             EXPECT_TRUE(middle > within.x && middle < within.x + within.ax)
                 << cat->path() << " stands in a wing";
-            fig.side += x0 < within.x || x1 > within.x + within.ax ? 1 : 0;
+            catFigures.side += x0 < within.x || x1 > within.x + within.ax ? 1 : 0;
         }
-
-        CatFigures catFigures;
+        const Painted painted(kAssets / (bg->sprite->logicalPath + ".png"));
+        const platform::Affine toPicture = toWorld.inverse();
         fig.behind = behind->children().size();
         fig.front = front->children().size();
         std::vector<content::Placed> placed;
@@ -482,6 +586,8 @@ TEST(ContentCheckTest, EveryStageHidesItsCatsFairly) {
             EXPECT_GE(tapShare, 0.85f) << cat.name();
             catFigures.visible.push_back(1 - c.covered);
             catFigures.area.push_back(areaOf(placed[i]));
+            catFigures.coat.push_back(coatDistance(painted, cat, id, placed[i], toPicture));
+            catFigures.headOnly += 1 - c.covered <= 0.5f && c.faceVisible >= 0.6f ? 1 : 0;
             smallest = std::min(smallest, areaOf(placed[i]));
             largest = std::max(largest, areaOf(placed[i]));
         }
@@ -489,11 +595,12 @@ TEST(ContentCheckTest, EveryStageHidesItsCatsFairly) {
         std::printf(
             "%s (%s): cats %d, hidden by 20%%+ %d, median visible %.0f%%, least visible %.0f%%, "
             "least face %.0f%%, least tappable %.0f%%, median area %.0f, largest/smallest %.2f, "
-            "past a side edge %d, props %zu behind + %zu in front\n",
+            "past a side edge %d, only the head in sight %d, median coat from its place %.2f, "
+            "props %zu behind + %zu in front\n",
             name.c_str(), info->difficulty.c_str(), fig.cats, fig.hidden,
             median(catFigures.visible) * 100, fig.leastVisible * 100, fig.leastFace * 100,
-            fig.leastTap * 100, median(catFigures.area), fig.sizeRatio, fig.side, fig.behind,
-            fig.front);
+            fig.leastTap * 100, median(catFigures.area), fig.sizeRatio, catFigures.side,
+            catFigures.headOnly, median(catFigures.coat), fig.behind, fig.front);
         perStage.push_back(std::move(catFigures));
         EXPECT_GE(fig.hidden * 2, fig.cats);
         EXPECT_GE(fig.sizeRatio, 1.6f);
@@ -511,8 +618,17 @@ TEST(ContentCheckTest, EveryStageHidesItsCatsFairly) {
                 ++count;
             }
         }
-        std::printf("%s: %d stages, median visible %.2f, median area %.0f\n", band, count,
-                    median(all.visible), median(all.area));
+        const float cats = static_cast<float>(std::max<size_t>(1, all.visible.size()));
+        std::printf(
+            "%s: %d stages, median visible %.2f, median area %.0f, past a side edge %.0f%%, "
+            "only the head in sight %.0f%%, median coat from its place %.2f, near it %.0f%%\n",
+            band, count, median(all.visible), median(all.area),
+            100 * static_cast<float>(all.side) / cats,
+            100 * static_cast<float>(all.headOnly) / cats, median(all.coat),
+            100 *
+                static_cast<float>(std::count_if(all.coat.begin(), all.coat.end(),
+                                                 [](float d) { return d < kNearCoat; })) /
+                cats);
     }
     for (size_t i = 1; i < difficulty.size(); ++i) {
         const auto rank = [](const std::string& d) {
