@@ -67,6 +67,10 @@ constexpr float kNearCoat = 0.25f;
 // and at least and at most, and the least share of its face left in sight.
 // The most leaves a margin over the quarter the content check asks to see.
 constexpr float kPeekAim = 0.62f, kPeekLeast = 0.42f, kPeekMost = 0.69f, kPeekFace = 0.6f;
+// What any cat may have covered at most, as the composer's small masks measure
+// it: the content check's finer measure on the full pictures may find a few
+// hundredths more, and asks for a quarter in sight.
+constexpr float kMostCover = 0.7f;
 // A prop hides at most this many peeking cats, so that a place shows its
 // openings rather than one of them over and over.
 constexpr int kPeekUses = 3;
@@ -505,7 +509,8 @@ struct Composer {
             Cover c = coverOf(k, &prop);
             // A peeking cat is already as hidden as it may be.
             const bool peeking = out.cats[k].peeking;
-            const float most = peeking ? kPeekMost + 0.01f : hiding.mostCover + 0.03f;
+            const float most =
+                std::min(kMostCover, peeking ? kPeekMost + 0.01f : hiding.mostCover + 0.03f);
             const float face = peeking ? kPeekFace - 0.1f : hiding.leastFace;
             if (c.covered > most || c.faceVisible < face || c.tapShare < kLeastTapShare) {
                 return false;
