@@ -25,6 +25,13 @@ using assetgen::Rng;
 // The masks are drawn small: enough to judge cover, cheap to draw.
 constexpr int kCatMaskSize = 96;
 constexpr double kPropMaskScale = 0.5;
+// Finer ones for the last look at a finished stage: the small ones may miss a
+// few hundredths of what covers a cat, in its thin parts and at its edges.
+constexpr int kFineCatMaskSize = 192;
+constexpr double kFinePropMaskScale = 0.8;
+// What that look asks of every cat: a margin over the content check's quarter
+// in sight and part of the face.
+constexpr float kLeastInSight = 0.28f, kLeastFaceInSight = 0.35f;
 // Picture units to scene units for a prop at depth 1.
 constexpr float kPropScale = 0.5f;
 
@@ -47,10 +54,10 @@ struct Box {
     float x0, y0, x1, y1;
 };
 constexpr Box kControls[] = {
-    {-540, 525, -90, 695},    // home and pause at the top
-    {360, 525, 540, 695},     // hint at the top
-    {-540, -935, -90, -765},  // at the bottom: home and pause, or the left hand's hint
-    {90, -935, 540, -765},    // the hint, or the left hand's home and pause
+    {-540, 525, -90, 960},     // home and pause at the top
+    {360, 525, 540, 960},      // hint at the top
+    {-540, -1060, -90, -765},  // at the bottom: home and pause, or the left hand's hint
+    {90, -1060, 540, -765},    // the hint, or the left hand's home and pause
 };
 // The picture's side edges, where a phone's view ends: a wider screen shows
 // more past them, never less.
@@ -83,6 +90,23 @@ struct Pictures {
     std::map<int32_t, Mask> cats;
     std::map<int32_t, Face> faces;
     std::vector<Mask> props;
+    std::map<int32_t, Mask> fineCats;
+    std::map<int, Mask> fineProps;
+
+    const Mask& fineCat(int32_t id) {
+        auto it = fineCats.find(id);
+        if (it == fineCats.end()) {
+            it = fineCats.emplace(id, assetgen::catMask(id, kFineCatMaskSize)).first;
+        }
+        return it->second;
+    }
+    const Mask& fineProp(int index) {
+        auto it = fineProps.find(index);
+        if (it == fineProps.end()) {
+            it = fineProps.emplace(index, assetgen::propMask(index, kFinePropMaskScale)).first;
+        }
+        return it->second;
+    }
 
     const Mask& cat(int32_t id) {
         auto it = cats.find(id);
@@ -163,7 +187,7 @@ struct Hiding {
           cut(mix(0.06f, 0.25f, t)),
           side(mix(0.04f, 0.2f, t)),
           peek(mix(0.12f, 0.5f, t)),
-          match(mix(0.15f, 0.75f, t)),
+          match(mix(0.15f, 1.0f, t)),
           behind(static_cast<int>(std::lround(mix(14, 22, t)))),
           props(static_cast<size_t>(std::lround(mix(42, 56, t)))),
           secondPlace(t > 0.3f) {}
@@ -451,6 +475,9 @@ struct Composer {
     // Whether a tap reaches every cat on nearly all of what shows of it, on a
     // coarse grid as well as a fine one: a neighbour's corners may take a sliver.
     bool everyCatTappable(const Composition& made) {
+        if (!everyCatInSight(made)) {
+            return false;
+        }
         for (size_t i = 0; i < catPlaced.size(); ++i) {
             std::vector<Placed> over = frontPlaced;
             over.insert(over.end(), edges.begin(), edges.end());
@@ -466,6 +493,29 @@ struct Composer {
                 if (c.tapShare < kLastResortTapShare) {
                     return false;
                 }
+            }
+        }
+        return true;
+    }
+
+    // Whether every cat keeps enough of itself and its face in sight, measured
+    // again on finer pictures.
+    bool everyCatInSight(const Composition& made) {
+        std::vector<Placed> props = edges;
+        for (const PlacedProp& p : made.front) {
+            props.push_back(Placed::upright(&pics.fineProp(p.prop), p.x, p.y, p.w, p.h));
+        }
+        std::vector<Placed> cats;
+        for (const PlacedCat& c : made.cats) {
+            const float size = kCatSize * c.scale;
+            cats.push_back(Placed::turned(&pics.fineCat(c.id), c.x, c.y, size, size, c.rotation));
+        }
+        for (size_t i = 0; i < cats.size(); ++i) {
+            std::vector<Placed> over = props;
+            over.insert(over.end(), cats.begin() + static_cast<long>(i) + 1, cats.end());
+            const Cover c = measure(cats[i], pics.faces.at(made.cats[i].id), over, {}, 48);
+            if (1 - c.covered < kLeastInSight || c.faceVisible < kLeastFaceInSight) {
+                return false;
             }
         }
         return true;
@@ -850,7 +900,9 @@ Composition composeStage(int32_t stage, const std::vector<int32_t>& ids) {
             if (c.everyCatTappable(out)) {
                 return out;
             }
-            why = "a cat that a tap reaches on too little of what shows of it";
+            why =
+                "a cat with too little of itself or its face in sight, or that a tap "
+                "reaches on too little of what shows of it";
         } catch (const std::runtime_error& e) {
             why = e.what();
         }
