@@ -333,7 +333,8 @@ TEST_F(RevealStoreTest, TwoStoresOnOneFolderKeepTheFindsOfBoth) {
 }
 
 // The same with two processes saving after every find, as fast as they can, and a third that
-// keeps opening the store, which must never take a live save's temporary for a leftover.
+// keeps opening the store, which must never take a live save's temporary for a leftover, nor
+// the file a save renames into place as it looks for one for something to set aside.
 // What a child process logged, on its stderr, for a failure to name.
 void tellLines(const CaptureSink& sink, const char* who) {
     for (const std::string& line : sink.lines) {
