@@ -364,8 +364,10 @@ TEST_F(RevealStoreTest, TwoProcessesSavingAtOnceLoseNoFind) {
             for (int32_t id = first; id < first + kEach; ++id) {
                 RevealStore::recordFind(store, id);
                 // The lock is never waited for in a frame; between saves this fast it must
-                // be, long enough for a loaded machine to run the other process's save.
-                if (!store.saveWaiting(5000)) {
+                // be, long enough for a loaded machine to run the other process's save: 30
+                // seconds, well inside the alarm.
+                if (!store.saveWaiting(30)) {
+                    tellLines(sink, "a saver");
                     ::_exit(3);
                 }
             }
