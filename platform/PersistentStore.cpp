@@ -29,6 +29,8 @@ constexpr std::string_view kTempInfix = ".tmp-";
 constexpr auto kStaleAfter = std::chrono::minutes(10);
 constexpr std::string_view kLimitName = "a store file can be";
 constexpr std::string_view kDuplicateSuffix = ".duplicate";
+// Reads of a file that is missing, then there, before what stands there is taken as unreadable.
+constexpr int kReadRounds = 5;
 
 SetAside asideFor(const fs::path& file) {
     return SetAside(file, {PersistentStore::kKeepAside, PersistentStore::kAsideBytes});
@@ -170,15 +172,34 @@ void PersistentStore::removeLeftoverTemporaries(bool locked) {
 
 int PersistentStore::readFile(StoreCodec::Decoded& decoded, std::string& problem) const {
     std::string text;
-    int err = fileio::readAll(file_, kMaxFileBytes, kLimitName, text, problem);
-    if (err == ENOENT) {
-        // A link whose target went since it was resolved is no store to write through.
+    int err = ENOENT;
+    // Another run's save renames its file into place at any moment, also between a read that
+    // found no file and the look at what stands there: a name that is there then is read
+    // again, never taken for a link that names nothing and set aside.
+    for (int round = 0; round < kReadRounds; ++round) {
+        err = fileio::readAll(file_, kMaxFileBytes, kLimitName, text, problem);
+        if (err != ENOENT) {
+            break;
+        }
+        if (afterMissedRead) {
+            afterMissedRead();
+        }
         struct stat st {};
-        if (::lstat(file_.c_str(), &st) == 0) {
+        if (::lstat(file_.c_str(), &st) != 0) {
+            return ENOENT;
+        }
+        // A link whose target went since it was resolved is no store to write through.
+        struct stat named {};
+        if (S_ISLNK(st.st_mode) && ::stat(file_.c_str(), &named) != 0) {
             problem = "it is " + fileio::describeType(st) + " that names nothing";
             return 0;
         }
-        return err;
+    }
+    if (err == ENOENT) {
+        // Only something that is not a store comes and goes this fast: kept, not saved over.
+        problem =
+            "it was there and gone again on each of " + std::to_string(kReadRounds) + " reads";
+        return 0;
     }
     if (err != 0) {
         problem = osError(err);

@@ -80,6 +80,10 @@ class PersistentStore {
     // Called as each save begins, before the file is read for the merge: for a backend whose
     // disk is a copy of storage that others share (a web page's), to bring the copy up to date.
     std::function<void()> beforeSave;
+    // Called each time a read of the file (as the store opens, or as a save merges) finds none,
+    // before it looks at what stands in the file's place: for a test to put a file there just
+    // then, as another run's save may.
+    std::function<void()> afterMissedRead;
     // Called after each save that reached the disk, with the text written: for
     // a backend whose disk does not outlive the process (a web page's) to keep it.
     std::function<void(const std::string& text)> onSaved;

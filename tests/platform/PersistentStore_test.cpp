@@ -529,6 +529,57 @@ TEST_F(PersistentStoreTest, WhatTakesTheFilesPlaceAfterTheOpenIsSetAsideAndTheSa
     EXPECT_EQ(PersistentStore(root_, log).getInt("a"), 1);
 }
 
+// A save that finds no file may find one there a moment later, renamed into place by another
+// run: that one is read and merged, and only a link that names nothing is set aside.
+TEST_F(PersistentStoreTest, AFileThatAppearsAsTheReadMissesItIsReadNotSetAside) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& store)> appear;
+        const char* error;  // empty: none
+        int theirs;         // what the save keeps of the other's key
+    };
+    const std::vector<Case> cases = {
+        {"another run's save",
+         [](const fs::path& p) {
+             writeFile(p.string() + ".tmp-other", R"({"format":1,"values":{"theirs":2}})");
+             fs::rename(p.string() + ".tmp-other", p);
+         },
+         "", 2},
+        {"a link that names nothing", [](const fs::path& p) { fs::create_symlink("gone.json", p); },
+         "it is a symbolic link that names nothing", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = root_ / c.name;
+        CaptureSink sink;
+        Log log(sink);
+        PersistentStore store(folder, log);
+        int misses = 0;
+        store.afterMissedRead = [&] {
+            if (misses++ == 0) {
+                c.appear(folder / "store.json");
+            }
+        };
+        store.setInt("mine", 1);
+        ASSERT_TRUE(store.save()) << sink.dump();
+        EXPECT_EQ(misses, 1);
+
+        const std::vector<std::string> names = namesIn(folder);
+        if (*c.error == '\0') {
+            EXPECT_TRUE(sink.errors().empty()) << sink.dump();
+            EXPECT_EQ(names, std::vector<std::string>{"store.json"});
+        } else {
+            ASSERT_EQ(sink.errors().size(), 1u) << sink.dump();
+            EXPECT_NE(sink.errors()[0].find(c.error), std::string::npos) << sink.dump();
+            ASSERT_EQ(names.size(), 2u);
+            EXPECT_TRUE(isAsideName(names[1])) << names[1];
+        }
+        const PersistentStore reopened(folder, log);
+        EXPECT_EQ(reopened.getInt("mine"), 1);
+        EXPECT_EQ(reopened.getInt("theirs"), c.theirs);
+    }
+}
+
 // A backend that keeps the store elsewhere as well hears of saves that reached
 // the disk, with the very text on it, and of no other.
 TEST_F(PersistentStoreTest, SavesThatReachTheDiskAreHeardOfAndClearTheUnsavedMark) {

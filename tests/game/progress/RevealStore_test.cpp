@@ -333,7 +333,8 @@ TEST_F(RevealStoreTest, TwoStoresOnOneFolderKeepTheFindsOfBoth) {
 }
 
 // The same with two processes saving after every find, as fast as they can, and a third that
-// keeps opening the store, which must never take a live save's temporary for a leftover.
+// keeps opening the store, which must never take a live save's temporary for a leftover, nor
+// the file a save renames into place as it looks for one for something to set aside.
 // What a child process logged, on its stderr, for a failure to name.
 void tellLines(const CaptureSink& sink, const char* who) {
     for (const std::string& line : sink.lines) {
@@ -363,8 +364,10 @@ TEST_F(RevealStoreTest, TwoProcessesSavingAtOnceLoseNoFind) {
             for (int32_t id = first; id < first + kEach; ++id) {
                 RevealStore::recordFind(store, id);
                 // The lock is never waited for in a frame; between saves this fast it must
-                // be, long enough for a loaded machine to run the other process's save.
-                if (!store.saveWaiting(5000)) {
+                // be, long enough for a loaded machine to run the other process's save: 30
+                // seconds, well inside the alarm.
+                if (!store.saveWaiting(30)) {
+                    tellLines(sink, "a saver");
                     ::_exit(3);
                 }
             }
