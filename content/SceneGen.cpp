@@ -91,7 +91,7 @@ Json panel(const std::string& name, const std::string& line, float lineY, float 
     title["components"] = Json::array({image("UI/panel_ribbon", false), text(line, lineSize)});
     Json p = stretched(name, -kDimBleed);
     p["active"] = false;
-    p["components"] = Json::array({image("UI/dim")});
+    p["components"] = Json::array({image("UI/dim"), {{"type", "Modal"}}});
     children.insert(children.begin(), title);
     children.insert(children.begin(), card);
     p["children"] = std::move(children);
@@ -399,7 +399,7 @@ Json albumScene() {
     close["components"][2]["kakudai"] = "/Canvas/Kakudai";
     Json sheetPanel = stretched("Kakudai", -kDimBleed);
     sheetPanel["active"] = false;
-    sheetPanel["components"] = Json::array({image("UI/dim")});
+    sheetPanel["components"] = Json::array({image("UI/dim"), {{"type", "Modal"}}});
     Json sheet = element("Card", 0, -60, 940, 1340);
     sheet["components"] = Json::array({image("UI/panel_card", false)});
     Json largeMark = element("Found", 300, -50, 120, 120);
