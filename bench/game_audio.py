@@ -17,7 +17,8 @@ speaker cannot carry; for each act, how far its loudest moment (momentary
 loudness, 400 ms) stands over the music's usual level ("over music", in LU),
 and how far over what was heard just before it.
 
-usage: game_audio.py BUILD_DIR [--keep DIR] [--check]
+usage: game_audio.py BUILD_DIR [--keep DIR] [--check] [--music-level N] [--sound-level N]
+The levels (0 to 100, 50 the default) are the settings' music and sound levels.
 With --check it fails (status 1) on a clipped sample, an act not heard over
 the music (less than 3 LU over it) or a mix outside -30 to -14 LUFS.
 """
@@ -327,10 +328,18 @@ def report(seconds, rows, music_m, acts):
 
 def main(argv):
     args = [a for a in argv if not a.startswith("--")]
-    keep = None
-    if "--keep" in argv:
-        keep = argv[argv.index("--keep") + 1]
-        args.remove(keep)
+
+    def option(name):
+        if name not in argv:
+            return None
+        value = argv[argv.index(name) + 1]
+        args.remove(value)
+        return value
+
+    keep = option("--keep")
+    levels = {key: int(value) for key, value in
+              (("whisker_hunt_settings_music_level", option("--music-level")),
+               ("whisker_hunt_settings_sound_level", option("--sound-level"))) if value}
     check = "--check" in argv
     build = os.path.abspath(args[0] if args else "build/dev")
     if not os.access(os.path.join(build, "app", "whisker-hunt"), os.X_OK):
@@ -340,7 +349,7 @@ def main(argv):
     try:
         data = os.path.join(work, "data")
         os.makedirs(data)
-        set_place = seed_a_whole_set(game.bin, build, data)
+        set_place = seed_a_whole_set(game.bin, build, data, levels)
         game.start(data)
         parts = play(game, set_place)
         time.sleep(0.3)
@@ -370,7 +379,7 @@ def main(argv):
     return 0
 
 
-def seed_a_whole_set(binary, build, data):
+def seed_a_whole_set(binary, build, data, levels):
     """A collection holding one place's whole set, so that the album celebrates it."""
     cats = json.loads(subprocess.run([binary, "cats", "--json", "--data-dir", data, "--assets",
                                       os.path.join(build, "assets")],
@@ -383,7 +392,7 @@ def seed_a_whole_set(binary, build, data):
     text = subprocess.run([binary, "save", "encode", *map(str, counts[place])],
                           capture_output=True, text=True, check=True).stdout.strip()
     with open(os.path.join(data, "store.json"), "w") as f:
-        json.dump({"format": 1, "values": {"whisker_hunt_reveal_cat_id": text}}, f)
+        json.dump({"format": 1, "values": {"whisker_hunt_reveal_cat_id": text, **levels}}, f)
     return place
 
 

@@ -241,7 +241,7 @@ Pcm propSoft() {
     Rng rng(21);
     Mix mix(0.25, false);
     mix.add(note(kMarimba, 60, 0.03, 0.12, rng), 0, 1.0);
-    return mix.finish(0.35);
+    return mix.finish(0.5);  // as loud as a knock: softer, it was lost under the music
 }
 
 }  // namespace
