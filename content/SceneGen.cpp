@@ -391,7 +391,7 @@ Json albumScene() {
                                                     "/Canvas/Controls/NewButton/Label"})},
                       {"sortLabel", "/Canvas/Controls/SortButton/Label"}}});
 
-    Json large = element("LargeImage", 0, 205, 600, 600);
+    Json large = element("LargeImage", 0, 195, 600, 600);
     large["components"] =
         Json::array({{{"type", "Image"}, {"sprite", nullptr}, {"raycastTarget", false}}});
     Json close = button("CloseButton", 0, -600, 360, 150, "CloseKakudai", "Close", "UI/button",
@@ -402,7 +402,7 @@ Json albumScene() {
     sheetPanel["components"] = Json::array({image("UI/dim"), {{"type", "Modal"}}});
     Json sheet = element("Card", 0, -60, 940, 1340);
     sheet["components"] = Json::array({image("UI/panel_card", false)});
-    Json largeMark = element("Found", 300, -35, 120, 120);
+    Json largeMark = element("Found", 300, -45, 120, 120);
     largeMark["active"] = false;
     largeMark["components"] = Json::array({image("UI/found_mark", false)});
     auto sheetText = [](const std::string& name, float y, float h, float size) {
@@ -413,9 +413,9 @@ Json albumScene() {
     sheetPanel["children"] = Json::array(
         // Boxes tall enough for the longest text each holds (three lines of the line
         // and of the places), so that none runs into the next.
-        {sheet, sheetText("Title", 540, 80, 60), large, largeMark, sheetText("Line", -180, 150, 38),
-         sheetText("Rarity", -285, 50, 40), sheetText("Places", -375, 130, 36),
-         sheetText("FirstFound", -470, 46, 34), close});
+        {sheet, sheetText("Title", 525, 80, 60), large, largeMark, sheetText("Line", -185, 150, 38),
+         sheetText("Rarity", -290, 50, 40), sheetText("Places", -378, 130, 36),
+         sheetText("FirstFound", -472, 46, 34), close});
 
     // A set found whole, said once: a banner over the grid until it is tapped away.
     const std::string celebrationPath = "/Canvas/Celebration";
@@ -578,7 +578,8 @@ Json clearScene() {
     }
     Json scene =
         sceneFile(Json::array({background("UI/clear_background"), corners[0], corners[1], title,
-                               button("NextButton", 0, -100, 520, 180, "MoveStage",
+                               // Low enough that the set's line above it stays clear of it.
+                               button("NextButton", 0, -125, 520, 180, "MoveStage",
                                       "MoveRandomStage", "UI/button_play", "Next"),
                                button("AlbumButton", 0, -360, 520, 160, "MoveAlbum",
                                       "MoveAlbumNewPage", "UI/button", "Album"),
