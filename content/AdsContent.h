@@ -36,7 +36,8 @@ inline Json consentForm() {
     Json panel = stretched("Form");
     panel["active"] = false;
     panel["components"] = Json::array(
-        {{{"type", "Image"}, {"sprite", "UI/panel"}, {"color", Json::array({1, 1, 1, 1})}}});
+        {{{"type", "Image"}, {"sprite", "UI/panel"}, {"color", Json::array({1, 1, 1, 1})}},
+         {{"type", "Modal"}}});
     panel["children"] =
         Json::array({title, body, choice("AgreeButton", -235, "Agree", "Personalized ads"),
                      choice("DeclineButton", 235, "Decline", "Non-personalized ads")});

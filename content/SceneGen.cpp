@@ -91,7 +91,7 @@ Json panel(const std::string& name, const std::string& line, float lineY, float 
     title["components"] = Json::array({image("UI/panel_ribbon", false), text(line, lineSize)});
     Json p = stretched(name, -kDimBleed);
     p["active"] = false;
-    p["components"] = Json::array({image("UI/dim")});
+    p["components"] = Json::array({image("UI/dim"), {{"type", "Modal"}}});
     children.insert(children.begin(), title);
     children.insert(children.begin(), card);
     p["children"] = std::move(children);
@@ -391,7 +391,7 @@ Json albumScene() {
                                                     "/Canvas/Controls/NewButton/Label"})},
                       {"sortLabel", "/Canvas/Controls/SortButton/Label"}}});
 
-    Json large = element("LargeImage", 0, 190, 600, 600);
+    Json large = element("LargeImage", 0, 195, 600, 600);
     large["components"] =
         Json::array({{{"type", "Image"}, {"sprite", nullptr}, {"raycastTarget", false}}});
     Json close = button("CloseButton", 0, -600, 360, 150, "CloseKakudai", "Close", "UI/button",
@@ -399,10 +399,10 @@ Json albumScene() {
     close["components"][2]["kakudai"] = "/Canvas/Kakudai";
     Json sheetPanel = stretched("Kakudai", -kDimBleed);
     sheetPanel["active"] = false;
-    sheetPanel["components"] = Json::array({image("UI/dim")});
+    sheetPanel["components"] = Json::array({image("UI/dim"), {{"type", "Modal"}}});
     Json sheet = element("Card", 0, -60, 940, 1340);
     sheet["components"] = Json::array({image("UI/panel_card", false)});
-    Json largeMark = element("Found", 300, -50, 120, 120);
+    Json largeMark = element("Found", 300, -45, 120, 120);
     largeMark["active"] = false;
     largeMark["components"] = Json::array({image("UI/found_mark", false)});
     auto sheetText = [](const std::string& name, float y, float h, float size) {
@@ -411,9 +411,11 @@ Json albumScene() {
         return t;
     };
     sheetPanel["children"] = Json::array(
-        {sheet, sheetText("Title", 545, 80, 60), large, largeMark, sheetText("Line", -175, 110, 38),
-         sheetText("Rarity", -260, 56, 40), sheetText("Places", -335, 100, 36),
-         sheetText("FirstFound", -415, 50, 34), close});
+        // Boxes tall enough for the longest text each holds (three lines of the line
+        // and of the places), so that none runs into the next.
+        {sheet, sheetText("Title", 525, 80, 60), large, largeMark, sheetText("Line", -185, 150, 38),
+         sheetText("Rarity", -290, 50, 40), sheetText("Places", -378, 130, 36),
+         sheetText("FirstFound", -472, 46, 34), close});
 
     // A set found whole, said once: a banner over the grid until it is tapped away.
     const std::string celebrationPath = "/Canvas/Celebration";
@@ -576,7 +578,8 @@ Json clearScene() {
     }
     Json scene =
         sceneFile(Json::array({background("UI/clear_background"), corners[0], corners[1], title,
-                               button("NextButton", 0, -100, 520, 180, "MoveStage",
+                               // Low enough that the set's line above it stays clear of it.
+                               button("NextButton", 0, -125, 520, 180, "MoveStage",
                                       "MoveRandomStage", "UI/button_play", "Next"),
                                button("AlbumButton", 0, -360, 520, 160, "MoveAlbum",
                                       "MoveAlbumNewPage", "UI/button", "Album"),

@@ -26,9 +26,10 @@ inline bool hasComponent(const Json& object, const std::string& type) {
 // tap, but for those whose own sound is the panel they open or close, the
 // hint they show, or a hidden cat's meow. The panels are what the panel
 // buttons and the Back key open and close; a stage's finds are the effects on
-// its question slots, its set done the clear effect.
+// its question slots, its set done the clear effect; the album's banner for a
+// set found whole cheers.
 inline void addSounds(Json& scene, const std::string& name) {
-    Json buttons = Json::array(), finds = Json::array();
+    Json buttons = Json::array(), finds = Json::array(), cheers = Json::array();
     std::set<std::string> panels;
     std::string setDone, hintRing;
     std::function<void(const Json&, const std::string&)> visit = [&](const Json& o,
@@ -60,6 +61,9 @@ inline void addSounds(Json& scene, const std::string& name) {
         if (path == "/Canvas/HintRing") {
             hintRing = path;
         }
+        if (path == "/Canvas/Celebration") {
+            cheers.push_back(path);
+        }
         for (const Json& child : o.value("children", Json::array())) {
             visit(child, path);
         }
@@ -76,6 +80,9 @@ inline void addSounds(Json& scene, const std::string& name) {
     }
     if (!hintRing.empty()) {
         sounds["hintRing"] = hintRing;
+    }
+    if (!cheers.empty()) {
+        sounds["cheers"] = cheers;
     }
     if (name == game::kClearScene) {
         sounds["opening"] = "Sounds/fanfare";

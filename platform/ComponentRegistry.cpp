@@ -204,6 +204,7 @@ ComponentRegistry::ComponentRegistry() {
         .field("content", &ScrollView::content)
         .field("decelerationRate", &ScrollView::decelerationRate)
         .field("wheelStep", &ScrollView::wheelStep);
+    add<Modal>("Modal");
     add<ZoomView>("ZoomView")
         .field("content", &ZoomView::content)
         .field("lifted", &ZoomView::lifted)

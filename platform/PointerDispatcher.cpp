@@ -47,6 +47,7 @@ float length(Vec2 v) {
 void PointerDispatcher::dispatch(const std::vector<PointerEvent>& events) {
     const float threshold = dragThreshold(runtime_.screenSize());
     for (const PointerEvent& e : events) {
+        dropCovered();
         switch (e.kind) {
             case PointerEvent::Kind::Down:
                 down(e);
@@ -74,8 +75,39 @@ PointerDispatcher::Press* PointerDispatcher::partnerOf(int pointerId, const Pres
     return nullptr;
 }
 
+// The object a press belongs to: its drag handler's, else its button's.
+const GameObject* PointerDispatcher::ownerOf(const Press& p) {
+    if (const Component* drag = p.dragTarget.get()) {
+        return &drag->gameObject();
+    }
+    return p.button.get();
+}
+
+void PointerDispatcher::dropCovered() {
+    if (presses_.empty() || runtime_.topModal() == nullptr) {
+        return;
+    }
+    for (auto it = presses_.begin(); it != presses_.end();) {
+        const GameObject* owner = ownerOf(it->second);
+        if (owner != nullptr && !runtime_.behindModal(*owner)) {
+            ++it;
+            continue;
+        }
+        // A layer opened over the press: it ends here, clicking nothing.
+        if (it->second.dragging) {
+            if (DragHandler* handler = asDragHandler(it->second.dragTarget)) {
+                runtime_.guarded("drag", it->second.dragTarget.get(), [&] { handler->endDrag(); });
+            }
+        }
+        it = presses_.erase(it);
+    }
+}
+
 void PointerDispatcher::down(const PointerEvent& e) {
     GameObject* hit = runtime_.hitTest(e.position);
+    if (hit != nullptr && runtime_.behindModal(*hit)) {
+        return;
+    }
     Button* b = buttonAt(hit);
     Component* drag = dragTargetAt(hit);
     if ((b == nullptr || !b->interactable) && drag == nullptr) {
@@ -198,6 +230,9 @@ void PointerDispatcher::up(const PointerEvent& e) {
 
 void PointerDispatcher::wheel(const PointerEvent& e) {
     Component* target = dragTargetAt(runtime_.hitTest(e.position));
+    if (target == nullptr || runtime_.behindModal(target->gameObject())) {
+        return;
+    }
     if (auto* zoom = dynamic_cast<ZoomHandler*>(target)) {
         runtime_.guarded("wheel", target, [&] { zoom->wheel(e.position, e.wheel); });
     } else if (auto* scroll = dynamic_cast<ScrollView*>(target)) {

@@ -18,7 +18,8 @@ class Runtime;
 // a small threshold over a drag handler becomes a drag, and a drag never
 // clicks. Two presses on one zoom handler make a pinch, which never clicks
 // either; when one of them lifts, the other drags on. Wheel turns go to the
-// zoom handler under the mouse.
+// zoom handler under the mouse. While a Modal layer shows, only what stands in
+// it is pressed; a press it opened over ends.
 class PointerDispatcher {
   public:
     explicit PointerDispatcher(Runtime& runtime) : runtime_(runtime) {}
@@ -41,6 +42,9 @@ class PointerDispatcher {
     void move(const PointerEvent& e, float threshold);
     void up(const PointerEvent& e);
     void wheel(const PointerEvent& e);
+    // Ends every press that a Modal layer now stands over (one shown since it began).
+    void dropCovered();
+    static const GameObject* ownerOf(const Press& p);
     // Another press pinching on the same handler, or null.
     Press* partnerOf(int pointerId, const Press& p);
 

@@ -602,7 +602,8 @@ void Runtime::performSceneLoad() {
 
 void Runtime::pressShortcuts() {
     for (const KeyEvent& key : input_.keys()) {
-        // The first button in drawing order that shows and answers to the key.
+        // The first button in drawing order that shows and answers to the key, and
+        // that no Modal layer stands over.
         Button* found = nullptr;
         auto visit = [&](const GameObject& o) {
             if (!o.activeInHierarchy()) {
@@ -610,7 +611,7 @@ void Runtime::pressShortcuts() {
             }
             auto* b = o.getComponent<Button>();
             if (b != nullptr && b->interactable && !b->shortcut.empty() &&
-                b->shortcut == key.name) {
+                b->shortcut == key.name && !behindModal(o)) {
                 found = b;
                 return true;
             }
@@ -676,6 +677,39 @@ GameObject* Runtime::hitTest(Vec2 screenPoint) const {
         visit(*r);
     }
     return hit;
+}
+
+const GameObject* Runtime::topModal() const {
+    const GameObject* top = nullptr;
+    // A hidden object hides its whole subtree: nothing below it is visited.
+    std::function<void(const GameObject&)> visit = [&](const GameObject& o) {
+        if (!o.activeSelf() || o.destroyed_) {
+            return;
+        }
+        if (o.getComponent<Modal>() != nullptr) {
+            top = &o;
+        }
+        for (const auto& c : o.children()) {
+            visit(*c);
+        }
+    };
+    for (const auto& r : roots_) {
+        visit(*r);
+    }
+    return top;
+}
+
+bool Runtime::behindModal(const GameObject& object) const {
+    const GameObject* modal = topModal();
+    if (modal == nullptr) {
+        return false;
+    }
+    for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
+        if (o == modal) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Runtime::logError(std::string_view what, const Component* where, std::string_view message) {

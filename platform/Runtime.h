@@ -220,6 +220,10 @@ class Runtime {
     [[nodiscard]] Vec2 worldToScreen(Vec3 worldPoint) const;
     // The topmost element under a screen point that catches taps, or null.
     [[nodiscard]] GameObject* hitTest(Vec2 screenPoint) const;
+    // The last Modal layer in drawing order that shows, or null.
+    [[nodiscard]] const GameObject* topModal() const;
+    // Whether a Modal layer shows that `object` does not stand in, so input must pass it by.
+    [[nodiscard]] bool behindModal(const GameObject& object) const;
 
     // Runs f; an error is logged with what was running and on which object, and swallowed.
     template <class F>

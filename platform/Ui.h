@@ -73,6 +73,12 @@ class Button : public Component {
     void click();
 };
 
+// A layer that takes the player's whole attention while it shows (a panel
+// over a dimmed screen): the topmost one that shows is all that input reaches.
+// A press that began outside it ends, and key shortcuts and a zoom view's keys
+// answer only within it.
+class Modal : public Component {};
+
 // Clips what stands below it to its own rectangle: nothing outside it is
 // drawn or catches taps.
 class RectMask : public Component {};

@@ -106,7 +106,7 @@ void ZoomView::tap(Vec2 at) {
 
 void ZoomView::followKeys() {
     const std::vector<KeyEvent>& keys = runtime().input().keys();
-    if (keys.empty()) {
+    if (keys.empty() || runtime().behindModal(gameObject())) {
         return;
     }
     const Vec2 centre = runtime().worldToScreen(gameObject().worldPosition());

@@ -39,6 +39,9 @@ std::unique_ptr<Mixer> tryLoad(const std::string& name, std::string& why) {
     bind(library, "Mix_Playing", m->Playing, missing);
     bind(library, "Mix_Pause", m->Pause, missing);
     bind(library, "Mix_Resume", m->Resume, missing);
+    bind(library, "Mix_QuerySpec", m->QuerySpec, missing);
+    bind(library, "Mix_RegisterEffect", m->RegisterEffect, missing);
+    bind(library, "Mix_UnregisterAllEffects", m->UnregisterAllEffects, missing);
     if (!missing.empty()) {
         why = name + " has no " + missing;
         SDL_UnloadObject(library);

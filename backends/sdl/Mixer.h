@@ -27,6 +27,9 @@ struct Mixer {
     decltype(&Mix_Playing) Playing = nullptr;
     decltype(&Mix_Pause) Pause = nullptr;
     decltype(&Mix_Resume) Resume = nullptr;
+    decltype(&Mix_QuerySpec) QuerySpec = nullptr;
+    decltype(&Mix_RegisterEffect) RegisterEffect = nullptr;
+    decltype(&Mix_UnregisterAllEffects) UnregisterAllEffects = nullptr;
 
     // The file names the library goes by on this kind of system.
     static std::vector<std::string> libraryNames();

@@ -47,6 +47,10 @@ bool SdlAudio::open() {
         return false;
     }
     opened_ = true;
+    int rate = 0, channels = 0;
+    if (mix_->QuerySpec(&rate, &format_, &channels) == 0) {
+        format_ = 0;
+    }
     channelVoice_.assign(static_cast<size_t>(mix_->AllocateChannels(kChannels)), 0);
     for (auto& [voice, w] : std::exchange(waiting_, {})) {
         start(voice, w.clip, w.volume, true);
@@ -70,8 +74,46 @@ SdlAudio::~SdlAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-int SdlAudio::mixerVolume(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+void SdlAudio::applyGain(int /*channel*/, void* stream, int bytes, void* gain) {
+    const Gain& g = *static_cast<const Gain*>(gain);
+    const float k = g.value.load(std::memory_order_relaxed);
+    if (k == 1.0f) {
+        return;
+    }
+    if (g.format == AUDIO_F32SYS) {
+        auto* s = static_cast<float*>(stream);
+        for (size_t i = 0, n = static_cast<size_t>(bytes) / sizeof(float); i < n; ++i) {
+            s[i] *= k;
+        }
+    } else {  // AUDIO_S16SYS, the only other format the device is opened with
+        auto* s = static_cast<int16_t*>(stream);
+        for (size_t i = 0, n = static_cast<size_t>(bytes) / sizeof(int16_t); i < n; ++i) {
+            s[i] = static_cast<int16_t>(std::lrintf(static_cast<float>(s[i]) * k));
+        }
+    }
+}
+
+void SdlAudio::setGain(int channel, float volume, bool starting) {
+    auto slot = static_cast<size_t>(channel);
+    while (gains_.size() <= slot) {
+        gains_.emplace_back().format = format_;
+    }
+    Gain& gain = gains_[slot];
+    gain.value.store(std::clamp(volume, 0.0f, 1.0f), std::memory_order_relaxed);
+    if (starting) {
+        // The mixer drops a channel's effects as it stops; set anew before each start,
+        // so that not one buffer plays at full scale.
+        mix_->Volume(channel, MIX_MAX_VOLUME);
+        mix_->UnregisterAllEffects(channel);
+        if (mix_->RegisterEffect(channel, &SdlAudio::applyGain, nullptr, &gain) == 0) {
+            log_.warning(std::string("cannot set a sound's volume: ") + Mix_GetError());
+        }
+    }
+}
+
+float SdlAudio::gainOf(int channel) const {
+    auto slot = static_cast<size_t>(channel);
+    return channel >= 0 && slot < gains_.size() ? gains_[slot].value.load() : 1.0f;
 }
 
 Mix_Chunk* SdlAudio::decode(const std::string& key) const {
@@ -162,7 +204,7 @@ bool SdlAudio::start(int voice, const platform::AudioClip& clip, float volume, b
     }
     // A channel keeps the volume of whatever played on it last: set it first.
     if (channel >= 0) {
-        mix_->Volume(channel, mixerVolume(volume));
+        setGain(channel, volume, true);
         channel = mix_->PlayChannelTimed(channel, c, loop ? -1 : 0, -1);
     }
     if (channel < 0) {
@@ -200,7 +242,7 @@ void SdlAudio::setVolume(int voice, float volume) {
         w->second.volume = volume;
     }
     if (int channel = channelOf(voice); channel >= 0) {
-        mix_->Volume(channel, mixerVolume(volume));
+        setGain(channel, volume, false);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <deque>
 #include <functional>
 #include <future>
 #include <map>
@@ -19,6 +21,9 @@ namespace sdl {
 // device it stays silent and says so once in the log. Music not decoded yet
 // is decoded on a thread of its own, as a whole track takes several frames'
 // time; it starts at the first `update` after, and counts as playing meanwhile.
+// A voice's volume is a gain applied to its samples on the mixer's thread,
+// not the mixer's own volume, whose 128 steps would silence a quiet voice
+// (the music below a third of its level) and move others by decibels at once.
 class SdlAudio final : public platform::AudioOutput {
   public:
     // With `openNow` off the device opens only on `open`: music asked for
@@ -48,8 +53,8 @@ class SdlAudio final : public platform::AudioOutput {
 
     // The mixer channel a voice plays on, or -1 once it has none.
     int channelOf(int voice) const;
-    // The mixer's volume for a volume on the 0 to 1 scale.
-    static int mixerVolume(float volume);
+    // The gain a mixer channel plays at, from 0 to 1.
+    float gainOf(int channel) const;
 
   private:
     struct ChunkFree {
@@ -62,6 +67,15 @@ class SdlAudio final : public platform::AudioOutput {
         platform::AudioClip clip;
         float volume = 1;
     };
+
+    // One channel's gain, read by the mixer's thread as it mixes.
+    struct Gain {
+        std::atomic<float> value{1};
+        uint16_t format = 0;
+    };
+    static void applyGain(int channel, void* stream, int bytes, void* gain);
+    // Sets the gain of `channel`, that starts playing now when `starting`.
+    void setGain(int channel, float volume, bool starting);
 
     Mix_Chunk* chunk(const platform::AudioClip& clip);
     // The file decoded for the device; null if it will not decode. Any thread.
@@ -78,6 +92,8 @@ class SdlAudio final : public platform::AudioOutput {
     std::map<std::string, std::future<Mix_Chunk*>> decoding_;  // music on its way, by file
     std::map<int, Waiting> decodingVoices_;                    // music waiting for it
     std::vector<int> channelVoice_;  // the last voice started on each channel
+    std::deque<Gain> gains_;         // by channel; a deque, as the mixer holds their addresses
+    uint16_t format_ = 0;            // the device's sample format
     std::map<int, int> voiceChannel_;
     int nextVoice_ = 1;
 };

@@ -171,6 +171,24 @@ Pcm fanfare() {
     return mix.finish(0.85);
 }
 
+Pcm setCheer() {
+    // A place's whole set found: two quick bell calls, then a music-box run up
+    // two octaves that lands on a held bright chord.
+    Rng rng(22);
+    Mix mix(1.8, false);
+    mix.add(note(kBell, 91, 0.08, 0.3, rng), 0, 0.8);     // G6
+    mix.add(note(kBell, 96, 0.08, 0.3, rng), 0.11, 0.8);  // C7
+    const double run[] = {72, 76, 79, 84, 88, 91, 96};
+    for (size_t k = 0; k < std::size(run); ++k) {
+        mix.add(note(kMusicBox, run[k], 0.15, 0.6, rng), 0.26 + 0.055 * static_cast<double>(k),
+                0.75);
+    }
+    for (double m : {84.0, 88.0, 91.0, 96.0, 100.0}) {
+        mix.add(note(kBell, m, 0.7, 1.2, rng), 0.68, 0.4);
+    }
+    return mix.finish(0.85);  // as loud as the round's flourish
+}
+
 Pcm hint() {
     // Two soft high twinkles: look here.
     Rng rng(17);
@@ -223,7 +241,7 @@ Pcm propSoft() {
     Rng rng(21);
     Mix mix(0.25, false);
     mix.add(note(kMarimba, 60, 0.03, 0.12, rng), 0, 1.0);
-    return mix.finish(0.35);
+    return mix.finish(0.5);  // as loud as a knock: softer, it was lost under the music
 }
 
 }  // namespace
@@ -242,6 +260,8 @@ std::string cuePath(Cue cue) {
             return "Sounds/set_complete";
         case Cue::Fanfare:
             return "Sounds/fanfare";
+        case Cue::SetCheer:
+            return "Sounds/set_cheer";
         case Cue::Hint:
             return "Sounds/hint";
         case Cue::PropKnock:
@@ -270,6 +290,8 @@ Pcm synthCue(Cue cue) {
             return setComplete();
         case Cue::Fanfare:
             return fanfare();
+        case Cue::SetCheer:
+            return setCheer();
         case Cue::Hint:
             return hint();
         case Cue::PropKnock:

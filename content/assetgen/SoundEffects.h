@@ -1,7 +1,7 @@
 #pragma once
 
 // The screens' own sounds, synthesised: short chimes for the buttons, panels,
-// finds, the hint and the clear, and the home screen's ambience loop.
+// finds, the hint, the clear and a place's whole set found, and the home screen's ambience loop.
 
 #include <string>
 
@@ -17,6 +17,7 @@ enum class Cue {
     Find,
     SetComplete,
     Fanfare,
+    SetCheer,
     Hint,
     PropKnock,
     PropClink,
@@ -24,9 +25,9 @@ enum class Cue {
     PropSoft
 };
 
-inline constexpr Cue kCues[] = {Cue::Tap,         Cue::PanelOpen,  Cue::PanelClose, Cue::Find,
-                                Cue::SetComplete, Cue::Fanfare,    Cue::Hint,       Cue::PropKnock,
-                                Cue::PropClink,   Cue::PropRustle, Cue::PropSoft};
+inline constexpr Cue kCues[] = {Cue::Tap,         Cue::PanelOpen, Cue::PanelClose, Cue::Find,
+                                Cue::SetComplete, Cue::Fanfare,   Cue::SetCheer,   Cue::Hint,
+                                Cue::PropKnock,   Cue::PropClink, Cue::PropRustle, Cue::PropSoft};
 
 // The resource path of a cue ("Sounds/tap"), without its extension.
 std::string cuePath(Cue cue);

@@ -11,6 +11,7 @@ void UiSounds::describe(platform::ComponentTypeBuilder<UiSounds>& type) {
         .field("finds", &UiSounds::finds)
         .field("setDone", &UiSounds::setDone)
         .field("hintRing", &UiSounds::hintRing)
+        .field("cheers", &UiSounds::cheers)
         .field("opening", &UiSounds::opening)
         .field("tapSound", &UiSounds::tapSound)
         .field("openSound", &UiSounds::openSound)
@@ -18,6 +19,7 @@ void UiSounds::describe(platform::ComponentTypeBuilder<UiSounds>& type) {
         .field("findSound", &UiSounds::findSound)
         .field("setSound", &UiSounds::setSound)
         .field("hintSound", &UiSounds::hintSound)
+        .field("cheerSound", &UiSounds::cheerSound)
         .field("volume", &UiSounds::volume);
 }
 
@@ -32,6 +34,7 @@ void UiSounds::onStart() {
     find_ = load(findSound);
     set_ = load(setSound);
     hint_ = load(hintSound);
+    cheer_ = load(cheerSound);
     auto& source = gameObject().addComponent<platform::AudioSource>();
     source.setVolume(volume);
     source_ = platform::handleOf(source);
@@ -84,12 +87,27 @@ void UiSounds::onUpdate() {
     const bool hintNow = shows(hintRing);
     const bool hinted = hintNow && !hintShown_;
     hintShown_ = hintNow;
+    // A cheer is shown by what the screen found as it started (a set completed
+    // since the album was last open), so its first frame is heard too.
+    cheerShown_.resize(cheers.size(), false);
+    bool cheered = false;
+    for (size_t i = 0; i < cheers.size(); ++i) {
+        const bool now = shows(cheers[i]);
+        cheered = cheered || (now && !cheerShown_[i]);
+        cheerShown_[i] = now;
+    }
+    if (cheered) {
+        play(cheer_);
+    }
     if (!react) {
         return;
     }
-    // One panel giving way to another (settings to its question) opens one.
+    // One panel giving way to another (settings to its question) opens one; a
+    // cheer is its own panel's chime.
     if (opened) {
-        play(open_);
+        if (!cheered) {
+            play(open_);
+        }
     } else if (closed) {
         play(close_);
     }

@@ -20,14 +20,15 @@ namespace game {
 // a tap for each of `buttons`, a chime as each of `panels` opens and another
 // as it closes, a sparkle when one of the `finds` effects plays (a cat landing
 // on its slot), a flourish instead when `setDone` plays (the round's last
-// cat), a twinkle when `hintRing` shows, and `opening` once as the screen
-// starts (the clear screen's fanfare).
+// cat), a twinkle when `hintRing` shows, a cheer when one of `cheers` shows
+// (the album's banner for a set found whole, in place of its panel's chime),
+// and `opening` once as the screen starts (the clear screen's fanfare).
 //
 // Timeline: start → clips loaded (a missing one stays silent), an audio source
 // added here at `volume`, a tap listener on each button, `opening` played →
-// the first frame notes what shows and how often each effect has played →
-// every later frame plays what changed since the frame before, at most one
-// chime per kind.
+// the first frame notes what shows and how often each effect has played, but
+// cheers for a cheer that shows → every later frame plays what changed since
+// the frame before, at most one chime per kind.
 class UiSounds : public platform::Component {
   public:
     static void describe(platform::ComponentTypeBuilder<UiSounds>& type);
@@ -37,6 +38,7 @@ class UiSounds : public platform::Component {
     std::vector<platform::Handle<platform::ParticleEffect>> finds;
     platform::Handle<platform::ParticleEffect> setDone;
     platform::Handle<platform::GameObject> hintRing;
+    std::vector<platform::Handle<platform::GameObject>> cheers;
     std::string opening;
 
     std::string tapSound = "Sounds/tap";
@@ -45,6 +47,7 @@ class UiSounds : public platform::Component {
     std::string findSound = "Sounds/find";
     std::string setSound = "Sounds/set_complete";
     std::string hintSound = "Sounds/hint";
+    std::string cheerSound = "Sounds/set_cheer";
     float volume = 0.25f;
 
   protected:
@@ -58,12 +61,13 @@ class UiSounds : public platform::Component {
     static bool shows(const platform::Handle<platform::GameObject>& object);
 
     platform::Handle<platform::AudioSource> source_;
-    Clip tap_, open_, close_, find_, set_, hint_;
+    Clip tap_, open_, close_, find_, set_, hint_, cheer_;
     bool watching_ = false;
     std::vector<bool> panelShown_;
     std::vector<int32_t> findPlays_;
     int32_t setPlays_ = 0;
     bool hintShown_ = false;
+    std::vector<bool> cheerShown_;
 };
 
 }  // namespace game

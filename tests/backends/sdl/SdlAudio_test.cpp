@@ -6,8 +6,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "backends/headless/HeadlessBackend.h"
@@ -90,12 +93,12 @@ TEST_F(SdlAudioTest, OneShotsOverlapOnChannelsOfTheirOwnEachAtItsOwnVolume) {
     EXPECT_NE(meowChannel, musicChannel);
     EXPECT_TRUE(audio->playing(meow));
     EXPECT_TRUE(audio->playing(music));
-    EXPECT_EQ(Mix_Volume(meowChannel, -1), 26);
-    EXPECT_EQ(Mix_Volume(musicChannel, -1), 6);
+    EXPECT_FLOAT_EQ(audio->gainOf(meowChannel), 0.2f);
+    EXPECT_FLOAT_EQ(audio->gainOf(musicChannel), 0.05f);
 
     audio->setVolume(music, 1);
-    EXPECT_EQ(Mix_Volume(musicChannel, -1), MIX_MAX_VOLUME);
-    EXPECT_EQ(Mix_Volume(meowChannel, -1), 26);
+    EXPECT_FLOAT_EQ(audio->gainOf(musicChannel), 1);
+    EXPECT_FLOAT_EQ(audio->gainOf(meowChannel), 0.2f);
     audio->stop(meow);
     EXPECT_FALSE(audio->playing(meow));
     EXPECT_TRUE(audio->playing(music));
@@ -121,7 +124,7 @@ TEST_F(SdlAudioTest, AVoiceWhoseChannelWentToALaterSoundNoLongerReachesIt) {
     audio->stop(first);
     audio->setVolume(first, 0);
     EXPECT_TRUE(audio->playing(later));
-    EXPECT_EQ(Mix_Volume(channel, -1), 64);
+    EXPECT_FLOAT_EQ(audio->gainOf(channel), 0.5f);
 }
 
 TEST_F(SdlAudioTest, MoreSoundsThanChannelsStillAllPlay) {
@@ -160,14 +163,59 @@ TEST(SdlAudioTest_WithoutDevice, StaysSilentAndSaysSo) {
     EXPECT_EQ(log.texts(platform::LogLevel::Warning)[0].rfind("no sound: ", 0), 0u);
 }
 
-TEST(SdlAudioTest_Volume, TheZeroToOneScaleMapsOntoTheMixersAndIsClamped) {
-    struct Case {
-        float volume;
-        int mixer;
-    };
-    for (Case c : {Case{0, 0}, Case{0.05f, 6}, Case{0.2f, 26}, Case{0.5f, 64}, Case{1, 128},
-                   Case{-0.5f, 0}, Case{3, 128}}) {
-        EXPECT_EQ(SdlAudio::mixerVolume(c.volume), c.mixer) << c.volume;
+// The RMS level, in dB below full scale, of what the mixer wrote through SDL's
+// disk driver (16-bit stereo) while a tone played at `volume` for a while.
+double mixedLevel(const std::filesystem::path& tone, float volume,
+                  const std::filesystem::path& out) {
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::string driver = before != nullptr ? before : "";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+    bool opened = false;
+    {
+        headless::CaptureLog log;
+        SdlAudio audio(log);
+        opened = audio.opened();
+        audio.play({"Sounds/tone", "Sounds/tone", tone}, volume, false);
+        SDL_Delay(400);
+    }
+    unsetenv("SDL_DISKAUDIOFILE");
+    if (before != nullptr) {
+        setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+    } else {
+        unsetenv("SDL_AUDIODRIVER");
+    }
+    if (!opened) {
+        return 1;
+    }
+    std::ifstream in(out, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<int16_t> samples(bytes.size() / 2);
+    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    // The second half: the tone plays throughout it.
+    double sum = 0;
+    size_t n = 0;
+    for (size_t i = samples.size() / 2; i < samples.size(); ++i, ++n) {
+        sum += static_cast<double>(samples[i]) * samples[i];
+    }
+    return n > 0 && sum > 0 ? 10 * std::log10(sum / static_cast<double>(n) / (32768.0 * 32768.0))
+                            : -200;
+}
+
+// Each voice plays at its own gain, however quiet: the music at a low level
+// of the settings sits far below the mixer's own 128 steps, which would
+// silence it or move it by several decibels.
+TEST(SdlAudioTest_Volume, AVoicePlaysAtItsOwnGainInTheMixHoweverQuiet) {
+    testing_support::TempFolder folder;
+    writeTone(folder.path() / "tone.wav", 3);
+    // The tone's own level: amplitude 8000 of 32768, a sine's RMS 3 dB below its peak.
+    const double full = 20 * std::log10(8000.0 / 32768.0) - 3.0103;
+    for (float volume : {1.0f, 0.05f, 0.012f, 0.003f, 0.0004f}) {
+        SCOPED_TRACE(volume);
+        const double level = mixedLevel(folder.path() / "tone.wav", volume,
+                                        folder.path() / ("out-" + std::to_string(volume)));
+        ASSERT_LT(level, 0) << "no sound device";
+        EXPECT_NEAR(level, full + 20 * std::log10(volume), 0.5);
     }
 }
 
@@ -189,7 +237,7 @@ TEST_F(SdlAudioTest, MusicNotDecodedYetStartsAtAnUpdateOnceDecodedWithItsLatestV
     audio->update();
     int channel = audio->channelOf(music);
     ASSERT_GE(channel, 0);
-    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME);
+    EXPECT_FLOAT_EQ(audio->gainOf(channel), 1);
     EXPECT_EQ(audio->channelOf(stopped), -1);
     // Decoded once: the same track again starts at once.
     int again = audio->play(longClip, 1, true);

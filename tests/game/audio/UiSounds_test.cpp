@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/progress/RevealStore.h"
 #include "game/stage/CatStageConst.h"
 #include "game/stage/Hint.h"
 #include "game/stage/SetAnswer.h"
@@ -204,6 +205,28 @@ TEST(UiSoundsTest_Screens, TheClearScreenOpensWithItsFanfare) {
     world.game().advance(0.1);
     const Lines played = world.game().audio().played();
     EXPECT_EQ(std::count(played.begin(), played.end(), "Sounds/fanfare"), 1);
+}
+
+// The banner for a set found whole shows as the album starts: it cheers then,
+// in place of a panel's chime, once; Hooray closes it with the closing chime.
+TEST(UiSoundsTest_Screens, TheAlbumCheersASetFoundWholeAsItOpensAndOnlyThatOnce) {
+    TestWorld world(generated());
+    for (int32_t id : CatStageConst::row(7)) {
+        RevealStore::recordFind(world.runtime().store(), id);
+    }
+    world.open("Album");
+    world.game().advance(0.2);
+    ASSERT_TRUE(world.runtime().findObject("/Canvas/Celebration")->activeInHierarchy());
+    EXPECT_EQ(world.game().audio().played(), Lines{"Sounds/set_cheer"});
+
+    ASSERT_TRUE(world.game().tapObject("/Canvas/Celebration/OkButton"));
+    world.game().advance(0.1);
+    EXPECT_EQ(world.game().audio().played(), (Lines{"Sounds/set_cheer", "Sounds/panel_close"}));
+
+    const size_t before = world.game().audio().played().size();
+    world.open("Album");
+    world.game().advance(0.2);
+    EXPECT_EQ(playedSince(world, before), Lines{});
 }
 
 }  // namespace
