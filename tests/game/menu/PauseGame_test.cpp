@@ -52,8 +52,17 @@ class PauseGameTest : public ::testing::Test {
             platform::ScreenView::of(rt()).worldToScreen * o.worldMatrix(), min, max);
         return {(r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2};
     }
-    Vec2 firstCat() {
-        return centreOf("/Canvas/ZoomView/Picture/Cats/neko_" + std::to_string(kQuestion[0]));
+    // A question cat whose middle lies over the pause panel's dim, not under its card.
+    Vec2 catOverTheDim() {
+        const GameObject* dim = rt().findObject("/Canvas/PausePanel");
+        for (int32_t id : kQuestion) {
+            const Vec2 at = centreOf("/Canvas/ZoomView/Picture/Cats/neko_" + std::to_string(id));
+            if (rt().hitTest(at) == dim) {
+                return at;
+            }
+        }
+        ADD_FAILURE() << "every question cat of Stage1 lies under the pause panel's card";
+        return {};
     }
     void pause() {
         ASSERT_TRUE(game().tapObject("/Canvas/PauseButton"));
@@ -98,11 +107,7 @@ TEST_F(PauseGameTest, NothingOverThePausePanelReachesTheZoomViewOrItsCats) {
              }
          }},
         {"a tap on a question cat",
-         [](PauseGameTest& t) {
-             // Where the cat shows behind it the dim takes the tap, not a button of the panel.
-             EXPECT_EQ(t.rt().hitTest(t.firstCat()), t.rt().findObject("/Canvas/PausePanel"));
-             t.game().input().tap(t.firstCat());
-         }},
+         [](PauseGameTest& t) { t.game().input().tap(t.catOverTheDim()); }},
     };
     // Zoomed in first, so that a drag or a key would have somewhere to go.
     game().input().key("+");
@@ -118,7 +123,9 @@ TEST_F(PauseGameTest, NothingOverThePausePanelReachesTheZoomViewOrItsCats) {
         EXPECT_TRUE(paused());
     }
     auto* answer = rt().findObject("/Canvas/SetAnswer")->getComponent<SetAnswer>();
-    EXPECT_FALSE(answer->found(0));
+    for (int32_t slot = 0; slot < 4; ++slot) {
+        EXPECT_FALSE(answer->found(slot)) << "slot " << slot;
+    }
 
     // Resumed, the same pinch zooms again.
     ASSERT_TRUE(game().tapObject("/Canvas/PausePanel/ResumeButton"));
