@@ -320,7 +320,7 @@ class PageGame {
         if (!host_->frameChanged(waiting_ > 0)) {
             return;  // the canvas keeps what it shows
         }
-        DrawStats stats = renderer_.draw(*runtime_);
+        DrawStats stats = renderer_.drawKeepingSteady(*runtime_, host_->onlyLoopsChanged());
         waiting_ = stats.waiting;
         host_->drawAds();
         if (!interactive_ && !runtime_->activeSceneName().empty() && stats.waiting == 0) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "backends/web/Glue.h"
 
@@ -17,6 +18,10 @@ namespace {
 // The letterbox, and the camera's view where nothing covers it (as in the window).
 constexpr Color kLetterbox{0, 0, 0, 1};
 constexpr Color kBackdrop{238 / 255.0f, 232 / 255.0f, 221 / 255.0f, 1};
+constexpr int kEverything = std::numeric_limits<int>::max();
+// Unlike any clip, so that the first one is always set.
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr ScreenRect kNoClip{kNaN, kNaN, kNaN, kNaN};
 
 // The local rectangle [min, max] as a canvas draws a picture: from its top
 // left corner, rows going down, whichever way the object is turned.
@@ -44,6 +49,18 @@ void drawPicture(int id, const Affine& toScreen, Vec2 min, Vec2 max, Color c) {
 }  // namespace
 
 void WebRenderer::clipTo(const ScreenRect& clip) {
+    ++placement_;
+    applyClip(clip);
+}
+
+void WebRenderer::applyClip(ScreenRect clip) {
+    if (bound_) {
+        clip = clip.intersect(*bound_);
+    }
+    if (clip.empty()) {
+        // Empty, not turned round: a canvas takes a rectangle of negative size the other way.
+        clip = {clip.x0, clip.y0, clip.x0, clip.y0};
+    }
     if (clip.x0 == clip_.x0 && clip.y0 == clip_.y0 && clip.x1 == clip_.x1 && clip.y1 == clip_.y1) {
         return;
     }
@@ -68,22 +85,89 @@ int WebRenderer::pictureOf(const std::shared_ptr<const platform::Sprite>& sprite
 
 DrawStats WebRenderer::draw(const platform::Runtime& rt) {
     stats_ = {};
-    wh_begin_frame(kLetterbox.r, kLetterbox.g, kLetterbox.b);
-    platform::ScreenView view = platform::ScreenView::of(rt);
-    if (view.viewport.empty()) {
-        return stats_;
-    }
-    clip_ = {};
-    clipTo(view.viewport);
-    const ScreenRect& v = view.viewport;
-    wh_fill_screen(v.x0, v.y0, v.x1 - v.x0, v.y1 - v.y0, kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
-
-    platform::drawScene(rt, view, *this);
+    bound_.reset();
+    steadyAt_ = -1;
+    wh_target(0, 0, 0, 0, 0);
+    drawRange(rt, 0, kEverything);
     return stats_;
 }
 
+DrawStats WebRenderer::drawKeepingSteady(const platform::Runtime& rt, bool steadySame) {
+    platform::ScreenView view = platform::ScreenView::of(rt);
+    int at = 0;
+    int loopAt = -1;
+    platform::walkScene(rt, view, [&](const platform::Placement& p) {
+        if (loopAt < 0 && rt.tweens().loopsForever(p.object)) {
+            loopAt = at;
+        }
+        ++at;
+    });
+    if (loopAt <= 0 || view.viewport.empty()) {
+        return draw(rt);
+    }
+    Vec2 size = rt.screenSize();
+    bool again =
+        steadySame && loopAt == steadyAt_ && size.x == steadySize_.x && size.y == steadySize_.y;
+    bound_.reset();
+    stats_ = {};
+    // What the loops and all over them cover now, measured without a pixel drawn.
+    float box[4] = {0, 0, 0, 0};
+    wh_measure(1, box);
+    drawRange(rt, loopAt, kEverything);
+    ScreenRect loops{};
+    if (wh_measure(0, box) != 0) {
+        loops = {std::floor(box[0]), std::floor(box[1]), std::ceil(box[2]), std::ceil(box[3])};
+    }
+    stats_ = {};
+    if (again) {
+        // The over layer grows to all the loops have covered since the canvas was drawn.
+        if (!loops.empty()) {
+            over_ = over_.empty()
+                        ? loops
+                        : ScreenRect{std::min(over_.x0, loops.x0), std::min(over_.y0, loops.y0),
+                                     std::max(over_.x1, loops.x1), std::max(over_.y1, loops.y1)};
+        }
+        over_ = over_.intersect({0, 0, size.x, size.y});
+        if (over_.empty()) {
+            bound_ = ScreenRect{};  // nothing to draw, ads included
+            return stats_;
+        }
+        wh_target(2, over_.x0, over_.y0, over_.x1, over_.y1);
+        bound_ = over_;
+    } else {
+        wh_target(1, 0, 0, 0, 0);
+        drawRange(rt, 0, loopAt);
+        wh_target(0, 0, 0, 0, 0);
+        wh_show_steady();
+        steadyAt_ = loopAt;
+        steadySize_ = size;
+        over_ = loops;
+    }
+    drawRange(rt, loopAt, kEverything);
+    return stats_;
+}
+
+void WebRenderer::drawRange(const platform::Runtime& rt, int from, int to) {
+    from_ = from;
+    to_ = to;
+    placement_ = -1;
+    platform::ScreenView view = platform::ScreenView::of(rt);
+    clip_ = kNoClip;
+    if (from == 0) {
+        wh_begin_frame(kLetterbox.r, kLetterbox.g, kLetterbox.b);
+        if (view.viewport.empty()) {
+            return;
+        }
+        applyClip(view.viewport);
+        const ScreenRect& v = view.viewport;
+        wh_fill_screen(v.x0, v.y0, v.x1 - v.x0, v.y1 - v.y0, kBackdrop.r, kBackdrop.g, kBackdrop.b,
+                       1);
+    }
+    platform::drawScene(rt, view, *this);
+}
+
 void WebRenderer::drawImage(const platform::Placement& p, const platform::Image& image) {
-    if (image.color.a <= 0) {
+    if (!drawing() || image.color.a <= 0) {
         return;
     }
     auto [min, max] = p.object.localRect();
@@ -113,7 +197,7 @@ void WebRenderer::drawImage(const platform::Placement& p, const platform::Image&
 
 void WebRenderer::fillScreen(const platform::Panel& panel) {
     // Clipped to itself: the same as no clip, for what it covers.
-    clipTo({panel.min.x, panel.min.y, panel.max.x, panel.max.y});
+    applyClip({panel.min.x, panel.min.y, panel.max.x, panel.max.y});
     const platform::Color& c = panel.color;
     wh_fill_screen(panel.min.x, panel.min.y, panel.max.x - panel.min.x, panel.max.y - panel.min.y,
                    c.r, c.g, c.b, c.a);
@@ -121,7 +205,7 @@ void WebRenderer::fillScreen(const platform::Panel& panel) {
 
 void WebRenderer::labelScreen(const platform::AdLabel& label) {
     const platform::Panel& b = label.box;
-    clipTo({b.min.x, b.min.y, b.max.x, b.max.y});
+    applyClip({b.min.x, b.min.y, b.max.x, b.max.y});
     const Color& c = b.color;
     // Screen pixels already: rows go down, centred on the box.
     wh_draw_text(label.text.c_str(), 1, 0, 0, 1, (b.min.x + b.max.x) * 0.5f,
@@ -129,7 +213,7 @@ void WebRenderer::labelScreen(const platform::AdLabel& label) {
 }
 
 void WebRenderer::drawText(const platform::Placement& p, const platform::Text& text) {
-    if (text.text.empty() || text.color.a <= 0 || text.fontSize <= 0) {
+    if (!drawing() || text.text.empty() || text.color.a <= 0 || text.fontSize <= 0) {
         return;
     }
     const platform::GameObject& o = p.object;
@@ -152,7 +236,7 @@ void WebRenderer::drawText(const platform::Placement& p, const platform::Text& t
 
 void WebRenderer::drawParticles(const platform::Placement& p,
                                 const platform::ParticleEffect& effect) {
-    if (!effect.isPlaying() || effect.duration <= 0 || effect.count <= 0) {
+    if (!drawing() || !effect.isPlaying() || effect.duration <= 0 || effect.count <= 0) {
         return;
     }
     int state = -2;  // asked for at the first particle drawn

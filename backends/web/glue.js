@@ -23,11 +23,25 @@ mergeInto(LibraryManager.library, {
         storeKey: 'whisker-hunt/store.json',
         saying: [],  // texts waiting for the live region, one per frame
         sayingPumped: false,
+        // What lies below a pulse, kept between its frames: a canvas the size of
+        // the page's, and the sizes drawn on it, kept from being let go while it shows.
+        steady: null,
+        steadyUses: [],
+        onSteady: false,
+        over: null,  // the over layer (see wh_target)
+        screenCtx: null,  // the canvas's own context
+        ox: 0,  // the device pixel the context drawn on starts at
+        oy: 0,
+        // Measuring: draws only add what they would cover to `box` (device
+        // pixels, within the clip), for a frame that draws again only that.
+        measuring: false,
+        box: null,
+        clipBox: null,
 
         init: function() {
             if (WH.canvas) return;
             WH.canvas = Module['canvas'] || document.getElementById('canvas');
-            WH.ctx = WH.canvas.getContext('2d', {alpha: false});
+            WH.ctx = WH.screenCtx = WH.canvas.getContext('2d', {alpha: false});
             WH.pictures = [];
             WH.pictureIds = {};
             WH.tinted = {};
@@ -298,10 +312,7 @@ mergeInto(LibraryManager.library, {
                 WH.decodePicture(p, w * k, h * k);
             }
             var use = best || largest;
-            if (use) {
-                use.used = WH.frame;
-                use.at = performance.now();
-            }
+            if (use) WH.touch(use);
             return use;
         },
 
@@ -389,9 +400,48 @@ mergeInto(LibraryManager.library, {
                 WH.tinted[key] = t;
                 WH.keepSized(t);
             }
-            t.used = WH.frame;
-            t.at = performance.now();
+            WH.touch(t);
             return t.bitmap;
+        },
+
+        // Adds the local rectangle [x0, x1] x [y0, y1] under the transform to the
+        // box measured, within the clip; a pixel more each way for the edges' blending.
+        cover: function(a, b, c, d, e, f, x0, y0, x1, y1) {
+            var xs = [a * x0 + c * y0 + e, a * x1 + c * y0 + e, a * x0 + c * y1 + e, a * x1 + c * y1 + e];
+            var ys = [b * x0 + d * y0 + f, b * x1 + d * y0 + f, b * x0 + d * y1 + f, b * x1 + d * y1 + f];
+            var r = [Math.min.apply(null, xs) - 1, Math.min.apply(null, ys) - 1,
+                     Math.max.apply(null, xs) + 1, Math.max.apply(null, ys) + 1];
+            var k = WH.clipBox;
+            if (k) r = [Math.max(r[0], k[0]), Math.max(r[1], k[1]), Math.min(r[2], k[2]), Math.min(r[3], k[3])];
+            if (r[0] >= r[2] || r[1] >= r[3]) return;
+            var o = WH.box;
+            WH.box = o ? [Math.min(o[0], r[0]), Math.min(o[1], r[1]), Math.max(o[2], r[2]), Math.max(o[3], r[3])] : r;
+        },
+
+        // A text's lines as wrapped at `wrap` units (0: not wrapped), in the context's font.
+        textLines: function(ctx, text, wrap) {
+            var lines = [];
+            text.split('\n').forEach(function(paragraph) {
+                var line = '';
+                paragraph.split(' ').forEach(function(word) {
+                    var next = line ? line + ' ' + word : word;
+                    if (wrap > 0 && line && ctx.measureText(next).width > wrap) {
+                        lines.push(line);
+                        line = word;
+                    } else {
+                        line = next;
+                    }
+                });
+                lines.push(line);
+            });
+            return lines;
+        },
+
+        // The size made is drawn from the steady layer while that shows.
+        touch: function(e) {
+            e.used = WH.frame;
+            e.at = performance.now();
+            if (WH.onSteady) WH.steadyUses.push(e);
         },
 
         rgba: function(r, g, b, a) {
@@ -459,11 +509,13 @@ mergeInto(LibraryManager.library, {
 
     wh_clip__deps: ['$WH'],
     wh_clip: function(x0, y0, x1, y1) {
+        WH.clipBox = [x0, y0, x1, y1];
+        if (WH.measuring) return;
         var ctx = WH.ctx;
         if (WH.clipped) ctx.restore();
         ctx.save();
         WH.clipped = true;
-        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        ctx.setTransform(1, 0, 0, 1, -WH.ox, -WH.oy);
         ctx.beginPath();
         ctx.rect(x0, y0, x1 - x0, y1 - y0);
         ctx.clip();
@@ -471,8 +523,9 @@ mergeInto(LibraryManager.library, {
 
     wh_fill_screen__deps: ['$WH'],
     wh_fill_screen: function(x, y, w, h, r, g, b, a) {
+        if (WH.measuring) return WH.cover(1, 0, 0, 1, 0, 0, x, y, x + w, y + h);
         var ctx = WH.ctx;
-        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        ctx.setTransform(1, 0, 0, 1, -WH.ox, -WH.oy);
         ctx.globalAlpha = 1;
         ctx.fillStyle = WH.rgba(r, g, b, a);
         ctx.fillRect(x, y, w, h);
@@ -504,6 +557,7 @@ mergeInto(LibraryManager.library, {
     wh_draw_picture: function(id, a, b, c, d, e, f, w, h, r, g, bl, al) {
         var p = WH.pictures[id - 1];
         if (!p) return;
+        if (WH.measuring) return WH.cover(a, b, c, d, e, f, 0, 0, w, h);
         var px = Math.hypot(a, b) * w;
         var made = WH.pictureAt(p, px, Math.hypot(c, d) * h);
         if (!made) return;
@@ -512,7 +566,7 @@ mergeInto(LibraryManager.library, {
         // canvas would otherwise run again at every frame.
         var quality = made.w <= px * 1.5 + 8 ? 'low' : 'high';
         if (ctx.imageSmoothingQuality !== quality) ctx.imageSmoothingQuality = quality;
-        ctx.setTransform(a, b, c, d, e, f);
+        ctx.setTransform(a, b, c, d, e - WH.ox, f - WH.oy);
         ctx.globalAlpha = al;
         if (r > 0.998 && g > 0.998 && bl > 0.998) {
             ctx.drawImage(made.bitmap, 0, 0, w, h);
@@ -523,8 +577,9 @@ mergeInto(LibraryManager.library, {
 
     wh_draw_quad__deps: ['$WH'],
     wh_draw_quad: function(a, b, c, d, e, f, w, h, r, g, bl, al) {
+        if (WH.measuring) return WH.cover(a, b, c, d, e, f, 0, 0, w, h);
         var ctx = WH.ctx;
-        ctx.setTransform(a, b, c, d, e, f);
+        ctx.setTransform(a, b, c, d, e - WH.ox, f - WH.oy);
         ctx.globalAlpha = 1;
         ctx.fillStyle = WH.rgba(r, g, bl, al);
         ctx.fillRect(0, 0, w, h);
@@ -534,30 +589,126 @@ mergeInto(LibraryManager.library, {
     wh_draw_text__deps: ['$WH'],
     wh_draw_text: function(textPtr, a, b, c, d, e, f, size, wrap, r, g, bl, al) {
         var ctx = WH.ctx;
-        ctx.setTransform(a, b, c, d, e, f);
-        ctx.globalAlpha = 1;
         ctx.font = 'bold ' + size + 'px "DejaVu Sans", Verdana, "Helvetica Neue", Arial, sans-serif';
+        var lines = WH.textLines(ctx, UTF8ToString(textPtr), wrap);
+        var step = size * 1.17;
+        var top = -(lines.length - 1) * step / 2;
+        if (WH.measuring) {
+            // Glyphs reach past their line a little: accents, descenders, a bold rim.
+            var half = 0;
+            lines.forEach(function(line) { half = Math.max(half, ctx.measureText(line).width / 2); });
+            var pad = size * 0.3;
+            return WH.cover(a, b, c, d, e, f, -half - pad, top - step / 2 - pad, half + pad, -top + step / 2 + pad);
+        }
+        ctx.setTransform(a, b, c, d, e - WH.ox, f - WH.oy);
+        ctx.globalAlpha = 1;
         ctx.textAlign = 'center';
         ctx.textBaseline = 'middle';
         ctx.fillStyle = WH.rgba(r, g, bl, al);
-        var lines = [];
-        UTF8ToString(textPtr).split('\n').forEach(function(paragraph) {
-            var words = paragraph.split(' ');
-            var line = '';
-            words.forEach(function(word) {
-                var next = line ? line + ' ' + word : word;
-                if (wrap > 0 && line && ctx.measureText(next).width > wrap) {
-                    lines.push(line);
-                    line = word;
-                } else {
-                    line = next;
-                }
-            });
-            lines.push(line);
-        });
-        var step = size * 1.17;
-        var top = -(lines.length - 1) * step / 2;
         for (var i = 0; i < lines.length; ++i) ctx.fillText(lines[i], 0, top + i * step);
+    },
+
+    // Where the draws that follow land: 0 the canvas; 1 the steady layer, made
+    // the canvas's size; 2 the over layer, a small canvas over the canvas's
+    // device pixels x0, y0 to x1, y1, which begins as the steady layer there.
+    // The over layer shows until the canvas is drawn on again, so that a pulse
+    // changes only its few pixels and the canvas's stay as they are.
+    wh_target__deps: ['$WH'],
+    wh_target: function(which, x0, y0, x1, y1) {
+        if (WH.clipped) {
+            WH.ctx.restore();
+            WH.clipped = false;
+        }
+        var c = WH.canvas;
+        WH.ox = 0;
+        WH.oy = 0;
+        if (which === 1) {
+            if (!WH.steady) {
+                WH.steady = window.OffscreenCanvas ? new OffscreenCanvas(c.width, c.height)
+                                                   : document.createElement('canvas');
+                WH.steady.ctx = WH.steady.getContext('2d', {alpha: false});
+            }
+            if (WH.steady.width !== c.width) WH.steady.width = c.width;
+            if (WH.steady.height !== c.height) WH.steady.height = c.height;
+            WH.ctx = WH.steady.ctx;
+            WH.steadyUses = [];
+            WH.onSteady = true;
+            return;
+        }
+        WH.onSteady = false;
+        var o = WH.over;
+        if (which === 0) {
+            WH.ctx = WH.screenCtx;
+            if (o && o.shown) {
+                o.style.display = 'none';
+                o.shown = false;
+            }
+            return;
+        }
+        if (!o) {
+            o = WH.over = document.createElement('canvas');
+            o.setAttribute('aria-hidden', 'true');
+            o.style.cssText = 'position:fixed;display:none;pointer-events:none;';
+            c.parentNode.insertBefore(o, c.nextSibling);
+            o.ctx = o.getContext('2d', {alpha: false});
+            o.shown = false;
+        }
+        var w = Math.max(1, x1 - x0), h = Math.max(1, y1 - y0);
+        if (o.width !== w) o.width = w;
+        if (o.height !== h) o.height = h;
+        // The canvas's CSS size may not be its pixels over the ratio exactly.
+        var kx = c.clientWidth / c.width, ky = c.clientHeight / c.height;
+        var place = [x0 * kx, y0 * ky, w * kx, h * ky].map(function(v) { return v + 'px'; }).join();
+        if (o.placed !== place) {
+            o.placed = place;
+            o.style.left = x0 * kx + 'px';
+            o.style.top = y0 * ky + 'px';
+            o.style.width = w * kx + 'px';
+            o.style.height = h * ky + 'px';
+        }
+        if (!o.shown) {
+            o.style.display = 'block';
+            o.shown = true;
+        }
+        WH.ctx = o.ctx;
+        WH.ox = x0;
+        WH.oy = y0;
+        // A frame of its own, though the canvas keeps the last one: the steady
+        // layer's pictures are still shown, and kept as drawn in it.
+        ++WH.frame;
+        WH.steadyUses.forEach(function(e) {
+            e.used = WH.frame;
+            e.at = performance.now();
+        });
+        if (WH.frame % 60 === 0) WH.letGoOfSized();
+        var ctx = WH.ctx;
+        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        ctx.globalAlpha = 1;
+        ctx.drawImage(WH.steady, x0, y0, w, h, 0, 0, w, h);
+    },
+
+    // Copies the whole steady layer onto the canvas.
+    wh_show_steady__deps: ['$WH'],
+    wh_show_steady: function() {
+        var ctx = WH.ctx;
+        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        ctx.globalAlpha = 1;
+        ctx.drawImage(WH.steady, 0, 0);
+    },
+
+    // Measuring (1) or drawing (0); measure(0) writes the box measured, device
+    // pixels x0, y0, x1, y1, and returns whether anything was in it.
+    wh_measure__deps: ['$WH'],
+    wh_measure: function(on, out) {
+        WH.measuring = !!on;
+        if (on) {
+            WH.box = null;
+            WH.clipBox = null;
+            return 0;
+        }
+        var box = WH.box || [0, 0, 0, 0];
+        for (var i = 0; i < 4; ++i) HEAPF32[(out >> 2) + i] = box[i];
+        return WH.box ? 1 : 0;
     },
 
     wh_audio_play__deps: ['$WH'],
