@@ -1,7 +1,8 @@
 // The figures of bench/web_idle.sh: the CPU time of the page's renderer on
 // screens left alone, against a blank canvas of the same size running an
 // empty requestAnimationFrame loop, in one run of the system's Chromium as a
-// 390 x 844 phone at a device pixel ratio of 2.
+// 390 x 844 phone at a device pixel ratio of 2, once the offline copy of the
+// site that the page makes after it first shows is made.
 //
 // usage: CHROMIUM=BROWSER node bench/web_idle.mjs SITE
 
@@ -115,6 +116,7 @@ const browser = await chromium.launch({
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const cpu = {};
 let reference;
+let offlineSeconds = 0;
 try {
     const context = await browser.newContext(phone);
     const page = await context.newPage();
@@ -124,6 +126,16 @@ try {
         await sleep(100);
     }
     await waitFor(page, (l) => l.scene === 'Top', 'no home screen');
+    // The offline copy of the site is made once, after the home screen shows: the screens at
+    // rest are measured after it, and how long it took is told apart.
+    const copying = Date.now();
+    for (;;) {
+        const offline = await page.evaluate(() => window.whiskerHunt.offline ?? null);
+        if (!offline || offline.done) break;
+        if (Date.now() - copying > 120000) throw new Error('the offline copy was not made within 120 s');
+        await sleep(200);
+    }
+    offlineSeconds = (Date.now() - copying) / 1000;
     await sleep(SETTLE);
     cpu['home screen'] = await cpuOver(MEASURE);
     await tap(page, 'PlayButton');
@@ -156,3 +168,4 @@ for (const [screen, seconds] of Object.entries(cpu)) {
     console.log(`${screen.padEnd(28)} ${seconds.toFixed(2).padStart(7)} s ${reference.toFixed(2).padStart(9)} s ${ratio.toFixed(2).padStart(7)}x  ${target.toFixed(1)}x ${ratio <= target ? 'met' : 'NOT met'}`);
 }
 console.log('    (reference: a blank canvas of the same size with an empty requestAnimationFrame loop)');
+console.log(`    (measured after the offline copy of the site, made in ${offlineSeconds.toFixed(1)} s after the home screen showed)`);

@@ -27,8 +27,12 @@ namespace web {
 
 namespace {
 
-// The shortest sleep, in seconds, for which the page asks for no animation frames.
-constexpr double kAskNoFramesFrom = 0.05;
+// The shortest sleep, in seconds, for which the page asks for no animation
+// frames: over a frame and a half at 60 Hz, so that between a pulse's frames
+// the page lets the display's frames pass too.
+constexpr double kAskNoFramesFrom = 0.025;
+// A timer may come this much before its time, on the page's clock.
+constexpr double kTimerEarly = 0.002;
 
 // The page's own file system: the store's folder lives only as long as the page.
 const std::filesystem::path kDataDir = "/data";
@@ -122,13 +126,14 @@ class PageGame {
         double now = emscripten_get_now() / 1000;
         // Nothing moves: the animation frame passes without a step or a draw.
         bool news = input_.takeNews() || pixels_.x != was.x || pixels_.y != was.y;
-        if (now < sleepUntil_ && !news && !runtime_->workQueued()) {
+        if (now < sleepUntil_ - kTimerEarly && !news && !runtime_->workQueued()) {
             sleep(sleepUntil_ - now);
             return;
         }
         host_->frame();
         double idle = host_->idleSeconds();
-        sleepUntil_ = now + idle;
+        // From the clock the idle time was reckoned on, not the frame's start.
+        sleepUntil_ = emscripten_get_now() / 1000 + idle;
         sleep(idle);
     }
 
@@ -208,16 +213,35 @@ class PageGame {
         runtime_->sceneArrived = [this](const std::string& name) { return sceneArrived(name); };
     }
 
-    // A sleep of a few frames or more asks for no animation frames meanwhile:
-    // a timer asks again, or sooner the page's next event.
+    // A sleep of a few frames or more asks for no animation frames meanwhile,
+    // until the page's next event or a timer at its end. The timer steps the
+    // frame itself, the browser showing what it drew at its next frame: a pulse
+    // then costs the page one frame for each it draws, where animation frames
+    // asked for again would come too early as often as not, and pass undrawn.
     void sleep(double seconds) {
         if (seconds < kAskNoFramesFrom || paused_) {
             return;
         }
         paused_ = true;
         emscripten_pause_main_loop();
-        emscripten_async_call([](void* self) { static_cast<PageGame*>(self)->wake(); }, this,
+        emscripten_async_call([](void* self) { static_cast<PageGame*>(self)->slept(); }, this,
                               static_cast<int>(std::ceil(seconds * 1000)));
+    }
+
+    void slept() {
+        // Woken meanwhile, or the timer of a sleep since cut short.
+        if (!paused_ || emscripten_get_now() / 1000 < sleepUntil_ - kTimerEarly) {
+            return;
+        }
+        if (!shown_) {
+            wake();  // a hidden page's animation frames wait until it shows
+            return;
+        }
+        paused_ = false;
+        frame();
+        if (!paused_) {
+            emscripten_resume_main_loop();
+        }
     }
 
     // Only the first scene comes with the page; the others are fetched when the

@@ -96,10 +96,20 @@ DrawStats WebRenderer::drawKeepingSteady(const platform::Runtime& rt, bool stead
     platform::ScreenView view = platform::ScreenView::of(rt);
     int at = 0;
     int loopAt = -1;
+    // Depth of the object a loop moves, while the walk is below it.
+    int loopDepth = -1;
+    looped_.clear();
     platform::walkScene(rt, view, [&](const platform::Placement& p) {
-        if (loopAt < 0 && rt.tweens().loopsForever(p.object)) {
-            loopAt = at;
+        if (loopDepth >= 0 && p.depth <= loopDepth) {
+            loopDepth = -1;
         }
+        if (loopDepth < 0 && rt.tweens().loopsForever(p.object)) {
+            loopDepth = p.depth;
+            if (loopAt < 0) {
+                loopAt = at;
+            }
+        }
+        looped_.push_back(loopDepth >= 0);
         ++at;
     });
     if (loopAt <= 0 || view.viewport.empty()) {
@@ -110,10 +120,12 @@ DrawStats WebRenderer::drawKeepingSteady(const platform::Runtime& rt, bool stead
         steadySame && loopAt == steadyAt_ && size.x == steadySize_.x && size.y == steadySize_.y;
     bound_.reset();
     stats_ = {};
-    // What the loops and all over them cover now, measured without a pixel drawn.
+    // What the loops cover now, measured without a pixel drawn.
     float box[4] = {0, 0, 0, 0};
     wh_measure(1, box);
+    measuring_ = true;
     drawRange(rt, loopAt, kEverything);
+    measuring_ = false;
     ScreenRect loops{};
     if (wh_measure(0, box) != 0) {
         loops = {std::floor(box[0]), std::floor(box[1]), std::ceil(box[2]), std::ceil(box[3])};

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/Particles.h"
 #include "platform/Resources.h"
@@ -50,7 +51,10 @@ class WebRenderer {
     // Draws the objects from walk position `from` up to `to`, after clearing
     // and filling the viewport when from is 0.
     void drawRange(const platform::Runtime& rt, int from, int to);
-    bool drawing() const { return placement_ >= from_ && placement_ < to_; }
+    bool drawing() const {
+        return placement_ >= from_ && placement_ < to_ &&
+               (!measuring_ || looped_[static_cast<size_t>(placement_)]);
+    }
     // Sets the canvas's clip, within the bound of a frame drawn only in part.
     void applyClip(platform::ScreenRect clip);
     // The page's picture for a sprite, and whether it can be drawn at `drawn` device
@@ -69,6 +73,8 @@ class WebRenderer {
     int placement_ = 0;
     int from_ = 0;
     int to_ = 0;
+    bool measuring_ = false;
+    std::vector<bool> looped_;  // by walk position: whether an endless loop moves the object
     std::optional<platform::ScreenRect> bound_;  // what a frame drawn in part may change
     int steadyAt_ = -1;                          // the loop's walk position; -1: no layer kept
     platform::Vec2 steadySize_;
