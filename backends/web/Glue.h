@@ -26,8 +26,10 @@ void wh_draw_text(const char* text, float a, float b, float c, float d, float e,
                   float size, float wrap, float r, float g, float bl, float al);
 // Where the draws that follow land: 0 the canvas; 1 the steady layer, the
 // canvas's size; 2 a small layer over the canvas's pixels x0, y0 to x1, y1,
-// begun as the steady layer there and shown until the canvas is drawn on again.
-void wh_target(int which, float x0, float y0, float x1, float y1);
+// begun as the steady layer there and shown until the canvas is drawn on
+// again. 2 returns 0 while that layer cannot show yet: the frame is then drawn
+// again with 3, on the canvas over the same rectangle, begun as the steady layer.
+int wh_target(int which, float x0, float y0, float x1, float y1);
 // Copies the steady layer onto the whole canvas.
 void wh_show_steady();
 // Measuring (1): draws only measure what they would cover, within their clip.

@@ -19,6 +19,8 @@ namespace {
 constexpr Color kLetterbox{0, 0, 0, 1};
 constexpr Color kBackdrop{238 / 255.0f, 232 / 255.0f, 221 / 255.0f, 1};
 constexpr int kEverything = std::numeric_limits<int>::max();
+// What the layer over a pulse takes beyond what the pulse covers, each way, of its size.
+constexpr float kOverMargin = 0.08f;
 // Unlike any clip, so that the first one is always set.
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr ScreenRect kNoClip{kNaN, kNaN, kNaN, kNaN};
@@ -27,6 +29,23 @@ constexpr ScreenRect kNoClip{kNaN, kNaN, kNaN, kNaN};
 // left corner, rows going down, whichever way the object is turned.
 Affine pictureSpace(const Affine& toScreen, Vec2 min, Vec2 max) {
     return toScreen * Affine{1, 0, 0, -1, min.x, max.y};
+}
+
+ScreenRect unite(const ScreenRect& a, const ScreenRect& b) {
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+bool contains(const ScreenRect& outer, const ScreenRect& inner) {
+    return outer.x0 <= inner.x0 && outer.y0 <= inner.y0 && outer.x1 >= inner.x1 &&
+           outer.y1 >= inner.y1;
+}
+
+// `r` grown each way by kOverMargin of its size, in whole pixels, within the screen.
+ScreenRect withMargin(const ScreenRect& r, Vec2 screen) {
+    float mx = std::ceil((r.x1 - r.x0) * kOverMargin);
+    float my = std::ceil((r.y1 - r.y0) * kOverMargin);
+    return ScreenRect{r.x0 - mx, r.y0 - my, r.x1 + mx, r.y1 + my}.intersect(
+        {0, 0, screen.x, screen.y});
 }
 
 void drawQuad(const Affine& toScreen, Vec2 min, Vec2 max, Color c) {
@@ -47,6 +66,10 @@ void drawPicture(int id, const Affine& toScreen, Vec2 min, Vec2 max, Color c) {
 }
 
 }  // namespace
+
+bool WebRenderer::shows(const ScreenRect& bounds, const ScreenRect& clip) const {
+    return bounds.overlaps(clip) && (!bound_ || bounds.overlaps(*bound_));
+}
 
 void WebRenderer::clipTo(const ScreenRect& clip) {
     ++placement_;
@@ -132,20 +155,22 @@ DrawStats WebRenderer::drawKeepingSteady(const platform::Runtime& rt, bool stead
     }
     stats_ = {};
     if (again) {
-        // The over layer grows to all the loops have covered since the canvas was drawn.
-        if (!loops.empty()) {
-            over_ = over_.empty()
-                        ? loops
-                        : ScreenRect{std::min(over_.x0, loops.x0), std::min(over_.y0, loops.y0),
-                                     std::max(over_.x1, loops.x1), std::max(over_.y1, loops.y1)};
+        // The over layer covers all the loops have covered since the canvas was
+        // drawn, and a margin, so that a pulse seldom moves it.
+        if (!loops.empty() && !contains(over_, loops)) {
+            over_ = withMargin(over_.empty() ? loops : unite(over_, loops), size);
         }
-        over_ = over_.intersect({0, 0, size.x, size.y});
         if (over_.empty()) {
             bound_ = ScreenRect{};  // nothing to draw, ads included
             return stats_;
         }
-        wh_target(2, over_.x0, over_.y0, over_.x1, over_.y1);
         bound_ = over_;
+        if (wh_target(2, over_.x0, over_.y0, over_.x1, over_.y1) == 0) {
+            // Not shown yet: the canvas shows this frame too.
+            drawRange(rt, loopAt, kEverything);
+            stats_ = {};
+            wh_target(3, over_.x0, over_.y0, over_.x1, over_.y1);
+        }
     } else {
         wh_target(1, 0, 0, 0, 0);
         drawRange(rt, 0, loopAt);
@@ -153,7 +178,7 @@ DrawStats WebRenderer::drawKeepingSteady(const platform::Runtime& rt, bool stead
         wh_show_steady();
         steadyAt_ = loopAt;
         steadySize_ = size;
-        over_ = loops;
+        over_ = loops.empty() ? loops : withMargin(loops, size);
     }
     drawRange(rt, loopAt, kEverything);
     return stats_;
@@ -183,7 +208,7 @@ void WebRenderer::drawImage(const platform::Placement& p, const platform::Image&
         return;
     }
     auto [min, max] = p.object.localRect();
-    if (!platform::boundsOf(p.toScreen, min, max).overlaps(p.clip)) {
+    if (!shows(platform::boundsOf(p.toScreen, min, max), p.clip)) {
         ++stats_.culled;
         return;
     }
@@ -258,7 +283,7 @@ void WebRenderer::drawParticles(const platform::Placement& p,
         Affine local = p.toScreen * Affine::trs(particle.at, particle.spin, {1, 1});
         Vec2 min{-particle.half, -particle.half};
         Vec2 max{particle.half, particle.half};
-        if (!platform::boundsOf(local, min, max).overlaps(p.clip)) {
+        if (!shows(platform::boundsOf(local, min, max), p.clip)) {
             ++stats_.culled;
             continue;
         }

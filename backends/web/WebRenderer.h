@@ -55,6 +55,9 @@ class WebRenderer {
         return placement_ >= from_ && placement_ < to_ &&
                (!measuring_ || looped_[static_cast<size_t>(placement_)]);
     }
+    // Whether something covering `bounds` can show within the clip, and the
+    // bound of a frame drawn only in part. (A text may reach past its rectangle.)
+    bool shows(const platform::ScreenRect& bounds, const platform::ScreenRect& clip) const;
     // Sets the canvas's clip, within the bound of a frame drawn only in part.
     void applyClip(platform::ScreenRect clip);
     // The page's picture for a sprite, and whether it can be drawn at `drawn` device

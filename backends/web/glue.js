@@ -425,7 +425,7 @@ mergeInto(LibraryManager.library, {
                 var line = '';
                 paragraph.split(' ').forEach(function(word) {
                     var next = line ? line + ' ' + word : word;
-                    if (wrap > 0 && line && ctx.measureText(next).width > wrap) {
+                    if (wrap > 0 && line && WH.textWidth(ctx, next) > wrap) {
                         lines.push(line);
                         line = word;
                     } else {
@@ -435,6 +435,23 @@ mergeInto(LibraryManager.library, {
                 lines.push(line);
             });
             return lines;
+        },
+
+        // A line's width in the context's font; a pulsing label is measured at
+        // each of its frames, at a few sizes.
+        widths: {},
+        widthCount: 0,
+        textWidth: function(ctx, text) {
+            var key = ctx.font + '|' + text;
+            var w = WH.widths[key];
+            if (w === undefined) {
+                if (++WH.widthCount > 2000) {
+                    WH.widths = {};
+                    WH.widthCount = 1;
+                }
+                w = WH.widths[key] = ctx.measureText(text).width;
+            }
+            return w;
         },
 
         // The size made is drawn from the steady layer while that shows.
@@ -461,8 +478,21 @@ mergeInto(LibraryManager.library, {
         // Past twice the CSS pixels a phone's screen shows no more detail, and
         // filling three times as many pixels costs frames where drawing is slow.
         var ratio = Math.min(window.devicePixelRatio || 1, 2);
-        var cw = c.clientWidth || window.innerWidth;
-        var ch = c.clientHeight || window.innerHeight;
+        // The canvas's size is read once it may have changed: a read after a
+        // draw makes the browser lay the page out again, at every frame.
+        if (!WH.cssSize || WH.cssSize.stale) {
+            if (!WH.cssSize) {
+                WH.cssSize = {stale: true};
+                var stale = function() { WH.cssSize.stale = true; };
+                window.addEventListener('resize', stale);
+                if (window.ResizeObserver) new ResizeObserver(stale).observe(c); else WH.cssSize.always = true;
+            }
+            WH.cssSize.w = c.clientWidth || window.innerWidth;
+            WH.cssSize.h = c.clientHeight || window.innerHeight;
+            WH.cssSize.stale = !!WH.cssSize.always;
+        }
+        var cw = WH.cssSize.w;
+        var ch = WH.cssSize.h;
         var w = Math.max(1, Math.round(cw * ratio));
         var h = Math.max(1, Math.round(ch * ratio));
         if (c.width !== w) c.width = w;
@@ -596,7 +626,7 @@ mergeInto(LibraryManager.library, {
         if (WH.measuring) {
             // Glyphs reach past their line a little: accents, descenders, a bold rim.
             var half = 0;
-            lines.forEach(function(line) { half = Math.max(half, ctx.measureText(line).width / 2); });
+            lines.forEach(function(line) { half = Math.max(half, WH.textWidth(ctx, line) / 2); });
             var pad = size * 0.3;
             return WH.cover(a, b, c, d, e, f, -half - pad, top - step / 2 - pad, half + pad, -top + step / 2 + pad);
         }
@@ -612,7 +642,14 @@ mergeInto(LibraryManager.library, {
     // the canvas's size; 2 the over layer, a small canvas over the canvas's
     // device pixels x0, y0 to x1, y1, which begins as the steady layer there.
     // The over layer shows until the canvas is drawn on again, so that a pulse
-    // changes only its few pixels and the canvas's stay as they are.
+    // changes only its few pixels and the canvas's stay as they are. Where it
+    // can, the over layer draws off the page's own frames (an OffscreenCanvas
+    // its element hands its pictures to), which cost the page far more.
+    //
+    // Its frames reach the screen apart from the page's, so it is shown only
+    // once it holds a frame that matches the canvas under it: 2 returns 0 when
+    // it was hidden or moved, and the caller draws the frame again with 3, on
+    // the canvas over the same rectangle, begun as the steady layer there.
     wh_target__deps: ['$WH'],
     wh_target: function(which, x0, y0, x1, y1) {
         if (WH.clipped) {
@@ -622,6 +659,7 @@ mergeInto(LibraryManager.library, {
         var c = WH.canvas;
         WH.ox = 0;
         WH.oy = 0;
+        WH.onSteady = which === 1;
         if (which === 1) {
             if (!WH.steady) {
                 WH.steady = window.OffscreenCanvas ? new OffscreenCanvas(c.width, c.height)
@@ -632,45 +670,59 @@ mergeInto(LibraryManager.library, {
             if (WH.steady.height !== c.height) WH.steady.height = c.height;
             WH.ctx = WH.steady.ctx;
             WH.steadyUses = [];
-            WH.onSteady = true;
-            return;
+            return 1;
         }
-        WH.onSteady = false;
         var o = WH.over;
+        var showing = function(shown) {
+            if (o && o.shown !== shown) {
+                o.style.display = shown ? 'block' : 'none';
+                o.shown = shown;
+            }
+        };
         if (which === 0) {
             WH.ctx = WH.screenCtx;
-            if (o && o.shown) {
-                o.style.display = 'none';
-                o.shown = false;
-            }
-            return;
+            showing(false);
+            if (o) o.ready = false;
+            return 1;
+        }
+        var w = Math.max(1, x1 - x0), h = Math.max(1, y1 - y0);
+        var ctx;
+        if (which === 3) {
+            // The canvas, over the rectangle only; the over layer shows from the next frame.
+            ctx = WH.ctx = WH.screenCtx;
+            o.ready = true;
+            ctx.setTransform(1, 0, 0, 1, 0, 0);
+            ctx.globalAlpha = 1;
+            ctx.drawImage(WH.steady, x0, y0, w, h, x0, y0, w, h);
+            return 1;
         }
         if (!o) {
             o = WH.over = document.createElement('canvas');
             o.setAttribute('aria-hidden', 'true');
             o.style.cssText = 'position:fixed;display:none;pointer-events:none;';
             c.parentNode.insertBefore(o, c.nextSibling);
-            o.ctx = o.getContext('2d', {alpha: false});
+            o.pixels = o.transferControlToOffscreen ? o.transferControlToOffscreen() : o;
+            o.ctx = o.pixels.getContext('2d', {alpha: false});
             o.shown = false;
+            o.ready = false;
+            o.at = '';
         }
-        var w = Math.max(1, x1 - x0), h = Math.max(1, y1 - y0);
-        if (o.width !== w) o.width = w;
-        if (o.height !== h) o.height = h;
-        // The canvas's CSS size may not be its pixels over the ratio exactly.
-        var kx = c.clientWidth / c.width, ky = c.clientHeight / c.height;
-        var place = [x0 * kx, y0 * ky, w * kx, h * ky].map(function(v) { return v + 'px'; }).join();
-        if (o.placed !== place) {
-            o.placed = place;
+        var at = [x0, y0, w, h].join();
+        if (o.at !== at) {
+            o.at = at;
+            o.ready = false;
+            showing(false);
+            if (o.pixels.width !== w) o.pixels.width = w;
+            if (o.pixels.height !== h) o.pixels.height = h;
+            // The canvas's CSS size may not be its pixels over the ratio exactly.
+            var kx = c.clientWidth / c.width, ky = c.clientHeight / c.height;
             o.style.left = x0 * kx + 'px';
             o.style.top = y0 * ky + 'px';
             o.style.width = w * kx + 'px';
             o.style.height = h * ky + 'px';
         }
-        if (!o.shown) {
-            o.style.display = 'block';
-            o.shown = true;
-        }
-        WH.ctx = o.ctx;
+        showing(o.ready);
+        ctx = WH.ctx = o.ctx;
         WH.ox = x0;
         WH.oy = y0;
         // A frame of its own, though the canvas keeps the last one: the steady
@@ -681,10 +733,10 @@ mergeInto(LibraryManager.library, {
             e.at = performance.now();
         });
         if (WH.frame % 60 === 0) WH.letGoOfSized();
-        var ctx = WH.ctx;
         ctx.setTransform(1, 0, 0, 1, 0, 0);
         ctx.globalAlpha = 1;
         ctx.drawImage(WH.steady, x0, y0, w, h, 0, 0, w, h);
+        return o.ready ? 1 : 0;
     },
 
     // Copies the whole steady layer onto the canvas.
