@@ -30,6 +30,7 @@ mergeInto(LibraryManager.library, {
         onSteady: false,
         over: null,  // the over layer (see wh_target)
         screenCtx: null,  // the canvas's own context
+        drawn: {canvas: 0, over: 0},  // frames drawn on the canvas, and on the over layer only
         ox: 0,  // the device pixel the context drawn on starts at
         oy: 0,
         // Measuring: draws only add what they would cover to `box` (device
@@ -683,6 +684,7 @@ mergeInto(LibraryManager.library, {
             WH.ctx = WH.screenCtx;
             showing(false);
             if (o) o.ready = false;
+            ++WH.drawn.canvas;
             return 1;
         }
         var w = Math.max(1, x1 - x0), h = Math.max(1, y1 - y0);
@@ -691,6 +693,7 @@ mergeInto(LibraryManager.library, {
             // The canvas, over the rectangle only; the over layer shows from the next frame.
             ctx = WH.ctx = WH.screenCtx;
             o.ready = true;
+            ++WH.drawn.canvas;
             ctx.setTransform(1, 0, 0, 1, 0, 0);
             ctx.globalAlpha = 1;
             ctx.drawImage(WH.steady, x0, y0, w, h, x0, y0, w, h);
@@ -736,6 +739,7 @@ mergeInto(LibraryManager.library, {
         ctx.setTransform(1, 0, 0, 1, 0, 0);
         ctx.globalAlpha = 1;
         ctx.drawImage(WH.steady, x0, y0, w, h, 0, 0, w, h);
+        if (o.ready) ++WH.drawn.over;
         return o.ready ? 1 : 0;
     },
 
@@ -956,6 +960,8 @@ mergeInto(LibraryManager.library, {
                             return {picture: e.picture.url, w: e.w, h: e.h, tinted: e.key !== null};
                         })};
             },
+            // Frames drawn so far: on the canvas, and only on the layer over a pulse.
+            frames: function() { return {canvas: WH.drawn.canvas, over: WH.drawn.over}; },
             audio: function() {
                 var sounding = 0, music = 0;
                 for (var id in WH.voices) {
