@@ -344,7 +344,10 @@ class PageGame {
         if (!host_->frameChanged(waiting_ > 0)) {
             return;  // the canvas keeps what it shows
         }
-        DrawStats stats = renderer_.drawKeepingSteady(*runtime_, host_->onlyLoopsChanged());
+        // While pictures arrive each frame draws anew: a layer kept would be drawn again too.
+        DrawStats stats = waiting_ > 0
+                              ? renderer_.draw(*runtime_)
+                              : renderer_.drawKeepingSteady(*runtime_, host_->onlyLoopsChanged());
         waiting_ = stats.waiting;
         host_->drawAds();
         if (!interactive_ && !runtime_->activeSceneName().empty() && stats.waiting == 0) {

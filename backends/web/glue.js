@@ -50,6 +50,7 @@ mergeInto(LibraryManager.library, {
             WH.buffers = {};
             WH.voices = {};
             WH.fetches = [];
+            WH.audioReady = new Promise(function(ok) { WH.audioMade = ok; });
         },
 
         // The build puts a picture beside the page in the type it chose, under the same name.
@@ -73,16 +74,32 @@ mergeInto(LibraryManager.library, {
             return url.replace(/\.ogg$/, WH.soundSuffix);
         },
 
-        // Browsers keep sound off until the player first touches the page. The
-        // context is made then, or when a sound is first played if that is
-        // sooner: making one takes the page's main thread a long while.
+        // Browsers keep sound off until the player first touches the page, and
+        // making a context takes the page's main thread a long while: it is made
+        // at that touch. Until then music waits for it, its file fetched, and a
+        // one-shot is let go, as it would only sound late.
         audioInit: function() {
             if (WH.audio) return WH.audio;
-            var Context = window.AudioContext || window.webkitAudioContext;
+            var Context = WH.audioContextType();
             if (!Context) return null;
             WH.audio = new Context();
             WH.audioListen();
+            for (var id in WH.voices) WH.connectVoice(WH.voices[id]);
+            WH.audioMade();
             return WH.audio;
+        },
+
+        audioContextType: function() { return window.AudioContext || window.webkitAudioContext || null; },
+
+        // Resolved once the context is made.
+        audioReady: null,
+        audioMade: null,
+
+        connectVoice: function(v) {
+            if (v.gain || v.stopped) return;
+            v.gain = WH.audio.createGain();
+            v.gain.gain.value = v.volume;
+            v.gain.connect(WH.audio.destination);
         },
 
         audioListen: function() {
@@ -118,6 +135,9 @@ mergeInto(LibraryManager.library, {
                     .then(function(r) {
                         if (!r.ok) throw new Error('HTTP ' + r.status);
                         return r.arrayBuffer();
+                    })
+                    .then(function(bytes) {
+                        return WH.audioReady.then(function() { return bytes; });
                     })
                     .then(function(bytes) {
                         return new Promise(function(ok, fail) {
@@ -770,20 +790,23 @@ mergeInto(LibraryManager.library, {
     wh_audio_play__deps: ['$WH'],
     wh_audio_play: function(urlPtr, volume, loop) {
         WH.init();
-        var audio = WH.audioInit();
-        if (!audio) return 0;
+        if (!WH.audioContextType()) return 0;
         var v = {
             id: WH.nextVoice++,
             url: UTF8ToString(urlPtr),
             loop: !!loop,
-            gain: audio.createGain(),
+            volume: volume,
+            gain: null,  // made with the context
             source: null,
             stopped: false,
             ended: false,
         };
-        v.gain.gain.value = volume;
-        v.gain.connect(audio.destination);
+        if (!WH.audio && !v.loop) {
+            v.ended = true;  // before the player's first touch
+            return v.id;
+        }
         WH.voices[v.id] = v;
+        if (WH.audio) WH.connectVoice(v);
         var entry = WH.loadBuffer(v.url, v);
         if (entry.state === 1) WH.startVoice(v);
         if (entry.state === -1) v.ended = true;
@@ -799,14 +822,16 @@ mergeInto(LibraryManager.library, {
             v.source.onended = null;
             try { v.source.stop(); } catch { /* never started */ }
         }
-        v.gain.disconnect();
+        if (v.gain) v.gain.disconnect();
         delete WH.voices[id];
     },
 
     wh_audio_volume__deps: ['$WH'],
     wh_audio_volume: function(id, volume) {
         var v = WH.voices[id];
-        if (v) v.gain.gain.value = volume;
+        if (!v) return;
+        v.volume = volume;
+        if (v.gain) v.gain.gain.value = volume;
     },
 
     // A voice waiting for its sound, or for the player's first touch, counts as playing.
