@@ -94,7 +94,9 @@ class PageGame {
     }
 
     // The start, a step a task so that none holds the page's main thread long
-    // (the asset index, the runtime, the first scene); true once the game runs.
+    // (the asset index, the runtime, the first scene read and made, its
+    // components started, each in a step of no time, undrawn); true once the
+    // game runs.
     bool startStep() {
         switch (step_++) {
             case 0:
@@ -103,8 +105,14 @@ class PageGame {
             case 1:
                 startRuntime();
                 return false;
-            default:
+            case 2:
                 runtime_->loadScene(setup_.firstScene);
+                runtime_->step(0);
+                return false;
+            case 3:
+                runtime_->step(0);
+                return false;
+            default:
                 host_ = std::make_unique<platform::HostLoop>(
                     *runtime_, setup_.adsDisplay,
                     platform::HostLoop::Seams{
@@ -340,6 +348,9 @@ class PageGame {
     }
 
     void render() {
+        if (!host_) {
+            return;  // a step of the start
+        }
         // A picture on its way is looked for in every frame until it shows.
         if (!host_->frameChanged(waiting_ > 0)) {
             return;  // the canvas keeps what it shows
