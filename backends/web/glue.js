@@ -683,9 +683,13 @@ mergeInto(LibraryManager.library, {
         WH.onSteady = which === 1;
         if (which === 1) {
             if (!WH.steady) {
-                WH.steady = window.OffscreenCanvas ? new OffscreenCanvas(c.width, c.height)
-                                                   : document.createElement('canvas');
-                WH.steady.ctx = WH.steady.getContext('2d', {alpha: false});
+                WH.steady = window.OffscreenCanvas ? new OffscreenCanvas(c.width, c.height) : null;
+                var steadyCtx = WH.steady && WH.steady.getContext('2d', {alpha: false});
+                if (!steadyCtx) {
+                    WH.steady = document.createElement('canvas');
+                    steadyCtx = WH.steady.getContext('2d', {alpha: false});
+                }
+                WH.steady.ctx = steadyCtx;
             }
             if (WH.steady.width !== c.width) WH.steady.width = c.width;
             if (WH.steady.height !== c.height) WH.steady.height = c.height;
@@ -726,6 +730,16 @@ mergeInto(LibraryManager.library, {
             c.parentNode.insertBefore(o, c.nextSibling);
             o.pixels = o.transferControlToOffscreen ? o.transferControlToOffscreen() : o;
             o.ctx = o.pixels.getContext('2d', {alpha: false});
+            if (!o.ctx) {
+                // An OffscreenCanvas without 2D drawing: a canvas of its own then.
+                var plain = document.createElement('canvas');
+                plain.setAttribute('aria-hidden', 'true');
+                plain.style.cssText = o.style.cssText;
+                o.replaceWith(plain);
+                plain.pixels = plain;
+                plain.ctx = plain.getContext('2d', {alpha: false});
+                o = WH.over = plain;
+            }
             o.shown = false;
             o.ready = false;
             o.at = '';
