@@ -1,7 +1,8 @@
 // The figures of bench/web_idle.sh: the CPU time of the page's renderer on
 // screens left alone, against a blank canvas of the same size running an
 // empty requestAnimationFrame loop, in one run of the system's Chromium as a
-// 390 x 844 phone at a device pixel ratio of 2.
+// 390 x 844 phone at a device pixel ratio of 2, once the offline copy of the
+// site that the page makes after it first shows is made.
 //
 // usage: CHROMIUM=BROWSER node bench/web_idle.mjs SITE
 
@@ -81,6 +82,17 @@ async function cpuOver(ms) {
     return spent / TICK;
 }
 
+// Renderer seconds over `ms` on the page, and the frames it drew meanwhile:
+// on its canvas, and only on the layer over a pulse.
+async function measure(page, ms) {
+    const frames = () => page.evaluate(() => window.whiskerHunt.frames?.() ?? null);
+    const before = await frames();
+    const seconds = await cpuOver(ms);
+    const after = await frames();
+    const drawn = before && after ? { canvas: after.canvas - before.canvas, over: after.over - before.over } : null;
+    return { seconds, drawn };
+}
+
 function parseLayout(text) {
     const lines = text.split('\n');
     const scene = (lines[0] ?? '').replace(/^scene /, '');
@@ -115,6 +127,7 @@ const browser = await chromium.launch({
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const cpu = {};
 let reference;
+let offlineSeconds = 0;
 try {
     const context = await browser.newContext(phone);
     const page = await context.newPage();
@@ -124,18 +137,28 @@ try {
         await sleep(100);
     }
     await waitFor(page, (l) => l.scene === 'Top', 'no home screen');
+    // The offline copy of the site is made once, after the home screen shows: the screens at
+    // rest are measured after it, and how long it took is told apart.
+    const copying = Date.now();
+    for (;;) {
+        const offline = await page.evaluate(() => window.whiskerHunt.offline ?? null);
+        if (!offline || offline.done) break;
+        if (Date.now() - copying > 120000) throw new Error('the offline copy was not made within 120 s');
+        await sleep(200);
+    }
+    offlineSeconds = (Date.now() - copying) / 1000;
     await sleep(SETTLE);
-    cpu['home screen'] = await cpuOver(MEASURE);
+    cpu['home screen'] = await measure(page, MEASURE);
     await tap(page, 'PlayButton');
     await waitFor(page, (l) => /^Stage\d+$/.test(l.scene), 'no stage');
     await sleep(SETTLE);
-    cpu['stage left alone'] = await cpuOver(MEASURE);
+    cpu['stage left alone'] = await measure(page, MEASURE);
     await tap(page, 'HomeButton');
     await waitFor(page, (l) => l.scene === 'Top', 'no way home');
     await tap(page, 'AlbumButton');
     await waitFor(page, (l) => l.scene === 'Album', 'no album');
     await sleep(SETTLE);
-    cpu['album at rest'] = await cpuOver(MEASURE);
+    cpu['album at rest'] = await measure(page, MEASURE);
     await context.close();
 
     const blank = await browser.newContext(phone);
@@ -150,9 +173,11 @@ try {
 }
 console.log(`the page in Chromium as a 390 x 844 phone at DPR 2; renderer CPU over ${MEASURE / 1000} s after ${SETTLE / 1000} s left alone`);
 console.log(`${'screen'.padEnd(28)} ${'page'.padStart(9)} ${'reference'.padStart(11)} ${'ratio'.padStart(8)}  target`);
-for (const [screen, seconds] of Object.entries(cpu)) {
+for (const [screen, { seconds, drawn }] of Object.entries(cpu)) {
     const ratio = seconds / reference;
     const target = TARGETS[screen];
-    console.log(`${screen.padEnd(28)} ${seconds.toFixed(2).padStart(7)} s ${reference.toFixed(2).padStart(9)} s ${ratio.toFixed(2).padStart(7)}x  ${target.toFixed(1)}x ${ratio <= target ? 'met' : 'NOT met'}`);
+    const frames = drawn ? `  (frames drawn: ${drawn.canvas} on the canvas, ${drawn.over} on the layer over a pulse)` : '';
+    console.log(`${screen.padEnd(28)} ${seconds.toFixed(2).padStart(7)} s ${reference.toFixed(2).padStart(9)} s ${ratio.toFixed(2).padStart(7)}x  ${target.toFixed(1)}x ${ratio <= target ? 'met' : 'NOT met'}${frames}`);
 }
 console.log('    (reference: a blank canvas of the same size with an empty requestAnimationFrame loop)');
+console.log(`    (measured after the offline copy of the site, made in ${offlineSeconds.toFixed(1)} s after the home screen showed)`);

@@ -24,6 +24,17 @@ void wh_draw_quad(float a, float b, float c, float d, float e, float f, float w,
                   float g, float bl, float al);
 void wh_draw_text(const char* text, float a, float b, float c, float d, float e, float f,
                   float size, float wrap, float r, float g, float bl, float al);
+// Where the draws that follow land: 0 the canvas; 1 the steady layer, the
+// canvas's size; 2 a small layer over the canvas's pixels x0, y0 to x1, y1,
+// begun as the steady layer there and shown until the canvas is drawn on
+// again. 2 returns 0 while that layer cannot show yet: the frame is then drawn
+// again with 3, on the canvas over the same rectangle, begun as the steady layer.
+int wh_target(int which, float x0, float y0, float x1, float y1);
+// Copies the steady layer onto the whole canvas.
+void wh_show_steady();
+// Measuring (1): draws only measure what they would cover, within their clip.
+// Off (0): writes that box's x0, y0, x1, y1 and returns whether anything was in it.
+int wh_measure(int on, float* box);
 int wh_audio_play(const char* url, float volume, int loop);
 void wh_audio_stop(int voice);
 void wh_audio_volume(int voice, float volume);

@@ -27,8 +27,12 @@ namespace web {
 
 namespace {
 
-// The shortest sleep, in seconds, for which the page asks for no animation frames.
-constexpr double kAskNoFramesFrom = 0.05;
+// The shortest sleep, in seconds, for which the page asks for no animation
+// frames: over a frame and a half at 60 Hz, so that between a pulse's frames
+// the page lets the display's frames pass too.
+constexpr double kAskNoFramesFrom = 0.025;
+// A timer may come this much before its time, on the page's clock.
+constexpr double kTimerEarly = 0.002;
 
 // The page's own file system: the store's folder lives only as long as the page.
 const std::filesystem::path kDataDir = "/data";
@@ -90,7 +94,9 @@ class PageGame {
     }
 
     // The start, a step a task so that none holds the page's main thread long
-    // (the asset index, the runtime, the first scene); true once the game runs.
+    // (the asset index, the runtime, the first scene read and made, its
+    // components started, each in a step of no time, undrawn); true once the
+    // game runs.
     bool startStep() {
         switch (step_++) {
             case 0:
@@ -99,8 +105,14 @@ class PageGame {
             case 1:
                 startRuntime();
                 return false;
-            default:
+            case 2:
                 runtime_->loadScene(setup_.firstScene);
+                runtime_->step(0);
+                return false;
+            case 3:
+                runtime_->step(0);
+                return false;
+            default:
                 host_ = std::make_unique<platform::HostLoop>(
                     *runtime_, setup_.adsDisplay,
                     platform::HostLoop::Seams{
@@ -122,13 +134,14 @@ class PageGame {
         double now = emscripten_get_now() / 1000;
         // Nothing moves: the animation frame passes without a step or a draw.
         bool news = input_.takeNews() || pixels_.x != was.x || pixels_.y != was.y;
-        if (now < sleepUntil_ && !news && !runtime_->workQueued()) {
+        if (now < sleepUntil_ - kTimerEarly && !news && !runtime_->workQueued()) {
             sleep(sleepUntil_ - now);
             return;
         }
         host_->frame();
         double idle = host_->idleSeconds();
-        sleepUntil_ = now + idle;
+        // From the clock the idle time was reckoned on, not the frame's start.
+        sleepUntil_ = emscripten_get_now() / 1000 + idle;
         sleep(idle);
     }
 
@@ -208,16 +221,35 @@ class PageGame {
         runtime_->sceneArrived = [this](const std::string& name) { return sceneArrived(name); };
     }
 
-    // A sleep of a few frames or more asks for no animation frames meanwhile:
-    // a timer asks again, or sooner the page's next event.
+    // A sleep of a few frames or more asks for no animation frames meanwhile,
+    // until the page's next event or a timer at its end. The timer steps the
+    // frame itself, the browser showing what it drew at its next frame: a pulse
+    // then costs the page one frame for each it draws, where animation frames
+    // asked for again would come too early as often as not, and pass undrawn.
     void sleep(double seconds) {
         if (seconds < kAskNoFramesFrom || paused_) {
             return;
         }
         paused_ = true;
         emscripten_pause_main_loop();
-        emscripten_async_call([](void* self) { static_cast<PageGame*>(self)->wake(); }, this,
+        emscripten_async_call([](void* self) { static_cast<PageGame*>(self)->slept(); }, this,
                               static_cast<int>(std::ceil(seconds * 1000)));
+    }
+
+    void slept() {
+        // Woken meanwhile, or the timer of a sleep since cut short.
+        if (!paused_ || emscripten_get_now() / 1000 < sleepUntil_ - kTimerEarly) {
+            return;
+        }
+        if (!shown_) {
+            wake();  // a hidden page's animation frames wait until it shows
+            return;
+        }
+        paused_ = false;
+        frame();
+        if (!paused_) {
+            emscripten_resume_main_loop();
+        }
     }
 
     // Only the first scene comes with the page; the others are fetched when the
@@ -316,11 +348,17 @@ class PageGame {
     }
 
     void render() {
+        if (!host_) {
+            return;  // a step of the start
+        }
         // A picture on its way is looked for in every frame until it shows.
         if (!host_->frameChanged(waiting_ > 0)) {
             return;  // the canvas keeps what it shows
         }
-        DrawStats stats = renderer_.draw(*runtime_);
+        // While pictures arrive each frame draws anew: a layer kept would be drawn again too.
+        DrawStats stats = waiting_ > 0
+                              ? renderer_.draw(*runtime_)
+                              : renderer_.drawKeepingSteady(*runtime_, host_->onlyLoopsChanged());
         waiting_ = stats.waiting;
         host_->drawAds();
         if (!interactive_ && !runtime_->activeSceneName().empty() && stats.waiting == 0) {

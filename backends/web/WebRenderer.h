@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "platform/Particles.h"
 #include "platform/Resources.h"
@@ -26,6 +28,13 @@ class WebRenderer {
     // Clears the canvas and draws the scene over it. The runtime's screen size
     // must be the canvas's size in pixels.
     DrawStats draw(const platform::Runtime& rt);
+    // Draws as draw() does, keeping what lies below the first object an endless
+    // loop moves (a pulsing button) on a layer of its own. While only loops
+    // changed since the frame drawn last (`steadySame`), the canvas stays as it
+    // is: a small layer over it, all the loops have covered since, begins as
+    // that steady layer and gets again only what lies there from the loop's
+    // object on. Each frame the canvas takes means a copy of all its pixels.
+    DrawStats drawKeepingSteady(const platform::Runtime& rt, bool steadySame);
 
     // What platform::drawScene hands over, object by object.
     void clipTo(const platform::ScreenRect& clip);
@@ -39,6 +48,18 @@ class WebRenderer {
     void labelScreen(const platform::AdLabel& label);
 
   private:
+    // Draws the objects from walk position `from` up to `to`, after clearing
+    // and filling the viewport when from is 0.
+    void drawRange(const platform::Runtime& rt, int from, int to);
+    bool drawing() const {
+        return placement_ >= from_ && placement_ < to_ &&
+               (!measuring_ || looped_[static_cast<size_t>(placement_)]);
+    }
+    // Whether something covering `bounds` can show within the clip, and the
+    // bound of a frame drawn only in part. (A text may reach past its rectangle.)
+    bool shows(const platform::ScreenRect& bounds, const platform::ScreenRect& clip) const;
+    // Sets the canvas's clip, within the bound of a frame drawn only in part.
+    void applyClip(platform::ScreenRect clip);
     // The page's picture for a sprite, and whether it can be drawn at `drawn` device
     // pixels (1), is on its way (0) or failed (-1).
     int pictureOf(const std::shared_ptr<const platform::Sprite>& sprite, platform::Vec2 drawn,
@@ -51,6 +72,16 @@ class WebRenderer {
     std::map<const platform::Sprite*, Picture> pictures_;
     platform::ScreenRect clip_;
     DrawStats stats_;
+    // The objects drawScene is at and those drawn now, by walk position.
+    int placement_ = 0;
+    int from_ = 0;
+    int to_ = 0;
+    bool measuring_ = false;
+    std::vector<bool> looped_;  // by walk position: whether an endless loop moves the object
+    std::optional<platform::ScreenRect> bound_;  // what a frame drawn in part may change
+    int steadyAt_ = -1;                          // the loop's walk position; -1: no layer kept
+    platform::Vec2 steadySize_;
+    platform::ScreenRect over_;  // what the loops covered since the canvas was drawn last
 };
 
 }  // namespace web

@@ -23,11 +23,26 @@ mergeInto(LibraryManager.library, {
         storeKey: 'whisker-hunt/store.json',
         saying: [],  // texts waiting for the live region, one per frame
         sayingPumped: false,
+        // What lies below a pulse, kept between its frames: a canvas the size of
+        // the page's, and the sizes drawn on it, kept from being let go while it shows.
+        steady: null,
+        steadyUses: [],
+        onSteady: false,
+        over: null,  // the over layer (see wh_target)
+        screenCtx: null,  // the canvas's own context
+        drawn: {canvas: 0, over: 0},  // frames drawn on the canvas, and on the over layer only
+        ox: 0,  // the device pixel the context drawn on starts at
+        oy: 0,
+        // Measuring: draws only add what they would cover to `box` (device
+        // pixels, within the clip), for a frame that draws again only that.
+        measuring: false,
+        box: null,
+        clipBox: null,
 
         init: function() {
             if (WH.canvas) return;
             WH.canvas = Module['canvas'] || document.getElementById('canvas');
-            WH.ctx = WH.canvas.getContext('2d', {alpha: false});
+            WH.ctx = WH.screenCtx = WH.canvas.getContext('2d', {alpha: false});
             WH.pictures = [];
             WH.pictureIds = {};
             WH.tinted = {};
@@ -35,6 +50,7 @@ mergeInto(LibraryManager.library, {
             WH.buffers = {};
             WH.voices = {};
             WH.fetches = [];
+            WH.audioReady = new Promise(function(ok) { WH.audioMade = ok; });
         },
 
         // The build puts a picture beside the page in the type it chose, under the same name.
@@ -58,16 +74,32 @@ mergeInto(LibraryManager.library, {
             return url.replace(/\.ogg$/, WH.soundSuffix);
         },
 
-        // Browsers keep sound off until the player first touches the page. The
-        // context is made then, or when a sound is first played if that is
-        // sooner: making one takes the page's main thread a long while.
+        // Browsers keep sound off until the player first touches the page, and
+        // making a context takes the page's main thread a long while: it is made
+        // at that touch. Until then music waits for it, its file fetched, and a
+        // one-shot is let go, as it would only sound late.
         audioInit: function() {
             if (WH.audio) return WH.audio;
-            var Context = window.AudioContext || window.webkitAudioContext;
+            var Context = WH.audioContextType();
             if (!Context) return null;
             WH.audio = new Context();
             WH.audioListen();
+            for (var id in WH.voices) WH.connectVoice(WH.voices[id]);
+            WH.audioMade();
             return WH.audio;
+        },
+
+        audioContextType: function() { return window.AudioContext || window.webkitAudioContext || null; },
+
+        // Resolved once the context is made.
+        audioReady: null,
+        audioMade: null,
+
+        connectVoice: function(v) {
+            if (v.gain || v.stopped) return;
+            v.gain = WH.audio.createGain();
+            v.gain.gain.value = v.volume;
+            v.gain.connect(WH.audio.destination);
         },
 
         audioListen: function() {
@@ -103,6 +135,9 @@ mergeInto(LibraryManager.library, {
                     .then(function(r) {
                         if (!r.ok) throw new Error('HTTP ' + r.status);
                         return r.arrayBuffer();
+                    })
+                    .then(function(bytes) {
+                        return WH.audioReady.then(function() { return bytes; });
                     })
                     .then(function(bytes) {
                         return new Promise(function(ok, fail) {
@@ -298,10 +333,7 @@ mergeInto(LibraryManager.library, {
                 WH.decodePicture(p, w * k, h * k);
             }
             var use = best || largest;
-            if (use) {
-                use.used = WH.frame;
-                use.at = performance.now();
-            }
+            if (use) WH.touch(use);
             return use;
         },
 
@@ -389,9 +421,65 @@ mergeInto(LibraryManager.library, {
                 WH.tinted[key] = t;
                 WH.keepSized(t);
             }
-            t.used = WH.frame;
-            t.at = performance.now();
+            WH.touch(t);
             return t.bitmap;
+        },
+
+        // Adds the local rectangle [x0, x1] x [y0, y1] under the transform to the
+        // box measured, within the clip; a pixel more each way for the edges' blending.
+        cover: function(a, b, c, d, e, f, x0, y0, x1, y1) {
+            var xs = [a * x0 + c * y0 + e, a * x1 + c * y0 + e, a * x0 + c * y1 + e, a * x1 + c * y1 + e];
+            var ys = [b * x0 + d * y0 + f, b * x1 + d * y0 + f, b * x0 + d * y1 + f, b * x1 + d * y1 + f];
+            var r = [Math.min.apply(null, xs) - 1, Math.min.apply(null, ys) - 1,
+                     Math.max.apply(null, xs) + 1, Math.max.apply(null, ys) + 1];
+            var k = WH.clipBox;
+            if (k) r = [Math.max(r[0], k[0]), Math.max(r[1], k[1]), Math.min(r[2], k[2]), Math.min(r[3], k[3])];
+            if (r[0] >= r[2] || r[1] >= r[3]) return;
+            var o = WH.box;
+            WH.box = o ? [Math.min(o[0], r[0]), Math.min(o[1], r[1]), Math.max(o[2], r[2]), Math.max(o[3], r[3])] : r;
+        },
+
+        // A text's lines as wrapped at `wrap` units (0: not wrapped), in the context's font.
+        textLines: function(ctx, text, wrap) {
+            var lines = [];
+            text.split('\n').forEach(function(paragraph) {
+                var line = '';
+                paragraph.split(' ').forEach(function(word) {
+                    var next = line ? line + ' ' + word : word;
+                    if (wrap > 0 && line && WH.textWidth(ctx, next) > wrap) {
+                        lines.push(line);
+                        line = word;
+                    } else {
+                        line = next;
+                    }
+                });
+                lines.push(line);
+            });
+            return lines;
+        },
+
+        // A line's width in the context's font; a pulsing label is measured at
+        // each of its frames, at a few sizes.
+        widths: {},
+        widthCount: 0,
+        textWidth: function(ctx, text) {
+            var key = ctx.font + '|' + text;
+            var w = WH.widths[key];
+            if (w === undefined) {
+                if (++WH.widthCount > 2000) {
+                    WH.widths = {};
+                    WH.widthCount = 1;
+                }
+                w = WH.widths[key] = ctx.measureText(text).width;
+            }
+            return w;
+        },
+
+        // The size made is drawn from the steady layer while that shows.
+        touch: function(e) {
+            e.used = WH.frame;
+            e.at = performance.now();
+            if (WH.onSteady) WH.steadyUses.push(e);
         },
 
         rgba: function(r, g, b, a) {
@@ -411,8 +499,21 @@ mergeInto(LibraryManager.library, {
         // Past twice the CSS pixels a phone's screen shows no more detail, and
         // filling three times as many pixels costs frames where drawing is slow.
         var ratio = Math.min(window.devicePixelRatio || 1, 2);
-        var cw = c.clientWidth || window.innerWidth;
-        var ch = c.clientHeight || window.innerHeight;
+        // The canvas's size is read once it may have changed: a read after a
+        // draw makes the browser lay the page out again, at every frame.
+        if (!WH.cssSize || WH.cssSize.stale) {
+            if (!WH.cssSize) {
+                WH.cssSize = {stale: true};
+                var stale = function() { WH.cssSize.stale = true; };
+                window.addEventListener('resize', stale);
+                if (window.ResizeObserver) new ResizeObserver(stale).observe(c); else WH.cssSize.always = true;
+            }
+            WH.cssSize.w = c.clientWidth || window.innerWidth;
+            WH.cssSize.h = c.clientHeight || window.innerHeight;
+            WH.cssSize.stale = !!WH.cssSize.always;
+        }
+        var cw = WH.cssSize.w;
+        var ch = WH.cssSize.h;
         var w = Math.max(1, Math.round(cw * ratio));
         var h = Math.max(1, Math.round(ch * ratio));
         if (c.width !== w) c.width = w;
@@ -459,11 +560,13 @@ mergeInto(LibraryManager.library, {
 
     wh_clip__deps: ['$WH'],
     wh_clip: function(x0, y0, x1, y1) {
+        WH.clipBox = [x0, y0, x1, y1];
+        if (WH.measuring) return;
         var ctx = WH.ctx;
         if (WH.clipped) ctx.restore();
         ctx.save();
         WH.clipped = true;
-        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        ctx.setTransform(1, 0, 0, 1, -WH.ox, -WH.oy);
         ctx.beginPath();
         ctx.rect(x0, y0, x1 - x0, y1 - y0);
         ctx.clip();
@@ -471,8 +574,9 @@ mergeInto(LibraryManager.library, {
 
     wh_fill_screen__deps: ['$WH'],
     wh_fill_screen: function(x, y, w, h, r, g, b, a) {
+        if (WH.measuring) return WH.cover(1, 0, 0, 1, 0, 0, x, y, x + w, y + h);
         var ctx = WH.ctx;
-        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        ctx.setTransform(1, 0, 0, 1, -WH.ox, -WH.oy);
         ctx.globalAlpha = 1;
         ctx.fillStyle = WH.rgba(r, g, b, a);
         ctx.fillRect(x, y, w, h);
@@ -504,6 +608,7 @@ mergeInto(LibraryManager.library, {
     wh_draw_picture: function(id, a, b, c, d, e, f, w, h, r, g, bl, al) {
         var p = WH.pictures[id - 1];
         if (!p) return;
+        if (WH.measuring) return WH.cover(a, b, c, d, e, f, 0, 0, w, h);
         var px = Math.hypot(a, b) * w;
         var made = WH.pictureAt(p, px, Math.hypot(c, d) * h);
         if (!made) return;
@@ -512,7 +617,7 @@ mergeInto(LibraryManager.library, {
         // canvas would otherwise run again at every frame.
         var quality = made.w <= px * 1.5 + 8 ? 'low' : 'high';
         if (ctx.imageSmoothingQuality !== quality) ctx.imageSmoothingQuality = quality;
-        ctx.setTransform(a, b, c, d, e, f);
+        ctx.setTransform(a, b, c, d, e - WH.ox, f - WH.oy);
         ctx.globalAlpha = al;
         if (r > 0.998 && g > 0.998 && bl > 0.998) {
             ctx.drawImage(made.bitmap, 0, 0, w, h);
@@ -523,8 +628,9 @@ mergeInto(LibraryManager.library, {
 
     wh_draw_quad__deps: ['$WH'],
     wh_draw_quad: function(a, b, c, d, e, f, w, h, r, g, bl, al) {
+        if (WH.measuring) return WH.cover(a, b, c, d, e, f, 0, 0, w, h);
         var ctx = WH.ctx;
-        ctx.setTransform(a, b, c, d, e, f);
+        ctx.setTransform(a, b, c, d, e - WH.ox, f - WH.oy);
         ctx.globalAlpha = 1;
         ctx.fillStyle = WH.rgba(r, g, bl, al);
         ctx.fillRect(0, 0, w, h);
@@ -534,49 +640,187 @@ mergeInto(LibraryManager.library, {
     wh_draw_text__deps: ['$WH'],
     wh_draw_text: function(textPtr, a, b, c, d, e, f, size, wrap, r, g, bl, al) {
         var ctx = WH.ctx;
-        ctx.setTransform(a, b, c, d, e, f);
-        ctx.globalAlpha = 1;
         ctx.font = 'bold ' + size + 'px "DejaVu Sans", Verdana, "Helvetica Neue", Arial, sans-serif';
+        var lines = WH.textLines(ctx, UTF8ToString(textPtr), wrap);
+        var step = size * 1.17;
+        var top = -(lines.length - 1) * step / 2;
+        if (WH.measuring) {
+            // Glyphs reach past their line a little: accents, descenders, a bold rim.
+            var half = 0;
+            lines.forEach(function(line) { half = Math.max(half, WH.textWidth(ctx, line) / 2); });
+            var pad = size * 0.3;
+            return WH.cover(a, b, c, d, e, f, -half - pad, top - step / 2 - pad, half + pad, -top + step / 2 + pad);
+        }
+        ctx.setTransform(a, b, c, d, e - WH.ox, f - WH.oy);
+        ctx.globalAlpha = 1;
         ctx.textAlign = 'center';
         ctx.textBaseline = 'middle';
         ctx.fillStyle = WH.rgba(r, g, bl, al);
-        var lines = [];
-        UTF8ToString(textPtr).split('\n').forEach(function(paragraph) {
-            var words = paragraph.split(' ');
-            var line = '';
-            words.forEach(function(word) {
-                var next = line ? line + ' ' + word : word;
-                if (wrap > 0 && line && ctx.measureText(next).width > wrap) {
-                    lines.push(line);
-                    line = word;
-                } else {
-                    line = next;
-                }
-            });
-            lines.push(line);
-        });
-        var step = size * 1.17;
-        var top = -(lines.length - 1) * step / 2;
         for (var i = 0; i < lines.length; ++i) ctx.fillText(lines[i], 0, top + i * step);
+    },
+
+    // Where the draws that follow land: 0 the canvas; 1 the steady layer, made
+    // the canvas's size; 2 the over layer, a small canvas over the canvas's
+    // device pixels x0, y0 to x1, y1, which begins as the steady layer there.
+    // The over layer shows until the canvas is drawn on again, so that a pulse
+    // changes only its few pixels and the canvas's stay as they are. Where it
+    // can, the over layer draws off the page's own frames (an OffscreenCanvas
+    // its element hands its pictures to), which cost the page far more.
+    //
+    // Its frames reach the screen apart from the page's, so it is shown only
+    // once it holds a frame that matches the canvas under it: 2 returns 0 when
+    // it was hidden or moved, and the caller draws the frame again with 3, on
+    // the canvas over the same rectangle, begun as the steady layer there.
+    wh_target__deps: ['$WH'],
+    wh_target: function(which, x0, y0, x1, y1) {
+        if (WH.clipped) {
+            WH.ctx.restore();
+            WH.clipped = false;
+        }
+        var c = WH.canvas;
+        WH.ox = 0;
+        WH.oy = 0;
+        WH.onSteady = which === 1;
+        if (which === 1) {
+            if (!WH.steady) {
+                WH.steady = window.OffscreenCanvas ? new OffscreenCanvas(c.width, c.height) : null;
+                var steadyCtx = WH.steady && WH.steady.getContext('2d', {alpha: false});
+                if (!steadyCtx) {
+                    WH.steady = document.createElement('canvas');
+                    steadyCtx = WH.steady.getContext('2d', {alpha: false});
+                }
+                WH.steady.ctx = steadyCtx;
+            }
+            if (WH.steady.width !== c.width) WH.steady.width = c.width;
+            if (WH.steady.height !== c.height) WH.steady.height = c.height;
+            WH.ctx = WH.steady.ctx;
+            WH.steadyUses = [];
+            return 1;
+        }
+        var o = WH.over;
+        var showing = function(shown) {
+            if (o && o.shown !== shown) {
+                o.style.display = shown ? 'block' : 'none';
+                o.shown = shown;
+            }
+        };
+        if (which === 0) {
+            WH.ctx = WH.screenCtx;
+            showing(false);
+            if (o) o.ready = false;
+            ++WH.drawn.canvas;
+            return 1;
+        }
+        var w = Math.max(1, x1 - x0), h = Math.max(1, y1 - y0);
+        var ctx;
+        if (which === 3) {
+            // The canvas, over the rectangle only; the over layer shows from the next frame.
+            ctx = WH.ctx = WH.screenCtx;
+            o.ready = true;
+            ++WH.drawn.canvas;
+            ctx.setTransform(1, 0, 0, 1, 0, 0);
+            ctx.globalAlpha = 1;
+            ctx.drawImage(WH.steady, x0, y0, w, h, x0, y0, w, h);
+            return 1;
+        }
+        if (!o) {
+            o = WH.over = document.createElement('canvas');
+            o.setAttribute('aria-hidden', 'true');
+            o.style.cssText = 'position:fixed;display:none;pointer-events:none;';
+            c.parentNode.insertBefore(o, c.nextSibling);
+            o.pixels = o.transferControlToOffscreen ? o.transferControlToOffscreen() : o;
+            o.ctx = o.pixels.getContext('2d', {alpha: false});
+            if (!o.ctx) {
+                // An OffscreenCanvas without 2D drawing: a canvas of its own then.
+                var plain = document.createElement('canvas');
+                plain.setAttribute('aria-hidden', 'true');
+                plain.style.cssText = o.style.cssText;
+                o.replaceWith(plain);
+                plain.pixels = plain;
+                plain.ctx = plain.getContext('2d', {alpha: false});
+                o = WH.over = plain;
+            }
+            o.shown = false;
+            o.ready = false;
+            o.at = '';
+        }
+        var at = [x0, y0, w, h].join();
+        if (o.at !== at) {
+            o.at = at;
+            o.ready = false;
+            showing(false);
+            if (o.pixels.width !== w) o.pixels.width = w;
+            if (o.pixels.height !== h) o.pixels.height = h;
+            // The canvas's CSS size may not be its pixels over the ratio exactly.
+            var kx = c.clientWidth / c.width, ky = c.clientHeight / c.height;
+            o.style.left = x0 * kx + 'px';
+            o.style.top = y0 * ky + 'px';
+            o.style.width = w * kx + 'px';
+            o.style.height = h * ky + 'px';
+        }
+        showing(o.ready);
+        ctx = WH.ctx = o.ctx;
+        WH.ox = x0;
+        WH.oy = y0;
+        // A frame of its own, though the canvas keeps the last one: the steady
+        // layer's pictures are still shown, and kept as drawn in it.
+        ++WH.frame;
+        WH.steadyUses.forEach(function(e) {
+            e.used = WH.frame;
+            e.at = performance.now();
+        });
+        if (WH.frame % 60 === 0) WH.letGoOfSized();
+        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        ctx.globalAlpha = 1;
+        ctx.drawImage(WH.steady, x0, y0, w, h, 0, 0, w, h);
+        if (o.ready) ++WH.drawn.over;
+        return o.ready ? 1 : 0;
+    },
+
+    // Copies the whole steady layer onto the canvas.
+    wh_show_steady__deps: ['$WH'],
+    wh_show_steady: function() {
+        var ctx = WH.ctx;
+        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        ctx.globalAlpha = 1;
+        ctx.drawImage(WH.steady, 0, 0);
+    },
+
+    // Measuring (1) or drawing (0); measure(0) writes the box measured, device
+    // pixels x0, y0, x1, y1, and returns whether anything was in it.
+    wh_measure__deps: ['$WH'],
+    wh_measure: function(on, out) {
+        WH.measuring = !!on;
+        if (on) {
+            WH.box = null;
+            WH.clipBox = null;
+            return 0;
+        }
+        var box = WH.box || [0, 0, 0, 0];
+        for (var i = 0; i < 4; ++i) HEAPF32[(out >> 2) + i] = box[i];
+        return WH.box ? 1 : 0;
     },
 
     wh_audio_play__deps: ['$WH'],
     wh_audio_play: function(urlPtr, volume, loop) {
         WH.init();
-        var audio = WH.audioInit();
-        if (!audio) return 0;
+        if (!WH.audioContextType()) return 0;
         var v = {
             id: WH.nextVoice++,
             url: UTF8ToString(urlPtr),
             loop: !!loop,
-            gain: audio.createGain(),
+            volume: volume,
+            gain: null,  // made with the context
             source: null,
             stopped: false,
             ended: false,
         };
-        v.gain.gain.value = volume;
-        v.gain.connect(audio.destination);
+        if (!WH.audio && !v.loop) {
+            v.ended = true;  // before the player's first touch
+            return v.id;
+        }
         WH.voices[v.id] = v;
+        if (WH.audio) WH.connectVoice(v);
         var entry = WH.loadBuffer(v.url, v);
         if (entry.state === 1) WH.startVoice(v);
         if (entry.state === -1) v.ended = true;
@@ -592,14 +836,16 @@ mergeInto(LibraryManager.library, {
             v.source.onended = null;
             try { v.source.stop(); } catch { /* never started */ }
         }
-        v.gain.disconnect();
+        if (v.gain) v.gain.disconnect();
         delete WH.voices[id];
     },
 
     wh_audio_volume__deps: ['$WH'],
     wh_audio_volume: function(id, volume) {
         var v = WH.voices[id];
-        if (v) v.gain.gain.value = volume;
+        if (!v) return;
+        v.volume = volume;
+        if (v.gain) v.gain.gain.value = volume;
     },
 
     // A voice waiting for its sound, or for the player's first touch, counts as playing.
@@ -753,6 +999,8 @@ mergeInto(LibraryManager.library, {
                             return {picture: e.picture.url, w: e.w, h: e.h, tinted: e.key !== null};
                         })};
             },
+            // Frames drawn so far: on the canvas, and only on the layer over a pulse.
+            frames: function() { return {canvas: WH.drawn.canvas, over: WH.drawn.over}; },
             audio: function() {
                 var sounding = 0, music = 0;
                 for (var id in WH.voices) {
