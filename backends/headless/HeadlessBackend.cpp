@@ -165,6 +165,7 @@ HeadlessGame::HeadlessGame(HeadlessOptions options) {
     config.screenSize = options.screenSize;
     config.decodePictures = options.decodePictures;
     config.ads = options.ads;
+    config.pictures = options.pictures;
     config.canQuit = options.canQuit;
     runtime_ = std::make_unique<platform::Runtime>(std::move(config));
 }

@@ -143,6 +143,8 @@ struct HeadlessOptions {
     bool decodePictures = true;  // off for runs that never look at pixels
     // None: no ad is ever filled. The SDK must outlive the game.
     platform::AdsSdk* ads = nullptr;
+    // Told of pictures asked for ahead of their drawing; null: none.
+    platform::PicturePrefetcher* pictures = nullptr;
     bool canQuit = false;  // on: plays a window, whose Back on the home screen asks to quit
     platform::PersistentStore::Merges storeMerges;  // installed on the store as it starts
 };

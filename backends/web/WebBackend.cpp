@@ -197,11 +197,13 @@ class PageGame {
         config.registry = setup_.registry;
         config.storeMerges = setup_.storeMerges;
         config.decodePictures = false;
+        config.pictures = &renderer_;
         syncSizes();
         config.screenSize = pixels_;
         config.safeArea = safe_;
         std::optional<std::string> restored = restoreStore(logger_);
         runtime_ = std::make_unique<platform::Runtime>(std::move(config));
+        renderer_.prefetchFor(runtime_.get());
         keepStoreInPage(std::move(restored));
 
         input_.onNews = [this] { wake(); };
@@ -380,8 +382,8 @@ class PageGame {
     WebVibrator vibrator_;
     WebAnnouncer announcer_;
     platform::Log logger_;
+    WebRenderer renderer_;  // outlives the runtime, which asks it for pictures ahead
     std::unique_ptr<platform::Runtime> runtime_;
-    WebRenderer renderer_;
     std::unique_ptr<platform::HostLoop> host_;
     platform::Vec2 pixels_{1, 1};
     platform::Vec2 css_{1, 1};

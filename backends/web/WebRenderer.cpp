@@ -106,6 +106,17 @@ int WebRenderer::pictureOf(const std::shared_ptr<const platform::Sprite>& sprite
     return it->second.id;
 }
 
+void WebRenderer::prefetch(const std::shared_ptr<const platform::Sprite>& sprite, Vec2 worldSize) {
+    if (rt_ == nullptr || !sprite) {
+        return;
+    }
+    const platform::Affine m = platform::ScreenView::of(*rt_).worldToScreen;
+    const Vec2 across = m.applyVector({worldSize.x, 0});
+    const Vec2 up = m.applyVector({0, worldSize.y});
+    int state = 0;
+    (void)pictureOf(sprite, {std::hypot(across.x, across.y), std::hypot(up.x, up.y)}, state);
+}
+
 DrawStats WebRenderer::draw(const platform::Runtime& rt) {
     stats_ = {};
     bound_.reset();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Particles.h"
+#include "platform/PicturePrefetcher.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/SceneView.h"
@@ -22,9 +23,15 @@ using platform::DrawStats;
 // once they have arrived.
 //
 // A button whose picture is missing gets a plain panel instead; any other
-// image without a picture draws nothing.
-class WebRenderer {
+// image without a picture draws nothing. Pictures asked for ahead are fetched
+// at the pixels the main camera gives their world size then.
+class WebRenderer final : public platform::PicturePrefetcher {
   public:
+    // The runtime whose camera sizes what is asked for ahead; null: nothing is.
+    void prefetchFor(const platform::Runtime* rt) { rt_ = rt; }
+    void prefetch(const std::shared_ptr<const platform::Sprite>& sprite,
+                  platform::Vec2 worldSize) override;
+
     // Clears the canvas and draws the scene over it. The runtime's screen size
     // must be the canvas's size in pixels.
     DrawStats draw(const platform::Runtime& rt);
@@ -70,6 +77,7 @@ class WebRenderer {
         int id = 0;
     };
     std::map<const platform::Sprite*, Picture> pictures_;
+    const platform::Runtime* rt_ = nullptr;
     platform::ScreenRect clip_;
     DrawStats stats_;
     // The objects drawScene is at and those drawn now, by walk position.

@@ -3,6 +3,7 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/Errors.h"
 #include "platform/Input.h"
+#include "platform/Particles.h"
 #include "platform/Runtime.h"
 #include "platform/Ui.h"
 
@@ -17,6 +18,16 @@ void TapParticle::describe(platform::ComponentTypeBuilder<TapParticle>& type) {
     type.field("effectTemplate", &TapParticle::effectTemplate)
         .field("parent", &TapParticle::parent)
         .field("deleteTime", &TapParticle::deleteTime);
+}
+
+void TapParticle::onStart() {
+    const platform::GameObject* effect = effectTemplate.get();
+    if (effect == nullptr) {
+        return;  // said by the first touch, which needs it
+    }
+    if (const auto* burst = effect->getComponent<platform::ParticleEffect>()) {
+        runtime().prefetchPicture(burst->sprite, *effect, {burst->size, burst->size});
+    }
 }
 
 void TapParticle::onUpdate() {

@@ -25,6 +25,9 @@ class TapParticle : public platform::Component {
     float deleteTime = 1.0f;
 
   protected:
+    // Asks for the effect's picture ahead: a first touch on a slow device
+    // would otherwise end before its picture arrives, and show nothing.
+    void onStart() override;
     void onUpdate() override;
 };
 

@@ -49,6 +49,8 @@ struct TestWorldOptions {
     bool ads = true;
     simads::Region adsRegion = simads::Region::Other;  // where the player is, for ad consent
     bool canQuit = false;  // on: the host can end the run, as a window can
+    // Told of pictures asked for ahead of their drawing; must outlive the world.
+    platform::PicturePrefetcher* pictures = nullptr;
     // The merges the store installs as the runtime starts.
     platform::PersistentStore::Merges storeMerges;
 };
@@ -73,6 +75,7 @@ class PlatformWorld {
         ho.device = options.device;
         ho.registry = registry;
         ho.canQuit = options.canQuit;
+        ho.pictures = options.pictures;
         ho.storeMerges = std::move(options.storeMerges);
         ho.random = options.random ? std::move(options.random)
                                    : std::make_unique<platform::SeededRandom>(42);

@@ -609,8 +609,13 @@ class Player {
     // The stage's controls, each once: a pinch zooms, one finger pans, a
     // double tap zooms back out, the wheel and the keys zoom in and out, and the hint
     // rings a cat for three seconds.
-    async useStageControls(id) {
+    async useStageControls(ids) {
         const start = await this.layout();
+        // The asked cat farthest from the screen's edges: zoomed in, one near an
+        // edge leaves the screen, and the pan has nothing to follow.
+        const [width, tall] = start.window;
+        const room = (e) => (e ? Math.min(centre(e).x, width - centre(e).x, centre(e).y, tall - centre(e).y) : -1);
+        const id = ids.reduce((a, b) => (room(find(start, `neko_${b}`)) > room(find(start, `neko_${a}`)) ? b : a));
         const before = find(start, `neko_${id}`);
         // About the cat, but with both fingers on the screen: a cat near an edge
         // would put one past it, where the browser sends no touch.
@@ -629,6 +634,7 @@ class Player {
         await this.touches('touchEnd', []);
         const pinched = await this.waitZoomed('a pinch spreading to 2.5 times did not zoom', (z) => z > 2.3);
         const zoomed = find(await this.layout(), `neko_${id}`);
+        if (!zoomed) fail(`neko_${id} left the screen as the pinch zoomed about it`);
         step(`a pinch zoomed the stage to ${pinched.toFixed(2)}: neko_${id} shows ${zoomed.w}x${zoomed.h}, was ${before.w}x${before.h}`);
 
         const [, height] = (await this.layout()).window;
@@ -752,7 +758,7 @@ class Player {
             step(`${stage}: the wings ${wings ? 'came' : 'were never asked for'}`);
         }
         await this.shot(stage.toLowerCase());
-        if (controls) await this.useStageControls(ids[0]);
+        if (controls) await this.useStageControls(ids);
         for (const id of ids) {
             step(`tapping neko_${id}`);
             await this.tap(`neko_${id}`);

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Particles.h"
+#include "platform/PicturePrefetcher.h"
 #include "platform/Runtime.h"
 #include "tests/support/TestWorld.h"
 
@@ -180,6 +183,36 @@ TEST_F(TapParticleTest, WithoutAMainCameraATouchIsAnErrorNamingTheComponent) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("TapParticle on /Tap"), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find("no active main camera"), std::string::npos) << errors[0];
+}
+
+// Remembers what is asked for ahead of its drawing.
+struct RecordingPrefetcher final : platform::PicturePrefetcher {
+    std::vector<std::pair<std::shared_ptr<const platform::Sprite>, Vec2>> asked;
+    void prefetch(const std::shared_ptr<const platform::Sprite>& sprite, Vec2 worldSize) override {
+        asked.emplace_back(sprite, worldSize);
+    }
+};
+
+// The sparks' picture is on its way before the first touch: on a slow device a
+// first tap's sparks would otherwise be gone before it arrived.
+TEST(TapParticleTest_Generated, TheSparksPictureIsAskedForAsTheScreenStarts) {
+    RecordingPrefetcher pictures;
+    testing_support::TestWorldOptions options;
+    options.assets = WH_TEST_ASSETS_DIR;
+    options.pictures = &pictures;
+    testing_support::TestWorld world(std::move(options));
+    world.open("Top");
+    world.game().step();  // starts
+    const GameObject* spark = world.runtime().findObject("/TapEffect/Template/Spark");
+    ASSERT_NE(spark, nullptr);
+    const auto* burst = spark->getComponent<platform::ParticleEffect>();
+    ASSERT_NE(burst, nullptr);
+    ASSERT_TRUE(burst->sprite);
+    const auto it = std::find_if(pictures.asked.begin(), pictures.asked.end(),
+                                 [&](const auto& a) { return a.first == burst->sprite; });
+    ASSERT_NE(it, pictures.asked.end()) << "asked for " << pictures.asked.size() << " pictures";
+    EXPECT_EQ(it->second.x, burst->size);
+    EXPECT_EQ(it->second.y, burst->size);
 }
 
 }  // namespace
