@@ -28,10 +28,14 @@ if(WH_SANITIZE MATCHES "thread")
 endif()
 
 set(WH_ART_STAMP ${WH_ASSETS_DIR}/.art_generated)
-add_custom_command(
-    OUTPUT ${WH_ART_STAMP}
-    COMMAND wh_assetgen ${WH_ASSETS_DIR} ${WH_ASSETGEN_ARGS}
-    COMMAND ${CMAKE_COMMAND} -E touch ${WH_ART_STAMP}
-    DEPENDS wh_assetgen
-    COMMENT "Drawing the cats and the UI, synthesising meows and music")
-add_custom_target(wh_art ALL DEPENDS ${WH_ART_STAMP})
+if(WH_PREBUILT_ASSETS)
+    wh_check_prebuilt_assets(wh_art ${WH_ART_STAMP} wh_art)
+else()
+    add_custom_command(
+        OUTPUT ${WH_ART_STAMP}
+        COMMAND wh_assetgen ${WH_ASSETS_DIR} ${WH_ASSETGEN_ARGS}
+        COMMAND ${CMAKE_COMMAND} -E touch ${WH_ART_STAMP}
+        DEPENDS wh_assetgen
+        COMMENT "Drawing the cats and the UI, synthesising meows and music")
+    add_custom_target(wh_art ALL DEPENDS ${WH_ART_STAMP})
+endif()
