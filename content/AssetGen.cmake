@@ -13,8 +13,9 @@ target_include_directories(wh_assetgen_lib PUBLIC ${PROJECT_SOURCE_DIR})
 find_package(PNG REQUIRED)
 target_link_libraries(wh_assetgen_lib PUBLIC PkgConfig::WH_CAIRO PkgConfig::WH_VORBIS PNG::PNG
                                              Threads::Threads)
-# The generator runs in every build, the debug and sanitizer ones too: optimised, it
-# stays within its time budget there as well.
+# The generator runs in every build that makes its own assets, the debug and
+# sanitizer ones too, and the tests call it: optimised, it stays within its time
+# budget there as well.
 target_compile_options(wh_assetgen_lib PRIVATE -O2)
 
 add_executable(wh_assetgen ${CMAKE_CURRENT_LIST_DIR}/assetgen/Main.cpp)
