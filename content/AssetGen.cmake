@@ -13,8 +13,9 @@ target_include_directories(wh_assetgen_lib PUBLIC ${PROJECT_SOURCE_DIR})
 find_package(PNG REQUIRED)
 target_link_libraries(wh_assetgen_lib PUBLIC PkgConfig::WH_CAIRO PkgConfig::WH_VORBIS PNG::PNG
                                              Threads::Threads)
-# The generator runs in every build, the debug and sanitizer ones too: optimised, it
-# stays within its time budget there as well.
+# The generator runs in every build that makes its own assets, the debug and
+# sanitizer ones too, and the tests call it: optimised, it stays within its time
+# budget there as well.
 target_compile_options(wh_assetgen_lib PRIVATE -O2)
 
 add_executable(wh_assetgen ${CMAKE_CURRENT_LIST_DIR}/assetgen/Main.cpp)
@@ -28,10 +29,14 @@ if(WH_SANITIZE MATCHES "thread")
 endif()
 
 set(WH_ART_STAMP ${WH_ASSETS_DIR}/.art_generated)
-add_custom_command(
-    OUTPUT ${WH_ART_STAMP}
-    COMMAND wh_assetgen ${WH_ASSETS_DIR} ${WH_ASSETGEN_ARGS}
-    COMMAND ${CMAKE_COMMAND} -E touch ${WH_ART_STAMP}
-    DEPENDS wh_assetgen
-    COMMENT "Drawing the cats and the UI, synthesising meows and music")
-add_custom_target(wh_art ALL DEPENDS ${WH_ART_STAMP})
+if(WH_PREBUILT_ASSETS)
+    wh_check_prebuilt_assets(wh_art ${WH_ART_STAMP} wh_art)
+else()
+    add_custom_command(
+        OUTPUT ${WH_ART_STAMP}
+        COMMAND wh_assetgen ${WH_ASSETS_DIR} ${WH_ASSETGEN_ARGS}
+        COMMAND ${CMAKE_COMMAND} -E touch ${WH_ART_STAMP}
+        DEPENDS wh_assetgen
+        COMMENT "Drawing the cats and the UI, synthesising meows and music")
+    add_custom_target(wh_art ALL DEPENDS ${WH_ART_STAMP})
+endif()

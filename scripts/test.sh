@@ -68,8 +68,12 @@ python3 tests/web/site_tools_test.py
 bash scripts/web.sh --build-only
 bash tests/web/web_e2e.sh build/web/site
 
+# The sanitizer and fuzz builds take the dev build's generated assets instead of
+# generating the same files again.
+dev_assets="$PWD/build/dev/assets"
+
 step "build and test with sanitizers"
-cmake --preset asan
+cmake --preset asan -DWH_PREBUILT_ASSETS="$dev_assets"
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
 
@@ -78,13 +82,24 @@ step "soak: the bot plays 500 rounds under the sanitizers"
 build/asan/app/whisker-hunt simulate --rounds 500 --seed 1 --album-every 50
 
 step "advertising and picture loading tests under ThreadSanitizer"
-cmake --preset tsan
-cmake --build --preset tsan -j "$jobs" --target wh_tests
-ctest --preset tsan -j "$jobs" -R '^(AdsTest|AdsTest_Consent|SimulatedAdsTest|InterTest|LargeBannerTest|GoogleAdmobTest|AdsContentTest|TextureCacheTest|PrefetchQueueTest)\.|^SceneRendererTest\.PicturesWithinAScreen'
+# Only the files of the chosen suites are built, in a folder of their own so that
+# the tsan preset's own folder keeps the whole suite for a build by hand.
+tsan_files='Ads;SimulatedAds;Inter;LargeBanner;GoogleAdmob;AdsContent;TextureCache;PrefetchQueue;SceneRenderer'
+tsan_tests='^(AdsTest|AdsTest_Consent|SimulatedAdsTest|InterTest|LargeBannerTest|GoogleAdmobTest|AdsContentTest|TextureCacheTest|PrefetchQueueTest)\.|^SceneRendererTest\.PicturesWithinAScreen'
+cmake --preset tsan -B build/tsan-suites -DWH_PREBUILT_ASSETS="$dev_assets" -DWH_TEST_FILES="$tsan_files"
+cmake --build build/tsan-suites -j "$jobs" --target wh_tests
+# Every chosen test of the whole suite must be in the smaller binary.
+chosen() { ctest --test-dir "$1" -N -R "$tsan_tests" | sed -n 's/^Total Tests: //p'; }
+if [ "$(chosen build/tsan-suites)" != "$(chosen build/dev)" ]; then
+    echo "the ThreadSanitizer build has $(chosen build/tsan-suites) of the $(chosen build/dev) chosen tests:" \
+        "tsan_files in scripts/test.sh misses a file of tsan_tests" >&2
+    exit 1
+fi
+ctest --test-dir build/tsan-suites --output-on-failure -j "$jobs" -R "$tsan_tests"
 
 if ls fuzz/*_fuzz.cpp >/dev/null 2>&1; then
     step "fuzz"
-    cmake --preset fuzz
+    cmake --preset fuzz -DWH_PREBUILT_ASSETS="$dev_assets"
     cmake --build --preset fuzz -j "$jobs"
     # One minute in all, shared among the fuzzers.
     fuzzers=(fuzz/*_fuzz.cpp)
