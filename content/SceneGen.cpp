@@ -949,7 +949,8 @@ Json stageScene(int32_t stage, const Composition& c) {
     info["components"] = Json::array({{{"type", "StageInfo"},
                                        {"place", theme.title},
                                        {"difficulty", difficultyName(theme.difficulty)}}});
-    // At the bottom, the buttons' middles line up as they do at the top.
+    // At the bottom, the buttons' middles line up as they do at the top. The
+    // tap guard comes after the tips, so that a rest's cover hides any tip.
     return sceneFile(Json::array(
         {background(picture, 0.8f),
          zoomView(Json::array({stagePicture(picture),
@@ -961,8 +962,8 @@ Json stageScene(int32_t stage, const Composition& c) {
          found,
          foundMarks(),
          missRipples(stage),
-         tapGuard(),
          stageTips(),
+         tapGuard(),
          loader,
          randomCat,
          answer,
