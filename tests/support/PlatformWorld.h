@@ -102,6 +102,12 @@ class PlatformWorld {
         std::filesystem::create_directories(assets_ / "Scenes");
         std::ofstream(assets_ / "Scenes" / (name + ".json")) << json;
     }
+    // Writes a stand-in clip at Sounds/NAME.ogg: the headless game decodes no
+    // samples, so a file that is there is enough for its sound to play.
+    void writeSound(const std::string& name) {
+        std::filesystem::create_directories(assets_ / "Sounds");
+        std::ofstream(assets_ / "Sounds" / (name + ".ogg")) << "OggS";
+    }
     // Requests the scene and steps once, so that it is built (not yet started).
     void open(const std::string& name) {
         runtime().loadScene(name);

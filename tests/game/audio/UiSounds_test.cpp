@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,8 +42,7 @@ class UiSoundsTest : public ::testing::Test {
     UiSoundsTest() {
         for (const char* clip :
              {"tap", "panel_open", "panel_close", "find", "set_complete", "hint"}) {
-            std::filesystem::create_directories(world.assets() / "Sounds");
-            std::ofstream(world.assets() / "Sounds" / (std::string(clip) + ".ogg")) << "OggS";
+            world.writeSound(clip);
         }
         world.writeScene("Sounds", kScene);
         world.open("Sounds");
@@ -114,8 +111,7 @@ TEST_F(UiSoundsTest, AButtonTapsOnEveryClickAtItsVolumeUnlessSoundsAreOff) {
 
 TEST(UiSoundsTest_Missing, AClipThatIsNotThereLeavesThatSoundSilentAndTheOthersPlaying) {
     TestWorld world;
-    std::filesystem::create_directories(world.assets() / "Sounds");
-    std::ofstream(world.assets() / "Sounds/find.ogg") << "OggS";
+    world.writeSound("find");
     world.writeScene("Sounds", kScene);
     world.open("Sounds");
     world.game().step();

@@ -8,13 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "game/stage/CatStageConst.h"
 #include "game/stage/SetAnswer.h"
 #include "platform/Input.h"
 #include "platform/SceneView.h"
 #include "platform/ZoomView.h"
-#include "tests/support/RecordingRandom.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/GeneratedStage.h"
 
 namespace game {
 namespace {
@@ -23,19 +21,12 @@ using platform::GameObject;
 using platform::PointerEvent;
 using platform::Vec2;
 
-const CatStageConst::CatList kQuestion{6, 11, 21, 26};
-
 // The generated "Stage1" with a known question, on a phone-shaped screen.
 class PauseGameTest : public ::testing::Test {
   public:
     PauseGameTest() {
-        testing_support::TestWorldOptions options;
-        options.assets = WH_TEST_ASSETS_DIR;
-        options.random =
-            std::make_unique<testing_support::RecordingRandom>(std::vector<int32_t>(8, 0));
-        world = std::make_unique<testing_support::TestWorld>(std::move(options));
-        *CatStageConst::findStage(world->runtime(), 1) = kQuestion;
-        world->open("Stage1");
+        world = testing_support::generatedWorld(8);
+        testing_support::openStage1(*world);
         game().advance(1.2);  // the question cats answer from the first second on
     }
 
@@ -55,7 +46,7 @@ class PauseGameTest : public ::testing::Test {
     // A question cat whose middle lies over the pause panel's dim, not under its card.
     Vec2 catOverTheDim() {
         const GameObject* dim = rt().findObject("/Canvas/PausePanel");
-        for (int32_t id : kQuestion) {
+        for (int32_t id : testing_support::kStage1Question) {
             const Vec2 at = centreOf("/Canvas/ZoomView/Picture/Cats/neko_" + std::to_string(id));
             if (rt().hitTest(at) == dim) {
                 return at;

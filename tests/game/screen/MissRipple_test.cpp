@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,9 +40,7 @@ class MissRippleTest : public ::testing::Test {
   protected:
     void SetUp() override {
         world = std::make_unique<testing_support::TestWorld>();
-        const std::filesystem::path clip = world->assets() / "Sounds/miss.ogg";
-        std::filesystem::create_directories(clip.parent_path());
-        std::ofstream(clip) << "OggS";
+        world->writeSound("miss");
         world->writeScene("Stage", kScene);
         world->open("Stage");
         world->game().step();

@@ -7,12 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "game/stage/CatStageConst.h"
 #include "game/stage/SetAnswer.h"
 #include "platform/SceneView.h"
 #include "platform/ZoomView.h"
-#include "tests/support/RecordingRandom.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/GeneratedStage.h"
 
 namespace game {
 namespace {
@@ -21,23 +19,17 @@ using platform::GameObject;
 using platform::ScreenRect;
 using platform::Vec2;
 
-// Cats of the generated "Stage1", asked in this order.
-const CatStageConst::CatList kQuestion{6, 11, 21, 26};
+using testing_support::kStage1Question;
 
 // The generated "Stage1" with a known question, played through the headless
 // input, on a phone-shaped screen of 1080 x 1920 pixels.
 class HintTest : public ::testing::Test {
   protected:
     HintTest() {
-        testing_support::TestWorldOptions options;
-        options.assets = WH_TEST_ASSETS_DIR;
-        options.random =
-            std::make_unique<testing_support::RecordingRandom>(std::vector<int32_t>(8, 0));
-        world = std::make_unique<testing_support::TestWorld>(std::move(options));
-        *CatStageConst::findStage(world->runtime(), 1) = kQuestion;
-        world->open("Stage1");
+        world = testing_support::generatedWorld(8);
+        testing_support::openStage1(*world);
         game().advance(1.2);  // the question cats answer from the first second on
-        for (int32_t id : kQuestion) {
+        for (int32_t id : kStage1Question) {
             cats.push_back(
                 object("/Canvas/ZoomView/Picture/Cats/neko_" + std::to_string(id)).handle());
         }

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -44,10 +42,7 @@ class PropWobbleTest : public ::testing::Test {
     void SetUp() override {
         world = std::make_unique<testing_support::TestWorld>();
         for (const char* name : {"miss", "prop_knock", "prop_rustle"}) {
-            const std::filesystem::path clip =
-                world->assets() / (std::string("Sounds/") + name + ".ogg");
-            std::filesystem::create_directories(clip.parent_path());
-            std::ofstream(clip) << "OggS";
+            world->writeSound(name);
         }
         world->writeScene("Stage", kScene);
         world->open("Stage");

@@ -8,37 +8,26 @@
 #include <string>
 #include <vector>
 
-#include "game/stage/CatStageConst.h"
 #include "game/stage/Hint.h"
 #include "platform/ZoomView.h"
-#include "tests/support/RecordingRandom.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/GeneratedStage.h"
 
 namespace game {
 namespace {
 
 using platform::GameObject;
 
-// Cats of the generated "Stage1"; the second shows small on a phone.
-const CatStageConst::CatList kQuestion{6, 11, 21, 26};
 // A point on the question bar: a press there finds nothing.
 const platform::Vec2 kOnTheBar{540, 120};
 
 // The generated stages played on one store, as a player would, one after another.
 class StageTipsTest : public ::testing::Test {
   protected:
-    StageTipsTest() {
-        testing_support::TestWorldOptions options;
-        options.assets = WH_TEST_ASSETS_DIR;
-        options.random =
-            std::make_unique<testing_support::RecordingRandom>(std::vector<int32_t>(64, 0));
-        world = std::make_unique<testing_support::TestWorld>(std::move(options));
-    }
+    StageTipsTest() { world = testing_support::generatedWorld(64); }
 
     // Opens Stage1 with the known question and runs its first frame.
     void openStage() {
-        *CatStageConst::findStage(rt(), 1) = kQuestion;
-        world->open("Stage1");
+        testing_support::openStage1(*world);
         game().step();
     }
     // Marks the tips shown beforehand, to see one of them alone.

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -52,9 +50,7 @@ class TapGuardTest : public ::testing::Test {
   protected:
     void open(bool relaxed = false) {
         world = std::make_unique<testing_support::TestWorld>();
-        const std::filesystem::path clip = world->assets() / "Sounds/miss.ogg";
-        std::filesystem::create_directories(clip.parent_path());
-        std::ofstream(clip) << "OggS";
+        world->writeSound("miss");
         if (relaxed) {
             world->runtime().store().setInt(game::SaveKey::SETTINGS_RELAXED, 1);
         }
