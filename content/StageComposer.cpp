@@ -167,20 +167,21 @@ float hardnessOf(int32_t stage) {
 // What a stage of hardness t asks of its hiding, every bound with a margin over
 // what the content check demands (a quarter in sight, a part of the face).
 struct Hiding {
-    float catScale;    // of the depth's size
-    float aimCover;    // what a hiding place aims to cover
-    float leastCover;  // what it must cover to count
-    float mostCover;   // what it may cover at most
-    float leastFace;   // the share of the face it leaves in sight
-    float blend;       // the chance that a cat's coat takes its surface's colour
-    float cut;         // the chance that a cat in the front row shows only above the bottom edge
-    float side;        // the chance that a cat on the floor peeks in past a side edge
-    float peek;        // the chance that a cat peeks from behind or inside an opening
-    float match;       // the chance that a cat looks for where the picture is near its coat
-    int inScene;       // cats peeking from the painted scene's openings, where it has them
-    int behind;        // props behind the cats, about
-    size_t props;      // props in all, at most
-    bool secondPlace;  // a cat that its first hiding place covers too little gets a second
+    float catScale;     // of the depth's size
+    float aimCover;     // what a hiding place aims to cover
+    float leastCover;   // what it must cover to count
+    float mostCover;    // what it may cover at most
+    float leastFace;    // the share of the face it leaves in sight
+    float blend;        // the chance that a cat's coat takes its surface's colour
+    float cut;          // the chance that a cat in the front row shows only above the bottom edge
+    float side;         // the chance that a cat on the floor peeks in past a side edge
+    float peek;         // the chance that a cat peeks from behind or inside an opening
+    float match;        // the chance that a cat looks for where the picture is near its coat
+    int inScene;        // cats peeking from the painted scene's openings, where it has them
+    bool twoInAWindow;  // two of them may share a window, one in each pane
+    int behind;         // props behind the cats, about
+    size_t props;       // props in all, at most
+    bool secondPlace;   // a cat that its first hiding place covers too little gets a second
 
     explicit Hiding(float t)
         : catScale(mix(1.0f, 0.76f, t)),
@@ -194,6 +195,7 @@ struct Hiding {
           peek(mix(0.12f, 0.5f, t)),
           match(mix(0.15f, 1.0f, t)),
           inScene(static_cast<int>(std::lround(mix(0.5f, 4.0f, t)))),
+          twoInAWindow(t > 0.6f),
           behind(static_cast<int>(std::lround(mix(14, 22, t)))),
           props(static_cast<size_t>(std::lround(mix(42, 56, t)))),
           secondPlace(t > 0.3f) {}
@@ -348,7 +350,9 @@ struct Composer {
         for (int attempt = 0; attempt < 120; ++attempt) {
             const size_t k = static_cast<size_t>(rng.below(static_cast<int>(all.size())));
             const assetgen::Opening& o = all[k];
-            if (std::find(usedBoxes.begin(), usedBoxes.end(), boxOf(k)) != usedBoxes.end()) {
+            // A hard place may show a cat in each of a window's panes.
+            const size_t taken = hiding.twoInAWindow ? k : boxOf(k);
+            if (std::find(usedBoxes.begin(), usedBoxes.end(), taken) != usedBoxes.end()) {
                 continue;
             }
             const float want =
@@ -397,7 +401,7 @@ struct Composer {
             if (score > bestScore) {
                 best = c;
                 bestScore = score;
-                bestBox = boxOf(k);
+                bestBox = hiding.twoInAWindow ? k : boxOf(k);
             }
         }
         if (best) {

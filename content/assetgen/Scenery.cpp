@@ -199,6 +199,29 @@ void window(cairo_t* cr, double x, double y, double w, double h, const Color& fr
     }
 }
 
+void paintedOpening(cairo_t* cr, double x0, double y0, double x1, double y1, double across,
+                    const std::function<void(cairo_t*)>& inside) {
+    SceneryRecorder* rec = SceneryRecorder::current();
+    if (rec == nullptr) {
+        return;
+    }
+    // As for a window: all but the inside stands in front, the wall round it too.
+    constexpr double kWall = 70;
+    const double bx0 = x0 - kWall, by0 = y0 - 20, bx1 = x1 + kWall, by1 = y1 + kWall;
+    const double middle = (x0 + x1) / 2;
+    rec->addOpening(
+        cr, {OpeningKind::Window, middle - across, middle + across, y0, y1, bx0, by0, bx1, by1});
+    rec->keep(cr, x0, y0, x1, y1);
+    if (cairo_t* f = rec->frontIn(cr)) {
+        cairo_rectangle(f, bx0, by0, bx1 - bx0, by1 - by0);
+        inside(f);
+        cairo_set_fill_rule(f, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_set_source_rgba(f, 0, 0, 0, 1);
+        cairo_fill(f);
+        cairo_set_fill_rule(f, CAIRO_FILL_RULE_WINDING);
+    }
+}
+
 void roundTree(cairo_t* cr, double x, double groundY, double h, const Color& trunk,
                const Color& leaves) {
     pathRoundedRect(cr, x - h * 0.06, groundY - h * 0.55, h * 0.12, h * 0.55, h * 0.04);

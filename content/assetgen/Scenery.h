@@ -7,6 +7,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "content/StageLayout.h"
@@ -88,6 +89,13 @@ void skyGradient(cairo_t* cr, double y0, double y1, const Color& top, const Colo
 void cloud(cairo_t* cr, double x, double y, double s, const Color& c);
 void window(cairo_t* cr, double x, double y, double w, double h, const Color& frame,
             const Color& skyTop, const Color& skyBottom, bool arched = false);
+// An opening a painter draws its own way (a hatch, a round or arched window):
+// called once its inside is painted and before what goes over it (bars, a
+// sill, an awning), with `inside` tracing its shape within x0..x1, y0..y1.
+// A cat peeks from it with its chin on the bottom edge, y1; within `across`
+// of its middle its face still has room at that height.
+void paintedOpening(cairo_t* cr, double x0, double y0, double x1, double y1, double across,
+                    const std::function<void(cairo_t*)>& inside);
 void roundTree(cairo_t* cr, double x, double groundY, double h, const Color& trunk,
                const Color& leaves);
 void pineTree(cairo_t* cr, double x, double groundY, double h, const Color& leaves);
