@@ -222,6 +222,24 @@ void paintedOpening(cairo_t* cr, double x0, double y0, double x1, double y1, dou
     }
 }
 
+void rimOpening(cairo_t* cr, double x0, double x1, double chin, double bottom,
+                const std::function<void(cairo_t*)>& near) {
+    SceneryRecorder* rec = SceneryRecorder::current();
+    if (rec == nullptr) {
+        return;
+    }
+    // Room for the head and ears above the rim.
+    const double top = chin - (x1 - x0) * 0.6;
+    rec->addOpening(cr, {OpeningKind::Rim, x0, x1, top, chin, x0 - 20, top - 20, x1 + 20, bottom});
+    rec->keep(cr, x0 - 20, top - 20, x1 + 20, chin + 4);
+    if (cairo_t* f = rec->frontIn(cr)) {
+        // `near` may fill its parts one by one, so that their windings never cancel.
+        cairo_set_source_rgba(f, 0, 0, 0, 1);
+        near(f);
+        cairo_fill(f);
+    }
+}
+
 void roundTree(cairo_t* cr, double x, double groundY, double h, const Color& trunk,
                const Color& leaves) {
     pathRoundedRect(cr, x - h * 0.06, groundY - h * 0.55, h * 0.12, h * 0.55, h * 0.04);

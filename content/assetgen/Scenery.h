@@ -30,7 +30,7 @@ inline constexpr double kSceneryRight = kScreenWidth + static_cast<double>(conte
 // A place in the painted scene a cat may peek from: a window's lower pane,
 // the gap above a tree's front leaves. In picture units (x right, y down,
 // 0 to 1080 by 0 to 1920).
-enum class OpeningKind { Window, Tree };
+enum class OpeningKind { Window, Tree, Rim };
 struct Opening {
     OpeningKind kind = OpeningKind::Window;
     // Where a peeking cat's head shows: from x0 to x1, from `top` down to `chin`,
@@ -96,6 +96,13 @@ void window(cairo_t* cr, double x, double y, double w, double h, const Color& fr
 // of its middle its face still has room at that height.
 void paintedOpening(cairo_t* cr, double x0, double y0, double x1, double y1, double across,
                     const std::function<void(cairo_t*)>& inside);
+// Something a cat sits in or behind with its head above its edge (a tub's rim,
+// a cart's side): `near` traces what stands in front, down to row `bottom`;
+// the cat's chin rests on row `chin`, its head shows between x0 and x1 above
+// it. Called once `near` is painted, before what goes over the head's place;
+// `near` may fill its parts itself, in the recorder's colour.
+void rimOpening(cairo_t* cr, double x0, double x1, double chin, double bottom,
+                const std::function<void(cairo_t*)>& near);
 void roundTree(cairo_t* cr, double x, double groundY, double h, const Color& trunk,
                const Color& leaves);
 void pineTree(cairo_t* cr, double x, double groundY, double h, const Color& leaves);
