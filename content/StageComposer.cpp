@@ -65,10 +65,10 @@ constexpr float kSideEdge = 540;
 // How far from the middle a cat cut by the bottom edge sits: the buttons may
 // stand in both bottom corners, and what shows of it lies there.
 constexpr float kCutReach = 130;
-// A cat that looks for a place matching its coat looks at this many, and takes
-// the best when its colour is this near the coat's (a distance in RGB, 0 to 1
-// a channel).
-constexpr int kMatchChoices = 16;
+// A cat that looks for a place matching its coat looks at this many (on the
+// easiest stage, and on the hardest), and takes the best when its colour is
+// this near the coat's (a distance in RGB, 0 to 1 a channel).
+constexpr int kMatchChoicesEasy = 16, kMatchChoicesHard = 64;
 constexpr float kNearCoat = 0.25f;
 // A cat peeking from an opening: how much of it the opening covers, aimed at
 // and at least and at most, and the least share of its face left in sight.
@@ -173,10 +173,13 @@ struct Hiding {
     float mostCover;    // what it may cover at most
     float leastFace;    // the share of the face it leaves in sight
     float blend;        // the chance that a cat's coat takes its surface's colour
+    float exactBlend;   // how much of the surface's lightness, beside its hue, such a coat takes
+    float hardness;     // the stage's, 0 to 1
     float cut;          // the chance that a cat in the front row shows only above the bottom edge
     float side;         // the chance that a cat on the floor peeks in past a side edge
     float peek;         // the chance that a cat peeks from behind or inside an opening
     float match;        // the chance that a cat looks for where the picture is near its coat
+    int matchChoices;   // how many places such a cat looks at
     int inScene;        // cats peeking from the painted scene's openings, where it has them
     bool twoInAWindow;  // two of them may share a window, one in each pane
     int behind;         // props behind the cats, about
@@ -189,11 +192,14 @@ struct Hiding {
           leastCover(mix(0.2f, 0.32f, t)),
           mostCover(mix(0.55f, 0.68f, t)),
           leastFace(mix(0.6f, 0.4f, t)),
-          blend(mix(0.12f, 0.5f, t)),
+          blend(mix(0.12f, 0.6f, t)),
+          exactBlend(mix(0.0f, 1.0f, t)),
+          hardness(t),
           cut(mix(0.06f, 0.25f, t)),
           side(mix(0.04f, 0.2f, t)),
           peek(mix(0.12f, 0.5f, t)),
           match(mix(0.15f, 1.0f, t)),
+          matchChoices(static_cast<int>(std::lround(mix(kMatchChoicesEasy, kMatchChoicesHard, t)))),
           inScene(static_cast<int>(std::lround(mix(0.5f, 4.0f, t)))),
           twoInAWindow(t > 0.6f),
           behind(static_cast<int>(std::lround(mix(14, 22, t)))),
@@ -564,7 +570,7 @@ struct Composer {
                                 bestMatch.emplace(c, si);
                                 bestDistance = d;
                             }
-                            if (++matchFound < kMatchChoices) {
+                            if (++matchFound < hiding.matchChoices) {
                                 continue;
                             }
                             break;
@@ -916,16 +922,28 @@ struct Composer {
     // comes out near the surface's own.
     void blendCoats() {
         for (PlacedCat& c : out.cats) {
-            // A cat whose coat already matches its place keeps it.
-            if (!rng.chance(hiding.blend) || c.matched) {
+            // A cat whose coat already matches its place keeps it, but on a hard
+            // stage, where it comes nearer still.
+            if (!rng.chance(hiding.blend) || (c.matched && hiding.hardness < 0.6f)) {
                 continue;
             }
             const assetgen::Color under = colourUnder(c);
             const double top = std::max({under.r, under.g, under.b, 1e-3});
             // Mostly its hue: a dark surface does not make a black cat of every coat.
-            const float k = static_cast<float>(rng.range(0.45, 0.7));
-            const Tint toward{static_cast<float>(under.r / top), static_cast<float>(under.g / top),
-                              static_cast<float>(under.b / top)};
+            // A harder stage takes more of it, and of its lightness too, so that the
+            // coat comes out nearer the surface's own colour; never darker than a
+            // third of the coat's.
+            const float k = static_cast<float>(
+                rng.range(mix(0.45f, 0.6f, hiding.hardness), mix(0.7f, 0.9f, hiding.hardness)));
+            const assetgen::Color coat = assetgen::catLook(c.id).coat;
+            const Tint& light = look.light->cat;
+            const auto toward1 = [&](double u, double coatChannel, float lit) {
+                const double exact = std::clamp(u / std::max(coatChannel * lit, 0.05), 0.33, 1.0);
+                return mix(static_cast<float>(u / top), static_cast<float>(exact),
+                           hiding.exactBlend);
+            };
+            const Tint toward{toward1(under.r, coat.r, light.r), toward1(under.g, coat.g, light.g),
+                              toward1(under.b, coat.b, light.b)};
             c.tint = times(look.light->cat,
                            {mix(1, toward.r, k), mix(1, toward.g, k), mix(1, toward.b, k)});
             c.blended = true;
