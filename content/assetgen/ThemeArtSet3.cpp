@@ -833,6 +833,12 @@ void paintObservatory(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_line_to(cr, 210, 1130);
     cairo_close_path(cr);
     softFill(cr, hex("#5F9E8A"), 3);
+    // A cat behind the desk looks over it, clear of the lamp.
+    rimOpening(cr, 235, 400, 1226, 1400, [](cairo_t* c) {
+        pathRoundedRect(c, 40, 1226, 380, 30, 6);
+        cairo_fill(c);
+        cairo_rectangle(c, 60, 1256, 360, 144);
+    });
     // A cabinet of shallow chart drawers on the right.
     cairo_rectangle(cr, 670, 1200, 360, 200);
     softFill(cr, hex("#8E6048"));
@@ -1124,13 +1130,18 @@ void paintLilyPond(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     stroke(cr, hex("#7FB86A"), 12);
     // The boulder in the shallows on the left.
-    cairo_move_to(cr, 40, 1290);
-    cairo_curve_to(cr, 30, 1200, 60, 1160, 160, 1160);
-    cairo_curve_to(cr, 260, 1160, 300, 1200, 290, 1290);
-    cairo_close_path(cr);
+    const auto boulder = [](cairo_t* c) {
+        cairo_move_to(c, 40, 1290);
+        cairo_curve_to(c, 30, 1200, 60, 1160, 160, 1160);
+        cairo_curve_to(c, 260, 1160, 300, 1200, 290, 1290);
+        cairo_close_path(c);
+    };
+    boulder(cr);
     softFill(cr, hex("#B3B0A4"));
     cairo_rectangle(cr, 70, 1162, 190, 6);
     fill(cr, {1, 1, 1, 0.25});
+    // A cat behind it looks over its top.
+    rimOpening(cr, 95, 235, 1172, 1292, boulder);
     // The near bank, grass and reeds.
     cairo_move_to(cr, L, 1300);
     for (double x = L; x <= R; x += 60) {
@@ -1187,6 +1198,12 @@ void paintTheatreStage(cairo_t* cr, Rng& rng, Rng& wing) {
         line(cr, x, 1216, x, 1380);
     }
     stroke(cr, hex("#94664A"), 4);
+    // A cat behind the rostrum looks over it.
+    rimOpening(cr, 400, 690, 1176, 1390, [](cairo_t* c) {
+        pathRoundedRect(c, 370, 1176, 340, 30, 6);
+        cairo_fill(c);
+        cairo_rectangle(c, 380, 1206, 320, 184);
+    });
     // The stage boards.
     band(cr, 1390, H, hex("#B8875A"), hex("#C99A6A"));
     for (double x = -480; x < R + 480; x += 90) {
