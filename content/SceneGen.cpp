@@ -877,7 +877,17 @@ Json placed(Json button, float bottomY) {
 Json stageScene(int32_t stage, const Composition& c) {
     Json cats = element("Cats", 0, kSceneY, kWidth, kSceneH);
     cats["children"] = Json::array();
+    bool frontDrawn = false;
     for (const PlacedCat& pc : c.cats) {
+        // What stands in front of the cats in the picture's openings: over them,
+        // under the rest, and letting every tap through.
+        if (!pc.inOpening && !frontDrawn && c.cats.front().inOpening) {
+            Json front = element("Front", 0, -kSceneY, kWidth, kHeight);
+            front["components"] =
+                Json::array({image("UI/stage_front_" + std::to_string(stage), false)});
+            cats["children"].push_back(front);
+            frontDrawn = true;
+        }
         Json cat =
             element("neko_" + std::to_string(pc.id), pc.x, pc.y - kSceneY, kCatSize, kCatSize);
         cat["scale"] = Json::array({pc.scale, pc.scale, 1});
@@ -991,7 +1001,7 @@ Composition composition(int32_t stage) {
 
 // One line per stage: how well its cats hide, as the composer measured them.
 void report(int32_t stage, const Composition& c) {
-    int hidden = 0, blended = 0, cut = 0, side = 0, peeking = 0, matched = 0;
+    int hidden = 0, blended = 0, cut = 0, side = 0, peeking = 0, matched = 0, inScene = 0;
     float least = 1, leastFace = 1, small = 1e9f, large = 0;
     for (const PlacedCat& pc : c.cats) {
         hidden += pc.covered >= 0.2f ? 1 : 0;
@@ -999,6 +1009,7 @@ void report(int32_t stage, const Composition& c) {
         cut += pc.cut ? 1 : 0;
         side += pc.side ? 1 : 0;
         peeking += pc.peeking ? 1 : 0;
+        inScene += pc.inOpening ? 1 : 0;
         matched += pc.matched ? 1 : 0;
         least = std::min(least, 1 - pc.covered);
         leastFace = std::min(leastFace, pc.faceVisible);
@@ -1007,10 +1018,10 @@ void report(int32_t stage, const Composition& c) {
     }
     std::printf(
         "wh_scenegen: Stage%d %s (hardness %.2f) cats %zu hidden %d blended %d cut %d side %d "
-        "peeking %d matched %d least visible "
+        "peeking %d (from the scene %d) matched %d least visible "
         "%.0f%% least face %.0f%% size ratio %.2f props %zu\n",
         stage, difficultyName(stageTheme(stage).difficulty), c.hardness, c.cats.size(), hidden,
-        blended, cut, side, peeking, matched, least * 100, leastFace * 100, large / small,
+        blended, cut, side, peeking, inScene, matched, least * 100, leastFace * 100, large / small,
         c.behind.size() + c.front.size());
 }
 

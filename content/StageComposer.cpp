@@ -65,10 +65,10 @@ constexpr float kSideEdge = 540;
 // How far from the middle a cat cut by the bottom edge sits: the buttons may
 // stand in both bottom corners, and what shows of it lies there.
 constexpr float kCutReach = 130;
-// A cat that looks for a place matching its coat looks at this many, and takes
-// the best when its colour is this near the coat's (a distance in RGB, 0 to 1
-// a channel).
-constexpr int kMatchChoices = 16;
+// A cat that looks for a place matching its coat looks at this many (on the
+// easiest stage, and on the hardest), and takes the best when its colour is
+// this near the coat's (a distance in RGB, 0 to 1 a channel).
+constexpr int kMatchChoicesEasy = 16, kMatchChoicesHard = 64;
 constexpr float kNearCoat = 0.25f;
 // A cat peeking from an opening: how much of it the opening covers, aimed at
 // and at least and at most, and the least share of its face left in sight.
@@ -78,6 +78,10 @@ constexpr float kPeekAim = 0.62f, kPeekLeast = 0.42f, kPeekMost = 0.69f, kPeekFa
 // it: the content check's finer measure on the full pictures may find a few
 // hundredths more, and asks for a quarter in sight.
 constexpr float kMostCover = 0.7f;
+// A cat in one of the picture's openings: its size at the depth of the wall,
+// how much of its face the opening must span, and how little of it below its
+// chin may show (the front picture hides the rest).
+constexpr float kWallDepth = 0.6f, kHeadWidth = 0.62f, kBelowChinShows = 0.04f;
 // A prop hides at most this many peeking cats, so that a place shows its
 // openings rather than one of them over and over.
 constexpr int kPeekUses = 3;
@@ -163,19 +167,24 @@ float hardnessOf(int32_t stage) {
 // What a stage of hardness t asks of its hiding, every bound with a margin over
 // what the content check demands (a quarter in sight, a part of the face).
 struct Hiding {
-    float catScale;    // of the depth's size
-    float aimCover;    // what a hiding place aims to cover
-    float leastCover;  // what it must cover to count
-    float mostCover;   // what it may cover at most
-    float leastFace;   // the share of the face it leaves in sight
-    float blend;       // the chance that a cat's coat takes its surface's colour
-    float cut;         // the chance that a cat in the front row shows only above the bottom edge
-    float side;        // the chance that a cat on the floor peeks in past a side edge
-    float peek;        // the chance that a cat peeks from behind or inside an opening
-    float match;       // the chance that a cat looks for where the picture is near its coat
-    int behind;        // props behind the cats, about
-    size_t props;      // props in all, at most
-    bool secondPlace;  // a cat that its first hiding place covers too little gets a second
+    float catScale;     // of the depth's size
+    float aimCover;     // what a hiding place aims to cover
+    float leastCover;   // what it must cover to count
+    float mostCover;    // what it may cover at most
+    float leastFace;    // the share of the face it leaves in sight
+    float blend;        // the chance that a cat's coat takes its surface's colour
+    float exactBlend;   // how much of the surface's lightness, beside its hue, such a coat takes
+    float hardness;     // the stage's, 0 to 1
+    float cut;          // the chance that a cat in the front row shows only above the bottom edge
+    float side;         // the chance that a cat on the floor peeks in past a side edge
+    float peek;         // the chance that a cat peeks from behind or inside an opening
+    float match;        // the chance that a cat looks for where the picture is near its coat
+    int matchChoices;   // how many places such a cat looks at
+    int inScene;        // cats peeking from the painted scene's openings, where it has them
+    bool twoInAWindow;  // two of them may share a window, one in each pane
+    int behind;         // props behind the cats, about
+    size_t props;       // props in all, at most
+    bool secondPlace;   // a cat that its first hiding place covers too little gets a second
 
     explicit Hiding(float t)
         : catScale(mix(1.0f, 0.76f, t)),
@@ -183,11 +192,16 @@ struct Hiding {
           leastCover(mix(0.2f, 0.32f, t)),
           mostCover(mix(0.55f, 0.68f, t)),
           leastFace(mix(0.6f, 0.4f, t)),
-          blend(mix(0.12f, 0.5f, t)),
+          blend(mix(0.12f, 0.6f, t)),
+          exactBlend(mix(0.0f, 1.0f, t)),
+          hardness(t),
           cut(mix(0.06f, 0.25f, t)),
           side(mix(0.04f, 0.2f, t)),
           peek(mix(0.12f, 0.5f, t)),
           match(mix(0.15f, 1.0f, t)),
+          matchChoices(static_cast<int>(std::lround(mix(kMatchChoicesEasy, kMatchChoicesHard, t)))),
+          inScene(static_cast<int>(std::lround(mix(0.5f, 4.0f, t)))),
+          twoInAWindow(t > 0.6f),
           behind(static_cast<int>(std::lround(mix(14, 22, t)))),
           props(static_cast<size_t>(std::lround(mix(42, 56, t)))),
           secondPlace(t > 0.3f) {}
@@ -209,6 +223,9 @@ struct Composer {
     float tapFloor = kLeastTapShare;
     std::vector<int> used = std::vector<int>(kPropCount, 0);  // hiding places, by prop
     std::optional<assetgen::Picture> painted;
+    // The picture's openings, and what stands in front of them, over the whole picture.
+    const assetgen::StageFront& scene;
+    const Placed frontLayer = Placed::upright(&scene.front, 0, 0, kPictureWidth, kPictureHeight);
     // What lies past the picture's bottom edge never shows.
     const Placed below = Placed::upright(nullptr, 0, kBottomEdge - 1000, 4000, 2000);
     // The picture's side edges and the stage's buttons: what they cut off a cat never shows.
@@ -223,11 +240,13 @@ struct Composer {
     }();
 
     // `attempt` draws the stage anew when an earlier attempt left a cat unfair.
-    Composer(int32_t s, const std::vector<int32_t>& ids, int attempt)
+    Composer(int32_t s, const std::vector<int32_t>& ids, int attempt,
+             const assetgen::StageFront& front)
         : stage(s),
           look(stageLook(s)),
           hiding(hardnessOf(s)),
-          rng(static_cast<uint64_t>(s) * 7919u + 17u + static_cast<uint64_t>(attempt) * 104729u) {
+          rng(static_cast<uint64_t>(s) * 7919u + 17u + static_cast<uint64_t>(attempt) * 104729u),
+          scene(front) {
         out.look = look;
         out.hardness = hardnessOf(s);
         const Theme& theme = kThemes[look.theme];
@@ -260,11 +279,15 @@ struct Composer {
         const Placed mine = placedCat(c);
         std::vector<Placed> overMine;
         for (const auto& [other, si] : placed) {
-            const float otherRow = look.surfaces[static_cast<size_t>(si)].y;
             const Placed theirs = placedCat(other);
             if (!touches(mine, theirs)) {
                 continue;
             }
+            // A cat in an opening has the place to itself.
+            if (si < 0 || other.inOpening) {
+                return false;
+            }
+            const float otherRow = look.surfaces[static_cast<size_t>(si)].y;
             // The edge hides enough of a cut cat: no other cat comes near it.
             if (c.cut || other.cut || c.side || other.side) {
                 return false;
@@ -282,7 +305,7 @@ struct Composer {
             }
             std::vector<Placed> overTheirs{mine};
             for (const auto& [third, tsi] : placed) {
-                if (look.surfaces[static_cast<size_t>(tsi)].y > otherRow) {
+                if (tsi >= 0 && look.surfaces[static_cast<size_t>(tsi)].y > otherRow) {
                     overTheirs.push_back(placedCat(third));
                 }
             }
@@ -303,6 +326,116 @@ struct Composer {
         return 1 - cv.covered >= 0.6f && cv.faceVisible >= 0.8f && cv.tapShare >= tapFloor;
     }
 
+    // A place for cat `id` in one of the picture's openings, not one whose window
+    // or tree another cat already took (`usedBoxes`): its head and ears in sight,
+    // its face within the opening, what is below its chin behind the front picture.
+    std::optional<PlacedCat> inOpening(int32_t id,
+                                       const std::vector<std::pair<PlacedCat, int>>& placed,
+                                       std::vector<size_t>& usedBoxes) {
+        const std::vector<assetgen::Opening>& all = scene.openings;
+        if (all.empty()) {
+            return std::nullopt;
+        }
+        // A cat that brings its own box or basket peeks from that.
+        if (assetgen::catLook(id).pose == assetgen::Pose::Peeking) {
+            return std::nullopt;
+        }
+        pics.cat(id);
+        const Face& face = pics.faces.at(id);
+        const auto boxOf = [&](size_t k) {
+            size_t first = k;
+            while (first > 0 && all[first - 1].bx0 == all[k].bx0 &&
+                   all[first - 1].by0 == all[k].by0) {
+                --first;
+            }
+            return first;
+        };
+        std::optional<PlacedCat> best;
+        float bestScore = -1;
+        size_t bestBox = 0;
+        for (int attempt = 0; attempt < 120; ++attempt) {
+            const size_t k = static_cast<size_t>(rng.below(static_cast<int>(all.size())));
+            const assetgen::Opening& o = all[k];
+            // A hard place may show a cat in each of a window's panes.
+            const size_t taken = hiding.twoInAWindow ? k : boxOf(k);
+            if (std::find(usedBoxes.begin(), usedBoxes.end(), taken) != usedBoxes.end()) {
+                continue;
+            }
+            const float want =
+                kCatSize * kWallDepth * hiding.catScale * static_cast<float>(rng.range(0.93, 1.07));
+            const float room = static_cast<float>(o.x1 - o.x0) / kHeadWidth;
+            const float size = std::min(want, room);
+            if (size < want * 0.7f) {
+                continue;
+            }
+            // Picture units, y down: the face's middle across the opening, the chin on its edge.
+            const float px = static_cast<float>(
+                rng.range(o.x0 + size * kHeadWidth / 2, o.x1 - size * kHeadWidth / 2 + 1e-3));
+            const float chinAt = static_cast<float>(rng.range(face.v + face.rv * 0.9, 0.72));
+            const float top = static_cast<float>(o.chin) - chinAt * size;
+            const float left = px - (face.u - 0.5f) * size - size / 2;
+            if (left < o.bx0 || left + size > o.bx1 || top < o.by0 || top + size > o.by1) {
+                continue;
+            }
+            PlacedCat c;
+            c.id = id;
+            c.x = canvasX(left + size / 2);
+            c.y = canvasY(top + size / 2);
+            c.scale = size / kCatSize;
+            c.tint = look.light->cat;
+            c.peeking = true;
+            c.inOpening = true;
+            if (c.y + size / 2 > kTopLimit || c.x - size / 2 < -535 || c.x + size / 2 > 535) {
+                continue;
+            }
+            const Placed mine = placedCat(c);
+            bool apart = true;
+            for (const auto& [other, si] : placed) {
+                apart = apart && !touches(mine, placedCat(other));
+            }
+            if (!apart) {
+                continue;
+            }
+            std::vector<Placed> over = edges;
+            over.push_back(frontLayer);
+            const Cover cv = measure(mine, face, over, {}, 36);
+            if (cv.covered < kPeekLeast || cv.covered > kPeekMost || cv.faceVisible < kPeekFace ||
+                belowChinShows(mine, canvasY(static_cast<float>(o.chin))) > kBelowChinShows) {
+                continue;
+            }
+            const float score = 1 - std::abs(cv.covered - kPeekAim) + 0.3f * cv.faceVisible;
+            if (score > bestScore) {
+                best = c;
+                bestScore = score;
+                bestBox = hiding.twoInAWindow ? k : boxOf(k);
+            }
+        }
+        if (best) {
+            usedBoxes.push_back(bestBox);
+        }
+        return best;
+    }
+
+    // Of a cat's picture below the row `chin` (canvas units), the share that the
+    // front picture leaves in sight.
+    float belowChinShows(const Placed& cat, float chin) const {
+        constexpr int kGrid = 32;
+        int below = 0, shows = 0;
+        for (int j = 0; j < kGrid; ++j) {
+            for (int i = 0; i < kGrid; ++i) {
+                const float u = (static_cast<float>(i) + 0.5f) / kGrid;
+                const float v = (static_cast<float>(j) + 0.5f) / kGrid;
+                const float x = cat.worldX(u, v), y = cat.worldY(u, v);
+                if (y > chin || !cat.mask->solidAt(u, v)) {
+                    continue;
+                }
+                ++below;
+                shows += frontLayer.solidAtWorld(x, y) ? 0 : 1;
+            }
+        }
+        return below == 0 ? 0 : static_cast<float>(shows) / static_cast<float>(below);
+    }
+
     // Cats stand on the surfaces, nearest first in no particular order, never on each other.
     void placeCats(const std::vector<int32_t>& ids) {
         std::vector<int32_t> order = ids;
@@ -311,7 +444,17 @@ struct Composer {
         }
         std::vector<std::vector<std::pair<float, float>>> taken(look.surfaces.size());
         std::vector<std::pair<PlacedCat, int>> placed;
+        // The first few, as the stage's hardness asks, peek from the scene's openings.
+        int inScene = 0;
+        std::vector<size_t> usedBoxes;
         for (int32_t id : order) {
+            if (inScene < hiding.inScene) {
+                if (std::optional<PlacedCat> c = inOpening(id, placed, usedBoxes)) {
+                    placed.emplace_back(*c, -1);
+                    ++inScene;
+                    continue;
+                }
+            }
             bool done = false;
             // Why the tries failed, for the error that names the cat.
             int tooShort = 0, offLimits = 0, clashes = 0, edgeCuts = 0, outOfSight = 0;
@@ -427,7 +570,7 @@ struct Composer {
                                 bestMatch.emplace(c, si);
                                 bestDistance = d;
                             }
-                            if (++matchFound < kMatchChoices) {
+                            if (++matchFound < hiding.matchChoices) {
                                 continue;
                             }
                             break;
@@ -458,10 +601,13 @@ struct Composer {
                     " hid another cat or were hidden (give the place more shelves or floor)");
             }
         }
-        // Far surfaces first, so that nearer cats draw over them.
+        // Far surfaces first, so that nearer cats draw over them; the scene's
+        // openings are farthest of all.
+        const auto row = [&](int si) {
+            return si < 0 ? -1e9f : look.surfaces[static_cast<size_t>(si)].y;
+        };
         std::stable_sort(placed.begin(), placed.end(), [&](const auto& a, const auto& b) {
-            return look.surfaces[static_cast<size_t>(a.second)].y <
-                   look.surfaces[static_cast<size_t>(b.second)].y;
+            return row(a.second) < row(b.second);
         });
         for (auto& [c, si] : placed) {
             out.cats.push_back(c);
@@ -481,6 +627,9 @@ struct Composer {
         for (size_t i = 0; i < catPlaced.size(); ++i) {
             std::vector<Placed> over = frontPlaced;
             over.insert(over.end(), edges.begin(), edges.end());
+            if (made.cats[i].inOpening) {
+                over.push_back(frontLayer);
+            }
             std::vector<Placed> taps;
             for (size_t k = i + 1; k < catPlaced.size(); ++k) {
                 over.push_back(catPlaced[k]);
@@ -513,6 +662,9 @@ struct Composer {
         for (size_t i = 0; i < cats.size(); ++i) {
             std::vector<Placed> over = props;
             over.insert(over.end(), cats.begin() + static_cast<long>(i) + 1, cats.end());
+            if (made.cats[i].inOpening) {
+                over.push_back(frontLayer);
+            }
             const Cover c = measure(cats[i], pics.faces.at(made.cats[i].id), over, {}, 48);
             if (1 - c.covered < kLeastInSight || c.faceVisible < kLeastFaceInSight) {
                 return false;
@@ -527,6 +679,9 @@ struct Composer {
         over.insert(over.end(), edges.begin(), edges.end());
         if (extra != nullptr) {
             over.push_back(*extra);
+        }
+        if (out.cats[i].inOpening) {
+            over.push_back(frontLayer);
         }
         std::vector<Placed> taps;
         for (size_t k = i + 1; k < catPlaced.size(); ++k) {
@@ -573,6 +728,27 @@ struct Composer {
         const float foot = p.y - p.h / 2 + 0.04f * p.h;
         return p.y + p.h / 2 < kTopLimit && p.x + p.w / 2 > -560 && p.x - p.w / 2 < 560 &&
                restsOn(look, p.x + 540, 960 - foot);
+    }
+
+    // A prop behind the cats stands clear of the scene's openings once a cat
+    // peeks from one: the front picture, drawn after it, would stand over it.
+    bool clearOfOpenings(const PlacedProp& p) const {
+        if (std::none_of(out.cats.begin(), out.cats.end(),
+                         [](const PlacedCat& c) { return c.inOpening; })) {
+            return true;
+        }
+        const Placed mine = placedProp(p);
+        for (const assetgen::Opening& o : scene.openings) {
+            const float x0 = canvasX(static_cast<float>(o.bx0)),
+                        x1 = canvasX(static_cast<float>(o.bx1));
+            const float y0 = canvasY(static_cast<float>(o.by1)),
+                        y1 = canvasY(static_cast<float>(o.by0));
+            if (touches(mine,
+                        Placed::upright(nullptr, (x0 + x1) / 2, (y0 + y1) / 2, x1 - x0, y1 - y0))) {
+                return false;
+            }
+        }
+        return true;
     }
 
     PlacedProp propOn(int prop, float x, float bottom, float height) const {
@@ -746,16 +922,28 @@ struct Composer {
     // comes out near the surface's own.
     void blendCoats() {
         for (PlacedCat& c : out.cats) {
-            // A cat whose coat already matches its place keeps it.
-            if (!rng.chance(hiding.blend) || c.matched) {
+            // A cat whose coat already matches its place keeps it, but on a hard
+            // stage, where it comes nearer still.
+            if (!rng.chance(hiding.blend) || (c.matched && hiding.hardness < 0.6f)) {
                 continue;
             }
             const assetgen::Color under = colourUnder(c);
             const double top = std::max({under.r, under.g, under.b, 1e-3});
             // Mostly its hue: a dark surface does not make a black cat of every coat.
-            const float k = static_cast<float>(rng.range(0.45, 0.7));
-            const Tint toward{static_cast<float>(under.r / top), static_cast<float>(under.g / top),
-                              static_cast<float>(under.b / top)};
+            // A harder stage takes more of it, and of its lightness too, so that the
+            // coat comes out nearer the surface's own colour; never darker than a
+            // third of the coat's.
+            const float k = static_cast<float>(
+                rng.range(mix(0.45f, 0.6f, hiding.hardness), mix(0.7f, 0.9f, hiding.hardness)));
+            const assetgen::Color coat = assetgen::catLook(c.id).coat;
+            const Tint& light = look.light->cat;
+            const auto toward1 = [&](double u, double coatChannel, float lit) {
+                const double exact = std::clamp(u / std::max(coatChannel * lit, 0.05), 0.33, 1.0);
+                return mix(static_cast<float>(u / top), static_cast<float>(exact),
+                           hiding.exactBlend);
+            };
+            const Tint toward{toward1(under.r, coat.r, light.r), toward1(under.g, coat.g, light.g),
+                              toward1(under.b, coat.b, light.b)};
             c.tint = times(look.light->cat,
                            {mix(1, toward.r, k), mix(1, toward.g, k), mix(1, toward.b, k)});
             c.blended = true;
@@ -839,6 +1027,10 @@ struct Composer {
         }
         for (size_t i : order) {
             PlacedCat& c = out.cats[i];
+            // The scene's opening hides it already.
+            if (c.inOpening) {
+                continue;
+            }
             // An edge already hides a cut cat: it takes no opening too.
             const bool peek = !c.cut && !c.side && rng.chance(hiding.peek);
             c.peeking = peek && hide(i, hiding.leastCover, true);
@@ -863,7 +1055,7 @@ struct Composer {
         const int behind = hiding.behind + rng.below(5);
         for (int n = 0; n < behind; ++n) {
             PlacedProp p = somewhere();
-            if (fits(p)) {
+            if (fits(p) && clearOfOpenings(p)) {
                 p.tint = look.light->prop;
                 out.behind.push_back(p);
             }
@@ -893,9 +1085,11 @@ Composition composeStage(int32_t stage, const std::vector<int32_t>& ids) {
     // place, the same every run, usually finds room.
     constexpr int kAttempts = 8;
     std::string why;
+    // Half the picture's size: enough to measure what the front picture covers.
+    const assetgen::StageFront front = assetgen::stageFront(stage, 0.5);
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         try {
-            Composer c(stage, ids, attempt);
+            Composer c(stage, ids, attempt, front);
             Composition out = c.run();
             if (c.everyCatTappable(out)) {
                 return out;

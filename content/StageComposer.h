@@ -25,6 +25,9 @@ struct PlacedCat {
     bool side = false;      // it reaches past the picture's left or right edge
     bool peeking = false;   // behind or inside an opening: leaves, cloth, a box
     bool matched = false;   // it sits where the picture is nearest its coat's colour
+    // It peeks from one of the painted scene's own openings (a window, a tree's
+    // crown): drawn before the stage's front picture, which stands over it.
+    bool inOpening = false;
 };
 
 struct PlacedProp {
@@ -37,6 +40,8 @@ struct Composition {
     StageLook look;
     float hardness = 0;           // 0 to 1, from the stage's row: smaller cats, more covered
     std::vector<PlacedCat> cats;  // in drawing order, the far ones first
+    // The cats in the scene's openings come first; the stage's front picture
+    // ("UI/stage_front_N") is drawn after them and before the rest.
     std::vector<PlacedProp> behind;
     std::vector<PlacedProp> front;
     // Standing on the floor in the wings past the picture's left and right

@@ -274,10 +274,7 @@ void crate(const Pen& p) {
     stroke(cr, hex("#BF9160"), p.lw * 0.8);
     cairo_move_to(cr, 10, p.h - 10);
     cairo_line_to(cr, 90, 10);
-    p.line(p.lw * 3.4);
-    cairo_move_to(cr, 10, p.h - 10);
-    cairo_line_to(cr, 90, 10);
-    stroke(cr, hex("#E7C08E"), p.lw * 1.8);
+    inkedLine(p, hex("#E7C08E"), p.lw * 1.8);
     rrect(cr, 4, 4, 92, p.h - 8, 3);
     stroke(cr, hex("#C99A66"), p.lw * 3);
     rrect(cr, 4, 4, 92, p.h - 8, 3);
@@ -288,10 +285,7 @@ void umbrella(const Pen& p) {
     cairo_t* cr = p.cr;
     cairo_move_to(cr, 52, 24);
     cairo_line_to(cr, 48, p.h - 4);
-    p.line(p.lw * 3.4);
-    cairo_move_to(cr, 52, 24);
-    cairo_line_to(cr, 48, p.h - 4);
-    stroke(cr, hex("#F2ECDF"), p.lw * 1.8);
+    inkedLine(p, hex("#F2ECDF"), p.lw * 1.8);
     cairo_move_to(cr, 2, 46);
     cairo_curve_to(cr, 6, 10, 94, 4, 98, 40);
     for (int i = 0; i < 4; ++i) {
@@ -381,12 +375,7 @@ void deckChair(const Pen& p) {
     cairo_line_to(cr, 70, 6);
     cairo_move_to(cr, 80, p.h - 4);
     cairo_line_to(cr, 36, 40);
-    p.line(p.lw * 3.6);
-    cairo_move_to(cr, 20, p.h - 4);
-    cairo_line_to(cr, 70, 6);
-    cairo_move_to(cr, 80, p.h - 4);
-    cairo_line_to(cr, 36, 40);
-    stroke(cr, hex("#C49A72"), p.lw * 2);
+    inkedLine(p, hex("#C49A72"), p.lw * 2);
     cairo_move_to(cr, 66, 10);
     cairo_curve_to(cr, 62, 40, 58, 60, 40, 70);
     cairo_line_to(cr, 88, 70);
@@ -681,10 +670,7 @@ void wateringCan(const Pen& p) {
     p.flat(c.darker(0.1));
     cairo_new_sub_path(cr);
     cairo_arc(cr, 36, 30, 18, kPi, 2 * kPi);
-    p.line(p.lw * 3.2);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 36, 30, 18, kPi, 2 * kPi);
-    stroke(cr, c.darker(0.1), p.lw * 1.6);
+    inkedLine(p, c.darker(0.1), p.lw * 1.6);
     rrect(cr, 10, 30, 56, p.h - 34, 10);
     p.paint(c, 38, 50, 32);
     pathHeart(cr, 38, 50, 7);
@@ -702,10 +688,7 @@ void kettle(const Pen& p) {
     stroke(cr, c, p.lw * 3);
     cairo_new_sub_path(cr);
     cairo_arc(cr, 48, 30, 24, kPi * 1.05, kPi * 1.95);
-    p.line(p.lw * 3.4);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 48, 30, 24, kPi * 1.05, kPi * 1.95);
-    stroke(cr, hex("#8E7A62"), p.lw * 1.8);
+    inkedLine(p, hex("#8E7A62"), p.lw * 1.8);
     cairo_move_to(cr, 20, p.h - 6);
     cairo_curve_to(cr, 10, 50, 22, 30, 48, 30);
     cairo_curve_to(cr, 74, 30, 86, 50, 76, p.h - 6);
@@ -795,10 +778,7 @@ void shoppingBag(const Pen& p) {
     cairo_t* cr = p.cr;
     cairo_new_sub_path(cr);
     cairo_arc(cr, 50, 34, 18, kPi, 2 * kPi);
-    p.line(p.lw * 3.2);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 50, 34, 18, kPi, 2 * kPi);
-    stroke(cr, hex("#F2ECDF"), p.lw * 1.6);
+    inkedLine(p, hex("#F2ECDF"), p.lw * 1.6);
     rrect(cr, 8, 32, 84, p.h - 36, 6);
     p.paint(hex("#B9A0D6"), 50, 60, 45);
     pathHeart(cr, 50, 74, 12);

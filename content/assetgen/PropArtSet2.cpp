@@ -527,10 +527,7 @@ void schoolBag(const Pen& p) {
     const Color c = hex("#E8766A");
     cairo_new_sub_path(cr);
     cairo_arc(cr, 50, 22, 16, kPi, 2 * kPi);
-    p.line(p.lw * 3.2);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 50, 22, 16, kPi, 2 * kPi);
-    stroke(cr, c.darker(0.2), p.lw * 1.6);
+    inkedLine(p, c.darker(0.2), p.lw * 1.6);
     rrect(cr, 10, 20, 80, p.h - 24, 26);
     p.paint(c, 50, p.h / 2, 50);
     rrect(cr, 22, p.h * 0.55, 56, p.h * 0.34, 12);
@@ -573,14 +570,7 @@ void classEasel(const Pen& p) {
     cairo_line_to(cr, 88, p.h - 4);
     cairo_move_to(cr, 50, 4);
     cairo_line_to(cr, 50, p.h - 10);
-    p.line(p.lw * 3.6);
-    cairo_move_to(cr, 50, 4);
-    cairo_line_to(cr, 12, p.h - 4);
-    cairo_move_to(cr, 50, 4);
-    cairo_line_to(cr, 88, p.h - 4);
-    cairo_move_to(cr, 50, 4);
-    cairo_line_to(cr, 50, p.h - 10);
-    stroke(cr, wood, p.lw * 2);
+    inkedLine(p, wood, p.lw * 2);
     rrect(cr, 8, 22, 84, 66, 4);
     p.paint(hex("#FBF7EE"), 50, 55, 45);
     pathEllipse(cr, 40, 50, 18, 16);
@@ -619,9 +609,7 @@ void oldSuitcase(const Pen& p) {
     cairo_t* cr = p.cr;
     const Color c = hex("#C98F5F");
     rrect(cr, 34, 6, 32, 18, 6);
-    p.line(p.lw * 3);
-    rrect(cr, 34, 6, 32, 18, 6);
-    stroke(cr, hex("#8E6A4A"), p.lw * 1.4);
+    inkedLine(p, hex("#8E6A4A"), p.lw * 1.4);
     rrect(cr, 4, 20, 92, p.h - 24, 10);
     p.paint(c, 50, p.h / 2, 50);
     for (double x : {22.0, 78.0}) {
@@ -685,11 +673,7 @@ void porterCart(const Pen& p) {
     cairo_move_to(cr, 8, 4);
     cairo_line_to(cr, 8, p.h - 22);
     cairo_line_to(cr, 92, p.h - 22);
-    p.line(p.lw * 3.4);
-    cairo_move_to(cr, 8, 4);
-    cairo_line_to(cr, 8, p.h - 22);
-    cairo_line_to(cr, 92, p.h - 22);
-    stroke(cr, metal, p.lw * 1.8);
+    inkedLine(p, metal, p.lw * 1.8);
     // Bags piled on it.
     rrect(cr, 16, p.h - 60, 70, 38, 6);
     p.paint(hex("#9CCB94"), 50, p.h - 40, 36);
@@ -921,10 +905,7 @@ void rockingHorse(const Pen& p) {
     const Color body = hex("#F3E3C3");
     cairo_move_to(cr, 2, p.h - 20);
     cairo_curve_to(cr, 30, p.h - 2, 70, p.h - 2, 98, p.h - 20);
-    p.line(p.lw * 4);
-    cairo_move_to(cr, 2, p.h - 20);
-    cairo_curve_to(cr, 30, p.h - 2, 70, p.h - 2, 98, p.h - 20);
-    stroke(cr, hex("#C0604E"), p.lw * 2.4);
+    inkedLine(p, hex("#C0604E"), p.lw * 2.4);
     for (double x : {28.0, 72.0}) {
         cairo_move_to(cr, x, 52);
         cairo_line_to(cr, x + (x < 50 ? -6 : 6), p.h - 14);
@@ -949,10 +930,7 @@ void rockingHorse(const Pen& p) {
     fill(cr, p.ink);
     cairo_move_to(cr, 26, 8);
     cairo_curve_to(cr, 36, 14, 36, 28, 38, 40);
-    p.line(p.lw * 4);
-    cairo_move_to(cr, 26, 8);
-    cairo_curve_to(cr, 36, 14, 36, 28, 38, 40);
-    stroke(cr, hex("#E8766A"), p.lw * 2.4);
+    inkedLine(p, hex("#E8766A"), p.lw * 2.4);
     rrect(cr, 44, 34, 22, 10, 4);
     p.flat(hex("#7EC3F0"));
     cairo_move_to(cr, 86, 44);
@@ -1041,11 +1019,7 @@ void sled(const Pen& p) {
     cairo_move_to(cr, 4, p.h - 12);
     cairo_line_to(cr, 84, p.h - 12);
     cairo_curve_to(cr, 100, p.h - 12, 100, p.h - 34, 88, p.h - 34);
-    p.line(p.lw * 3.4);
-    cairo_move_to(cr, 4, p.h - 12);
-    cairo_line_to(cr, 84, p.h - 12);
-    cairo_curve_to(cr, 100, p.h - 12, 100, p.h - 34, 88, p.h - 34);
-    stroke(cr, hex("#C0604E"), p.lw * 1.8);
+    inkedLine(p, hex("#C0604E"), p.lw * 1.8);
     for (double x : {20.0, 64.0}) {
         rrect(cr, x, p.h - 30, 6, 18, 2);
         p.flat(hex("#A87C57"));
@@ -1257,12 +1231,7 @@ void wheelbarrow(const Pen& p) {
     cairo_line_to(cr, 98, p.h * 0.3);
     cairo_move_to(cr, 34, p.h * 0.6);
     cairo_line_to(cr, 40, p.h - 4);
-    p.line(p.lw * 3.4);
-    cairo_move_to(cr, 30, p.h * 0.55);
-    cairo_line_to(cr, 98, p.h * 0.3);
-    cairo_move_to(cr, 34, p.h * 0.6);
-    cairo_line_to(cr, 40, p.h - 4);
-    stroke(cr, hex("#A87C57"), p.lw * 1.8);
+    inkedLine(p, hex("#A87C57"), p.lw * 1.8);
     pathEllipse(cr, 14, p.h - 16, 12, 12);
     p.flat(hex("#4A4E5E"));
     pathEllipse(cr, 14, p.h - 16, 4, 4);
@@ -1347,12 +1316,7 @@ void hoseReel(const Pen& p) {
     cairo_line_to(cr, 36, p.h * 0.5);
     cairo_move_to(cr, 80, p.h - 4);
     cairo_line_to(cr, 64, p.h * 0.5);
-    p.line(p.lw * 3.4);
-    cairo_move_to(cr, 20, p.h - 4);
-    cairo_line_to(cr, 36, p.h * 0.5);
-    cairo_move_to(cr, 80, p.h - 4);
-    cairo_line_to(cr, 64, p.h * 0.5);
-    stroke(cr, hex("#E8766A"), p.lw * 1.8);
+    inkedLine(p, hex("#E8766A"), p.lw * 1.8);
     pathEllipse(cr, 50, p.h * 0.45, 40, 40);
     p.paint(hex("#6BAF5E"), 50, p.h * 0.45, 40);
     for (double r : {30.0, 20.0}) {
@@ -1364,10 +1328,7 @@ void hoseReel(const Pen& p) {
     // The hose's end hanging off the reel, its nozzle on the floor.
     cairo_move_to(cr, 86, p.h * 0.5);
     cairo_curve_to(cr, 98, p.h * 0.7, 96, p.h - 10, 84, p.h - 8);
-    p.line(p.lw * 3.6);
-    cairo_move_to(cr, 86, p.h * 0.5);
-    cairo_curve_to(cr, 98, p.h * 0.7, 96, p.h - 10, 84, p.h - 8);
-    stroke(cr, hex("#6BAF5E"), p.lw * 2);
+    inkedLine(p, hex("#6BAF5E"), p.lw * 2);
     rrect(cr, 66, p.h - 13, 18, 9, 3);
     p.flat(hex("#F5D04E"));
 }
@@ -1632,10 +1593,7 @@ void suitOfArmour(const Pen& p) {
     // A spear held upright at its side.
     cairo_move_to(cr, 88, 4);
     cairo_line_to(cr, 88, p.h - 4);
-    p.line(p.lw * 3);
-    cairo_move_to(cr, 88, 4);
-    cairo_line_to(cr, 88, p.h - 4);
-    stroke(cr, hex("#A87C57"), p.lw * 1.4);
+    inkedLine(p, hex("#A87C57"), p.lw * 1.4);
     cairo_move_to(cr, 82, 14);
     cairo_line_to(cr, 88, 0);
     cairo_line_to(cr, 94, 14);
@@ -1659,10 +1617,7 @@ void suitOfArmour(const Pen& p) {
     p.flat(hex("#4A4E5E"));
     cairo_move_to(cr, 50, p.h * 0.04);
     cairo_curve_to(cr, 60, -2, 70, 2, 72, 8);
-    p.line(p.lw * 3.6);
-    cairo_move_to(cr, 50, p.h * 0.04);
-    cairo_curve_to(cr, 60, -2, 70, 2, 72, 8);
-    stroke(cr, hex("#E8766A"), p.lw * 2);
+    inkedLine(p, hex("#E8766A"), p.lw * 2);
 }
 
 void bannerPole(const Pen& p) {
@@ -1690,11 +1645,7 @@ void shieldStand(const Pen& p) {
     cairo_move_to(cr, 20, p.h - 4);
     cairo_line_to(cr, 50, 20);
     cairo_line_to(cr, 80, p.h - 4);
-    p.line(p.lw * 3.2);
-    cairo_move_to(cr, 20, p.h - 4);
-    cairo_line_to(cr, 50, 20);
-    cairo_line_to(cr, 80, p.h - 4);
-    stroke(cr, hex("#A87C57"), p.lw * 1.6);
+    inkedLine(p, hex("#A87C57"), p.lw * 1.6);
     cairo_move_to(cr, 10, 10);
     cairo_line_to(cr, 90, 10);
     cairo_curve_to(cr, 90, p.h * 0.5, 70, p.h * 0.72, 50, p.h * 0.82);
@@ -2183,12 +2134,7 @@ void campChair(const Pen& p) {
     cairo_line_to(cr, 80, p.h * 0.45);
     cairo_move_to(cr, 86, p.h - 4);
     cairo_line_to(cr, 20, p.h * 0.45);
-    p.line(p.lw * 3);
-    cairo_move_to(cr, 14, p.h - 4);
-    cairo_line_to(cr, 80, p.h * 0.45);
-    cairo_move_to(cr, 86, p.h - 4);
-    cairo_line_to(cr, 20, p.h * 0.45);
-    stroke(cr, hex("#9AA3AD"), p.lw * 1.4);
+    inkedLine(p, hex("#9AA3AD"), p.lw * 1.4);
     cairo_move_to(cr, 14, 8);
     cairo_line_to(cr, 86, 8);
     cairo_line_to(cr, 84, p.h * 0.5);
@@ -2204,10 +2150,7 @@ void coolBox(const Pen& p) {
     cairo_t* cr = p.cr;
     cairo_new_sub_path(cr);
     cairo_arc(cr, 50, 26, 26, kPi, 2 * kPi);
-    p.line(p.lw * 3);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 50, 26, 26, kPi, 2 * kPi);
-    stroke(cr, hex("#FBF4EA"), p.lw * 1.4);
+    inkedLine(p, hex("#FBF4EA"), p.lw * 1.4);
     rrect(cr, 4, 30, 92, p.h - 34, 8);
     p.paint(hex("#7EC3F0"), 50, p.h * 0.6, 48);
     rrect(cr, 2, 22, 96, 18, 6);
@@ -2238,10 +2181,7 @@ void campKettle(const Pen& p) {
     p.paint(hex("#5E6678"), 50, 60, 26);
     cairo_move_to(cr, 72, 56);
     cairo_line_to(cr, 88, 46);
-    p.line(p.lw * 4);
-    cairo_move_to(cr, 72, 56);
-    cairo_line_to(cr, 88, 46);
-    stroke(cr, hex("#5E6678"), p.lw * 2.4);
+    inkedLine(p, hex("#5E6678"), p.lw * 2.4);
 }
 
 void guitar(const Pen& p) {
@@ -2342,10 +2282,7 @@ void gramophone(const Pen& p) {
     p.flat(hex("#3A3440"));
     cairo_move_to(cr, 60, p.h * 0.58);
     cairo_curve_to(cr, 60, p.h * 0.4, 50, p.h * 0.36, 46, p.h * 0.3);
-    p.line(p.lw * 3.6);
-    cairo_move_to(cr, 60, p.h * 0.58);
-    cairo_curve_to(cr, 60, p.h * 0.4, 50, p.h * 0.36, 46, p.h * 0.3);
-    stroke(cr, hex("#E8C36E"), p.lw * 2);
+    inkedLine(p, hex("#E8C36E"), p.lw * 2);
     // The horn flaring from its neck to a wide bell.
     cairo_move_to(cr, 44, p.h * 0.33);
     cairo_curve_to(cr, 40, p.h * 0.22, 30, 36, 10, 30);

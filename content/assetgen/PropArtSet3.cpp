@@ -11,16 +11,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// A band of colour along the current path, inked on both sides: ropes, rims, handles.
-void inkedLine(const Pen& p, const Color& c, double width) {
-    cairo_t* cr = p.cr;
-    cairo_path_t* path = cairo_copy_path(cr);
-    stroke(cr, p.ink, width + p.lw * 1.6);
-    cairo_append_path(cr, path);
-    stroke(cr, c, width);
-    cairo_path_destroy(path);
-}
-
 }  // namespace
 
 void keeperLifebuoy(const Pen& p) {

@@ -26,6 +26,16 @@ struct Pen {
     void line(double width) const { stroke(cr, ink, width); }
 };
 
+// A band of colour along the current path, inked on both sides: ropes, rims, handles.
+inline void inkedLine(const Pen& p, const Color& c, double width) {
+    cairo_t* cr = p.cr;
+    cairo_path_t* path = cairo_copy_path(cr);
+    stroke(cr, p.ink, width + p.lw * 1.6);
+    cairo_append_path(cr, path);
+    stroke(cr, c, width);
+    cairo_path_destroy(path);
+}
+
 inline void rrect(cairo_t* cr, double x, double y, double w, double h, double r) {
     pathRoundedRect(cr, x, y, w, h, r);
 }

@@ -1,9 +1,126 @@
 #include "content/assetgen/Scenery.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 namespace content::assetgen {
+namespace {
+
+thread_local SceneryRecorder* gRecorder = nullptr;
+
+void toPicture(const cairo_matrix_t& m, cairo_t* cr, double& x, double& y) {
+    cairo_user_to_device(cr, &x, &y);
+    cairo_matrix_transform_point(&m, &x, &y);
+}
+
+}  // namespace
+
+SceneryRecorder::SceneryRecorder(cairo_t* painted, cairo_surface_t* front, double frontScale)
+    : painted_(painted), frontScale_(frontScale), outer_(gRecorder) {
+    cairo_get_matrix(painted, &toPicture_);
+    cairo_matrix_invert(&toPicture_);
+    if (front != nullptr) {
+        front_ = cairo_create(front);
+        cairo_set_line_join(front_, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_cap(front_, CAIRO_LINE_CAP_ROUND);
+    }
+    gRecorder = this;
+}
+
+SceneryRecorder::~SceneryRecorder() {
+    gRecorder = outer_;
+    if (front_ != nullptr) {
+        cairo_destroy(front_);
+    }
+}
+
+SceneryRecorder* SceneryRecorder::current() {
+    return gRecorder;
+}
+
+void SceneryRecorder::addOpening(cairo_t* cr, Opening o) {
+    auto box = [&](double& x0, double& y0, double& x1, double& y1) {
+        double ax = x0, ay = y0, bx = x1, by = y1;
+        toPicture(toPicture_, cr, ax, ay);
+        toPicture(toPicture_, cr, bx, by);
+        x0 = std::min(ax, bx);
+        x1 = std::max(ax, bx);
+        y0 = std::min(ay, by);
+        y1 = std::max(ay, by);
+    };
+    box(o.x0, o.top, o.x1, o.chin);
+    box(o.bx0, o.by0, o.bx1, o.by1);
+    openings_.push_back(o);
+}
+
+cairo_t* SceneryRecorder::frontIn(cairo_t* cr) {
+    if (front_ == nullptr) {
+        return nullptr;
+    }
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    cairo_matrix_t scale;
+    cairo_matrix_init_scale(&scale, frontScale_, frontScale_);
+    cairo_matrix_multiply(&m, &m, &toPicture_);
+    cairo_matrix_multiply(&m, &m, &scale);
+    cairo_set_matrix(front_, &m);
+    return front_;
+}
+
+void SceneryRecorder::keep(cairo_t* cr, double x0, double y0, double x1, double y1) {
+    cairo_surface_t* s = cairo_get_target(painted_);
+    if (front_ == nullptr || cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE) {
+        return;
+    }
+    cairo_user_to_device(cr, &x0, &y0);
+    cairo_user_to_device(cr, &x1, &y1);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    Kept k{std::clamp(static_cast<int>(std::floor(std::min(x0, x1))), 0, w),
+           std::clamp(static_cast<int>(std::floor(std::min(y0, y1))), 0, h),
+           std::clamp(static_cast<int>(std::ceil(std::max(x0, x1))), 0, w),
+           std::clamp(static_cast<int>(std::ceil(std::max(y0, y1))), 0, h),
+           {}};
+    cairo_surface_flush(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = k.y0; y < k.y1; ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        k.pixels.insert(k.pixels.end(), row + k.x0, row + k.x1);
+    }
+    kept_.push_back(std::move(k));
+}
+
+void SceneryRecorder::finish() {
+    if (front_ == nullptr) {
+        return;
+    }
+    cairo_surface_t* s = cairo_get_target(painted_);
+    cairo_surface_flush(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    cairo_matrix_t m = toPicture_, scale;
+    cairo_matrix_init_scale(&scale, frontScale_, frontScale_);
+    cairo_matrix_multiply(&m, &m, &scale);
+    cairo_set_matrix(front_, &m);
+    for (const Kept& k : kept_) {
+        size_t i = 0;
+        for (int y = k.y0; y < k.y1; ++y) {
+            const auto* row =
+                reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+            for (int x = k.x0; x < k.x1; ++x, ++i) {
+                if (row[x] != k.pixels[i]) {
+                    cairo_rectangle(front_, x, y, 1, 1);
+                }
+            }
+        }
+    }
+    cairo_set_source_rgba(front_, 0, 0, 0, 1);
+    cairo_fill(front_);
+    kept_.clear();
+}
 
 void softFill(cairo_t* cr, const Color& c, double edge) {
     fillPreserve(cr, c);
@@ -26,21 +143,21 @@ void cloud(cairo_t* cr, double x, double y, double s, const Color& c) {
 
 void window(cairo_t* cr, double x, double y, double w, double h, const Color& frame,
             const Color& skyTop, const Color& skyBottom, bool arched) {
-    auto shape = [&](double inset) {
+    auto shape = [&](cairo_t* c, double inset) {
         double xi = x + inset, yi = y + inset, wi = w - 2 * inset, hi = h - 2 * inset;
         if (arched) {
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, xi + wi / 2, yi + wi / 2, wi / 2, std::numbers::pi, 2 * std::numbers::pi);
-            cairo_line_to(cr, xi + wi, yi + hi);
-            cairo_line_to(cr, xi, yi + hi);
-            cairo_close_path(cr);
+            cairo_new_sub_path(c);
+            cairo_arc(c, xi + wi / 2, yi + wi / 2, wi / 2, std::numbers::pi, 2 * std::numbers::pi);
+            cairo_line_to(c, xi + wi, yi + hi);
+            cairo_line_to(c, xi, yi + hi);
+            cairo_close_path(c);
         } else {
-            pathRoundedRect(cr, xi, yi, wi, hi, 14);
+            pathRoundedRect(c, xi, yi, wi, hi, 14);
         }
     };
-    shape(0);
+    shape(cr, 0);
     softFill(cr, frame);
-    shape(18);
+    shape(cr, 18);
     fillVertical(cr, y, y + h, skyTop, skyBottom);
     cairo_new_path(cr);
     cloud(cr, x + w * 0.35, y + h * 0.4, w * 0.12, {1, 1, 1, 0.7});
@@ -51,19 +168,128 @@ void window(cairo_t* cr, double x, double y, double w, double h, const Color& fr
     stroke(cr, frame, 14);
     pathRoundedRect(cr, x - 20, y + h - 6, w + 40, 30, 10);
     softFill(cr, frame.darker(0.06));
+    SceneryRecorder* rec = SceneryRecorder::current();
+    if (rec == nullptr) {
+        return;
+    }
+    // A cat peeks in from outside: all but the glass stands in front of it,
+    // the frame, the bars and the wall round the window.
+    constexpr double kWall = 70;
+    const double bx0 = x - 20 - kWall, by0 = y - 20, bx1 = x + w + 20 + kWall,
+                 by1 = y + h + 24 + kWall;
+    const double paneTop = y + h * 0.55 + 7, chin = y + h - 18;
+    rec->addOpening(
+        cr, {OpeningKind::Window, x + 18, x + w / 2 - 7, paneTop, chin, bx0, by0, bx1, by1});
+    rec->addOpening(
+        cr, {OpeningKind::Window, x + w / 2 + 7, x + w - 18, paneTop, chin, bx0, by0, bx1, by1});
+    rec->keep(cr, x + 18, y + 18, x + w - 18, y + h - 18);
+    if (cairo_t* f = rec->frontIn(cr)) {
+        cairo_rectangle(f, bx0, by0, bx1 - bx0, by1 - by0);
+        shape(f, 18);
+        cairo_set_fill_rule(f, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_set_source_rgba(f, 0, 0, 0, 1);
+        cairo_fill(f);
+        cairo_set_fill_rule(f, CAIRO_FILL_RULE_WINDING);
+        cairo_move_to(f, x + w / 2, y + 18);
+        cairo_line_to(f, x + w / 2, y + h - 18);
+        cairo_move_to(f, x + 18, y + h * 0.55);
+        cairo_line_to(f, x + w - 18, y + h * 0.55);
+        cairo_set_line_width(f, 14);
+        cairo_stroke(f);
+    }
+}
+
+void paintedOpening(cairo_t* cr, double x0, double y0, double x1, double y1, double across,
+                    const std::function<void(cairo_t*)>& inside) {
+    SceneryRecorder* rec = SceneryRecorder::current();
+    if (rec == nullptr) {
+        return;
+    }
+    // As for a window: all but the inside stands in front, the wall round it too.
+    constexpr double kWall = 70;
+    const double bx0 = x0 - kWall, by0 = y0 - 20, bx1 = x1 + kWall, by1 = y1 + kWall;
+    const double middle = (x0 + x1) / 2;
+    rec->addOpening(
+        cr, {OpeningKind::Window, middle - across, middle + across, y0, y1, bx0, by0, bx1, by1});
+    rec->keep(cr, x0, y0, x1, y1);
+    if (cairo_t* f = rec->frontIn(cr)) {
+        cairo_rectangle(f, bx0, by0, bx1 - bx0, by1 - by0);
+        inside(f);
+        cairo_set_fill_rule(f, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_set_source_rgba(f, 0, 0, 0, 1);
+        cairo_fill(f);
+        cairo_set_fill_rule(f, CAIRO_FILL_RULE_WINDING);
+    }
+}
+
+void rimOpening(cairo_t* cr, double x0, double x1, double chin, double bottom,
+                const std::function<void(cairo_t*)>& near) {
+    SceneryRecorder* rec = SceneryRecorder::current();
+    if (rec == nullptr) {
+        return;
+    }
+    // Room for the head and ears above the rim.
+    const double top = chin - (x1 - x0) * 0.6;
+    rec->addOpening(cr, {OpeningKind::Rim, x0, x1, top, chin, x0 - 20, top - 20, x1 + 20, bottom});
+    rec->keep(cr, x0 - 20, top - 20, x1 + 20, chin + 4);
+    if (cairo_t* f = rec->frontIn(cr)) {
+        // `near` may fill its parts one by one, so that their windings never cancel.
+        cairo_set_source_rgba(f, 0, 0, 0, 1);
+        near(f);
+        cairo_fill(f);
+    }
 }
 
 void roundTree(cairo_t* cr, double x, double groundY, double h, const Color& trunk,
                const Color& leaves) {
     pathRoundedRect(cr, x - h * 0.06, groundY - h * 0.55, h * 0.12, h * 0.55, h * 0.04);
     softFill(cr, trunk);
-    pathEllipse(cr, x - h * 0.2, groundY - h * 0.62, h * 0.28, h * 0.24);
-    pathEllipse(cr, x + h * 0.2, groundY - h * 0.66, h * 0.27, h * 0.23);
-    pathEllipse(cr, x, groundY - h * 0.8, h * 0.3, h * 0.26);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    auto crown = [&](cairo_t* c) {
+        pathEllipse(c, x - h * 0.2, groundY - h * 0.62, h * 0.28, h * 0.24);
+        pathEllipse(c, x + h * 0.2, groundY - h * 0.66, h * 0.27, h * 0.23);
+        pathEllipse(c, x, groundY - h * 0.8, h * 0.3, h * 0.26);
+        cairo_set_fill_rule(c, CAIRO_FILL_RULE_WINDING);
+    };
+    crown(cr);
     fillPreserve(cr, leaves);
     shadePath(cr, x, groundY - h * 0.7, h * 0.45, 0.6);
     cairo_new_path(cr);
+    // The near leaves: a scalloped band over the crown's lower half, in its own
+    // shade and edged, so that what sits in the crown is seen to sit behind them.
+    const double chin = groundY - h * 0.64, bump = h * 0.09;
+    auto nearLeaves = [&](cairo_t* c) {
+        for (double bx = x - h * 0.5; bx <= x + h * 0.5; bx += bump * 1.6) {
+            const double lift = std::sin(bx / (h * 0.13) + x) * bump * 0.3;
+            pathEllipse(c, bx, chin + bump + lift, bump, bump);
+        }
+        cairo_rectangle(c, x - h * 0.55, chin + bump, h * 1.1, h * 0.5);
+    };
+    cairo_save(cr);
+    crown(cr);
+    cairo_clip(cr);
+    nearLeaves(cr);
+    // Edged on the outside only: the fill covers the stroke's inner half.
+    strokePreserve(cr, leaves.darker(0.16), 6);
+    fill(cr, leaves.lighter(0.06));
+    cairo_restore(cr);
+    SceneryRecorder* rec = SceneryRecorder::current();
+    if (rec == nullptr) {
+        return;
+    }
+    rec->addOpening(cr, {OpeningKind::Tree, x - h * 0.2, x + h * 0.2, groundY - h * 1.02, chin,
+                         x - h * 0.48, groundY - h * 1.06, x + h * 0.47, groundY - h * 0.38});
+    rec->keep(cr, x - h * 0.48, groundY - h * 1.06, x + h * 0.47, chin + bump * 2);
+    if (cairo_t* f = rec->frontIn(cr)) {
+        cairo_save(f);
+        crown(f);
+        cairo_clip(f);
+        nearLeaves(f);
+        cairo_set_source_rgba(f, 0, 0, 0, 1);
+        cairo_fill_preserve(f);
+        cairo_set_line_width(f, 6);
+        cairo_stroke(f);
+        cairo_restore(f);
+    }
 }
 
 void pineTree(cairo_t* cr, double x, double groundY, double h, const Color& leaves) {

@@ -132,7 +132,7 @@ void light(cairo_t* cr, const content::StageLook& look) {
 
 }  // namespace
 
-void drawStageBackground(cairo_t* cr, int stage) {
+void drawStageBackground(cairo_t* cr, int stage, SceneryRecorder* rec) {
     const content::StageLook look = content::stageLook(stage);
     const content::Theme& theme = content::kThemes[look.theme];
     Rng rng(static_cast<uint64_t>(stage) * 31 + 7);
@@ -154,9 +154,64 @@ void drawStageBackground(cairo_t* cr, int stage) {
         }
     }
     cairo_restore(cr);
+    if (rec != nullptr) {
+        rec->finish();
+    }
     shiftHue(cairo_get_target(cr), look.hue);
     light(cr, look);
     vignette(cr, W, H, look.light->vignette);
+}
+
+StageFront stageFront(int stage, double scale) {
+    const int w = static_cast<int>(std::lround(W * scale));
+    const int h = static_cast<int>(std::lround(H * scale));
+    Picture painted = makePicture(w, h);
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    cairo_scale(painted.cr.get(), scale, scale);
+    StageFront out;
+    {
+        SceneryRecorder rec(painted.cr.get(), mask, scale);
+        drawStageBackground(painted.cr.get(), stage, &rec);
+        out.openings = rec.openings();
+    }
+    cairo_surface_flush(mask);
+    const unsigned char* data = cairo_image_surface_get_data(mask);
+    const int stride = cairo_image_surface_get_stride(mask);
+    out.front.width = w;
+    out.front.height = h;
+    out.front.alpha.reserve(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const unsigned char* row = data + static_cast<ptrdiff_t>(y) * stride;
+        out.front.alpha.insert(out.front.alpha.end(), row, row + w);
+    }
+    cairo_surface_destroy(mask);
+    return out;
+}
+
+void drawStageFront(cairo_t* cr, int stage) {
+    const int w = static_cast<int>(W), h = static_cast<int>(H);
+    Picture painted = makePicture(w, h);
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    {
+        SceneryRecorder rec(painted.cr.get(), mask, 1);
+        drawStageBackground(painted.cr.get(), stage, &rec);
+    }
+    cairo_surface_flush(painted.surface.get());
+    cairo_surface_flush(mask);
+    cairo_save(cr);
+    cairo_set_source_surface(cr, painted.surface.get(), 0, 0);
+    cairo_mask_surface(cr, mask, 0, 0);
+    cairo_restore(cr);
+    cairo_surface_destroy(mask);
+}
+
+bool stageHasOpenings(int stage) {
+    // Drawn tiny: only the pieces' notes are wanted.
+    Picture painted = makePicture(8, 15);
+    cairo_scale(painted.cr.get(), 8 / W, 15 / H);
+    SceneryRecorder rec(painted.cr.get(), nullptr, 1);
+    drawStageBackground(painted.cr.get(), stage, &rec);
+    return !rec.openings().empty();
 }
 
 void drawStageWing(cairo_t* cr, int stage, Wing wing) {

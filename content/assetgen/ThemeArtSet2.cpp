@@ -1002,8 +1002,12 @@ void paintSnowyVillage(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_close_path(cr);
     softFill(cr, snow);
     for (double wx : {30.0, 330.0}) {
-        pathRoundedRect(cr, wx, 720, 150, 130, 10);
+        const auto pane = [wx](cairo_t* c) { pathRoundedRect(c, wx, 720, 150, 130, 10); };
+        pane(cr);
         softFill(cr, hex("#FFE39A"));
+        // A cat at either half of the lit window, its bars before it.
+        paintedOpening(cr, wx + 4, 720, wx + 71, 850, 33, pane);
+        paintedOpening(cr, wx + 79, 720, wx + 146, 850, 33, pane);
         cairo_move_to(cr, wx + 75, 720);
         cairo_line_to(cr, wx + 75, 850);
         cairo_move_to(cr, wx, 785);
@@ -1776,6 +1780,9 @@ void paintFarmyard(cairo_t* cr, Rng& rng, Rng& wing) {
         pathEllipse(cr, 140 + k * 40, 690 - (k % 2) * 10, 40, 28);
     }
     fill(cr, hex("#F2D68A"));
+    // A cat in the loft looks out over the hay.
+    paintedOpening(cr, 110, 560, 370, 672, 100,
+                   [](cairo_t* c) { cairo_rectangle(c, 110, 560, 260, 112); });
     plank(cr, 90, 390, 700, 22, hex("#FBF4EA"));
     cairo_rectangle(cr, 90, 820, 300, ground - 820);
     softFill(cr, hex("#FBF4EA"));
@@ -1892,17 +1899,26 @@ void paintBathroom(cairo_t* cr, Rng& rng, Rng& wing) {
         pathEllipse(cr, x, 124, 8, 8);
     }
     stroke(cr, hex("#9AA3AD"), 3);
-    cairo_move_to(cr, 560, 1150);
-    cairo_curve_to(cr, 570, 1300, 640, 1330, 760, 1330);
-    cairo_line_to(cr, R, 1330);
-    cairo_line_to(cr, R, 1150);
-    cairo_close_path(cr);
+    const auto tub = [](cairo_t* c) {
+        cairo_move_to(c, 560, 1150);
+        cairo_curve_to(c, 570, 1300, 640, 1330, 760, 1330);
+        cairo_line_to(c, R, 1330);
+        cairo_line_to(c, R, 1150);
+        cairo_close_path(c);
+    };
+    tub(cr);
     softFill(cr, hex("#FBFCFF"));
     for (double x : {640.0, 1000.0}) {
         pathRoundedRect(cr, x, 1320, 40, 50, 14);
         softFill(cr, hex("#E8C36E"), 3);
     }
     plank(cr, 540, R + 10, 1140, 26, hex("#F4F1EA"));
+    // A cat in the bath looks out over its rim.
+    rimOpening(cr, 640, 1000, 1140, 1336, [&tub](cairo_t* c) {
+        tub(c);
+        cairo_fill(c);
+        cairo_rectangle(c, 540, 1136, R + 10 - 540, 32);
+    });
     // Bubbles over the tub's rim.
     for (int k = 0; k < 8; ++k) {
         pathEllipse(cr, 760 + k * 50, 1120 - (k % 3) * 16, 24, 20);

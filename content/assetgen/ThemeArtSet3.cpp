@@ -707,6 +707,8 @@ void paintIceRink(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_rectangle(cr, 90, 860, 280, 140);
     fill(cr, hex("#5A4232"));
     glow(cr, 230, 930, 160, hex("#FFD98A"), 0.6);
+    paintedOpening(cr, 90, 860, 370, 1000, 110,
+                   [](cairo_t* c) { cairo_rectangle(c, 90, 860, 280, 140); });
     pathRoundedRect(cr, 80, 840, 300, 30, 6);
     softFill(cr, hex("#D9463F"));
     slab(cr, 70, 390, 1000, 26, hex("#C8995F"));
@@ -831,6 +833,12 @@ void paintObservatory(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_line_to(cr, 210, 1130);
     cairo_close_path(cr);
     softFill(cr, hex("#5F9E8A"), 3);
+    // A cat behind the desk looks over it, clear of the lamp.
+    rimOpening(cr, 235, 400, 1226, 1400, [](cairo_t* c) {
+        pathRoundedRect(c, 40, 1226, 380, 30, 6);
+        cairo_fill(c);
+        cairo_rectangle(c, 60, 1256, 360, 144);
+    });
     // A cabinet of shallow chart drawers on the right.
     cairo_rectangle(cr, 670, 1200, 360, 200);
     softFill(cr, hex("#8E6048"));
@@ -1122,13 +1130,18 @@ void paintLilyPond(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     stroke(cr, hex("#7FB86A"), 12);
     // The boulder in the shallows on the left.
-    cairo_move_to(cr, 40, 1290);
-    cairo_curve_to(cr, 30, 1200, 60, 1160, 160, 1160);
-    cairo_curve_to(cr, 260, 1160, 300, 1200, 290, 1290);
-    cairo_close_path(cr);
+    const auto boulder = [](cairo_t* c) {
+        cairo_move_to(c, 40, 1290);
+        cairo_curve_to(c, 30, 1200, 60, 1160, 160, 1160);
+        cairo_curve_to(c, 260, 1160, 300, 1200, 290, 1290);
+        cairo_close_path(c);
+    };
+    boulder(cr);
     softFill(cr, hex("#B3B0A4"));
     cairo_rectangle(cr, 70, 1162, 190, 6);
     fill(cr, {1, 1, 1, 0.25});
+    // A cat behind it looks over its top.
+    rimOpening(cr, 95, 235, 1172, 1292, boulder);
     // The near bank, grass and reeds.
     cairo_move_to(cr, L, 1300);
     for (double x = L; x <= R; x += 60) {
@@ -1185,6 +1198,12 @@ void paintTheatreStage(cairo_t* cr, Rng& rng, Rng& wing) {
         line(cr, x, 1216, x, 1380);
     }
     stroke(cr, hex("#94664A"), 4);
+    // A cat behind the rostrum looks over it.
+    rimOpening(cr, 400, 690, 1176, 1390, [](cairo_t* c) {
+        pathRoundedRect(c, 370, 1176, 340, 30, 6);
+        cairo_fill(c);
+        cairo_rectangle(c, 380, 1206, 320, 184);
+    });
     // The stage boards.
     band(cr, 1390, H, hex("#B8875A"), hex("#C99A6A"));
     for (double x = -480; x < R + 480; x += 90) {
@@ -1450,6 +1469,9 @@ void paintNightCarnival(cairo_t* cr, Rng& rng, Rng& wing) {
         softFill(cr, k % 2 == 0 ? hex("#5FA8D9") : hex("#F4F1EA"), 3);
     }
     glow(cr, 850, 1000, 220, hex("#FFE9A8"), 0.5);
+    // Under the awning a cat may look out over the counter.
+    paintedOpening(cr, 670, 955, 1030, 1100, 140,
+                   [](cairo_t* c) { cairo_rectangle(c, 670, 955, 360, 145); });
     cairo_rectangle(cr, 650, 1100, 400, 200);
     softFill(cr, hex("#E5584F"));
     for (double x = 680; x < 1040; x += 60) {
@@ -1545,12 +1567,18 @@ void paintGarageWorkshop(cairo_t* cr, Rng& rng, Rng& wing) {
     fillPreserve(cr, paint);
     shadePath(cr, 300, 1200, 420, 0.8);
     stroke(cr, paint.darker(0.3), 5);
-    cairo_move_to(cr, 140, 1180);
-    cairo_curve_to(cr, 160, 1100, 190, 1090, 270, 1090);
-    cairo_line_to(cr, 390, 1090);
-    cairo_curve_to(cr, 430, 1090, 450, 1130, 460, 1180);
-    cairo_close_path(cr);
+    const auto glass = [](cairo_t* c) {
+        cairo_move_to(c, 140, 1180);
+        cairo_curve_to(c, 160, 1100, 190, 1090, 270, 1090);
+        cairo_line_to(c, 390, 1090);
+        cairo_curve_to(c, 430, 1090, 450, 1130, 460, 1180);
+        cairo_close_path(c);
+    };
+    glass(cr);
     fillVertical(cr, 1090, 1180, hex("#D6ECF4"), hex("#A9D0E0"));
+    // A cat in the car looks out of either window, over the door.
+    paintedOpening(cr, 180, 1090, 296, 1180, 50, glass);
+    paintedOpening(cr, 304, 1090, 440, 1180, 55, glass);
     stroke(cr, paint.darker(0.3), 4);
     line(cr, 300, 1090, 300, 1180);
     stroke(cr, paint.darker(0.2), 8);
@@ -1767,12 +1795,16 @@ void paintDesertMarket(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_close_path(cr);
     softFill(cr, hex("#4F6F8F"));
     for (double x : {680.0, 980.0}) {
-        cairo_move_to(cr, x - 40, 900);
-        cairo_curve_to(cr, x - 40, 840, x + 40, 840, x + 40, 900);
-        cairo_line_to(cr, x + 40, 980);
-        cairo_line_to(cr, x - 40, 980);
-        cairo_close_path(cr);
+        const auto arch = [x](cairo_t* c) {
+            cairo_move_to(c, x - 40, 900);
+            cairo_curve_to(c, x - 40, 840, x + 40, 840, x + 40, 900);
+            cairo_line_to(c, x + 40, 980);
+            cairo_line_to(c, x - 40, 980);
+            cairo_close_path(c);
+        };
+        arch(cr);
         softFill(cr, hex("#5F86C2"), 3);
+        paintedOpening(cr, x - 40, 840, x + 40, 980, 30, arch);
     }
     // The mud bench along its foot.
     slab(cr, 630, 1050, 1150, 30, adobe.darker(0.08));
@@ -1896,6 +1928,8 @@ void paintTeaHouse(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     stroke(cr, hex("#6F9F4A"), 4);
     cairo_restore(cr);
+    paintedOpening(cr, 100, 620, 380, 900, 70,
+                   [](cairo_t* c) { pathEllipse(c, 240, 760, 140, 140); });
     slab(cr, 60, 420, 900, 26, hex("#8E5E3E"));
     // The alcove on the right: a hanging scroll, staggered shelves and a raised base.
     cairo_rectangle(cr, 720, 160, R - 720, 1000);
@@ -2069,8 +2103,11 @@ void paintLanternFestival(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_curve_to(cr, x + 100, 790 - h, x + 110, 816 - h, x + 150, 830 - h);
         cairo_close_path(cr);
         softFill(cr, hex("#2A2648"), 3);
-        pathRoundedRect(cr, x + 50, 840 - h * 0.6, 40, 36, 6);
+        const double wy = 836 - h * 0.6;
+        const auto lit = [x, wy](cairo_t* c) { pathRoundedRect(c, x + 42, wy, 56, 44, 6); };
+        lit(cr);
         fill(cr, hex("#FFD98A"));
+        paintedOpening(cr, x + 42, wy, x + 98, wy + 44, 28, lit);
     }
     // The river, lanterns trembling in it.
     band(cr, 820, 1200, hex("#3A4A86"), hex("#4E5A9A"));

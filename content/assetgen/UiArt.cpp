@@ -515,6 +515,11 @@ std::vector<ArtPiece> uiArt() {
                                        static_cast<double>(kThumbHeight) / kScreenHeight);
                            drawStageBackground(cr, stage);
                        }});
+        // What stands in front of the cats peeking from the picture's openings.
+        if (stageHasOpenings(stage)) {
+            out.push_back({"UI/stage_front_" + std::to_string(stage), kScreenWidth, kScreenHeight,
+                           [stage](cairo_t* cr) { drawStageFront(cr, stage); }});
+        }
         for (auto [side, wingSide] : {std::pair{"_left", Wing::Left}, {"_right", Wing::Right}}) {
             Wing wing = wingSide;  // clang 14 cannot capture a structured binding
             out.push_back({"UI/stage_background_" + std::to_string(stage) + side,

@@ -24,6 +24,7 @@
 #include "content/assetgen/Loudness.h"
 #include "content/assetgen/Patterns.h"
 #include "content/assetgen/Props.h"
+#include "content/assetgen/Scenery.h"
 #include "content/assetgen/SoundEffects.h"
 #include "content/assetgen/Synth.h"
 #include "platform/Resources.h"
@@ -397,6 +398,119 @@ TEST(AssetGenTest, EveryStagesWingsRunOnFromItsPictureWithoutASeam) {
         }
         EXPECT_LT(breaks, 2 * 1920 / 10) << "rows where a wing breaks off from the picture";
     }
+}
+
+// A window records its two lower panes as openings, in picture units whatever
+// the painter's transform, and draws into the front all but its clear glass:
+// its frame and bars, the wall round it, and what the painting lays over the
+// glass after it. The painted picture itself is the same as without a recorder.
+TEST(AssetGenTest, AWindowRecordsItsPanesAndStandsItsFrameAndWhatCoversItInFront) {
+    constexpr int kSize = 400;
+    const Color frame = hex("#FBF4EA"), sky = hex("#AFD8F2");
+    // A window from x 100 to 300, y 60 to 260; a curtain over its left 30 units of glass.
+    auto paint = [&](cairo_t* cr) {
+        window(cr, 100, 60, 200, 200, frame, sky, sky);
+        cairo_rectangle(cr, 118, 60, 30, 200);
+        fill(cr, hex("#E9A7A0"));
+    };
+    struct Case {
+        const char* name;
+        bool mirrored;
+    };
+    Picture plain = makePicture(kSize, kSize);
+    paint(plain.cr.get());
+    for (const Case& c : {Case{"upright", false}, Case{"mirrored", true}}) {
+        SCOPED_TRACE(c.name);
+        Picture painted = makePicture(kSize, kSize);
+        cairo_surface_t* front = cairo_image_surface_create(CAIRO_FORMAT_A8, kSize, kSize);
+        std::vector<Opening> openings;
+        {
+            SceneryRecorder rec(painted.cr.get(), front, 1);
+            cairo_save(painted.cr.get());
+            if (c.mirrored) {
+                cairo_translate(painted.cr.get(), kSize, 0);
+                cairo_scale(painted.cr.get(), -1, 1);
+            }
+            paint(painted.cr.get());
+            cairo_restore(painted.cr.get());
+            rec.finish();
+            openings = rec.openings();
+        }
+        EXPECT_EQ(SceneryRecorder::current(), nullptr);
+        ASSERT_EQ(openings.size(), 2u);
+        // Mirrored, the left pane is drawn at the right.
+        const auto flip = [&](double x) { return c.mirrored ? kSize - x : x; };
+        for (const Opening& o : openings) {
+            EXPECT_EQ(o.kind, OpeningKind::Window);
+            EXPECT_DOUBLE_EQ(o.chin, 60 + 200 - 18);
+            EXPECT_DOUBLE_EQ(o.top, 60 + 200 * 0.55 + 7);
+            EXPECT_LT(o.x0, o.x1);
+            EXPECT_LT(o.bx0, std::min(flip(100), flip(300)));
+            EXPECT_GT(o.by1, 260 + 24);
+        }
+        const double left = std::min(openings[0].x0, openings[1].x0);
+        EXPECT_DOUBLE_EQ(left, c.mirrored ? kSize - 300 + 18 : 118);
+        cairo_surface_flush(front);
+        const unsigned char* a = cairo_image_surface_get_data(front);
+        const int stride = cairo_image_surface_get_stride(front);
+        const auto alphaAt = [&](double x, double y) {
+            return static_cast<int>(a[static_cast<int>(y) * stride + static_cast<int>(flip(x))]);
+        };
+        struct Spot {
+            const char* what;
+            double x, y;
+            bool inFront;
+        } spots[] = {
+            {"the frame's side", 105, 150, true},
+            {"the bar across", 200 - 40, 170, true},
+            {"the bar down", 200, 220, true},
+            {"the sill", 200, 270, true},
+            {"the wall beside", 80, 200, true},
+            {"the curtain on the glass", 130, 220, true},
+            {"the clear lower glass", 260, 220, false},
+            {"the clear upper glass", 260, 100, false},
+            {"far from the window", 380, 380, false},
+        };
+        for (const Spot& s : spots) {
+            EXPECT_EQ(alphaAt(s.x, s.y) > 200, s.inFront) << s.what;
+        }
+        cairo_surface_destroy(front);
+        if (!c.mirrored) {
+            EXPECT_EQ(rgbaPixels(painted), rgbaPixels(plain)) << "the recorder changed the picture";
+        }
+    }
+}
+
+// A stage's front picture is its background's own pixels where it is opaque.
+TEST(AssetGenTest, AStagesFrontPictureIsItsBackgroundsOwnPixels) {
+    int fronts = 0;
+    for (int stage = 1; stage <= 50; ++stage) {
+        const std::string name = std::to_string(stage);
+        const fs::path file = kAssets / ("UI/stage_front_" + name + ".png");
+        if (!fs::exists(file)) {
+            continue;
+        }
+        SCOPED_TRACE(file.filename().string());
+        ++fronts;
+        platform::Sprite front, back;
+        ASSERT_TRUE(platform::decodePng(file, front));
+        ASSERT_TRUE(platform::decodePng(kAssets / ("UI/stage_background_" + name + ".png"), back));
+        ASSERT_EQ(front.pixels.size(), back.pixels.size());
+        int opaque = 0, differ = 0;
+        for (size_t i = 0; i < front.pixels.size(); i += 4) {
+            if (front.pixels[i + 3] < 255) {
+                continue;
+            }
+            ++opaque;
+            for (size_t k = 0; k < 3; ++k) {
+                differ += std::abs(front.pixels[i + k] - back.pixels[i + k]) > 1 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(opaque, 1000) << "a front with next to nothing in it";
+        EXPECT_LT(opaque, 1080 * 1920 / 2) << "a front over most of the picture";
+        EXPECT_EQ(differ, 0);
+    }
+    EXPECT_GE(fronts, 5);
 }
 
 // A home screen crops an icon its own way: the plain icons round their

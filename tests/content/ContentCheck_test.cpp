@@ -132,8 +132,10 @@ struct CatFigures {
     std::vector<float> coat;  // how far its coat is from the colour where it sits
     int side = 0;             // reaching past a side edge of the picture
     int headOnly = 0;         // at most half in sight, but most of its face
+    int inScene = 0;          // peeking from the picture's own openings
 
     void add(const CatFigures& o) {
+        inScene += o.inScene;
         visible.insert(visible.end(), o.visible.begin(), o.visible.end());
         area.insert(area.end(), o.area.begin(), o.area.end());
         coat.insert(coat.end(), o.coat.begin(), o.coat.end());
@@ -141,6 +143,9 @@ struct CatFigures {
         headOnly += o.headOnly;
     }
 };
+
+// A coat this near the colour where the cat sits blends into it.
+constexpr float kNearCoat = 0.2f;
 
 // Later stages hide their cats harder: in the last ten a cat shows at least
 // 0.15 less of itself than in the first ten, at most three quarters of their
@@ -215,6 +220,21 @@ std::vector<std::string> rampFaults(const std::vector<CatFigures>& stages,
                 "the hard stages show no larger share of their cats by little more than the "
                 "head than the easy ones");
         }
+        const auto near = [&](const CatFigures& f) {
+            return share(static_cast<int>(std::count_if(f.coat.begin(), f.coat.end(),
+                                                        [](float d) { return d < kNearCoat; })),
+                         f);
+        };
+        if (near(before) <= near(easy)) {
+            faults.emplace_back(
+                "the hard stages give no larger share of their cats a coat near the colour of "
+                "their place than the easy ones");
+        }
+        if (share(before.inScene, before) <= share(easy.inScene, easy)) {
+            faults.emplace_back(
+                "the hard stages hide no larger share of their cats in the picture's own openings "
+                "than the easy ones");
+        }
     }
     return faults;
 }
@@ -223,16 +243,19 @@ TEST(ContentCheckTest, RampFaultsNameWhatIsMissing) {
     // The figures of the easy and the hard stages; medium ones lie half way.
     struct Band {
         float visible, area;
-        int side, headOnly;  // of five cats a stage
+        int side, headOnly, inScene;  // of five cats a stage
+        float coat;                   // how far each coat is from its place
     };
     auto stage = [](const Band& b) {
         CatFigures f;
         for (int k = 0; k < 5; ++k) {
             f.visible.push_back(b.visible + 0.01f * static_cast<float>(k - 2));
             f.area.push_back(b.area + static_cast<float>(k - 2));
+            f.coat.push_back(b.coat);
         }
         f.side = b.side;
         f.headOnly = b.headOnly;
+        f.inScene = b.inScene;
         return f;
     };
     // Thirty stages: easy, medium, hard, ten each, as the figures given say.
@@ -244,22 +267,25 @@ TEST(ContentCheckTest, RampFaultsNameWhatIsMissing) {
             const auto at = [t](float a, float b) { return a + (b - a) * t; };
             stages.push_back(
                 stage({at(easy.visible, hard.visible), at(easy.area, hard.area),
-                       i < 20 ? easy.side : hard.side, i < 20 ? easy.headOnly : hard.headOnly}));
+                       i < 20 ? easy.side : hard.side, i < 20 ? easy.headOnly : hard.headOnly,
+                       i < 20 ? easy.inScene : hard.inScene, i < 20 ? easy.coat : hard.coat}));
             bands.push_back(i < 10 ? "easy" : i < 20 ? "medium" : "hard");
         }
         return rampFaults(stages, bands);
     };
-    EXPECT_TRUE(run({0.7f, 18000, 0, 1}, {0.5f, 12000, 1, 3}).empty());
+    EXPECT_TRUE(run({0.7f, 18000, 0, 1, 0, 0.4f}, {0.5f, 12000, 1, 3, 1, 0.1f}).empty());
     struct Case {
         Band easy, hard;
         const char* says;
     } cases[] = {
-        {{0.64f, 17966, 0, 1}, {0.65f, 18411, 1, 3}, "less than 0.15 apart"},
-        {{0.7f, 18000, 0, 1}, {0.6f, 12000, 1, 3}, "less than 0.15 apart"},
-        {{0.7f, 18000, 0, 1}, {0.5f, 14000, 1, 3}, "more than 0.75"},
-        {{0.5f, 12000, 0, 1}, {0.7f, 18000, 1, 3}, "no harder than the easy"},
-        {{0.7f, 18000, 1, 1}, {0.5f, 12000, 1, 3}, "past a side edge"},
-        {{0.7f, 18000, 0, 2}, {0.5f, 12000, 1, 1}, "little more than the head"},
+        {{0.64f, 17966, 0, 1, 0, 0.4f}, {0.65f, 18411, 1, 3, 1, 0.1f}, "less than 0.15 apart"},
+        {{0.7f, 18000, 0, 1, 0, 0.4f}, {0.6f, 12000, 1, 3, 1, 0.1f}, "less than 0.15 apart"},
+        {{0.7f, 18000, 0, 1, 0, 0.4f}, {0.5f, 14000, 1, 3, 1, 0.1f}, "more than 0.75"},
+        {{0.5f, 12000, 0, 1, 0, 0.4f}, {0.7f, 18000, 1, 3, 1, 0.1f}, "no harder than the easy"},
+        {{0.7f, 18000, 1, 1, 0, 0.4f}, {0.5f, 12000, 1, 3, 1, 0.1f}, "past a side edge"},
+        {{0.7f, 18000, 0, 2, 0, 0.4f}, {0.5f, 12000, 1, 1, 1, 0.1f}, "little more than the head"},
+        {{0.7f, 18000, 0, 1, 1, 0.4f}, {0.5f, 12000, 1, 3, 1, 0.1f}, "the picture's own openings"},
+        {{0.7f, 18000, 0, 1, 0, 0.1f}, {0.5f, 12000, 1, 3, 1, 0.1f}, "the colour of their place"},
     };
     for (const Case& c : cases) {
         std::string all;
@@ -397,9 +423,6 @@ float coatDistance(const Painted& painted, const GameObject& cat, int32_t id,
     return static_cast<float>(std::sqrt(dr * dr + dg * dg + db * db));
 }
 
-// A coat this near the colour where the cat sits blends into it.
-constexpr float kNearCoat = 0.2f;
-
 struct StageFigures {
     int cats = 0;
     int hidden = 0;  // covered by a fifth of their area or more
@@ -501,7 +524,29 @@ TEST(ContentCheckTest, EveryStageHidesItsCatsFairly) {
         CatFigures catFigures;
         const platform::Affine toWorld = picture->worldMatrix();
         const content::Placed within = placedArea({-540, -960, 540, 960}, toWorld);
+        // The hidden cats, and over those that peek from the picture's openings
+        // the stage's front picture, which lets every tap through.
+        const auto isCat = [](const GameObject& o) { return o.name().rfind("neko_", 0) == 0; };
+        int beforeFront = 0;
+        bool frontSeen = false;
+        for (const auto& child : cats->children()) {
+            if (isCat(*child)) {
+                beforeFront += frontSeen ? 0 : 1;
+                continue;
+            }
+            EXPECT_EQ(child->name(), "Front");
+            EXPECT_FALSE(frontSeen) << "a second front picture";
+            frontSeen = true;
+            const auto* img = child->getComponent<platform::Image>();
+            ASSERT_TRUE(img != nullptr && img->sprite != nullptr) << child->path();
+            EXPECT_FALSE(img->raycastTarget) << child->path() << " takes taps";
+        }
+        catFigures.inScene = frontSeen ? beforeFront : 0;
+        EXPECT_TRUE(!frontSeen || beforeFront > 0) << "a front picture with no cat under it";
         for (const auto& cat : cats->children()) {
+            if (!isCat(*cat)) {
+                continue;
+            }
             const content::Placed p = placedOf(*cat, pictures.of(*cat));
             const float x0 = std::min({p.x, p.x + p.ax, p.x + p.dx, p.x + p.ax + p.dx});
             const float x1 = std::max({p.x, p.x + p.ax, p.x + p.dx, p.x + p.ax + p.dx});
@@ -549,8 +594,12 @@ TEST(ContentCheckTest, EveryStageHidesItsCatsFairly) {
         float smallest = 1e12f, largest = 0;
         for (size_t i = 0; i < placed.size(); ++i) {
             const GameObject& cat = *cats->children()[i];
+            if (!isCat(cat)) {
+                continue;
+            }
             const int32_t id = std::stoi(cat.name().substr(5));
-            // Drawn over it: the props in front and the cats that come after it.
+            // Drawn over it: the props in front and what comes after it among the
+            // cats (the front picture too, over those in the picture's openings).
             std::vector<content::Placed> over = frontPlaced;
             over.insert(over.end(), placed.begin() + static_cast<long>(i) + 1, placed.end());
             const content::Cover c =
@@ -595,12 +644,13 @@ TEST(ContentCheckTest, EveryStageHidesItsCatsFairly) {
         std::printf(
             "%s (%s): cats %d, hidden by 20%%+ %d, median visible %.0f%%, least visible %.0f%%, "
             "least face %.0f%%, least tappable %.0f%%, median area %.0f, largest/smallest %.2f, "
-            "past a side edge %d, only the head in sight %d, median coat from its place %.2f, "
-            "props %zu behind + %zu in front\n",
+            "past a side edge %d, only the head in sight %d, from the picture's openings %d, "
+            "median coat from its place %.2f, props %zu behind + %zu in front\n",
             name.c_str(), info->difficulty.c_str(), fig.cats, fig.hidden,
             median(catFigures.visible) * 100, fig.leastVisible * 100, fig.leastFace * 100,
             fig.leastTap * 100, median(catFigures.area), fig.sizeRatio, catFigures.side,
-            catFigures.headOnly, median(catFigures.coat), fig.behind, fig.front);
+            catFigures.headOnly, catFigures.inScene, median(catFigures.coat), fig.behind,
+            fig.front);
         perStage.push_back(std::move(catFigures));
         EXPECT_GE(fig.hidden * 2, fig.cats);
         EXPECT_GE(fig.sizeRatio, 1.6f);
@@ -621,10 +671,12 @@ TEST(ContentCheckTest, EveryStageHidesItsCatsFairly) {
         const float cats = static_cast<float>(std::max<size_t>(1, all.visible.size()));
         std::printf(
             "%s: %d stages, median visible %.2f, median area %.0f, past a side edge %.0f%%, "
-            "only the head in sight %.0f%%, median coat from its place %.2f, near it %.0f%%\n",
+            "only the head in sight %.0f%%, from the picture's openings %.0f%%, median coat from "
+            "its place %.2f, near it %.0f%%\n",
             band, count, median(all.visible), median(all.area),
             100 * static_cast<float>(all.side) / cats,
-            100 * static_cast<float>(all.headOnly) / cats, median(all.coat),
+            100 * static_cast<float>(all.headOnly) / cats,
+            100 * static_cast<float>(all.inScene) / cats, median(all.coat),
             100 *
                 static_cast<float>(std::count_if(all.coat.begin(), all.coat.end(),
                                                  [](float d) { return d < kNearCoat; })) /

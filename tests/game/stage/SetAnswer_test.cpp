@@ -41,10 +41,10 @@ using Lines = std::vector<std::string>;
 // Hidden cats of the generated "Stage1" away from each other and from the other
 // buttons; tapped in this (child) order, no cat in flight ever covers the next one.
 // kC stands at an angle.
-constexpr int32_t kA = 30;
-constexpr int32_t kB = 1;
+constexpr int32_t kA = 23;
+constexpr int32_t kB = 7;
 constexpr int32_t kC = 10;
-constexpr int32_t kD = 21;
+constexpr int32_t kD = 30;
 const CatList kQuestion{kA, kB, kC, kD};
 
 // The generated stage, clear and home scenes, an empty scene, and stand-in
