@@ -932,9 +932,11 @@ struct Composer {
             // Mostly its hue: a dark surface does not make a black cat of every coat.
             // A harder stage takes more of it, and of its lightness too, so that the
             // coat comes out nearer the surface's own colour; never darker than a
-            // third of the coat's.
+            // third of the coat's. Never so much that the coat reads as another
+            // colour than the question shows: a white cat on a red carpet stays a
+            // white cat in red light, not a pink cat.
             const float k = static_cast<float>(
-                rng.range(mix(0.45f, 0.6f, hiding.hardness), mix(0.7f, 0.9f, hiding.hardness)));
+                rng.range(mix(0.2f, 0.3f, hiding.hardness), mix(0.35f, 0.45f, hiding.hardness)));
             const assetgen::Color coat = assetgen::catLook(c.id).coat;
             const Tint& light = look.light->cat;
             const auto toward1 = [&](double u, double coatChannel, float lit) {

@@ -272,8 +272,11 @@ void roundTree(cairo_t* cr, double x, double groundY, double h, const Color& tru
     strokePreserve(cr, leaves.darker(0.16), 6);
     fill(cr, leaves.lighter(0.06));
     cairo_restore(cr);
+    // A small tree stands far off (in a view through a window): a cat in it
+    // would be a speck, and out of the place.
+    constexpr double kNearTree = 200;
     SceneryRecorder* rec = SceneryRecorder::current();
-    if (rec == nullptr) {
+    if (rec == nullptr || h < kNearTree) {
         return;
     }
     rec->addOpening(cr, {OpeningKind::Tree, x - h * 0.2, x + h * 0.2, groundY - h * 1.02, chin,
