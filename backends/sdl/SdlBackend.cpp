@@ -726,6 +726,19 @@ void screenshot(const GameSetup& game, const ShotOptions& shot) {
         throw std::runtime_error("the scene " + game.firstScene +
                                  " could not be opened (the log above says why)");
     }
+    if (!shot.open.empty()) {
+        platform::GameObject* o = rt.findObject(shot.open);
+        if (o == nullptr) {
+            throw std::runtime_error("--open: the scene " + game.firstScene + " has no object at " +
+                                     shot.open);
+        }
+        if (auto* button = o->getComponent<platform::Button>()) {
+            button->click();
+        } else {
+            o->setActive(true);
+        }
+        step(0);
+    }
     int steps = static_cast<int>(std::lround(std::max(0.0, shot.after) / kFrameSeconds));
     for (int i = 0; i < steps; ++i) {
         step(shot.after / steps);
