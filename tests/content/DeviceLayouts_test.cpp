@@ -1,8 +1,8 @@
 // Every scene on a table of devices, read back from the layout dump as a test
 // driver reads it: no control or label under a banner, within the banners'
 // room beside it, outside the safe area or over another control, nothing off
-// the screen, no text too small to read or wider or taller than its box, and
-// the background over all of it.
+// the screen, no button too small for a finger, no text too small to read or
+// wider or taller than its box, and the background over all of it.
 
 #include <gtest/gtest.h>
 
@@ -79,6 +79,7 @@ struct Element {
     ScreenRect box;
     std::string sprite;
     bool control = false;  // a button or a label
+    bool button = false;
 };
 
 struct Layout {
@@ -107,6 +108,7 @@ Layout parse(const std::string& dump) {
             std::getline(f >> std::ws, text);
             e.box = rect(x, y, w, h);
             e.control = clicks != "-" || text != "-";
+            e.button = clicks != "-";
             layout.elements.push_back(e);
         } else if (line.starts_with("safe ")) {
             std::string word;
@@ -152,6 +154,10 @@ std::vector<std::string> sceneNames() {
 // The smallest text a phone shows legibly, a 12 pt label: the canvas's 1080
 // units span a phone's ~390 pt, so 12 pt is 12 * 1080 / 390 = 33 units.
 constexpr float kSmallestText = 33;
+
+// The smallest button a finger taps surely, across and up: 96 units are some
+// 35 pt of a phone's 390 (the settings' rows); the platforms advise 44 pt.
+constexpr float kSmallestTarget = 96;
 
 // Every text of the scene, shown or waiting to be, at the size it is drawn in
 // canvas units: its font size scaled by its place.
@@ -373,6 +379,7 @@ void checkShown(testing_support::TestWorld& w, const DeviceCase& device, const s
     const platform::Camera* camera = rt.mainCamera();
     ASSERT_NE(camera, nullptr);
     const float room = game::SafeZone::kBannerRoom * camera->pixelsPerUnit(device.screen) - 1;
+    const float smallestTarget = kSmallestTarget * camera->pixelsPerUnit(device.screen) - 1;
     bool background = false;
     std::vector<std::pair<std::string, ScreenRect>> controls;
     ScreenRect card{};
@@ -411,6 +418,10 @@ void checkShown(testing_support::TestWorld& w, const DeviceCase& device, const s
         }
         EXPECT_TRUE(inside(box, safe)) << e.path << " leaves the safe area: " << str(box);
         controls.emplace_back(e.path, box);
+        if (e.button && !e.path.starts_with("/Canvas/ZoomView/")) {
+            EXPECT_GE(std::min(e.box.x1 - e.box.x0, e.box.y1 - e.box.y0), smallestTarget)
+                << e.path << " " << str(e.box) << " is smaller than a finger's tap";
+        }
         for (const auto& [where, banner] : layout.banners) {
             EXPECT_FALSE(overlaps(box, banner)) << e.path << " " << str(box) << " is under the "
                                                 << where << " banner " << str(banner);
