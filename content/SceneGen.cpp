@@ -438,12 +438,13 @@ Json albumScene() {
 
     // A set found whole, said once: a banner over the grid until it is tapped away.
     const std::string celebrationPath = "/Canvas/Celebration";
+    // Its line holds three places' names, on up to three lines between the title and Hooray.
     Json celebration =
-        panel("Celebration", "Well done!", 160, 20, 480,
+        panel("Celebration", "Well done!", 180, 20, 520,
               Json::array({label("Line", 0, 20, ""),
-                           panelButton("OkButton", 0, -140, 320, 130, "ClosePanel", "Close",
+                           panelButton("OkButton", 0, -160, 320, 130, "ClosePanel", "Close",
                                        "Hooray", celebrationPath, celebrationPath)}));
-    celebration["children"][2]["rect"]["sizeDelta"] = vec(900, 200);
+    celebration["children"][2]["rect"]["sizeDelta"] = vec(900, 180);
     celebration["children"][2]["components"][0]["fontSize"] = 48;
     Json scene =
         sceneFile(Json::array({background("UI/album_background"), header, ratio, controls, scroll,

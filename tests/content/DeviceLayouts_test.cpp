@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "game/GameSession.h"
+#include "game/album/CatBook.h"
 #include "game/album/Kakudai.h"
 #include "game/progress/RevealStore.h"
 #include "game/screen/SafeZone.h"
@@ -465,6 +466,7 @@ TEST_P(DeviceLayoutsTest_P, EveryPanelFitsOnItsCard) {
                                 {"Top", "/Canvas/ResetConfirm"},
                                 {"Top", "/Canvas/QuitPrompt"},
                                 {"Album", "/Canvas/Kakudai"},
+                                {"Album", "/Canvas/Celebration"},
                                 {"Stage1", "/Canvas/PausePanel"},
                                 {"Stage1", "/Canvas/SettingsPanel"},
                                 {"Stage1", "/Canvas/ResetConfirm"}}) {
@@ -475,6 +477,19 @@ TEST_P(DeviceLayoutsTest_P, EveryPanelFitsOnItsCard) {
         platform::GameObject* p = rt.findObject(panel);
         ASSERT_NE(p, nullptr);
         p->setActive(true);
+        if (std::string(panel) == "/Canvas/Celebration") {
+            // The longest line it says: the three longest places' names, and the rest counted.
+            const auto* book = rt.findObjectOfType<game::CatBook>();
+            ASSERT_NE(book, nullptr);
+            std::vector<std::string> places = book->places;
+            std::sort(places.begin(), places.end(), [](const std::string& a, const std::string& b) {
+                return a.size() > b.size();
+            });
+            ASSERT_GE(places.size(), 3u);
+            p->findChild("Line")->getComponent<platform::Text>()->text =
+                "Sets complete: " + places[0] + ", " + places[1] + ", " + places[2] +
+                " and 47 more!";
+        }
         w.game().advance(1.0);
         checkShown(w, device, scene, panel);
     }
