@@ -468,6 +468,7 @@ TEST_P(DeviceLayoutsTest_P, EveryPanelFitsOnItsCard) {
                                 {"Album", "/Canvas/Kakudai"},
                                 {"Album", "/Canvas/Celebration"},
                                 {"Stage1", "/Canvas/PausePanel"},
+                                {"Stage1", "/Canvas/TapGuard/Cover"},
                                 {"Stage1", "/Canvas/SettingsPanel"},
                                 {"Stage1", "/Canvas/ResetConfirm"}}) {
         SCOPED_TRACE(panel);
