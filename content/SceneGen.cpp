@@ -300,7 +300,7 @@ Json albumScene() {
 
     // Under the header: show all cats, the found ones or the new ones, and the order.
     Json controls =
-        pinned(element("Controls", 0, -(2 * kHeaderMargin + kHeaderHeight), 1024, 100), 0.5f, 1);
+        pinned(element("Controls", 0, -(2 * kHeaderMargin + kHeaderHeight), 1024, 120), 0.5f, 1);
     controls["children"] = Json::array();
     const std::tuple<const char*, const char*, const char*> kControls[] = {
         {"AllButton", "ShowAll", "• All •"},
@@ -309,7 +309,7 @@ Json albumScene() {
         {"SortButton", "ToggleSort", "By number"}};
     float x = -387;
     for (auto [name, method, label] : kControls) {
-        Json b = button(name, x, 0, 250, 100, "CatReveal", method, "UI/button", label,
+        Json b = button(name, x, 0, 250, 120, "CatReveal", method, "UI/button", label,
                         "/Canvas/Controls");
         b["components"][1]["onClick"] =
             Json::array({call("/Canvas/CatReveal", "CatReveal", method)});
@@ -333,7 +333,7 @@ Json albumScene() {
                                               {"columns", 5},
                                               {"fitColumns", true}}})}};
     // The grid takes the rest of the canvas below the header.
-    constexpr float kTop = 2 * kHeaderMargin + kHeaderHeight + 120;
+    constexpr float kTop = 2 * kHeaderMargin + kHeaderHeight + 140;
     // Narrow enough margins for four cards and their spacing across a phone.
     constexpr float kSide = 14;
     Json scroll{{"name", "Scroll"},
