@@ -58,6 +58,8 @@ constexpr std::array kTable = {
                "the picture's size in pixels (default: 1920 high, shaped as the device)"},
     OptionSpec{"--interstitial", "", K::Flag, kShot,
                "draws the interstitial ad over the picture, as the window shows it"},
+    OptionSpec{"--open", "PATH", K::Text, kShot,
+               "presses the button at PATH, or shows the object there, as the scene starts"},
     OptionSpec{"--ads-fail", "F", K::Fraction, kSim,
                "share of ad loads and shows that fail, 0 to 1 (default 0)"},
     OptionSpec{"--region", "R", K::Region, kPlay | kShot | kSim,

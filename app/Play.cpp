@@ -103,6 +103,7 @@ ScreenshotOptions parseScreenshotOptions(const std::vector<std::string>& args,
         o.safeArea = parseSafeArea("--safe-area", *safe);
     }
     o.interstitial = p.flag("--interstitial");
+    o.open = p.text("--open").value_or("");
     o.region = p.text("--region").value_or(o.region);
     return o;
 }
@@ -261,6 +262,7 @@ int runScreenshot(const std::vector<std::string>& args, std::ostream& err) {
         platform::Vec2{std::round(kShotHeight * windowAspect(o.deviceModel)), kShotHeight});
     shot.safeArea = o.safeArea;
     shot.interstitial = o.interstitial;
+    shot.open = o.open;
     shot.beforeStep = [&ads] { ads.deliverDue(); };
     shot.after = o.after;
     shot.out = o.out;

@@ -46,6 +46,7 @@ struct ScreenshotOptions {
     std::optional<platform::Vec2> size;  // pixels; none: 1920 high, as wide as the device
     platform::SafeInsets safeArea;
     bool interstitial = false;  // draws the interstitial over the screen as well
+    std::string open;           // an object to press or show as the scene starts
     std::string region = "other";
 };
 

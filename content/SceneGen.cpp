@@ -123,6 +123,15 @@ Json label(const std::string& name, float x, float y, const std::string& line) {
     return l;
 }
 
+// A label that names the control beside it, standing against its left edge so
+// that a column of them lines up.
+Json rowLabel(const std::string& name, float x, float y, const std::string& line) {
+    Json l = label(name, x, y, line);
+    l["rect"]["sizeDelta"] = vec(380, 96);
+    l["components"][0]["align"] = "left";
+    return l;
+}
+
 // An on/off switch: its knob at the end it stands at, its label beside it.
 Json toggle(const std::string& name, float x, float y, const std::string& parentPath) {
     constexpr float kKnob = 88;
@@ -169,18 +178,20 @@ Json tipsButton(float x, float y, const std::string& parentPath) {
 Json settingsPanel(bool onStage = false) {
     const std::string path = "/Canvas/SettingsPanel";
     // Rows 105 units apart: the whole panel fits between a tablet's two banners.
-    Json p = panel(
-        "SettingsPanel", "Settings", 425, -15, 1070,
-        Json::array({label("MusicLabel", -260, 305, "Music"), toggle("MusicToggle", 260, 305, path),
-                     slider("MusicSlider", 200, path), label("SoundLabel", -260, 95, "Sounds"),
-                     toggle("SoundToggle", 260, 95, path), slider("SoundSlider", -10, path),
-                     label("VibrationLabel", -260, -115, "Vibration"),
-                     toggle("VibrationToggle", 260, -115, path),
-                     panelButton("ResetButton", 0, -225, 520, 96, "OpenPanel", "Open",
-                                 "Reset collection", "/Canvas/ResetConfirm", path),
-                     onStage ? tipsButton(0, -330, path) : privacyButton(0, -330, path),
-                     panelButton("CloseButton", 0, -435, 360, 96, "ClosePanel", "Close", "Close",
-                                 path, path)}));
+    Json p =
+        panel("SettingsPanel", "Settings", 425, -15, 1070,
+              // Each label starts where the slider under it starts, each switch ends where it ends.
+              Json::array({rowLabel("MusicLabel", -130, 305, "Music"),
+                           toggle("MusicToggle", 200, 305, path), slider("MusicSlider", 200, path),
+                           rowLabel("SoundLabel", -130, 95, "Sounds"),
+                           toggle("SoundToggle", 200, 95, path), slider("SoundSlider", -10, path),
+                           rowLabel("VibrationLabel", -130, -115, "Vibration"),
+                           toggle("VibrationToggle", 200, -115, path),
+                           panelButton("ResetButton", 0, -225, 520, 96, "OpenPanel", "Open",
+                                       "Reset collection", "/Canvas/ResetConfirm", path),
+                           onStage ? tipsButton(0, -330, path) : privacyButton(0, -330, path),
+                           panelButton("CloseButton", 0, -435, 360, 96, "ClosePanel", "Close",
+                                       "Close", path, path)}));
     p["components"].push_back({{"type", "SettingsPanel"},
                                {"musicToggle", path + "/MusicToggle"},
                                {"musicSlider", path + "/MusicSlider"},
@@ -248,8 +259,11 @@ constexpr float kHeaderMargin = 30;
 // An album card: the picture at the top, and under it the cat's number, rarity and
 // name (or, unfound, where it hides), each at the smallest size a phone shows legibly.
 // The whole card takes the tap that enlarges it.
-constexpr float kCardW = 240;
+// Four cards fill a phone's width; a card's texts keep inside its frame's rim
+// (a fourteenth of the frame's width at each side).
+constexpr float kCardW = 256;
 constexpr float kCardH = 450;
+constexpr float kCardTextW = kCardW * 172 / 200 - 6;
 
 // A line of a card's text, `y` from the card's centre.
 Json cardText(const std::string& name, float y, float w, float h, float size) {
@@ -286,23 +300,24 @@ Json albumScene() {
 
     // Under the header: show all cats, the found ones or the new ones, and the order.
     Json controls =
-        pinned(element("Controls", 0, -(2 * kHeaderMargin + kHeaderHeight), 1000, 100), 0.5f, 1);
+        pinned(element("Controls", 0, -(2 * kHeaderMargin + kHeaderHeight), 1024, 120), 0.5f, 1);
     controls["children"] = Json::array();
     const std::tuple<const char*, const char*, const char*> kControls[] = {
         {"AllButton", "ShowAll", "• All •"},
         {"FoundButton", "ShowFound", "Found"},
         {"NewButton", "ShowNew", "New"},
         {"SortButton", "ToggleSort", "By number"}};
-    float x = -375;
+    float x = -387;
     for (auto [name, method, label] : kControls) {
-        Json b = button(name, x, 0, 240, 100, "CatReveal", method, "UI/button", label,
+        Json b = button(name, x, 0, 250, 120, "CatReveal", method, "UI/button", label,
                         "/Canvas/Controls");
         b["components"][1]["onClick"] =
             Json::array({call("/Canvas/CatReveal", "CatReveal", method)});
         b["components"].erase(2);
-        b["children"][0]["components"][0]["fontSize"] = 36;
+        // "By number" clear of the button's rounded ends.
+        b["children"][0]["components"][0]["fontSize"] = 34;
         controls["children"].push_back(b);
-        x += 250;
+        x += 258;
     }
 
     Json content{{"name", "Content"},
@@ -313,13 +328,14 @@ Json albumScene() {
                    {"sizeDelta", vec(0, 0)}}},
                  {"components", Json::array({{{"type", "GridLayout"},
                                               {"cellSize", vec(kCardW, kCardH)},
-                                              {"spacing", vec(12, 14)},
-                                              {"padding", vec(10, 10)},
+                                              {"spacing", vec(4, 14)},
+                                              {"padding", vec(6, 10)},
                                               {"columns", 5},
                                               {"fitColumns", true}}})}};
     // The grid takes the rest of the canvas below the header.
-    constexpr float kTop = 2 * kHeaderMargin + kHeaderHeight + 120;
-    constexpr float kSide = 20;
+    constexpr float kTop = 2 * kHeaderMargin + kHeaderHeight + 140;
+    // Narrow enough margins for four cards and their spacing across a phone.
+    constexpr float kSide = 14;
     Json scroll{{"name", "Scroll"},
                 {"rect",
                  {{"anchorMin", vec(0, 0)},
@@ -357,18 +373,21 @@ Json albumScene() {
         {image("UI/card_frame"),
          {{"type", "Button"},
           {"onClick", Json::array({call("/Canvas/Templates/Card/img", "Kakudai", "OnClick")})}}});
-    card["children"] = Json::array({img, mark, newBadge(195), cardText("Number", 2, 230, 40, 36),
-                                    cardText("Rarity", -39, 230, 38, 33),
-                                    cardText("Caption", -140, 226, 160, 33)});
+    // A place's name too long for the card is cut short; the enlarged card names it whole.
+    Json caption = cardText("Caption", -140, kCardTextW, 160, 33);
+    caption["components"][0]["ellipsis"] = true;
+    card["children"] =
+        Json::array({img, mark, newBadge(195), cardText("Number", 2, kCardTextW, 40, 36),
+                     cardText("Rarity", -39, kCardTextW, 38, 33), caption});
     // A place's tile, before its cats when sorted by place: its name and its set's count.
     Json set = element("Set", 0, 0, kCardW, kCardH);
     set["components"] = Json::array({image("UI/panel_card", false)});
     Json setMark = element("Found", 0, -120, 90, 90);
     setMark["active"] = false;
     setMark["components"] = Json::array({image("UI/found_mark", false)});
-    set["children"] =
-        Json::array({cardText("Place", 90, 226, 130, 36), cardText("Count", -10, 226, 50, 40),
-                     cardText("Done", -65, 226, 44, 33), setMark});
+    set["children"] = Json::array({cardText("Place", 90, kCardW - 20, 130, 33),
+                                   cardText("Count", -10, kCardW - 20, 50, 40),
+                                   cardText("Done", -65, kCardW - 20, 44, 33), setMark});
     Json templates = element("Templates", 0, 0, 0, 0);
     templates["active"] = false;
     templates["children"] = Json::array({card, set});
@@ -419,12 +438,13 @@ Json albumScene() {
 
     // A set found whole, said once: a banner over the grid until it is tapped away.
     const std::string celebrationPath = "/Canvas/Celebration";
+    // Its line holds three places' names, on up to three lines between the title and Hooray.
     Json celebration =
-        panel("Celebration", "Well done!", 160, 20, 480,
+        panel("Celebration", "Well done!", 180, 20, 520,
               Json::array({label("Line", 0, 20, ""),
-                           panelButton("OkButton", 0, -140, 320, 130, "ClosePanel", "Close",
+                           panelButton("OkButton", 0, -160, 320, 130, "ClosePanel", "Close",
                                        "Hooray", celebrationPath, celebrationPath)}));
-    celebration["children"][2]["rect"]["sizeDelta"] = vec(900, 200);
+    celebration["children"][2]["rect"]["sizeDelta"] = vec(900, 180);
     celebration["children"][2]["components"][0]["fontSize"] = 48;
     Json scene =
         sceneFile(Json::array({background("UI/album_background"), header, ratio, controls, scroll,
@@ -484,9 +504,11 @@ Json placesScene() {
                      {{"type", "ScrollView"}, {"content", "/Canvas/Scroll/Content"}}});
     scroll["children"] = Json::array({content});
 
+    // Beside the thumbnail, against its left edge, clear of the row's rim.
     auto rowText = [](const std::string& name, float y, float size) {
-        Json t = element(name, 130, y, 680, size * 1.3f);
+        Json t = element(name, 70, y, 760, size * 1.3f);
         t["components"] = Json::array({text("", size)});
+        t["components"][0]["align"] = "left";
         return t;
     };
     Json thumb = element("Thumb", -kRowW / 2 + 20 + 68, 0, 122, 216);

@@ -3,6 +3,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/Audio.h"
 #include "platform/Layout.h"
@@ -81,6 +82,20 @@ void FieldCodec<std::string>::read(std::string& v, const json& j, FieldContext& 
         throw ctx.error("expected a text, got " + j.dump());
     }
     v = j.get<std::string>();
+}
+
+void FieldCodec<TextAlign>::read(TextAlign& v, const json& j, FieldContext& ctx) {
+    static constexpr std::pair<const char*, TextAlign> kNames[] = {
+        {"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}};
+    if (j.is_string()) {
+        for (auto [name, align] : kNames) {
+            if (j.get<std::string>() == name) {
+                v = align;
+                return;
+            }
+        }
+    }
+    throw ctx.error("expected \"left\", \"center\" or \"right\", got " + j.dump());
 }
 
 void FieldCodec<std::vector<int32_t>>::read(std::vector<int32_t>& v, const json& j,
@@ -187,7 +202,9 @@ ComponentRegistry::ComponentRegistry() {
     add<Text>("Text")
         .field("text", &Text::text)
         .field("fontSize", &Text::fontSize)
-        .field("color", &Text::color);
+        .field("color", &Text::color)
+        .field("align", &Text::align)
+        .field("ellipsis", &Text::ellipsis);
     add<Button>("Button")
         .field("interactable", &Button::interactable)
         .field("onClick", &Button::sceneCalls)

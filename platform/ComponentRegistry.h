@@ -22,6 +22,7 @@ namespace platform {
 
 class Runtime;
 class ComponentRegistry;
+enum class TextAlign;  // Ui.h
 
 // Maps objects and components of a copied tree to their copies, so that
 // references inside the tree point into the copy.
@@ -191,6 +192,11 @@ template <>
 struct FieldCodec<std::string> {
     static constexpr bool kHasReferences = false;
     static void read(std::string& v, const nlohmann::json& j, FieldContext& ctx);
+};
+template <>
+struct FieldCodec<TextAlign> {
+    static constexpr bool kHasReferences = false;
+    static void read(TextAlign& v, const nlohmann::json& j, FieldContext& ctx);
 };
 template <>
 struct FieldCodec<Vec2> {

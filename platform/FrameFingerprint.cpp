@@ -88,6 +88,8 @@ void addPlacement(Digest& d, const Placement& p) {
         d.add(text->text);
         d.add(text->fontSize);
         addColor(d, text->color);
+        d.add(text->align);
+        d.add(text->ellipsis);
     }
     if (effect != nullptr) {
         bool playing = effect->isPlaying();

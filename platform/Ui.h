@@ -20,12 +20,21 @@ class Image : public Component {
     bool raycastTarget = true;
 };
 
-// A line of text on a UI element.
+// Where a text's lines stand across its element: against its left edge, in
+// its middle or against its right edge.
+enum class TextAlign { Left, Center, Right };
+
+// A line of text on a UI element, wrapped between words at the element's
+// width and centred on it from top to bottom.
 class Text : public Component {
   public:
     std::string text;
     float fontSize = 48;
     Color color{0, 0, 0, 1};
+    TextAlign align = TextAlign::Center;
+    // A word wider than the element is cut short with an ellipsis rather than
+    // running past its edges.
+    bool ellipsis = false;
 };
 
 // A list of no-argument callbacks. Calls made while it runs see the listeners

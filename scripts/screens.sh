@@ -42,6 +42,14 @@ for entry in "${devices[@]}"; do
             cp "$out" "$root/docs/screenshots/$lower.png"
         fi
     done
+    # Two panels over their screens: the settings, and an album card enlarged.
+    for entry2 in "Top /Canvas/SettingsPanel settings" "Album /Canvas/Scroll/Content/Card[2] card"; do
+        read -r scene path label <<<"$entry2"
+        out="$work/$name-$label.png"
+        "$bin" screenshot --scene "$scene" --device "$model" --size "$size" --safe-area "$safe" \
+            --data-dir "$work/data" --seed 3 --open "$path" --out "$out" 2>/dev/null
+        shots+=("$out")
+    done
     out="$work/$name-Clear-interstitial.png"
     "$bin" screenshot --scene Clear --device "$model" --size "$size" --safe-area "$safe" \
         --data-dir "$work/data" --interstitial --out "$out" 2>/dev/null

@@ -1,7 +1,10 @@
 #include "backends/sdl/Fonts.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
+
+#include "platform/TextWrap.h"
 
 namespace sdl {
 
@@ -17,25 +20,6 @@ bool isTrueType(const std::filesystem::path& p) {
     std::transform(ext.begin(), ext.end(), ext.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return ext == ".ttf";
-}
-
-int widestWord(TTF_Font* font, const std::string& text) {
-    int widest = 0;
-    size_t at = 0;
-    while (at < text.size()) {
-        size_t end = text.find_first_of(" \t\n", at);
-        if (end == std::string::npos) {
-            end = text.size();
-        }
-        if (end > at) {
-            int w = 0;
-            if (TTF_SizeUTF8(font, text.substr(at, end - at).c_str(), &w, nullptr) == 0) {
-                widest = std::max(widest, w);
-            }
-        }
-        at = end + 1;
-    }
-    return widest;
 }
 
 }  // namespace
@@ -72,20 +56,20 @@ TTF_Font* TextCache::font(int pixelSize) {
         return nullptr;
     }
     SdlPtr<TTF_Font> f(TTF_OpenFont(font_.c_str(), pixelSize));
-    if (f) {
-        TTF_SetFontWrappedAlign(f.get(), TTF_WRAPPED_ALIGN_CENTER);
-    } else {
+    if (!f) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "cannot open font %s at %d px: %s",
                      font_.c_str(), pixelSize, TTF_GetError());
     }
     return fonts_.emplace(pixelSize, std::move(f)).first->second.get();
 }
 
-TextCache::Entry* TextCache::rendered(const std::string& text, int pixelSize, int wrapWidth) {
+TextCache::Entry* TextCache::rendered(const std::string& text, int pixelSize, int wrapWidth,
+                                      Style style) {
     if (text.empty() || pixelSize <= 0) {
         return nullptr;
     }
-    auto key = std::make_tuple(text, pixelSize, std::max(0, wrapWidth));
+    auto key =
+        std::make_tuple(text, pixelSize, std::max(0, wrapWidth), style.align, style.ellipsis);
     if (auto it = texts_.find(key); it != texts_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;
@@ -93,13 +77,24 @@ TextCache::Entry* TextCache::rendered(const std::string& text, int pixelSize, in
     Entry e;
     e.lastUsed = frame_;
     if (TTF_Font* f = font(pixelSize)) {
-        int wrap = std::get<2>(key);
-        if (wrap > 0) {
-            // Lines break between words only: a word wider than the box overhangs it.
-            wrap = std::max(wrap, widestWord(f, text));
+        // Broken here, as every host breaks its texts, then drawn line by line.
+        auto measure = [f](std::string_view run) {
+            int w = 0;
+            return TTF_SizeUTF8(f, std::string(run).c_str(), &w, nullptr) == 0
+                       ? static_cast<float>(w)
+                       : 0.0f;
+        };
+        std::string lines;
+        for (const std::string& line : platform::wrapText(
+                 text, static_cast<float>(std::get<2>(key)), style.ellipsis, measure)) {
+            lines += (lines.empty() ? "" : "\n") + (line.empty() ? std::string(" ") : line);
         }
-        e.rendered.reset(TTF_RenderUTF8_Blended_Wrapped(
-            f, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrap)));
+        TTF_SetFontWrappedAlign(f, style.align == platform::TextAlign::Left ? TTF_WRAPPED_ALIGN_LEFT
+                                   : style.align == platform::TextAlign::Right
+                                       ? TTF_WRAPPED_ALIGN_RIGHT
+                                       : TTF_WRAPPED_ALIGN_CENTER);
+        e.rendered.reset(
+            TTF_RenderUTF8_Blended_Wrapped(f, lines.c_str(), SDL_Color{255, 255, 255, 255}, 0));
         if (e.rendered) {
             e.width = e.rendered->w;
             e.height = e.rendered->h;
@@ -108,8 +103,9 @@ TextCache::Entry* TextCache::rendered(const std::string& text, int pixelSize, in
     return &texts_.emplace(std::move(key), std::move(e)).first->second;
 }
 
-const TextCache::Entry* TextCache::get(const std::string& text, int pixelSize, int wrapWidth) {
-    Entry* e = rendered(text, pixelSize, wrapWidth);
+const TextCache::Entry* TextCache::get(const std::string& text, int pixelSize, int wrapWidth,
+                                       Style style) {
+    Entry* e = rendered(text, pixelSize, wrapWidth, style);
     if (e == nullptr || renderer_ == nullptr) {
         return nullptr;
     }
@@ -121,8 +117,8 @@ const TextCache::Entry* TextCache::get(const std::string& text, int pixelSize, i
     return e->texture ? e : nullptr;
 }
 
-void TextCache::prepare(const std::string& text, int pixelSize, int wrapWidth) {
-    (void)rendered(text, pixelSize, wrapWidth);
+void TextCache::prepare(const std::string& text, int pixelSize, int wrapWidth, Style style) {
+    (void)rendered(text, pixelSize, wrapWidth, style);
 }
 
 void TextCache::endFrame() {

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "backends/sdl/SdlHandles.h"
+#include "platform/Ui.h"
 
 namespace sdl {
 
@@ -18,6 +19,13 @@ extern const char* const kFontPackage;
 // else DejaVu Sans, else the first TrueType font in path order. None when the
 // folder holds no TrueType font at all.
 std::optional<std::filesystem::path> findFont(const std::filesystem::path& root);
+
+// How a text's lines stand against each other, and whether a word wider than
+// the wrapping width is cut with an ellipsis (see platform::wrapText).
+struct TextStyle {
+    platform::TextAlign align = platform::TextAlign::Center;
+    bool ellipsis = false;
+};
 
 // Texts rendered once into white textures (tinted when drawn), by text, pixel
 // size and wrapping width. Entries unused for a while are let go.
@@ -34,17 +42,19 @@ class TextCache {
         long lastUsed = 0;
     };
 
+    using Style = TextStyle;
+
     TextCache(SDL_Renderer* renderer, std::filesystem::path font)
         : renderer_(renderer), font_(std::move(font)) {}
 
     void setRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
 
-    // Lines centred on each other, wrapped at `wrapWidth` pixels (0: only at
-    // line breaks). Null for an empty text, one that cannot be rendered, or
-    // while there is no renderer.
-    const Entry* get(const std::string& text, int pixelSize, int wrapWidth);
+    // Lines aligned on each other as `style` says, wrapped at `wrapWidth`
+    // pixels (0: only at line breaks). Null for an empty text, one that cannot
+    // be rendered, or while there is no renderer.
+    const Entry* get(const std::string& text, int pixelSize, int wrapWidth, Style style = {});
     // Renders a text as `get` would, for a renderer still to come.
-    void prepare(const std::string& text, int pixelSize, int wrapWidth);
+    void prepare(const std::string& text, int pixelSize, int wrapWidth, Style style = {});
     // Lets go of what went unused for a few seconds.
     void endFrame();
     size_t size() const { return texts_.size(); }
@@ -65,13 +75,13 @@ class TextCache {
 
     TTF_Font* font(int pixelSize);
     // The entry of a text, rendered on first use; null for an empty text.
-    Entry* rendered(const std::string& text, int pixelSize, int wrapWidth);
+    Entry* rendered(const std::string& text, int pixelSize, int wrapWidth, Style style);
 
     TtfUser ttf_;
     SDL_Renderer* renderer_;
     std::filesystem::path font_;
     std::map<int, SdlPtr<TTF_Font>> fonts_;  // null: the file would not open
-    std::map<std::tuple<std::string, int, int>, Entry> texts_;
+    std::map<std::tuple<std::string, int, int, platform::TextAlign, bool>, Entry> texts_;
     long frame_ = 0;
 };
 

@@ -120,7 +120,7 @@ void SceneRenderer::prepare(const platform::Runtime& rt) {
     platform::walkScene(rt, view, [&](const Placement& p) {
         if (const auto* text = p.object.getComponent<platform::Text>()) {
             if (std::optional<TextRendering> r = renderingOf(p, *text)) {
-                texts_.prepare(text->text, r->size, r->wrap);
+                texts_.prepare(text->text, r->size, r->wrap, {text->align, text->ellipsis});
             }
         }
         const auto* image = p.object.getComponent<platform::Image>();
@@ -331,15 +331,22 @@ void SceneRenderer::drawText(const Placement& p, const platform::Text& text) {
     if (!r) {
         return;
     }
-    const TextCache::Entry* e = texts_.get(text.text, r->size, r->wrap);
+    const TextCache::Entry* e =
+        texts_.get(text.text, r->size, r->wrap, {text.align, text.ellipsis});
     if (e == nullptr || !drawing()) {
         return;
     }
-    // The rendering's size in the object's own units, centred on its rectangle.
+    // The rendering's size in the object's own units, centred on its rectangle
+    // from top to bottom and standing at the side its alignment names.
     float toLocal = text.fontSize / static_cast<float>(r->size);
-    Vec2 centre = (r->min + r->max) * 0.5f;
     Vec2 half{static_cast<float>(e->width) * toLocal * 0.5f,
               static_cast<float>(e->height) * toLocal * 0.5f};
+    Vec2 centre = (r->min + r->max) * 0.5f;
+    if (text.align == platform::TextAlign::Left) {
+        centre.x = r->min.x + half.x;
+    } else if (text.align == platform::TextAlign::Right) {
+        centre.x = r->max.x - half.x;
+    }
     if (!boundsOf(p.toScreen, centre - half, centre + half).overlaps(p.clip)) {
         ++stats_.culled;
         return;

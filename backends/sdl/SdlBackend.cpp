@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cmath>
 #include <future>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backends/sdl/Fonts.h"
@@ -696,6 +698,44 @@ void play(const GameSetup& game, const WindowOptions& window) {
     WindowGame(game, window).run();
 }
 
+namespace {
+
+// The object at a path as the layout dump writes it: a name repeated among
+// its siblings carries its place, "Card[3]"; a bare name is the first.
+platform::GameObject* objectAtDumpPath(const platform::Runtime& rt, std::string_view path) {
+    const std::vector<std::unique_ptr<platform::GameObject>>* level = &rt.roots();
+    platform::GameObject* found = nullptr;
+    while (!path.empty() && path.front() == '/') {
+        path.remove_prefix(1);
+        std::string_view segment = path.substr(0, path.find('/'));
+        path.remove_prefix(segment.size());
+        size_t index = 0;
+        if (size_t open = segment.find('[');
+            open != std::string_view::npos && segment.back() == ']') {
+            std::string_view digits = segment.substr(open + 1, segment.size() - open - 2);
+            if (std::from_chars(digits.data(), digits.data() + digits.size(), index).ec !=
+                std::errc{}) {
+                return nullptr;
+            }
+            segment = segment.substr(0, open);
+        }
+        found = nullptr;
+        for (const auto& o : *level) {
+            if (o->name() == segment && index-- == 0) {
+                found = o.get();
+                break;
+            }
+        }
+        if (found == nullptr) {
+            return nullptr;
+        }
+        level = &found->children();
+    }
+    return path.empty() ? found : nullptr;
+}
+
+}  // namespace
+
 void screenshot(const GameSetup& game, const ShotOptions& shot) {
     std::filesystem::path font = requireFont();
     // A software renderer on a surface needs no display.
@@ -725,6 +765,20 @@ void screenshot(const GameSetup& game, const ShotOptions& shot) {
     if (rt.activeSceneName() != game.firstScene) {
         throw std::runtime_error("the scene " + game.firstScene +
                                  " could not be opened (the log above says why)");
+    }
+    if (!shot.open.empty()) {
+        step(0);  // what the scene's objects build as they start
+        platform::GameObject* o = objectAtDumpPath(rt, shot.open);
+        if (o == nullptr) {
+            throw std::runtime_error("--open: the scene " + game.firstScene + " has no object at " +
+                                     shot.open);
+        }
+        if (auto* button = o->getComponent<platform::Button>()) {
+            button->click();
+        } else {
+            o->setActive(true);
+        }
+        step(0);
     }
     int steps = static_cast<int>(std::lround(std::max(0.0, shot.after) / kFrameSeconds));
     for (int i = 0; i < steps; ++i) {

@@ -63,6 +63,9 @@ struct ShotOptions {
     std::filesystem::path layoutDump;  // empty: none
     platform::SafeInsets safeArea;
     bool interstitial = false;  // the interstitial drawn over the screen as well
+    // An object pressed, when it is a button, or else shown, once the scene has
+    // started: a panel or the enlarged card in the picture. Empty: none.
+    std::string open;
     // Called before each game step, e.g. for a simulated SDK to deliver its answers.
     std::function<void()> beforeStep;
 };

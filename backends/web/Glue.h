@@ -22,8 +22,12 @@ void wh_draw_picture(int id, float a, float b, float c, float d, float e, float 
                      float r, float g, float bl, float al);
 void wh_draw_quad(float a, float b, float c, float d, float e, float f, float w, float h, float r,
                   float g, float bl, float al);
+// Lines broken as platform::wrapText breaks them (`ellipsis` 1: a word wider
+// than `wrap` is cut), standing on the transform's origin by their left end
+// (`align` -1), middle (0) or right end (1), and centred on it top to bottom.
 void wh_draw_text(const char* text, float a, float b, float c, float d, float e, float f,
-                  float size, float wrap, float r, float g, float bl, float al);
+                  float size, float wrap, int align, int ellipsis, float r, float g, float bl,
+                  float al);
 // Where the draws that follow land: 0 the canvas; 1 the steady layer, the
 // canvas's size; 2 a small layer over the canvas's pixels x0, y0 to x1, y1,
 // begun as the steady layer there and shown until the canvas is drawn on

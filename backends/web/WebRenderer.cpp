@@ -257,7 +257,8 @@ void WebRenderer::labelScreen(const platform::AdLabel& label) {
     const Color& c = b.color;
     // Screen pixels already: rows go down, centred on the box.
     wh_draw_text(label.text.c_str(), 1, 0, 0, 1, (b.min.x + b.max.x) * 0.5f,
-                 (b.min.y + b.max.y) * 0.5f, label.size, b.max.x - b.min.x, c.r, c.g, c.b, c.a);
+                 (b.min.y + b.max.y) * 0.5f, label.size, b.max.x - b.min.x, 0, 0, c.r, c.g, c.b,
+                 c.a);
 }
 
 void WebRenderer::drawText(const platform::Placement& p, const platform::Text& text) {
@@ -273,12 +274,21 @@ void WebRenderer::drawText(const platform::Placement& p, const platform::Text& t
             return;
         }
     }
-    // Centred on the rectangle, rows going down, wrapped at its width.
-    Vec2 centre = (min + max) * 0.5f;
-    Affine m = p.toScreen * Affine{1, 0, 0, -1, centre.x, centre.y};
+    // Centred on the rectangle top to bottom, at the side its alignment names,
+    // rows going down, wrapped at its width.
+    Vec2 at = (min + max) * 0.5f;
+    int align = 0;
+    if (text.align == platform::TextAlign::Left) {
+        at.x = min.x;
+        align = -1;
+    } else if (text.align == platform::TextAlign::Right) {
+        at.x = max.x;
+        align = 1;
+    }
+    Affine m = p.toScreen * Affine{1, 0, 0, -1, at.x, at.y};
     const Color& c = text.color;
     wh_draw_text(text.text.c_str(), m.a, m.b, m.c, m.d, m.tx, m.ty, text.fontSize, max.x - min.x,
-                 c.r, c.g, c.b, c.a);
+                 align, text.ellipsis ? 1 : 0, c.r, c.g, c.b, c.a);
     ++stats_.texts;
 }
 

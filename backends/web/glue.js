@@ -439,12 +439,24 @@ mergeInto(LibraryManager.library, {
             WH.box = o ? [Math.min(o[0], r[0]), Math.min(o[1], r[1]), Math.max(o[2], r[2]), Math.max(o[3], r[3])] : r;
         },
 
-        // A text's lines as wrapped at `wrap` units (0: not wrapped), in the context's font.
-        textLines: function(ctx, text, wrap) {
+        // A text's lines as wrapped at `wrap` units (0: not wrapped), in the
+        // context's font, as platform::wrapText breaks them: a word wider than
+        // `wrap` runs past it, or with `ellipsis` is cut short with an ellipsis.
+        textLines: function(ctx, text, wrap, ellipsis) {
             var lines = [];
+            var cut = function(word) {
+                var chars = Array.from(word);
+                var keep = 1;
+                while (keep < chars.length &&
+                       WH.textWidth(ctx, chars.slice(0, keep + 1).join('') + '\u2026') <= wrap) {
+                    ++keep;
+                }
+                return chars.slice(0, keep).join('') + '\u2026';
+            };
             text.split('\n').forEach(function(paragraph) {
                 var line = '';
                 paragraph.split(' ').forEach(function(word) {
+                    if (wrap > 0 && ellipsis && word && WH.textWidth(ctx, word) > wrap) word = cut(word);
                     var next = line ? line + ' ' + word : word;
                     if (wrap > 0 && line && WH.textWidth(ctx, next) > wrap) {
                         lines.push(line);
@@ -638,22 +650,23 @@ mergeInto(LibraryManager.library, {
 
     // Text centred on the transform's origin, wrapped at `wrap` units (0: no wrapping).
     wh_draw_text__deps: ['$WH'],
-    wh_draw_text: function(textPtr, a, b, c, d, e, f, size, wrap, r, g, bl, al) {
+    wh_draw_text: function(textPtr, a, b, c, d, e, f, size, wrap, align, ellipsis, r, g, bl, al) {
         var ctx = WH.ctx;
         ctx.font = 'bold ' + size + 'px "DejaVu Sans", Verdana, "Helvetica Neue", Arial, sans-serif';
-        var lines = WH.textLines(ctx, UTF8ToString(textPtr), wrap);
+        var lines = WH.textLines(ctx, UTF8ToString(textPtr), wrap, ellipsis);
         var step = size * 1.17;
         var top = -(lines.length - 1) * step / 2;
         if (WH.measuring) {
             // Glyphs reach past their line a little: accents, descenders, a bold rim.
-            var half = 0;
-            lines.forEach(function(line) { half = Math.max(half, WH.textWidth(ctx, line) / 2); });
+            var widest = 0;
+            lines.forEach(function(line) { widest = Math.max(widest, WH.textWidth(ctx, line)); });
             var pad = size * 0.3;
-            return WH.cover(a, b, c, d, e, f, -half - pad, top - step / 2 - pad, half + pad, -top + step / 2 + pad);
+            var x0 = align < 0 ? 0 : align > 0 ? -widest : -widest / 2;
+            return WH.cover(a, b, c, d, e, f, x0 - pad, top - step / 2 - pad, x0 + widest + pad, -top + step / 2 + pad);
         }
         ctx.setTransform(a, b, c, d, e - WH.ox, f - WH.oy);
         ctx.globalAlpha = 1;
-        ctx.textAlign = 'center';
+        ctx.textAlign = align < 0 ? 'left' : align > 0 ? 'right' : 'center';
         ctx.textBaseline = 'middle';
         ctx.fillStyle = WH.rgba(r, g, bl, al);
         for (var i = 0; i < lines.length; ++i) ctx.fillText(lines[i], 0, top + i * step);

@@ -228,23 +228,37 @@ CatReveal::SetTally CatReveal::setTally(int32_t stage, const std::vector<int32_t
 
 void CatReveal::CelebrateSets() {
     platform::Runtime& rt = runtime();
-    std::string done;
+    std::vector<std::string> places;
     for (int32_t stage = 1; stage <= CatStageConst::STAGE_COUNT; ++stage) {
         const SetTally t = setTally(stage, found_);
         if (t.total > 0 && t.found == t.total && !CompletedSets::has(rt.store(), stage)) {
             CompletedSets::add(rt.store(), stage);
             const CatBook* cats = book.get();
-            done += (done.empty() ? "" : ", ") +
-                    (cats != nullptr ? cats->place(stage) : "Stage " + std::to_string(stage));
+            places.push_back(cats != nullptr ? cats->place(stage)
+                                             : "Stage " + std::to_string(stage));
         }
     }
     platform::GameObject* banner = celebration.get();
-    if (done.empty() || banner == nullptr) {
+    if (places.empty() || banner == nullptr) {
         return;
+    }
+    std::string done;
+    for (const std::string& place : places) {
+        done += (done.empty() ? "" : ", ") + place;
     }
     if (platform::GameObject* line = banner->findChild("Line")) {
         if (auto* label = line->getComponent<platform::Text>()) {
-            label->text = "Set complete: " + done + "!";
+            // The banner's line holds three places' names; more, as a restored
+            // collection may complete at once, are counted.
+            constexpr size_t kNamed = 3;
+            std::string named;
+            for (size_t i = 0; i < std::min(kNamed, places.size()); ++i) {
+                named += (i == 0 ? "" : ", ") + places[i];
+            }
+            label->text = places.size() <= kNamed
+                              ? "Set complete: " + done + "!"
+                              : "Sets complete: " + named + " and " +
+                                    std::to_string(places.size() - kNamed) + " more!";
         }
     }
     banner->setActive(true);

@@ -166,6 +166,29 @@ TEST(PlayTest_Screenshot, TakesASizeAndASafeAreaAndDrawsTheBannersInIt) {
         << bad.err;
 }
 
+// A panel is shown, a button (by its path in the layout dump) pressed.
+TEST(PlayTest_Screenshot, OpensAPanelOrPressesAButtonBeforeThePicture) {
+    testing_support::TempFolder out;
+    const std::string png = (out.path() / "x.png").string();
+    const std::string dump = (out.path() / "x.txt").string();
+    struct Case {
+        const char* scene;
+        const char* open;
+        const char* shows;
+    };
+    for (const Case& c :
+         {Case{"Top", "/Canvas/SettingsPanel", "\n/Canvas/SettingsPanel/MusicToggle\t"},
+          Case{"Album", "/Canvas/Scroll/Content/Card[2]", "\n/Canvas/Kakudai/Rarity\t"}}) {
+        SCOPED_TRACE(c.open);
+        Result r = screenshot({"--scene", c.scene, "--out", png, "--open", c.open, "--after", "0.2",
+                               "--layout-dump", dump});
+        ASSERT_EQ(r.status, 0) << r.err;
+        std::stringstream text;
+        text << std::ifstream(dump).rdbuf();
+        EXPECT_TRUE(contains(text.str(), c.shows)) << text.str();
+    }
+}
+
 TEST(PlayTest_Screenshot, WhatCannotBeShownOrWrittenIsSaidInOneLine) {
     testing_support::TempFolder out;
     std::string png = (out.path() / "x.png").string();
@@ -185,6 +208,9 @@ TEST(PlayTest_Screenshot, WhatCannotBeShownOrWrittenIsSaidInOneLine) {
              Case{{"--scene", "Top", "--out", (out.path() / "no" / "x.png").string()},
                   1,
                   "whisker-hunt: cannot write "},
+             Case{{"--scene", "Top", "--out", png, "--open", "/Canvas/Nope"},
+                  1,
+                  "whisker-hunt: --open: the scene Top has no object at /Canvas/Nope\n"},
          }) {
         Result r = screenshot(c.args);
         EXPECT_EQ(r.status, c.status) << r.err;

@@ -1,14 +1,17 @@
 // Every scene on a table of devices, read back from the layout dump as a test
 // driver reads it: no control or label under a banner, within the banners'
 // room beside it, outside the safe area or over another control, nothing off
-// the screen, no text too small to read, and the background over all of it.
+// the screen, no button too small for a finger, no text too small to read or
+// wider or taller than its box, and the background over all of it.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -17,14 +20,24 @@
 #include <vector>
 
 #include "game/GameSession.h"
+#include "game/album/CatBook.h"
+#include "game/album/Kakudai.h"
+#include "game/progress/RevealStore.h"
 #include "game/screen/SafeZone.h"
 #include "game/stage/CatStageConst.h"
 #include "platform/Layout.h"
 #include "platform/LayoutDump.h"
 #include "platform/SceneView.h"
+#include "platform/TextWrap.h"
 #include "platform/Ui.h"
 #include "platform/ZoomView.h"
 #include "tests/support/TestWorld.h"
+
+#if WH_TEST_WITH_SDL
+#include <SDL_ttf.h>
+
+#include "backends/sdl/Fonts.h"
+#endif
 
 namespace {
 
@@ -67,6 +80,7 @@ struct Element {
     ScreenRect box;
     std::string sprite;
     bool control = false;  // a button or a label
+    bool button = false;
 };
 
 struct Layout {
@@ -95,6 +109,7 @@ Layout parse(const std::string& dump) {
             std::getline(f >> std::ws, text);
             e.box = rect(x, y, w, h);
             e.control = clicks != "-" || text != "-";
+            e.button = clicks != "-";
             layout.elements.push_back(e);
         } else if (line.starts_with("safe ")) {
             std::string word;
@@ -141,6 +156,10 @@ std::vector<std::string> sceneNames() {
 // units span a phone's ~390 pt, so 12 pt is 12 * 1080 / 390 = 33 units.
 constexpr float kSmallestText = 33;
 
+// The smallest button a finger taps surely, across and up: 96 units are some
+// 35 pt of a phone's 390 (the settings' rows); the platforms advise 44 pt.
+constexpr float kSmallestTarget = 96;
+
 // Every text of the scene, shown or waiting to be, at the size it is drawn in
 // canvas units: its font size scaled by its place.
 void checkTextSizes(const platform::Runtime& rt) {
@@ -154,6 +173,130 @@ void checkTextSizes(const platform::Runtime& rt) {
         EXPECT_GE(size, kSmallestText - 0.5f)
             << o.path() << " \"" << text->text << "\" is drawn at " << size << " units";
     });
+}
+
+#if WH_TEST_WITH_SDL
+// The window's font, opened at the sizes asked for.
+class FontSizes {
+  public:
+    FontSizes() {
+        if (std::optional<std::filesystem::path> f = sdl::findFont(sdl::kSystemFontRoot)) {
+            ok_ = TTF_Init() == 0;
+            path_ = *f;
+        }
+    }
+    FontSizes(const FontSizes&) = delete;
+    FontSizes& operator=(const FontSizes&) = delete;
+    ~FontSizes() {
+        for (auto& [size, font] : fonts_) {
+            TTF_CloseFont(font);
+        }
+        if (ok_) {
+            TTF_Quit();
+        }
+    }
+    TTF_Font* at(int size) {
+        if (!ok_) {
+            return nullptr;
+        }
+        TTF_Font*& f = fonts_[size];
+        if (f == nullptr) {
+            f = TTF_OpenFont(path_.c_str(), size);
+        }
+        return f;
+    }
+
+  private:
+    bool ok_ = false;
+    std::filesystem::path path_;
+    std::map<int, TTF_Font*> fonts_;
+};
+
+// The share of a button's width at each end that its label keeps clear of:
+// its picture's rim and rounded ends.
+constexpr float kButtonEnds = 0.07f;
+// A framed picture's rim at each side, as a share of its width, from the art.
+constexpr std::pair<const char*, float> kRims[] = {{"UI/card_frame", 14.0f / 200},
+                                                   {"UI/panel_card", 27.0f / 980}};
+
+// Every text of the scene, shown or waiting to be, broken into lines as the
+// hosts break it and measured in canvas units: no line runs past its box's
+// sides (a word cut short with an ellipsis fits by its cut), and the lines
+// stand within its height, give or take a unit of rounding.
+void checkTextFits(const platform::GameObject& o) {
+    static FontSizes fonts;
+    [&] {
+        const auto* text = o.getComponent<platform::Text>();
+        if (text == nullptr || text->text.empty() || !o.hasRect() || !o.activeInHierarchy()) {
+            return;
+        }
+        const platform::Affine m = o.worldMatrix();
+        const Vec2 across = m.applyVector({1, 0});
+        const Vec2 up = m.applyVector({0, 1});
+        const float scaleX = std::hypot(across.x, across.y);
+        const float scaleY = std::hypot(up.x, up.y);
+        const float size = text->fontSize * scaleY;
+        TTF_Font* font = fonts.at(std::max(1, static_cast<int>(std::lround(size))));
+        ASSERT_NE(font, nullptr) << "no font to measure texts with";
+        const float toUnits = size / std::round(size);
+        auto measure = [&](std::string_view run) {
+            int w = 0;
+            TTF_SizeUTF8(font, std::string(run).c_str(), &w, nullptr);
+            return static_cast<float>(w) * toUnits;
+        };
+        const Vec2 box = o.rectSize();
+        const float width = box.x * scaleX;
+        const float height = box.y * scaleY;
+        float room = width;
+        // A label that fills its button keeps off the picture's rounded ends.
+        const platform::GameObject* frame =
+            o.getComponent<platform::Image>() != nullptr ? &o : o.parent();
+        const auto* framed = frame != nullptr ? frame->getComponent<platform::Image>() : nullptr;
+        if (framed != nullptr && framed->sprite != nullptr &&
+            frame->getComponent<platform::Button>() != nullptr &&
+            std::abs(frame->rectSize().x - box.x) < 1) {
+            room *= 1 - 2 * kButtonEnds;
+        }
+        // A card's lines keep inside its frame's rim.
+        if (const platform::GameObject* card = o.parent()) {
+            const auto* image = card->getComponent<platform::Image>();
+            for (auto [sprite, rim] : kRims) {
+                if (image != nullptr && image->sprite != nullptr &&
+                    image->sprite->logicalPath == sprite) {
+                    const float inside = card->rectSize().x * (1 - 2 * rim);
+                    const float off = std::abs(o.rect().anchoredPosition.x);
+                    EXPECT_LE(box.x + 2 * off, inside + 1)
+                        << o.path() << " " << box.x << " wide runs onto the rim of its " << sprite
+                        << ", " << inside << " wide inside";
+                }
+            }
+        }
+        const std::vector<std::string> lines =
+            platform::wrapText(text->text, width, text->ellipsis, measure);
+        for (const std::string& line : lines) {
+            EXPECT_LE(measure(line), room + 1)
+                << o.path() << ": \"" << line << "\" of \"" << text->text << "\" at " << size
+                << " units runs past its box, " << room << " wide";
+        }
+        // The lines' pitch, and the glyphs' own height on the last.
+        const float pitch = static_cast<float>(TTF_FontLineSkip(font)) * toUnits;
+        const float tall = static_cast<float>(lines.size() - 1) * pitch + size;
+        EXPECT_LE(tall, height + 1)
+            << o.path() << ": \"" << text->text << "\" takes " << lines.size() << " lines, " << tall
+            << " units, in a box " << height << " high";
+    }();
+    for (const auto& child : o.children()) {
+        checkTextFits(*child);
+    }
+}
+#else
+void checkTextFits(const platform::GameObject&) {}
+#endif
+
+void checkTextsFitTheirBoxes(const platform::Runtime& rt) {
+    for (const auto& root : rt.roots()) {
+        checkTextFits(*root);
+    }
 }
 
 // Controls drawn over one another, but for a label in its own button; cats
@@ -237,6 +380,7 @@ void checkShown(testing_support::TestWorld& w, const DeviceCase& device, const s
     const platform::Camera* camera = rt.mainCamera();
     ASSERT_NE(camera, nullptr);
     const float room = game::SafeZone::kBannerRoom * camera->pixelsPerUnit(device.screen) - 1;
+    const float smallestTarget = kSmallestTarget * camera->pixelsPerUnit(device.screen) - 1;
     bool background = false;
     std::vector<std::pair<std::string, ScreenRect>> controls;
     ScreenRect card{};
@@ -275,6 +419,10 @@ void checkShown(testing_support::TestWorld& w, const DeviceCase& device, const s
         }
         EXPECT_TRUE(inside(box, safe)) << e.path << " leaves the safe area: " << str(box);
         controls.emplace_back(e.path, box);
+        if (e.button && !e.path.starts_with("/Canvas/ZoomView/")) {
+            EXPECT_GE(std::min(e.box.x1 - e.box.x0, e.box.y1 - e.box.y0), smallestTarget)
+                << e.path << " " << str(e.box) << " is smaller than a finger's tap";
+        }
         for (const auto& [where, banner] : layout.banners) {
             EXPECT_FALSE(overlaps(box, banner)) << e.path << " " << str(box) << " is under the "
                                                 << where << " banner " << str(banner);
@@ -290,6 +438,7 @@ void checkShown(testing_support::TestWorld& w, const DeviceCase& device, const s
     }
     checkNoControlOverlaps(controls);
     checkTextSizes(rt);
+    checkTextsFitTheirBoxes(rt);
 }
 
 TEST_P(DeviceLayoutsTest_P, EveryScreenFitsWithNoControlUnderABanner) {
@@ -317,7 +466,9 @@ TEST_P(DeviceLayoutsTest_P, EveryPanelFitsOnItsCard) {
                                 {"Top", "/Canvas/ResetConfirm"},
                                 {"Top", "/Canvas/QuitPrompt"},
                                 {"Album", "/Canvas/Kakudai"},
+                                {"Album", "/Canvas/Celebration"},
                                 {"Stage1", "/Canvas/PausePanel"},
+                                {"Stage1", "/Canvas/TapGuard/Cover"},
                                 {"Stage1", "/Canvas/SettingsPanel"},
                                 {"Stage1", "/Canvas/ResetConfirm"}}) {
         SCOPED_TRACE(panel);
@@ -327,8 +478,57 @@ TEST_P(DeviceLayoutsTest_P, EveryPanelFitsOnItsCard) {
         platform::GameObject* p = rt.findObject(panel);
         ASSERT_NE(p, nullptr);
         p->setActive(true);
+        if (std::string(panel) == "/Canvas/Celebration") {
+            // The longest line it says: the three longest places' names, and the rest counted.
+            const auto* book = rt.findObjectOfType<game::CatBook>();
+            ASSERT_NE(book, nullptr);
+            std::vector<std::string> places = book->places;
+            std::sort(places.begin(), places.end(), [](const std::string& a, const std::string& b) {
+                return a.size() > b.size();
+            });
+            ASSERT_GE(places.size(), 3u);
+            p->findChild("Line")->getComponent<platform::Text>()->text =
+                "Sets complete: " + places[0] + ", " + places[1] + ", " + places[2] +
+                " and 47 more!";
+        }
         w.game().advance(1.0);
         checkShown(w, device, scene, panel);
+    }
+}
+
+// The enlarged card holds the texts of every cat, found or not: its name and
+// line, every place that hides it, the date it was first found.
+TEST_P(DeviceLayoutsTest_P, TheEnlargedCardHoldsEveryCatsTexts) {
+    const DeviceCase& device = GetParam();
+    testing_support::TestWorld w = world(device);
+    platform::Runtime& rt = w.runtime();
+    rt.setScreenSize(device.screen);
+    rt.setSafeArea(device.safe);
+    for (int32_t id = 0; id < game::CatStageConst::CAT_COUNT(); id += 2) {
+        ASSERT_TRUE(game::RevealStore::recordFind(rt.store(), id));
+    }
+    w.open("Album");
+    w.game().step();
+    const platform::GameObject* content = rt.findObject("/Canvas/Scroll/Content");
+    const platform::GameObject* sheet = rt.findObject("/Canvas/Kakudai");
+    ASSERT_TRUE(content != nullptr && sheet != nullptr);
+    ASSERT_EQ(content->children().size(), static_cast<size_t>(game::CatStageConst::CAT_COUNT()));
+    checkTextFits(*content);  // the small cards, half of them with names
+    const platform::GameObject* places = rt.findObject("/Canvas/Kakudai/Places");
+    ASSERT_NE(places, nullptr);
+    for (const auto& card : content->children()) {
+        platform::GameObject* img = card->findChild("img");
+        ASSERT_NE(img, nullptr);
+        auto* enlarge = img->getComponent<game::Kakudai>();
+        ASSERT_NE(enlarge, nullptr);
+        SCOPED_TRACE("cat " + std::to_string(enlarge->catId));
+        enlarge->OnClick();
+        ASSERT_TRUE(sheet->activeSelf());
+        ASSERT_TRUE(places->getComponent<platform::Text>()->text.starts_with("Hides in: "));
+        checkTextFits(*sheet);
+        if (testing::Test::HasFailure()) {
+            return;
+        }
     }
 }
 
@@ -396,7 +596,7 @@ INSTANTIATE_TEST_SUITE_P(Devices, DeviceLayoutsTest_Album,
                                            AlbumCase{"Tablet3x4", "iPad13,1", {1440, 1920}, 5},
                                            AlbumCase{
                                                "Tablet10x16", "Android Tablet", {1200, 1920}, 4},
-                                           AlbumCase{"DesktopWindow", "Desktop", {1280, 720}, 13}),
+                                           AlbumCase{"DesktopWindow", "Desktop", {1280, 720}, 12}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What the renderers reach of a stage's picture: each object the scene walk

@@ -113,6 +113,10 @@ TEST_F(SceneLoaderTest, BadContentIsRefusedWithWhereAndWhat) {
         {"wrong value type",
          R"({"name": "Panel", "components": [{"type": "Text", "fontSize": "big"}]})",
          "object '/Canvas/Panel', field 'Text.fontSize': expected a number, got \"big\""},
+        {"unknown alignment",
+         R"({"name": "Panel", "components": [{"type": "Text", "align": "centre"}]})",
+         "object '/Canvas/Panel', field 'Text.align': expected \"left\", \"center\" or "
+         "\"right\", got \"centre\""},
         {"wrong list length", R"({"name": "Panel", "rect": {"pivot": [0.5]}})",
          "object '/Canvas/Panel', field 'rect.pivot': expected a list of 2 numbers, got [0.5]"},
         {"unknown object key", R"({"name": "Panel", "colour": [1, 1, 1, 1]})",

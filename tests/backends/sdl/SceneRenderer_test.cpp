@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -258,6 +260,42 @@ TEST_F(SceneRendererTest, AWordWiderThanItsBoxStaysWhole) {
     draw();
     std::array<int, 4> box = inkBox(scene);
     EXPECT_GT(box[2] - box[0], 40) << "overhangs its box";
+    EXPECT_LT(box[3] - box[1], 24) << "on one line";
+}
+
+// The box spans pixels 20 to 180; a glyph's side bearing leaves a few pixels.
+TEST_F(SceneRendererTest, TextStandsAgainstTheSideItsAlignmentNames) {
+    platform::GameObject& label = scene.element("Label", 0, 0, 80, 60);
+    auto& text = label.addComponent<platform::Text>();
+    text.text = "Hi\nHello";
+    text.fontSize = 12;
+    for (auto [align, left, right] :
+         {std::tuple{platform::TextAlign::Left, 20, -1}, {platform::TextAlign::Right, -1, 180}}) {
+        text.align = align;
+        draw();
+        std::array<int, 4> box = inkBox(scene);
+        ASSERT_GE(box[0], 0) << "the text drew nothing";
+        if (left >= 0) {
+            EXPECT_NEAR(box[0], left, 4) << "against the left edge";
+            EXPECT_LT(box[2], 140) << "not stretched across";
+        } else {
+            EXPECT_NEAR(box[2], right, 4) << "against the right edge";
+            EXPECT_GT(box[0], 60) << "not stretched across";
+        }
+    }
+}
+
+TEST_F(SceneRendererTest, AWordWiderThanItsBoxIsCutWithAnEllipsisWhenAsked) {
+    platform::GameObject& label = scene.element("Label", 0, 0, 30, 40);
+    auto& text = label.addComponent<platform::Text>();
+    text.text = "Observatory";
+    text.fontSize = 12;
+    text.ellipsis = true;
+    draw();
+    std::array<int, 4> box = inkBox(scene);
+    ASSERT_GE(box[0], 0) << "the text drew nothing";
+    EXPECT_LE(box[2] - box[0], 60) << "within its box";
+    EXPECT_GE(box[0], 70);
     EXPECT_LT(box[3] - box[1], 24) << "on one line";
 }
 

@@ -237,6 +237,29 @@ TEST(CatRevealTest, ASetFoundWholeIsCelebratedOnceAndStaysMarked) {
     EXPECT_EQ(album.rt().store().getString(game::SaveKey::COMPLETED_SETS), "7");
 }
 
+// Sets completed at once, as by a restored collection: three are named on the
+// banner, the others counted.
+TEST(CatRevealTest, ManySetsCompletedAtOnceNameThreeAndCountTheRest) {
+    for (int sets : {3, 5}) {
+        SCOPED_TRACE(sets);
+        std::vector<int32_t> ids;
+        for (int stage = 1; stage <= sets; ++stage) {
+            ids.insert(ids.end(), game::CatStageConst::row(stage).begin(),
+                       game::CatStageConst::row(stage).end());
+        }
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        ControlledAlbum album(ids, 0);
+        album.open();
+        const auto* book = album.rt().findObjectOfType<game::CatBook>();
+        const std::string three =
+            book->places.at(0) + ", " + book->places.at(1) + ", " + book->places.at(2);
+        EXPECT_EQ(album.text("/Canvas/Celebration/Line"),
+                  sets == 3 ? "Set complete: " + three + "!"
+                            : "Sets complete: " + three + " and 2 more!");
+    }
+}
+
 TEST(CatRevealTest, FromTheClearScreenTheAlbumOpensOnTheNewCats) {
     for (int seen : {1, 3}) {
         SCOPED_TRACE(seen);
