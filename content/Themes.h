@@ -174,7 +174,8 @@ inline constexpr Theme kThemes[] = {
      .hue = 0.0f,
      .mirrored = false,
      .rig = {.seed = 1, .turn = 0},
-     .shelves = {},
+     // The shed's roof, the trellis top, the potting bench, the brick planter.
+     .shelves = {{650, 20, 430}, {700, 790, 1050}, {960, 480, 780}, {1170, 50, 490}},
      .difficulty = Difficulty::Easy},
     {.name = "kitchen",
      .title = "Kitchen",
@@ -228,7 +229,8 @@ inline constexpr Theme kThemes[] = {
      .hue = 0.0f,
      .mirrored = false,
      .rig = {.seed = 5, .turn = 0},
-     .shelves = {},
+     // The beach hut's roof and porch, the lifeguard's platform, the pier.
+     .shelves = {{780, 30, 380}, {1180, 20, 460}, {760, 470, 710}, {1000, 750, 1050}},
      .difficulty = Difficulty::Easy},
     {.name = "street",
      .title = "Market street",
@@ -242,7 +244,8 @@ inline constexpr Theme kThemes[] = {
      .hue = 0.0f,
      .mirrored = false,
      .rig = {.seed = 6, .turn = 0},
-     .shelves = {},
+     // The awning, the shop window's sill, the balcony's rail, the bus stop's roof.
+     .shelves = {{820, 30, 510}, {1110, 60, 380}, {640, 620, 1000}, {990, 650, 1050}},
      .difficulty = Difficulty::Easy},
     {.name = "rooftop",
      .title = "Rooftop",
@@ -255,7 +258,8 @@ inline constexpr Theme kThemes[] = {
      .hue = 0.0f,
      .mirrored = false,
      .rig = {.seed = 7, .turn = 0},
-     .shelves = {},
+     // The chimney's cap, the ridge, the water tower's platform, the skylight.
+     .shelves = {{730, 140, 350}, {960, 100, 480}, {830, 610, 1010}, {1230, 570, 870}},
      .difficulty = Difficulty::Easy},
     {.name = "forest",
      .title = "Forest path",
@@ -268,7 +272,9 @@ inline constexpr Theme kThemes[] = {
      .hue = 0.0f,
      .mirrored = false,
      .rig = {.seed = 8, .turn = 0},
-     .shelves = {},
+     // The two boughs, the rock shelf, the stump, the fallen log.
+     .shelves =
+         {{700, 160, 520}, {600, 580, 930}, {990, 650, 1050}, {1120, 570, 690}, {1166, 130, 520}},
      .difficulty = Difficulty::Easy},
     {.name = "night town",
      .title = "Night town",
@@ -283,7 +289,8 @@ inline constexpr Theme kThemes[] = {
      .hue = 0.0f,
      .mirrored = false,
      .rig = {.seed = 9, .turn = 0},
-     .shelves = {},
+     // The lit windows' sills, the balcony's rail, the lamp post's arm.
+     .shelves = {{710, 60, 410}, {1010, 60, 410}, {880, 630, 1000}, {600, 505, 765}},
      .difficulty = Difficulty::Easy},
     {.name = "bedroom",
      .title = "Bedroom",
