@@ -289,8 +289,9 @@ inline constexpr Theme kThemes[] = {
      .hue = 0.0f,
      .mirrored = false,
      .rig = {.seed = 9, .turn = 0},
-     // The lit windows' sills, the balcony's rail, the lamp post's arm.
-     .shelves = {{710, 60, 410}, {1010, 60, 410}, {880, 630, 1000}, {600, 505, 765}},
+     // The two boughs, the rock shelf, the stump, the fallen log.
+     .shelves =
+         {{700, 160, 520}, {630, 580, 930}, {990, 650, 1050}, {1120, 570, 690}, {1166, 130, 520}},
      .difficulty = Difficulty::Easy},
     {.name = "bedroom",
      .title = "Bedroom",

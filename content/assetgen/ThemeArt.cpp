@@ -685,7 +685,14 @@ void paintStreet(cairo_t* cr, Rng& rng, Rng& wing) {
     ledge(cr, 55, 385, 1110, 22, hex("#F4F1EA"));
     // The balcony: doors behind an iron railing, its top rail the ledge.
     const Color iron = hex("#6F7C8E");
-    window(cr, 690, 560, 250, 330, hex("#FBF4EA"), hex("#B8E0F2"), hex("#E7F6FA"));
+    pathRoundedRect(cr, 690, 540, 250, 240, 10);
+    softFill(cr, hex("#FBF4EA"));
+    pathRoundedRect(cr, 708, 558, 214, 222, 6);
+    fillVertical(cr, 558, 780, hex("#B8E0F2"), hex("#E7F6FA"));
+    cairo_new_path(cr);
+    cairo_move_to(cr, 815, 558);
+    cairo_line_to(cr, 815, 780);
+    stroke(cr, hex("#FBF4EA"), 12);
     for (double x = 640; x <= 990; x += 35) {
         cairo_move_to(cr, x, 650);
         cairo_line_to(cr, x, 770);
@@ -704,13 +711,26 @@ void paintStreet(cairo_t* cr, Rng& rng, Rng& wing) {
         softFill(cr, right.darker(0.25), 3);
     }
     ledge(cr, 615, 1005, 640, 16, iron.lighter(0.15));
-    // The café's window behind the bus stop.
-    pathRoundedRect(cr, 600, 930, 480, 260, 8);
-    softFill(cr, hex("#E9D7B6"));
-    pathRoundedRect(cr, 620, 950, 440, 200, 6);
-    fill(cr, hex("#DDF0F7"));
-    cairo_rectangle(cr, 1080, 930, R - 1080, 260);
-    softFill(cr, hex("#E9D7B6"));
+    // The café behind the bus stop: a wooden front, its warm room and lamps seen through the glass.
+    const Color cafe = hex("#B98963");
+    cairo_rectangle(cr, 600, 920, R - 600, 270);
+    softFill(cr, cafe);
+    pathRoundedRect(cr, 620, 950, 440, 220, 6);
+    fillVertical(cr, 950, 1170, hex("#F6DDB8"), hex("#EBCB9E"));
+    cairo_new_path(cr);
+    for (double x : {700.0, 840.0, 980.0}) {
+        cairo_move_to(cr, x, 950);
+        cairo_line_to(cr, x, 990);
+        stroke(cr, cafe.darker(0.2), 3);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x, 1004, 22, kPi, 2 * kPi);
+        cairo_close_path(cr);
+        softFill(cr, hex("#FFE39A"), 3);
+    }
+    for (double x : {660.0, 1100.0}) {
+        pathRoundedRect(cr, x - 20, 950, 40, 220, 6);
+    }
+    fill(cr, cafe.darker(0.1));
     // The pavement, its slabs.
     cairo_rectangle(cr, L, 1180, R - L, 180);
     softFill(cr, hex("#E7DFD4"));
@@ -721,9 +741,14 @@ void paintStreet(cairo_t* cr, Rng& rng, Rng& wing) {
     stroke(cr, hex("#D8CEC1"), 4);
     // The bus stop: a glass back on two posts, its flat roof, the sign beside it.
     cairo_rectangle(cr, 680, 1010, 350, 260);
-    fill(cr, {1, 1, 1, 0.45});
+    fill(cr, hex("#DDF0F7", 0.35));
+    cairo_move_to(cr, 700, 1100);
+    cairo_line_to(cr, 760, 1040);
+    cairo_move_to(cr, 720, 1140);
+    cairo_line_to(cr, 800, 1060);
+    stroke(cr, {1, 1, 1, 0.7}, 6);
     cairo_rectangle(cr, 680, 1010, 350, 260);
-    stroke(cr, hex("#AEB7C4"), 4);
+    stroke(cr, hex("#8C93A3"), 6);
     pathRoundedRect(cr, 720, 1200, 270, 20, 6);
     softFill(cr, hex("#C9A07A"), 3);
     for (double x : {670.0, 1040.0}) {
@@ -924,7 +949,12 @@ void paintForest(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_move_to(cr, mid + s * 30, boughY + 8);
         cairo_line_to(cr, tip - s * 60, boughY + 8);
         stroke(cr, bark.darker(0.12), 3);
-        leaves(cr, tip - s * 10, boughY - 30, 34, crown, rng);
+        // A twig rising from near its tip, in leaf.
+        cairo_move_to(cr, tip - s * 70, boughY);
+        cairo_curve_to(cr, tip - s * 60, boughY - 50, tip - s * 30, boughY - 80, tip, boughY - 110);
+        stroke(cr, bark, 10);
+        leaves(cr, tip, boughY - 120, 34, crown, rng);
+        leaves(cr, tip + s * 20, boughY + 20, 28, crown, rng);
         pathEllipse(cr, mid, 120, 330, 190);
         pathEllipse(cr, mid - s * 160, 250, 200, 140);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
@@ -933,7 +963,7 @@ void paintForest(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_new_path(cr);
     };
     bigTree(40, 200, 700, 420);
-    bigTree(900, 1040, 600, -410);
+    bigTree(900, 1040, 630, -410);
     // Sun rays.
     for (int i = 0; i < 4; ++i) {
         double x0 = 200 + i * 220;
