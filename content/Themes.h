@@ -188,7 +188,8 @@ inline constexpr Theme kThemes[] = {
      .hue = 0.0f,
      .mirrored = false,
      .rig = {.seed = 2, .turn = 0},
-     .shelves = {},
+     // The wall cabinets' tops, the windowsill, the counter.
+     .shelves = {{560, 40, 330}, {560, 750, 1040}, {674, 370, 710}, {1100, 30, 1050}},
      .difficulty = Difficulty::Easy},
     {.name = "library",
      .title = "Library",

@@ -339,34 +339,56 @@ void paintGarden(cairo_t* cr, Rng& rng, Rng& wing) {
 void paintKitchen(cairo_t* cr, Rng& rng, Rng& wing) {
     checker(cr, -180, 0, R, 1200, 90, hex("#E4F3EE"), hex("#D5ECE4"));
     window(cr, 380, 300, 320, 380, hex("#FFFFFF"), hex("#B8E0F2"), hex("#E7F6FA"));
-    // Upper cupboards, a narrow one in each wing.
-    for (double x : {30.0, 750.0}) {
-        pathRoundedRect(cr, x, 250, 300, 380, 14);
-        softFill(cr, hex("#F3D9B1"));
-        pathRoundedRect(cr, x + 20, 270, 120, 340, 10);
-        pathRoundedRect(cr, x + 160, 270, 120, 340, 10);
-        stroke(cr, hex("#E2C396"), 5);
+    // A pot of herbs at each end of the sill stands clear of its middle.
+    for (double x : {395.0, 685.0}) {
+        pathRoundedRect(cr, x - 18, 630, 36, 40, 6);
+        softFill(cr, hex("#E39A78"), 3);
+        leaves(cr, x, 612, 18, hex("#8DC37F"), rng);
     }
-    for (double x : {-160.0, 1100.0}) {
-        pathRoundedRect(cr, x, 250, 140, 380, 14);
-        softFill(cr, hex("#F3D9B1"));
-        pathRoundedRect(cr, x + 10, 270, 120, 340, 10);
-        stroke(cr, hex("#E2C396"), 5);
-    }
-    // Hanging utensils.
+    // Wall cabinets either side of the window, hung low enough to reach; their
+    // tops are ledges, and the wings show the next ones along.
+    const Color wood = hex("#F3D9B1");
+    auto cabinet = [&](double x, double w, int doors) {
+        shadowUnder(cr, x, x + w, 900, 24);
+        pathRoundedRect(cr, x, 570, w, 330, 14);
+        softFill(cr, wood);
+        const double dw = (w - 20 * (doors + 1)) / doors;
+        for (int d = 0; d < doors; ++d) {
+            const double dx = x + 20 + d * (dw + 20);
+            pathRoundedRect(cr, dx, 590, dw, 290, 10);
+            stroke(cr, hex("#E2C396"), 5);
+            pathEllipse(cr, d % 2 == 0 ? dx + dw - 18 : dx + 18, 820, 8, 8);
+            fill(cr, hex("#C89B63"));
+        }
+        ledge(cr, x - 12, x + w + 12, 560, 22, wood.darker(0.1));
+    };
+    cabinet(40, 290, 2);
+    cabinet(750, 290, 2);
+    cabinet(-170, 150, 1);
+    cabinet(1100, 150, 1);
+    // Hanging utensils under the sill.
+    cairo_rectangle(cr, 400, 760, 280, 14);
+    softFill(cr, hex("#B9B2A8"), 3);
     for (int i = 0; i < 4; ++i) {
-        double x = 420 + i * 80;
-        cairo_move_to(cr, x, 720);
-        cairo_line_to(cr, x, 800);
+        double x = 430 + i * 74;
+        cairo_move_to(cr, x, 770);
+        cairo_line_to(cr, x, 850);
         stroke(cr, hex("#B9B2A8"), 6);
-        pathEllipse(cr, x, 820, 18, 26);
+        pathEllipse(cr, x, 870, 18, 26);
         softFill(cr, hex("#CFC8BE"));
     }
-    cairo_rectangle(cr, 360, 710, 360, 14);
-    softFill(cr, hex("#B9B2A8"), 3);
+    // The hob's hood over the counter's middle.
+    cairo_move_to(cr, 450, 1000);
+    cairo_line_to(cr, 630, 1000);
+    cairo_line_to(cr, 600, 940);
+    cairo_line_to(cr, 480, 940);
+    cairo_close_path(cr);
+    softFill(cr, hex("#D9D3CA"));
     // Counter and lower cupboards.
     pathRoundedRect(cr, L - 20, 1100, R - L + 40, 60, 12);
     softFill(cr, hex("#E9E2D6"));
+    cairo_rectangle(cr, L + 10, 1098, R - L - 20, 5);
+    fill(cr, {1, 1, 1, 0.35});
     // A kettle and a jar on the counter in the wings.
     pathRoundedRect(cr, -140, 1030, 80, 72, 26);
     softFill(cr, hex("#E7A59A"), 3);
@@ -384,8 +406,12 @@ void paintKitchen(cairo_t* cr, Rng& rng, Rng& wing) {
         pathEllipse(cr, x + 115, 1225, 16, 8);
         fill(cr, hex("#C89B63"));
     }
+    // The oven's glass door under the hob.
+    pathRoundedRect(cr, 430, 1240, 220, 150, 12);
+    softFill(cr, hex("#8E8A86"));
+    pathRoundedRect(cr, 450, 1260, 180, 110, 8);
+    fill(cr, hex("#5E5A5C"));
     checker(cr, -240, 1460, R, H, 120, hex("#F5EFE6"), hex("#E8DCCB"));
-    (void)rng;
     (void)wing;
 }
 
