@@ -203,7 +203,8 @@ inline constexpr Theme kThemes[] = {
      .hue = 0.0f,
      .mirrored = false,
      .rig = {.seed = 3, .turn = 0},
-     .shelves = {},
+     // The gallery's rail, the low bookcases' tops, the reading desk.
+     .shelves = {{640, 30, 1050}, {880, 30, 340}, {880, 740, 1050}, {1020, 390, 610}},
      .difficulty = Difficulty::Easy},
     {.name = "shop",
      .title = "Grocery",

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 #include <utility>
 
 #include "content/assetgen/Random.h"
@@ -419,25 +420,63 @@ void paintLibrary(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_rectangle(cr, L, 0, R - L, H);
     fillVertical(cr, 0, 1300, hex("#E9DCCB"), hex("#E2D1BC"));
     cairo_new_path(cr);
-    window(cr, 370, 300, 340, 620, hex("#D9C3A5"), hex("#C6E0F0"), hex("#EEF6F8"), true);
-    bookshelf(cr, 20, 260, 320, 1040, hex("#C49A72"), rng, 0.35);
-    bookshelf(cr, 740, 260, 320, 1040, hex("#C49A72"), rng, 0.35);
-    // Taller shelves stand on in the wings.
-    bookshelf(cr, -170, 180, 160, 1120, hex("#BD946D"), wing, 0.4);
-    bookshelf(cr, 1090, 180, 160, 1120, hex("#BD946D"), wing, 0.4);
-    // Reading desk with a lamp.
-    pathRoundedRect(cr, 360, 1020, 360, 40, 10);
+    // The gallery's level: shelves of books along its wall, a tall arched window between them.
+    const Color wood = hex("#C49A72");
+    window(cr, 400, 150, 280, 530, hex("#D9C3A5"), hex("#C6E0F0"), hex("#EEF6F8"), true);
+    bookshelf(cr, 20, 120, 340, 560, wood.lighter(0.08), rng, 0.45);
+    bookshelf(cr, 720, 120, 340, 560, wood.lighter(0.08), rng, 0.45);
+    bookshelf(cr, -170, 120, 160, 560, wood.lighter(0.08), wing, 0.5);
+    bookshelf(cr, 1090, 120, 160, 560, wood.lighter(0.08), wing, 0.5);
+    // Its balustrade and floor across the room, on two columns.
+    const Color rail = hex("#A9805C");
+    for (double x = L + 20; x < R; x += 46) {
+        pathRoundedRect(cr, x - 7, 650, 14, 90, 6);
+    }
+    softFill(cr, rail.lighter(0.2), 3);
+    ledge(cr, L - 10, R + 10, 640, 22, rail);
+    ledge(cr, L - 10, R + 10, 740, 46, rail.darker(0.08));
+    cairo_rectangle(cr, L, 786, R - L, 22);
+    fill(cr, {0.2, 0.1, 0.1, 0.12});
+    for (double x : {370.0, 710.0}) {
+        pathRoundedRect(cr, x - 18, 786, 36, 514, 8);
+        softFill(cr, rail.lighter(0.12));
+        pathRoundedRect(cr, x - 26, 1270, 52, 30, 6);
+        softFill(cr, rail);
+    }
+    // Below it: low bookcases, their tops ledges, a map between them over the reading desk.
+    auto bookcase = [&](double x, double w, Rng& r) {
+        bookshelf(cr, x, 890, w, 410, wood, r, 0.35);
+        ledge(cr, x - 10, x + w + 10, 880, 26, wood.darker(0.1));
+    };
+    bookcase(20, 320, rng);
+    bookcase(740, 320, rng);
+    bookcase(-170, 150, wing);
+    bookcase(1100, 150, wing);
+    pathRoundedRect(cr, 420, 820, 240, 150, 8);
     softFill(cr, hex("#B98A63"));
-    cairo_rectangle(cr, 380, 1060, 30, 240);
-    cairo_rectangle(cr, 670, 1060, 30, 240);
+    pathRoundedRect(cr, 436, 836, 208, 118, 4);
+    fill(cr, hex("#F1E6CC"));
+    for (auto [mx, my, rx, ry] :
+         {std::tuple{500.0, 880.0, 44.0, 28.0}, {590.0, 905.0, 36.0, 24.0}}) {
+        pathEllipse(cr, mx, my, rx, ry);
+        fill(cr, hex("#B9D6B0"));
+    }
+    cairo_move_to(cr, 450, 935);
+    cairo_curve_to(cr, 500, 915, 540, 955, 630, 925);
+    stroke(cr, hex("#D98C7A", 0.8), 4);
+    // Reading desk with a lamp at its end.
+    pathRoundedRect(cr, 390, 1020, 300, 40, 10);
+    softFill(cr, hex("#B98A63"));
+    cairo_rectangle(cr, 405, 1060, 30, 240);
+    cairo_rectangle(cr, 645, 1060, 30, 240);
     softFill(cr, hex("#AD7F59"));
-    cairo_move_to(cr, 600, 1020);
-    cairo_line_to(cr, 600, 920);
+    cairo_move_to(cr, 660, 1020);
+    cairo_line_to(cr, 660, 930);
     stroke(cr, hex("#8E7A62"), 8);
-    cairo_move_to(cr, 550, 930);
-    cairo_line_to(cr, 650, 930);
-    cairo_line_to(cr, 625, 870);
-    cairo_line_to(cr, 575, 870);
+    cairo_move_to(cr, 615, 940);
+    cairo_line_to(cr, 705, 940);
+    cairo_line_to(cr, 682, 884);
+    cairo_line_to(cr, 638, 884);
     cairo_close_path(cr);
     softFill(cr, hex("#9FC7A6"));
     cairo_rectangle(cr, L, 1300, R - L, H - 1300);
