@@ -502,13 +502,57 @@ void paintShop(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_close_path(cr);
         softFill(cr, (i + 2) % 2 == 0 ? hex("#F2A7A7") : hex("#FFF6EE"), 3);
     }
-    for (int s = 0; s < 4; ++s) {
-        goodsShelf(cr, 60, W - 60, 560 + s * 200, rng, false);
+    // The shelving on the left: shelves of goods between two uprights.
+    const Color upright = hex("#C29670");
+    for (double x : {40.0, 560.0}) {
+        pathRoundedRect(cr, x - 14, 470, 28, 870, 6);
+        softFill(cr, upright);
     }
     for (int s = 0; s < 4; ++s) {
-        goodsShelf(cr, -170, -10, 560 + s * 200, wing, true);
-        goodsShelf(cr, 1090, 1250, 560 + s * 200, wing, true);
+        goodsShelf(cr, 54, 546, 620 + s * 200, rng, true);
     }
+    for (int s = 0; s < 3; ++s) {
+        goodsShelf(cr, -170, -10, 620 + s * 200, wing, true);
+    }
+    // The fruit and vegetable stand on the right: a chalkboard over two tiers of
+    // crates, the fruit heaped below their rims.
+    pathRoundedRect(cr, 700, 520, 300, 210, 10);
+    softFill(cr, hex("#B98963"));
+    pathRoundedRect(cr, 716, 536, 268, 178, 6);
+    fill(cr, hex("#4F6B5E"));
+    const Color chalk = hex("#F4F1EA", 0.85);
+    pathEllipse(cr, 780, 610, 30, 28);
+    stroke(cr, chalk, 5);
+    cairo_move_to(cr, 780, 582);
+    cairo_line_to(cr, 790, 566);
+    for (double y : {600.0, 640.0, 680.0}) {
+        cairo_move_to(cr, 840, y);
+        cairo_line_to(cr, 840 + (y == 640 ? 90 : 120), y);
+    }
+    stroke(cr, chalk, 5);
+    static constexpr const char* kFruit[] = {"#F2A65A", "#E86A5C", "#C6E3A8", "#F5D08A", "#B4D88A"};
+    auto crate = [&](double x0, double x1, double top, double h, Rng& r) {
+        const char* fruit = r.pick(kFruit);
+        for (double fx = x0 + 26; fx < x1 - 20; fx += 34) {
+            pathEllipse(cr, fx, top - 8, 22, 22);
+        }
+        softFill(cr, hex(fruit), 2);
+        cairo_rectangle(cr, x0, top + 14, x1 - x0, h - 14);
+        softFill(cr, hex("#D9AE84"));
+        for (double y = top + 14 + (h - 14) / 3; y < top + h - 4; y += (h - 14) / 3) {
+            cairo_move_to(cr, x0 + 4, y);
+            cairo_line_to(cr, x1 - 4, y);
+        }
+        stroke(cr, hex("#C2946A"), 4);
+        ledge(cr, x0 - 6, x1 + 6, top, 14, hex("#C99A6A"));
+    };
+    for (double x : {690.0, 870.0}) {
+        crate(x, x + 160, 900, 170, rng);
+    }
+    for (double x : {630.0, 840.0}) {
+        crate(x, x + 200, 1090, 240, rng);
+    }
+    crate(1090, 1250, 1090, 240, wing);
     // Counter, and a crate of fruit in each wing.
     pathRoundedRect(cr, 40, 1330, W - 80, 60, 14);
     softFill(cr, hex("#D9AE84"));
