@@ -174,7 +174,8 @@ inline constexpr Theme kThemes[] = {
      .hue = 0.0f,
      .mirrored = false,
      .rig = {.seed = 1, .turn = 0},
-     .shelves = {},
+     // The shed's roof, the trellis top, the potting bench, the brick planter.
+     .shelves = {{650, 20, 430}, {700, 790, 1050}, {960, 480, 780}, {1170, 50, 490}},
      .difficulty = Difficulty::Easy},
     {.name = "kitchen",
      .title = "Kitchen",
@@ -187,7 +188,8 @@ inline constexpr Theme kThemes[] = {
      .hue = 0.0f,
      .mirrored = false,
      .rig = {.seed = 2, .turn = 0},
-     .shelves = {},
+     // The wall cabinets' tops, the windowsill, the counter.
+     .shelves = {{560, 40, 330}, {560, 750, 1040}, {674, 370, 710}, {1100, 30, 1050}},
      .difficulty = Difficulty::Easy},
     {.name = "library",
      .title = "Library",
@@ -201,7 +203,8 @@ inline constexpr Theme kThemes[] = {
      .hue = 0.0f,
      .mirrored = false,
      .rig = {.seed = 3, .turn = 0},
-     .shelves = {},
+     // The gallery's rail, the low bookcases' tops, the reading desk.
+     .shelves = {{640, 30, 1050}, {880, 30, 340}, {880, 740, 1050}, {1020, 390, 610}},
      .difficulty = Difficulty::Easy},
     {.name = "shop",
      .title = "Grocery",
@@ -215,7 +218,13 @@ inline constexpr Theme kThemes[] = {
      .hue = 0.0f,
      .mirrored = false,
      .rig = {.seed = 4, .turn = 0},
-     .shelves = {},
+     // The upper three shelves of goods, the crates' two tiers, the counter.
+     .shelves = {{620, 60, 540},
+                 {820, 60, 540},
+                 {1020, 60, 540},
+                 {900, 690, 1030},
+                 {1090, 630, 1040},
+                 {1330, 60, 1020}},
      .difficulty = Difficulty::Easy},
     {.name = "beach",
      .title = "Beach",
@@ -228,7 +237,8 @@ inline constexpr Theme kThemes[] = {
      .hue = 0.0f,
      .mirrored = false,
      .rig = {.seed = 5, .turn = 0},
-     .shelves = {},
+     // The beach hut's roof and porch, the lifeguard's platform, the pier.
+     .shelves = {{780, 30, 380}, {1180, 20, 460}, {760, 470, 710}, {1000, 750, 1050}},
      .difficulty = Difficulty::Easy},
     {.name = "street",
      .title = "Market street",
@@ -242,7 +252,8 @@ inline constexpr Theme kThemes[] = {
      .hue = 0.0f,
      .mirrored = false,
      .rig = {.seed = 6, .turn = 0},
-     .shelves = {},
+     // The awning, the shop window's sill, the balcony's rail, the bus stop's roof.
+     .shelves = {{820, 30, 510}, {1110, 60, 380}, {640, 620, 1000}, {990, 650, 1050}},
      .difficulty = Difficulty::Easy},
     {.name = "rooftop",
      .title = "Rooftop",
@@ -255,7 +266,8 @@ inline constexpr Theme kThemes[] = {
      .hue = 0.0f,
      .mirrored = false,
      .rig = {.seed = 7, .turn = 0},
-     .shelves = {},
+     // The chimney's cap, the ridge, the water tower's platform, the skylight.
+     .shelves = {{730, 140, 350}, {960, 100, 480}, {830, 610, 1010}, {1230, 570, 870}},
      .difficulty = Difficulty::Easy},
     {.name = "forest",
      .title = "Forest path",
@@ -268,7 +280,9 @@ inline constexpr Theme kThemes[] = {
      .hue = 0.0f,
      .mirrored = false,
      .rig = {.seed = 8, .turn = 0},
-     .shelves = {},
+     // The two boughs, the rock shelf, the stump, the fallen log.
+     .shelves =
+         {{700, 160, 520}, {600, 580, 930}, {990, 650, 1050}, {1120, 570, 690}, {1166, 130, 520}},
      .difficulty = Difficulty::Easy},
     {.name = "night town",
      .title = "Night town",
@@ -283,7 +297,9 @@ inline constexpr Theme kThemes[] = {
      .hue = 0.0f,
      .mirrored = false,
      .rig = {.seed = 9, .turn = 0},
-     .shelves = {},
+     // The two boughs, the rock shelf, the stump, the fallen log.
+     .shelves =
+         {{700, 160, 520}, {630, 580, 930}, {990, 650, 1050}, {1120, 570, 690}, {1166, 130, 520}},
      .difficulty = Difficulty::Easy},
     {.name = "bedroom",
      .title = "Bedroom",

@@ -2,10 +2,11 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 #include <utility>
-#include <vector>
 
 #include "content/assetgen/Random.h"
 #include "content/assetgen/Scenery.h"
@@ -55,57 +56,6 @@ double shoreAt(double x, double y) {
     return y + 18 * std::sin(x / 90);
 }
 
-// Houses side by side along the ground, from a little left of the picture to
-// its right edge with `rng`, and on through the wings either side with `wing`.
-void houseRow(cairo_t* cr, double groundY, Rng& rng, Rng& wing, bool lit) {
-    static constexpr const char* kWalls[] = {"#F6C9B0", "#F5E0A8", "#BFDCCF",
-                                             "#C9D3F0", "#F1C2CF", "#E6D6C3"};
-    static constexpr const char* kNightWalls[] = {"#5E6A9C", "#6D6598", "#56779A", "#7A6A94"};
-    auto house = [&](double x, double w, Rng& r) {
-        double h = r.range(520, 760);
-        Color wall = lit ? hex(r.pick(kNightWalls)) : hex(r.pick(kWalls));
-        cairo_rectangle(cr, x, groundY - h, w, h);
-        softFill(cr, wall);
-        cairo_move_to(cr, x - 20, groundY - h);
-        cairo_line_to(cr, x + w / 2, groundY - h - r.range(90, 150));
-        cairo_line_to(cr, x + w + 20, groundY - h);
-        cairo_close_path(cr);
-        softFill(cr, wall.darker(0.25));
-        for (double wy = groundY - h + 70; wy < groundY - 180; wy += 150) {
-            for (int c = 0; c < 2; ++c) {
-                double wx = x + w * (0.18 + 0.42 * c);
-                pathRoundedRect(cr, wx, wy, w * 0.24, 90, 8);
-                Color glass =
-                    lit ? (r.chance(0.6) ? hex("#FFE39A") : hex("#3E4670")) : hex("#D5ECF6");
-                softFill(cr, glass, 3);
-            }
-        }
-        pathRoundedRect(cr, x + w * 0.35, groundY - 150, w * 0.3, 150, 10);
-        softFill(cr, wall.darker(0.35));
-    };
-    // Each house overlaps the one before it, so those to the left come first.
-    std::vector<std::pair<double, double>> left;
-    for (double end = -36; end > L;) {
-        const double w = wing.range(200, 290);
-        left.emplace_back(end - w, w);
-        end -= w - 4;
-    }
-    for (auto it = left.rbegin(); it != left.rend(); ++it) {
-        house(it->first, it->second, wing);
-    }
-    double x = -40;
-    while (x < W) {
-        const double w = rng.range(200, 290);
-        house(x, w, rng);
-        x += w - 4;
-    }
-    while (x < R) {
-        const double w = wing.range(200, 290);
-        house(x, w, wing);
-        x += w - 4;
-    }
-}
-
 // A street lamp standing on the ground at row `foot`.
 void streetLamp(cairo_t* cr, double x, double foot, const Color& post, const Color& light) {
     cairo_rectangle(cr, x - 8, foot - 420, 16, 420);
@@ -124,6 +74,58 @@ void mushroom(cairo_t* cr, double mx, double my) {
     pathEllipse(cr, mx - 10, my - 42, 5, 4);
     pathEllipse(cr, mx + 12, my - 38, 4, 3);
     fill(cr, hex("#FFF5EE"));
+}
+
+// A board or slab whose top edge, where things stand, is row y, lit along its front.
+void ledge(cairo_t* cr, double x0, double x1, double y, double thick, const Color& c) {
+    pathRoundedRect(cr, x0, y - 4, x1 - x0, thick, 6);
+    softFill(cr, c, 4);
+    cairo_rectangle(cr, x0 + 6, y - 2, x1 - x0 - 12, 5);
+    fill(cr, {1, 1, 1, 0.25});
+}
+
+// The soft shadow a ledge casts on what stands behind it.
+void shadowUnder(cairo_t* cr, double x0, double x1, double y, double h) {
+    cairo_rectangle(cr, x0 + 8, y, x1 - x0 - 8, h);
+    fill(cr, {0.2, 0.1, 0.1, 0.12});
+}
+
+// Upright boards from x0 to x1 between rows y0 and y1, `step` apart.
+void boards(cairo_t* cr, double x0, double x1, double y0, double y1, double step, const Color& c) {
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    softFill(cr, c);
+    for (double x = x0 + step; x < x1 - 4; x += step) {
+        cairo_move_to(cr, x, y0 + 4);
+        cairo_line_to(cr, x, y1 - 4);
+    }
+    stroke(cr, c.darker(0.12), 3);
+}
+
+// A post from row y0 down to y1, centred on x.
+void post(cairo_t* cr, double x, double y0, double y1, double w, const Color& c) {
+    pathRoundedRect(cr, x - w / 2, y0, w, y1 - y0, std::min(6.0, w / 3));
+    softFill(cr, c, 3);
+}
+
+// A soft disc of light.
+void glow(cairo_t* cr, double x, double y, double r, const Color& c, double alpha) {
+    cairo_pattern_t* g = cairo_pattern_create_radial(x, y, r * 0.05, x, y, r);
+    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, alpha);
+    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
+    cairo_set_source(cr, g);
+    cairo_arc(cr, x, y, r, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+// A leaf cluster of a climber or a hedge: a few overlapping ovals.
+void leaves(cairo_t* cr, double x, double y, double s, const Color& c, Rng& rng) {
+    for (int k = 0; k < 4; ++k) {
+        pathEllipse(cr, x + rng.range(-s, s), y + rng.range(-s * 0.6, s * 0.6), s * 0.7, s * 0.45,
+                    rng.range(0, kPi));
+    }
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    softFill(cr, c, 2);
 }
 
 }  // namespace
@@ -192,19 +194,18 @@ void paintRoom(cairo_t* cr, Rng& rng, Rng& wing) {
 
 void paintGarden(cairo_t* cr, Rng& rng, Rng& wing) {
     skyGradient(cr, 0, 1000, hex("#A9D8F5"), hex("#E3F4FB"));
-    cloud(cr, 250, 360, 90, {1, 1, 1, 0.85});
-    cloud(cr, 800, 280, 70, {1, 1, 1, 0.8});
+    cloud(cr, 560, 330, 80, {1, 1, 1, 0.85});
+    cloud(cr, 160, 250, 60, {1, 1, 1, 0.8});
     cloud(cr, -90, 200, 40, {1, 1, 1, 0.75});
-    pathEllipse(cr, 860, 470, 70, 70);
+    pathEllipse(cr, 880, 330, 70, 70);
     fill(cr, hex("#FFF1B8"));
     pathEllipse(cr, 250, 1020, 520, 200);
     pathEllipse(cr, 850, 1040, 480, 220);
     fill(cr, hex("#BFE0B0"));
-    // Bushes in the wings, clear of the middle.
+    // A far tree over the fence between the shed and the trellis; bushes in the wings.
+    roundTree(cr, 600, 1060, 460, hex("#B08A68"), hex("#B3DBA4"));
     roundTree(cr, -95, 1060, 170, hex("#B08A68"), hex("#A8D69A"));
     roundTree(cr, 1185, 1070, 190, hex("#B08A68"), hex("#9ED08F"));
-    roundTree(cr, 120, 1100, 520, hex("#B08A68"), hex("#9ED08F"));
-    roundTree(cr, 960, 1080, 420, hex("#B08A68"), hex("#A8D69A"));
     cairo_rectangle(cr, L, 1000, R - L, H - 1000);
     fillVertical(cr, 1000, H, hex("#B6DEA2"), hex("#A4D391"));
     cairo_new_path(cr);
@@ -221,12 +222,90 @@ void paintGarden(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_rectangle(cr, L, 1110, R - L, 22);
     cairo_rectangle(cr, L, 1170, R - L, 22);
     softFill(cr, hex("#F2ECDF"), 3);
-    // Stepping stones.
-    for (int i = 0; i < 6; ++i) {
-        double t = i / 5.0;
-        pathEllipse(cr, 540 + 120 * std::sin(t * 3), 1320 + t * 520, 90 + 30 * t, 36 + 12 * t);
-        softFill(cr, hex("#DCD6CC"));
+    // The shed on the left: board walls, a door and a window, its flat roof overhanging.
+    const Color shed = hex("#9FC3B4");
+    boards(cr, 40, 410, 680, 1130, 46, shed);
+    pathRoundedRect(cr, 230, 800, 130, 330, 8);
+    softFill(cr, shed.darker(0.18));
+    pathEllipse(cr, 340, 975, 9, 9);
+    fill(cr, hex("#E8C66A"));
+    window(cr, 80, 760, 120, 120, hex("#F4F1EA"), hex("#B8E0F2"), hex("#E7F6FA"));
+    // A wing of the shed runs on past the picture's edge.
+    boards(cr, L - 10, 40, 720, 1130, 46, shed.darker(0.06));
+    shadowUnder(cr, 20, 430, 676, 26);
+    ledge(cr, 10, 440, 650, 34, hex("#8E7A6E"));
+    cairo_move_to(cr, 20, 670);
+    cairo_line_to(cr, 430, 670);
+    stroke(cr, hex("#7A685E"), 3);
+    // The trellis against the fence on the right, a rose climbing it.
+    const Color lattice = hex("#F3E6D0");
+    cairo_save(cr);
+    cairo_rectangle(cr, 800, 700, 250, 420);
+    cairo_clip(cr);
+    for (double d = -420; d < 420; d += 70) {
+        cairo_move_to(cr, 800 + d, 700);
+        cairo_line_to(cr, 800 + d + 420, 1120);
+        cairo_move_to(cr, 1050 - d, 700);
+        cairo_line_to(cr, 1050 - d - 420, 1120);
     }
+    stroke(cr, lattice.darker(0.1), 12);
+    cairo_restore(cr);
+    for (double x : {800.0, 1050.0}) {
+        post(cr, x, 700, 1150, 26, lattice.darker(0.12));
+    }
+    ledge(cr, 780, 1070, 700, 26, lattice);
+    for (int i = 0; i < 9; ++i) {
+        const double t = i / 8.0;
+        const double x = 1040 - 40 * std::sin(t * 5), y = 1130 - t * 400;
+        leaves(cr, x, y, 26, hex("#8DC37F"), rng);
+        if (i % 2 == 0) {
+            pathEllipse(cr, x + 10, y - 6, 12, 12);
+            softFill(cr, hex("#F49AAE"), 2);
+        }
+    }
+    // The potting bench in the middle: a top, a lower shelf of pots, legs to the grass.
+    const Color bench = hex("#C9A07A");
+    for (double x : {490.0, 770.0}) {
+        post(cr, x, 980, 1190, 24, bench.darker(0.15));
+    }
+    ledge(cr, 490, 770, 1070, 16, bench.darker(0.08));
+    for (double x : {530.0, 610.0, 690.0}) {
+        cairo_move_to(cr, x - 26, 1010);
+        cairo_line_to(cr, x + 26, 1010);
+        cairo_line_to(cr, x + 18, 1066);
+        cairo_line_to(cr, x - 18, 1066);
+        cairo_close_path(cr);
+        softFill(cr, hex("#E39A78"), 3);
+    }
+    // A board at the back holds the hand tools.
+    pathRoundedRect(cr, 500, 800, 260, 160, 6);
+    softFill(cr, bench.lighter(0.2));
+    for (double x : {560.0, 630.0, 700.0}) {
+        cairo_move_to(cr, x, 820);
+        cairo_line_to(cr, x, 900);
+        stroke(cr, hex("#A98C6A"), 8);
+        pathRoundedRect(cr, x - 16, 890, 32, 44, 10);
+        softFill(cr, hex("#B7BFC6"), 3);
+    }
+    ledge(cr, 470, 790, 960, 28, bench);
+    // The low brick planter at the front left, flowers behind its rim.
+    const Color brick = hex("#D9957E");
+    pathEllipse(cr, 270, 1268, 250, 16);
+    fill(cr, {0.1, 0.2, 0.1, 0.12});
+    cairo_rectangle(cr, 50, 1170, 440, 95);
+    fill(cr, brick);
+    for (int row = 0; row < 2; ++row) {
+        const double y = 1170 + 12 + row * 42;
+        cairo_move_to(cr, 52, y + 42);
+        cairo_line_to(cr, 488, y + 42);
+        for (double x = 50 + (row % 2) * 40 + 80; x < 490; x += 80) {
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x, y + 42);
+        }
+    }
+    stroke(cr, brick.lighter(0.3), 4);
+    cairo_rectangle(cr, 50, 1170, 440, 95);
+    stroke(cr, brick.darker(0.14), 4);
     static constexpr const char* kFlowers[] = {"#F7A8B8", "#FFF3A8", "#FFFFFF", "#C9B3F0"};
     auto flower = [&](double x, double y, Rng& r) {
         pathEllipse(cr, x, y, 9, 9);
@@ -234,9 +313,20 @@ void paintGarden(cairo_t* cr, Rng& rng, Rng& wing) {
         pathEllipse(cr, x, y, 3.5, 3.5);
         fill(cr, hex("#F2C14E"));
     };
+    for (double x = 70; x < 480; x += 55) {
+        leaves(cr, x, 1146, 20, hex("#93C483"), rng);
+        flower(x + rng.range(-10, 10), 1128 + rng.range(-8, 8), rng);
+    }
+    ledge(cr, 40, 500, 1170, 24, brick.lighter(0.25));
+    // Stepping stones.
+    for (int i = 0; i < 6; ++i) {
+        double t = i / 5.0;
+        pathEllipse(cr, 640 + 120 * std::sin(t * 3), 1330 + t * 510, 90 + 30 * t, 36 + 12 * t);
+        softFill(cr, hex("#DCD6CC"));
+    }
     for (int i = 0; i < 70; ++i) {
-        double x = rng.range(20, W - 20), y = rng.range(1260, H - 20);
-        if (std::abs(x - 540) < 200) {
+        double x = rng.range(20, W - 20), y = rng.range(1300, H - 20);
+        if (std::abs(x - 640) < 200) {
             continue;
         }
         flower(x, y, rng);
@@ -250,34 +340,56 @@ void paintGarden(cairo_t* cr, Rng& rng, Rng& wing) {
 void paintKitchen(cairo_t* cr, Rng& rng, Rng& wing) {
     checker(cr, -180, 0, R, 1200, 90, hex("#E4F3EE"), hex("#D5ECE4"));
     window(cr, 380, 300, 320, 380, hex("#FFFFFF"), hex("#B8E0F2"), hex("#E7F6FA"));
-    // Upper cupboards, a narrow one in each wing.
-    for (double x : {30.0, 750.0}) {
-        pathRoundedRect(cr, x, 250, 300, 380, 14);
-        softFill(cr, hex("#F3D9B1"));
-        pathRoundedRect(cr, x + 20, 270, 120, 340, 10);
-        pathRoundedRect(cr, x + 160, 270, 120, 340, 10);
-        stroke(cr, hex("#E2C396"), 5);
+    // A pot of herbs at each end of the sill stands clear of its middle.
+    for (double x : {395.0, 685.0}) {
+        pathRoundedRect(cr, x - 18, 630, 36, 40, 6);
+        softFill(cr, hex("#E39A78"), 3);
+        leaves(cr, x, 612, 18, hex("#8DC37F"), rng);
     }
-    for (double x : {-160.0, 1100.0}) {
-        pathRoundedRect(cr, x, 250, 140, 380, 14);
-        softFill(cr, hex("#F3D9B1"));
-        pathRoundedRect(cr, x + 10, 270, 120, 340, 10);
-        stroke(cr, hex("#E2C396"), 5);
-    }
-    // Hanging utensils.
+    // Wall cabinets either side of the window, hung low enough to reach; their
+    // tops are ledges, and the wings show the next ones along.
+    const Color wood = hex("#F3D9B1");
+    auto cabinet = [&](double x, double w, int doors) {
+        shadowUnder(cr, x, x + w, 900, 24);
+        pathRoundedRect(cr, x, 570, w, 330, 14);
+        softFill(cr, wood);
+        const double dw = (w - 20 * (doors + 1)) / doors;
+        for (int d = 0; d < doors; ++d) {
+            const double dx = x + 20 + d * (dw + 20);
+            pathRoundedRect(cr, dx, 590, dw, 290, 10);
+            stroke(cr, hex("#E2C396"), 5);
+            pathEllipse(cr, d % 2 == 0 ? dx + dw - 18 : dx + 18, 820, 8, 8);
+            fill(cr, hex("#C89B63"));
+        }
+        ledge(cr, x - 12, x + w + 12, 560, 22, wood.darker(0.1));
+    };
+    cabinet(40, 290, 2);
+    cabinet(750, 290, 2);
+    cabinet(-170, 150, 1);
+    cabinet(1100, 150, 1);
+    // Hanging utensils under the sill.
+    cairo_rectangle(cr, 400, 760, 280, 14);
+    softFill(cr, hex("#B9B2A8"), 3);
     for (int i = 0; i < 4; ++i) {
-        double x = 420 + i * 80;
-        cairo_move_to(cr, x, 720);
-        cairo_line_to(cr, x, 800);
+        double x = 430 + i * 74;
+        cairo_move_to(cr, x, 770);
+        cairo_line_to(cr, x, 850);
         stroke(cr, hex("#B9B2A8"), 6);
-        pathEllipse(cr, x, 820, 18, 26);
+        pathEllipse(cr, x, 870, 18, 26);
         softFill(cr, hex("#CFC8BE"));
     }
-    cairo_rectangle(cr, 360, 710, 360, 14);
-    softFill(cr, hex("#B9B2A8"), 3);
+    // The hob's hood over the counter's middle.
+    cairo_move_to(cr, 450, 1000);
+    cairo_line_to(cr, 630, 1000);
+    cairo_line_to(cr, 600, 940);
+    cairo_line_to(cr, 480, 940);
+    cairo_close_path(cr);
+    softFill(cr, hex("#D9D3CA"));
     // Counter and lower cupboards.
     pathRoundedRect(cr, L - 20, 1100, R - L + 40, 60, 12);
     softFill(cr, hex("#E9E2D6"));
+    cairo_rectangle(cr, L + 10, 1098, R - L - 20, 5);
+    fill(cr, {1, 1, 1, 0.35});
     // A kettle and a jar on the counter in the wings.
     pathRoundedRect(cr, -140, 1030, 80, 72, 26);
     softFill(cr, hex("#E7A59A"), 3);
@@ -295,8 +407,12 @@ void paintKitchen(cairo_t* cr, Rng& rng, Rng& wing) {
         pathEllipse(cr, x + 115, 1225, 16, 8);
         fill(cr, hex("#C89B63"));
     }
+    // The oven's glass door under the hob.
+    pathRoundedRect(cr, 430, 1240, 220, 150, 12);
+    softFill(cr, hex("#8E8A86"));
+    pathRoundedRect(cr, 450, 1260, 180, 110, 8);
+    fill(cr, hex("#5E5A5C"));
     checker(cr, -240, 1460, R, H, 120, hex("#F5EFE6"), hex("#E8DCCB"));
-    (void)rng;
     (void)wing;
 }
 
@@ -304,25 +420,63 @@ void paintLibrary(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_rectangle(cr, L, 0, R - L, H);
     fillVertical(cr, 0, 1300, hex("#E9DCCB"), hex("#E2D1BC"));
     cairo_new_path(cr);
-    window(cr, 370, 300, 340, 620, hex("#D9C3A5"), hex("#C6E0F0"), hex("#EEF6F8"), true);
-    bookshelf(cr, 20, 260, 320, 1040, hex("#C49A72"), rng, 0.35);
-    bookshelf(cr, 740, 260, 320, 1040, hex("#C49A72"), rng, 0.35);
-    // Taller shelves stand on in the wings.
-    bookshelf(cr, -170, 180, 160, 1120, hex("#BD946D"), wing, 0.4);
-    bookshelf(cr, 1090, 180, 160, 1120, hex("#BD946D"), wing, 0.4);
-    // Reading desk with a lamp.
-    pathRoundedRect(cr, 360, 1020, 360, 40, 10);
+    // The gallery's level: shelves of books along its wall, a tall arched window between them.
+    const Color wood = hex("#C49A72");
+    window(cr, 400, 150, 280, 530, hex("#D9C3A5"), hex("#C6E0F0"), hex("#EEF6F8"), true);
+    bookshelf(cr, 20, 120, 340, 560, wood.lighter(0.08), rng, 0.45);
+    bookshelf(cr, 720, 120, 340, 560, wood.lighter(0.08), rng, 0.45);
+    bookshelf(cr, -170, 120, 160, 560, wood.lighter(0.08), wing, 0.5);
+    bookshelf(cr, 1090, 120, 160, 560, wood.lighter(0.08), wing, 0.5);
+    // Its balustrade and floor across the room, on two columns.
+    const Color rail = hex("#A9805C");
+    for (double x = L + 20; x < R; x += 46) {
+        pathRoundedRect(cr, x - 7, 650, 14, 90, 6);
+    }
+    softFill(cr, rail.lighter(0.2), 3);
+    ledge(cr, L - 10, R + 10, 640, 22, rail);
+    ledge(cr, L - 10, R + 10, 740, 46, rail.darker(0.08));
+    cairo_rectangle(cr, L, 786, R - L, 22);
+    fill(cr, {0.2, 0.1, 0.1, 0.12});
+    for (double x : {370.0, 710.0}) {
+        pathRoundedRect(cr, x - 18, 786, 36, 514, 8);
+        softFill(cr, rail.lighter(0.12));
+        pathRoundedRect(cr, x - 26, 1270, 52, 30, 6);
+        softFill(cr, rail);
+    }
+    // Below it: low bookcases, their tops ledges, a map between them over the reading desk.
+    auto bookcase = [&](double x, double w, Rng& r) {
+        bookshelf(cr, x, 890, w, 410, wood, r, 0.35);
+        ledge(cr, x - 10, x + w + 10, 880, 26, wood.darker(0.1));
+    };
+    bookcase(20, 320, rng);
+    bookcase(740, 320, rng);
+    bookcase(-170, 150, wing);
+    bookcase(1100, 150, wing);
+    pathRoundedRect(cr, 420, 820, 240, 150, 8);
     softFill(cr, hex("#B98A63"));
-    cairo_rectangle(cr, 380, 1060, 30, 240);
-    cairo_rectangle(cr, 670, 1060, 30, 240);
+    pathRoundedRect(cr, 436, 836, 208, 118, 4);
+    fill(cr, hex("#F1E6CC"));
+    for (auto [mx, my, rx, ry] :
+         {std::tuple{500.0, 880.0, 44.0, 28.0}, {590.0, 905.0, 36.0, 24.0}}) {
+        pathEllipse(cr, mx, my, rx, ry);
+        fill(cr, hex("#B9D6B0"));
+    }
+    cairo_move_to(cr, 450, 935);
+    cairo_curve_to(cr, 500, 915, 540, 955, 630, 925);
+    stroke(cr, hex("#D98C7A", 0.8), 4);
+    // Reading desk with a lamp at its end.
+    pathRoundedRect(cr, 390, 1020, 300, 40, 10);
+    softFill(cr, hex("#B98A63"));
+    cairo_rectangle(cr, 405, 1060, 30, 240);
+    cairo_rectangle(cr, 645, 1060, 30, 240);
     softFill(cr, hex("#AD7F59"));
-    cairo_move_to(cr, 600, 1020);
-    cairo_line_to(cr, 600, 920);
+    cairo_move_to(cr, 660, 1020);
+    cairo_line_to(cr, 660, 930);
     stroke(cr, hex("#8E7A62"), 8);
-    cairo_move_to(cr, 550, 930);
-    cairo_line_to(cr, 650, 930);
-    cairo_line_to(cr, 625, 870);
-    cairo_line_to(cr, 575, 870);
+    cairo_move_to(cr, 615, 940);
+    cairo_line_to(cr, 705, 940);
+    cairo_line_to(cr, 682, 884);
+    cairo_line_to(cr, 638, 884);
     cairo_close_path(cr);
     softFill(cr, hex("#9FC7A6"));
     cairo_rectangle(cr, L, 1300, R - L, H - 1300);
@@ -348,13 +502,57 @@ void paintShop(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_close_path(cr);
         softFill(cr, (i + 2) % 2 == 0 ? hex("#F2A7A7") : hex("#FFF6EE"), 3);
     }
-    for (int s = 0; s < 4; ++s) {
-        goodsShelf(cr, 60, W - 60, 560 + s * 200, rng, false);
+    // The shelving on the left: shelves of goods between two uprights.
+    const Color upright = hex("#C29670");
+    for (double x : {40.0, 560.0}) {
+        pathRoundedRect(cr, x - 14, 470, 28, 870, 6);
+        softFill(cr, upright);
     }
     for (int s = 0; s < 4; ++s) {
-        goodsShelf(cr, -170, -10, 560 + s * 200, wing, true);
-        goodsShelf(cr, 1090, 1250, 560 + s * 200, wing, true);
+        goodsShelf(cr, 54, 546, 620 + s * 200, rng, true);
     }
+    for (int s = 0; s < 3; ++s) {
+        goodsShelf(cr, -170, -10, 620 + s * 200, wing, true);
+    }
+    // The fruit and vegetable stand on the right: a chalkboard over two tiers of
+    // crates, the fruit heaped below their rims.
+    pathRoundedRect(cr, 700, 520, 300, 210, 10);
+    softFill(cr, hex("#B98963"));
+    pathRoundedRect(cr, 716, 536, 268, 178, 6);
+    fill(cr, hex("#4F6B5E"));
+    const Color chalk = hex("#F4F1EA", 0.85);
+    pathEllipse(cr, 780, 610, 30, 28);
+    stroke(cr, chalk, 5);
+    cairo_move_to(cr, 780, 582);
+    cairo_line_to(cr, 790, 566);
+    for (double y : {600.0, 640.0, 680.0}) {
+        cairo_move_to(cr, 840, y);
+        cairo_line_to(cr, 840 + (y == 640 ? 90 : 120), y);
+    }
+    stroke(cr, chalk, 5);
+    static constexpr const char* kFruit[] = {"#F2A65A", "#E86A5C", "#C6E3A8", "#F5D08A", "#B4D88A"};
+    auto crate = [&](double x0, double x1, double top, double h, Rng& r) {
+        const char* fruit = r.pick(kFruit);
+        for (double fx = x0 + 26; fx < x1 - 20; fx += 34) {
+            pathEllipse(cr, fx, top - 8, 22, 22);
+        }
+        softFill(cr, hex(fruit), 2);
+        cairo_rectangle(cr, x0, top + 14, x1 - x0, h - 14);
+        softFill(cr, hex("#D9AE84"));
+        for (double y = top + 14 + (h - 14) / 3; y < top + h - 4; y += (h - 14) / 3) {
+            cairo_move_to(cr, x0 + 4, y);
+            cairo_line_to(cr, x1 - 4, y);
+        }
+        stroke(cr, hex("#C2946A"), 4);
+        ledge(cr, x0 - 6, x1 + 6, top, 14, hex("#C99A6A"));
+    };
+    for (double x : {690.0, 870.0}) {
+        crate(x, x + 160, 900, 170, rng);
+    }
+    for (double x : {630.0, 840.0}) {
+        crate(x, x + 200, 1090, 240, rng);
+    }
+    crate(1090, 1250, 1090, 240, wing);
     // Counter, and a crate of fruit in each wing.
     pathRoundedRect(cr, 40, 1330, W - 80, 60, 14);
     softFill(cr, hex("#D9AE84"));
@@ -383,12 +581,12 @@ void paintShop(cairo_t* cr, Rng& rng, Rng& wing) {
 
 void paintBeach(cairo_t* cr, Rng& rng, Rng& wing) {
     skyGradient(cr, 0, 900, hex("#8FD0F2"), hex("#DDF3FB"));
-    pathEllipse(cr, 820, 380, 90, 90);
+    pathEllipse(cr, 860, 330, 90, 90);
     fill(cr, hex("#FFE9A0"));
-    pathEllipse(cr, 820, 380, 120, 120);
+    pathEllipse(cr, 860, 330, 120, 120);
     fill(cr, hex("#FFE9A0", 0.35));
     cloud(cr, 240, 300, 80, {1, 1, 1, 0.85});
-    cloud(cr, 560, 480, 55, {1, 1, 1, 0.7});
+    cloud(cr, 600, 460, 55, {1, 1, 1, 0.7});
     cloud(cr, 1180, 220, 45, {1, 1, 1, 0.75});
     cairo_rectangle(cr, L, 880, R - L, 380);
     fillVertical(cr, 880, 1260, hex("#7EC8E3"), hex("#A8DDEB"));
@@ -409,6 +607,29 @@ void paintBeach(cairo_t* cr, Rng& rng, Rng& wing) {
     softFill(cr, hex("#FFFFFF"), 3);
     pathRoundedRect(cr, -130, 1000, 90, 16, 8);
     softFill(cr, hex("#C98672"), 3);
+    // The pier runs out to sea on the right: posts in the water, a board deck, a rail.
+    const Color wood = hex("#C9A27C");
+    for (double x = 790; x < R; x += 120) {
+        post(cr, x, 1000, 1250, 30, wood.darker(0.22));
+        pathEllipse(cr, x, 1250, 26, 6);
+        fill(cr, {1, 1, 1, 0.5});
+    }
+    for (double x = 770; x < R; x += 100) {
+        post(cr, x, 900, 1000, 16, wood.darker(0.1));
+    }
+    ledge(cr, 750, R + 20, 900, 16, wood.lighter(0.1));
+    pathEllipse(cr, 970, 950, 36, 36);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, 970, 950, 20, 2 * kPi, 0);
+    softFill(cr, hex("#F07E6E"), 3);
+    shadowUnder(cr, 740, R, 1030, 18);
+    ledge(cr, 740, R + 20, 1000, 36, wood);
+    for (double x = 780; x < R; x += 50) {
+        cairo_move_to(cr, x, 1006);
+        cairo_line_to(cr, x, 1032);
+    }
+    stroke(cr, wood.darker(0.15), 3);
+    // The shore and the sand.
     cairo_move_to(cr, -240, shoreAt(-240, 1230));
     for (double x = -180; x <= R + 60; x += 60) {
         cairo_line_to(cr, x, shoreAt(x, 1230));
@@ -423,20 +644,75 @@ void paintBeach(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_line_to(cr, x, shoreAt(x, 1240));
     }
     stroke(cr, {1, 1, 1, 0.8}, 10);
-    // A palm tree at the side.
-    cairo_move_to(cr, 130, 1500);
-    cairo_curve_to(cr, 150, 1200, 110, 1000, 180, 820);
-    stroke(cr, hex("#B88E63"), 44);
-    for (int i = 0; i < 6; ++i) {
-        double a = -kPi + i * kPi / 5 + 0.1;
-        cairo_save(cr);
-        cairo_translate(cr, 180, 820);
-        cairo_rotate(cr, a);
-        pathEllipse(cr, 130, 0, 140, 30, 0.15);
-        softFill(cr, hex("#8FCB7E"));
-        cairo_restore(cr);
+    // The lifeguard's tower in the middle: slanting legs in the sand, a platform,
+    // a little cabin under a striped canopy.
+    const Color frame = hex("#F4F1EA");
+    cairo_move_to(cr, 500, 780);
+    cairo_line_to(cr, 460, 1340);
+    cairo_move_to(cr, 680, 780);
+    cairo_line_to(cr, 720, 1340);
+    cairo_move_to(cr, 490, 920);
+    cairo_line_to(cr, 700, 1180);
+    cairo_move_to(cr, 690, 920);
+    cairo_line_to(cr, 480, 1180);
+    stroke(cr, frame.darker(0.2), 22);
+    cairo_move_to(cr, 500, 780);
+    cairo_line_to(cr, 460, 1340);
+    cairo_move_to(cr, 680, 780);
+    cairo_line_to(cr, 720, 1340);
+    stroke(cr, frame, 14);
+    pathEllipse(cr, 590, 1345, 170, 16);
+    fill(cr, {0.4, 0.3, 0.1, 0.12});
+    pathRoundedRect(cr, 520, 640, 140, 120, 8);
+    softFill(cr, hex("#FFF6EE"));
+    pathRoundedRect(cr, 548, 664, 84, 56, 8);
+    softFill(cr, hex("#BFE3F5"), 3);
+    for (double x : {480.0, 700.0}) {
+        post(cr, x, 590, 760, 12, frame.darker(0.1));
     }
-    // A sandcastle in the other wing.
+    for (int i = 0; i < 6; ++i) {
+        const double x = 460 + i * 43.3;
+        cairo_move_to(cr, x, 560);
+        cairo_line_to(cr, x + 43.3, 560);
+        cairo_line_to(cr, x + 43.3, 596);
+        cairo_curve_to(cr, x + 32, 612, x + 12, 612, x, 596);
+        cairo_close_path(cr);
+        softFill(cr, i % 2 == 0 ? hex("#F07E6E") : hex("#FFF6EE"), 3);
+    }
+    cairo_move_to(cr, 590, 560);
+    cairo_line_to(cr, 590, 490);
+    stroke(cr, hex("#9A8A86"), 4);
+    cairo_move_to(cr, 590, 490);
+    cairo_line_to(cr, 640, 505);
+    cairo_line_to(cr, 590, 520);
+    cairo_close_path(cr);
+    fill(cr, hex("#F2C14E"));
+    ledge(cr, 460, 720, 760, 30, hex("#E9D7B6"));
+    // The beach hut on the left: striped boards, a door, a flat roof, a porch on stilts.
+    const Color roof = hex("#7FB7D6");
+    for (int i = 0; i < 8; ++i) {
+        cairo_rectangle(cr, 40 + i * 41.25, 800, 41.25, 380);
+        fill(cr, i % 2 == 0 ? hex("#F5B7C4") : hex("#FFF4EC"));
+    }
+    cairo_rectangle(cr, 40, 800, 330, 380);
+    stroke(cr, hex("#E3A3B1"), 4);
+    pathRoundedRect(cr, 150, 920, 110, 250, 10);
+    softFill(cr, roof.lighter(0.25));
+    pathEllipse(cr, 240, 1050, 8, 8);
+    fill(cr, hex("#E8C66A"));
+    pathEllipse(cr, 205, 860, 30, 30);
+    softFill(cr, hex("#BFE3F5"), 3);
+    // Another hut stands on past the picture's edge.
+    cairo_rectangle(cr, L - 10, 840, 30 - L + 10, 340);
+    softFill(cr, hex("#C6E3A8"));
+    ledge(cr, L - 20, 30, 824, 30, hex("#F3B3C6"));
+    shadowUnder(cr, 30, 390, 806, 20);
+    ledge(cr, 20, 390, 780, 36, roof);
+    for (double x : {40.0, 240.0, 450.0}) {
+        post(cr, x, 1190, 1262, 22, wood.darker(0.2));
+    }
+    ledge(cr, 10, 470, 1180, 30, wood);
+    // Shells along the sand, a sandcastle in the other wing.
     cairo_rectangle(cr, 1115, 1500, 110, 80);
     cairo_rectangle(cr, 1105, 1460, 40, 50);
     cairo_rectangle(cr, 1195, 1460, 40, 50);
@@ -455,7 +731,7 @@ void paintBeach(cairo_t* cr, Rng& rng, Rng& wing) {
         fill(cr, hex(r.chance(0.5) ? "#F7C6C0" : "#FFFFFF", 0.8));
     };
     for (int i = 0; i < 14; ++i) {
-        double x = rng.range(60, W - 60), y = rng.range(1350, H - 60);
+        double x = rng.range(60, W - 60), y = rng.range(1380, H - 60);
         shell(x, y, rng);
     }
     for (int i = 0; i < 6; ++i) {
@@ -466,10 +742,105 @@ void paintBeach(cairo_t* cr, Rng& rng, Rng& wing) {
 
 void paintStreet(cairo_t* cr, Rng& rng, Rng& wing) {
     skyGradient(cr, 0, 900, hex("#B4DDF4"), hex("#EAF6FB"));
-    cloud(cr, 300, 250, 80, {1, 1, 1, 0.85});
-    cloud(cr, 820, 330, 60, {1, 1, 1, 0.8});
-    cloud(cr, -90, 180, 40, {1, 1, 1, 0.8});
-    houseRow(cr, 1180, rng, wing, false);
+    cloud(cr, 300, 60, 70, {1, 1, 1, 0.85});
+    cloud(cr, -90, 40, 40, {1, 1, 1, 0.8});
+    // Two buildings side by side: a grocer's on the left, flats over a café on the right.
+    const Color left = hex("#F5E0A8"), right = hex("#C9D3F0");
+    cairo_rectangle(cr, L, 150, 560 - L, 1040);
+    softFill(cr, left);
+    cairo_rectangle(cr, 540, 90, R - 540, 1100);
+    softFill(cr, right);
+    ledge(cr, L - 10, 570, 150, 30, left.darker(0.12));
+    ledge(cr, 530, R + 10, 90, 30, right.darker(0.12));
+    // Upper windows, shutters either side of the grocer's.
+    for (double x : {90.0, 330.0}) {
+        pathRoundedRect(cr, x - 40, 300, 40, 200, 6);
+        pathRoundedRect(cr, x + 120, 300, 40, 200, 6);
+        softFill(cr, hex("#9CCB94"), 3);
+        window(cr, x, 300, 120, 200, hex("#FBF4EA"), hex("#B8E0F2"), hex("#E7F6FA"));
+    }
+    window(cr, 620, 220, 150, 220, hex("#FBF4EA"), hex("#B8E0F2"), hex("#E7F6FA"));
+    window(cr, 860, 220, 150, 220, hex("#FBF4EA"), hex("#B8E0F2"), hex("#E7F6FA"));
+    // The grocer's shopfront: a green front, the window with its goods, a door.
+    const Color front = hex("#8FC2A8");
+    cairo_rectangle(cr, 20, 820, 500, 370);
+    softFill(cr, front);
+    pathRoundedRect(cr, 70, 960, 300, 150, 8);
+    fillVertical(cr, 960, 1110, hex("#DDF0F7"), hex("#F4FAFC"));
+    cairo_new_path(cr);
+    static constexpr const char* kGoods[] = {"#F2A65A", "#E86A5C", "#C6E3A8", "#F5D08A"};
+    for (int i = 0; i < 5; ++i) {
+        const double x = 100 + i * 56;
+        pathRoundedRect(cr, x, 1040, 46, 66, 8);
+        softFill(cr, hex(kGoods[i % 4]), 3);
+    }
+    pathRoundedRect(cr, 400, 930, 100, 260, 8);
+    softFill(cr, front.darker(0.2));
+    pathRoundedRect(cr, 416, 950, 68, 110, 6);
+    fill(cr, hex("#DDF0F7"));
+    // The striped awning over it, its box the top.
+    for (int i = 0; i < 8; ++i) {
+        const double x = 30 + i * 60;
+        cairo_move_to(cr, x, 836);
+        cairo_line_to(cr, x + 60, 836);
+        cairo_line_to(cr, x + 60, 900);
+        cairo_curve_to(cr, x + 45, 926, x + 15, 926, x, 900);
+        cairo_close_path(cr);
+        softFill(cr, i % 2 == 0 ? hex("#F2A7A7") : hex("#FFF6EE"), 3);
+    }
+    shadowUnder(cr, 30, 510, 926, 20);
+    ledge(cr, 20, 520, 820, 24, hex("#E8766A"));
+    shadowUnder(cr, 60, 380, 1126, 16);
+    ledge(cr, 55, 385, 1110, 22, hex("#F4F1EA"));
+    // The balcony: doors behind an iron railing, its top rail the ledge.
+    const Color iron = hex("#6F7C8E");
+    pathRoundedRect(cr, 690, 540, 250, 240, 10);
+    softFill(cr, hex("#FBF4EA"));
+    pathRoundedRect(cr, 708, 558, 214, 222, 6);
+    fillVertical(cr, 558, 780, hex("#B8E0F2"), hex("#E7F6FA"));
+    cairo_new_path(cr);
+    cairo_move_to(cr, 815, 558);
+    cairo_line_to(cr, 815, 780);
+    stroke(cr, hex("#FBF4EA"), 12);
+    for (double x = 640; x <= 990; x += 35) {
+        cairo_move_to(cr, x, 650);
+        cairo_line_to(cr, x, 770);
+    }
+    stroke(cr, iron, 6);
+    for (int i = 0; i < 5; ++i) {
+        pathEllipse(cr, 670 + i * 75, 720, 22, 28);
+    }
+    stroke(cr, iron, 4);
+    ledge(cr, 610, 1010, 770, 30, right.darker(0.2));
+    for (double x : {660.0, 960.0}) {
+        cairo_move_to(cr, x - 20, 800);
+        cairo_line_to(cr, x + 20, 800);
+        cairo_line_to(cr, x, 850);
+        cairo_close_path(cr);
+        softFill(cr, right.darker(0.25), 3);
+    }
+    ledge(cr, 615, 1005, 640, 16, iron.lighter(0.15));
+    // The café behind the bus stop: a wooden front, its warm room and lamps seen through the glass.
+    const Color cafe = hex("#B98963");
+    cairo_rectangle(cr, 600, 920, R - 600, 270);
+    softFill(cr, cafe);
+    pathRoundedRect(cr, 620, 950, 440, 220, 6);
+    fillVertical(cr, 950, 1170, hex("#F6DDB8"), hex("#EBCB9E"));
+    cairo_new_path(cr);
+    for (double x : {700.0, 840.0, 980.0}) {
+        cairo_move_to(cr, x, 950);
+        cairo_line_to(cr, x, 990);
+        stroke(cr, cafe.darker(0.2), 3);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x, 1004, 22, kPi, 2 * kPi);
+        cairo_close_path(cr);
+        softFill(cr, hex("#FFE39A"), 3);
+    }
+    for (double x : {660.0, 1100.0}) {
+        pathRoundedRect(cr, x - 20, 950, 40, 220, 6);
+    }
+    fill(cr, cafe.darker(0.1));
+    // The pavement, its slabs.
     cairo_rectangle(cr, L, 1180, R - L, 180);
     softFill(cr, hex("#E7DFD4"));
     for (double x = -120; x < R + 40; x += 120) {
@@ -477,9 +848,36 @@ void paintStreet(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_line_to(cr, x - 40, 1360);
     }
     stroke(cr, hex("#D8CEC1"), 4);
+    // The bus stop: a glass back on two posts, its flat roof, the sign beside it.
+    cairo_rectangle(cr, 680, 1010, 350, 260);
+    fill(cr, hex("#DDF0F7", 0.35));
+    cairo_move_to(cr, 700, 1100);
+    cairo_line_to(cr, 760, 1040);
+    cairo_move_to(cr, 720, 1140);
+    cairo_line_to(cr, 800, 1060);
+    stroke(cr, {1, 1, 1, 0.7}, 6);
+    cairo_rectangle(cr, 680, 1010, 350, 260);
+    stroke(cr, hex("#8C93A3"), 6);
+    pathRoundedRect(cr, 720, 1200, 270, 20, 6);
+    softFill(cr, hex("#C9A07A"), 3);
+    for (double x : {670.0, 1040.0}) {
+        post(cr, x, 990, 1320, 18, hex("#8C93A3"));
+    }
+    post(cr, 600, 880, 1320, 12, hex("#8C93A3"));
+    pathEllipse(cr, 600, 870, 40, 40);
+    softFill(cr, hex("#5B8FD6"), 3);
+    pathRoundedRect(cr, 578, 852, 44, 30, 6);
+    fill(cr, hex("#FFFFFF"));
+    pathEllipse(cr, 588, 886, 5, 5);
+    pathEllipse(cr, 612, 886, 5, 5);
+    fill(cr, hex("#FFFFFF"));
+    shadowUnder(cr, 650, 1060, 1018, 16);
+    ledge(cr, 645, 1065, 990, 28, hex("#E8766A"));
     for (double x : {-90.0, 1170.0}) {
         streetLamp(cr, x, 1300, hex("#8C93A3"), hex("#FFF3C4"));
     }
+    (void)rng;
+    (void)wing;
     cairo_rectangle(cr, L, 1360, R - L, H - 1360);
     fill(cr, hex("#B9BDC6"));
     for (double x = 40 - 260; x < R; x += 260) {
@@ -492,9 +890,9 @@ void paintStreet(cairo_t* cr, Rng& rng, Rng& wing) {
 
 void paintRooftop(cairo_t* cr, Rng& rng, Rng& wing) {
     skyGradient(cr, 0, 1100, hex("#F7C6B5"), hex("#FBE7D2"));
-    pathEllipse(cr, 260, 420, 110, 110);
+    pathEllipse(cr, 440, 380, 100, 100);
     fill(cr, hex("#FFF0C8"));
-    cloud(cr, 760, 300, 80, hex("#FFFFFF", 0.7));
+    cloud(cr, 160, 260, 60, hex("#FFFFFF", 0.7));
     cloud(cr, 1180, 470, 40, hex("#FFFFFF", 0.6));
     // The sky's foot, down to where the roof meets it at the far left.
     cairo_rectangle(cr, L, 1095, R - L, 70);
@@ -517,8 +915,68 @@ void paintRooftop(cairo_t* cr, Rng& rng, Rng& wing) {
         end -= w + wing.range(0, 20);
     }
     fill(cr, hex("#E3B9B8"));
-    // Roof tiles across the lower part, the slope running on into the wings.
+    // The neighbour's hipped roof behind on the left, its ridge capped.
+    const Color slate = hex("#A7A9C4");
+    cairo_move_to(cr, -40, 1110);
+    cairo_line_to(cr, 100, 960);
+    cairo_line_to(cr, 480, 960);
+    cairo_line_to(cr, 620, 1110);
+    cairo_close_path(cr);
+    softFill(cr, slate);
+    cairo_save(cr);
+    cairo_move_to(cr, -40, 1110);
+    cairo_line_to(cr, 100, 960);
+    cairo_line_to(cr, 480, 960);
+    cairo_line_to(cr, 620, 1110);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+    for (double y = 1000; y < 1110; y += 36) {
+        cairo_move_to(cr, -40, y);
+        cairo_line_to(cr, 620, y);
+    }
+    stroke(cr, slate.darker(0.12), 4);
+    cairo_restore(cr);
+    ledge(cr, 90, 490, 960, 22, slate.darker(0.18));
+    // Its chimney stack rising through the slope, a broad cap on top.
+    const Color brick = hex("#C98672");
+    cairo_rectangle(cr, 160, 740, 170, 250);
+    softFill(cr, brick);
+    for (double y = 780; y < 990; y += 40) {
+        cairo_move_to(cr, 162, y);
+        cairo_line_to(cr, 328, y);
+    }
+    stroke(cr, brick.lighter(0.25), 3);
+    ledge(cr, 130, 360, 730, 34, hex("#B8776A"));
+    // The water tower on the right: legs on the near roof, a platform, the tank and its hat.
+    const Color timber = hex("#B98E6A");
     auto roofY = [](double at) { return 1120 - at * (120.0 / W); };
+    for (double lx : {640.0, 980.0}) {
+        post(cr, lx, 840, roofY(lx) + 20, 22, timber.darker(0.2));
+    }
+    cairo_move_to(cr, 640, 860);
+    cairo_line_to(cr, 980, roofY(980));
+    cairo_move_to(cr, 980, 860);
+    cairo_line_to(cr, 640, roofY(640));
+    stroke(cr, timber.darker(0.2), 10);
+    pathRoundedRect(cr, 670, 560, 280, 270, 20);
+    softFill(cr, timber);
+    for (double sx = 700; sx < 950; sx += 35) {
+        cairo_move_to(cr, sx, 570);
+        cairo_line_to(cr, sx, 825);
+    }
+    stroke(cr, timber.darker(0.1), 3);
+    for (double hy : {620.0, 760.0}) {
+        cairo_move_to(cr, 672, hy);
+        cairo_line_to(cr, 948, hy);
+    }
+    stroke(cr, hex("#7E7A86"), 8);
+    cairo_move_to(cr, 650, 570);
+    cairo_line_to(cr, 810, 470);
+    cairo_line_to(cr, 970, 570);
+    cairo_close_path(cr);
+    softFill(cr, hex("#8E8FA8"));
+    ledge(cr, 600, 1020, 830, 30, timber.lighter(0.15));
+    // Roof tiles across the lower part, the slope running on into the wings.
     cairo_move_to(cr, L, roofY(L));
     cairo_line_to(cr, R, roofY(R));
     cairo_line_to(cr, R, H);
@@ -534,13 +992,19 @@ void paintRooftop(cairo_t* cr, Rng& rng, Rng& wing) {
         }
         stroke(cr, hex("#D99A88"), 5);
     }
-    // Chimney and a washing line; a small chimney and an aerial in the wings.
-    cairo_rectangle(cr, 760, 760, 130, 300);
-    softFill(cr, hex("#C98672"));
-    cairo_rectangle(cr, 745, 740, 160, 40);
-    softFill(cr, hex("#B8776A"));
+    // The skylight set in the near roof, its frame the ledge.
+    pathRoundedRect(cr, 575, 1240, 290, 110, 8);
+    fillVertical(cr, 1240, 1350, hex("#C9E6F5"), hex("#F1E4EC"));
+    cairo_new_path(cr);
+    cairo_move_to(cr, 720, 1244);
+    cairo_line_to(cr, 720, 1346);
+    stroke(cr, hex("#B8776A"), 8);
+    pathRoundedRect(cr, 575, 1240, 290, 110, 8);
+    stroke(cr, hex("#B8776A"), 10);
+    ledge(cr, 560, 880, 1230, 24, hex("#C98672"));
+    // A small chimney in the one wing, an aerial in the other.
     cairo_rectangle(cr, 1140, 880, 80, 130);
-    softFill(cr, hex("#C98672"));
+    softFill(cr, brick);
     cairo_rectangle(cr, 1130, 866, 100, 28);
     softFill(cr, hex("#B8776A"));
     cairo_move_to(cr, -90, 1150);
@@ -550,16 +1014,6 @@ void paintRooftop(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_move_to(cr, -125, 980);
     cairo_line_to(cr, -55, 980);
     stroke(cr, hex("#9A8A86"), 6);
-    cairo_move_to(cr, 60, 880);
-    cairo_curve_to(cr, 250, 960, 450, 960, 640, 860);
-    stroke(cr, hex("#9A8A86"), 4);
-    static constexpr const char* kLaundry[] = {"#A9CFEA", "#F6D28F", "#F3B7C7", "#C5E3B4"};
-    for (int i = 0; i < 4; ++i) {
-        double lx = 140 + i * 120;
-        double ly = 910 + (i == 0 || i == 3 ? -10 : 15);
-        pathRoundedRect(cr, lx, ly, 80, 100, 10);
-        softFill(cr, hex(kLaundry[i]), 3);
-    }
 }
 
 void paintForest(cairo_t* cr, Rng& rng, Rng& wing) {
@@ -574,9 +1028,51 @@ void paintForest(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_rectangle(cr, L, 960, R - L, H - 960);
     fillVertical(cr, 960, H, hex("#BFDDAE"), hex("#A9D196"));
     cairo_new_path(cr);
-    for (int i = 0; i < 5; ++i) {
-        pineTree(cr, 60 + i * 240 + rng.range(-40, 40), 1150, rng.range(600, 800), hex("#8FC79A"));
-    }
+    // Two old trees either side, their crowns over the top of the picture, each
+    // with a broad bough reaching in.
+    const Color bark = hex("#A88466"), crown = hex("#8FC79A");
+    auto bigTree = [&](double x0, double x1, double boughY, double reach) {
+        const double mid = (x0 + x1) / 2;
+        cairo_move_to(cr, x0 - 40, 1290);
+        cairo_curve_to(cr, x0, 1200, x0 + 10, 600, x0 + 20, 0);
+        cairo_line_to(cr, x1 - 20, 0);
+        cairo_curve_to(cr, x1 - 10, 600, x1, 1200, x1 + 40, 1290);
+        cairo_close_path(cr);
+        softFill(cr, bark);
+        for (double k : {0.3, 0.55, 0.75}) {
+            cairo_move_to(cr, x0 + (x1 - x0) * k, 140 + k * 300);
+            cairo_curve_to(cr, x0 + (x1 - x0) * (k + 0.05), 500 + k * 200, x0 + (x1 - x0) * k, 800,
+                           x0 + (x1 - x0) * (k - 0.05), 1100 + k * 100);
+        }
+        stroke(cr, bark.darker(0.15), 4);
+        // The bough, level where things rest on it, tapering to its tip.
+        const double tip = mid + reach;
+        const double s = reach > 0 ? 1 : -1;
+        cairo_move_to(cr, mid, boughY - 4);
+        cairo_line_to(cr, tip - s * 30, boughY - 4);
+        cairo_curve_to(cr, tip, boughY - 6, tip + s * 10, boughY + 20, tip - s * 20, boughY + 26);
+        cairo_curve_to(cr, mid + reach * 0.5, boughY + 40, mid + reach * 0.2, boughY + 80, mid,
+                       boughY + 110);
+        cairo_close_path(cr);
+        softFill(cr, bark.lighter(0.06));
+        cairo_move_to(cr, mid + s * 30, boughY + 8);
+        cairo_line_to(cr, tip - s * 60, boughY + 8);
+        stroke(cr, bark.darker(0.12), 3);
+        // A twig rising from near its tip, in leaf.
+        cairo_move_to(cr, tip - s * 70, boughY);
+        cairo_curve_to(cr, tip - s * 60, boughY - 50, tip - s * 30, boughY - 80, tip, boughY - 110);
+        stroke(cr, bark, 10);
+        leaves(cr, tip, boughY - 120, 34, crown, rng);
+        leaves(cr, tip + s * 20, boughY + 20, 28, crown, rng);
+        pathEllipse(cr, mid, 120, 330, 190);
+        pathEllipse(cr, mid - s * 160, 250, 200, 140);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        fillPreserve(cr, crown);
+        shadePath(cr, mid, 150, 300, 0.5);
+        cairo_new_path(cr);
+    };
+    bigTree(40, 200, 700, 420);
+    bigTree(900, 1040, 630, -410);
     // Sun rays.
     for (int i = 0; i < 4; ++i) {
         double x0 = 200 + i * 220;
@@ -587,6 +1083,54 @@ void paintForest(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_close_path(cr);
     }
     fill(cr, {1, 1, 0.9, 0.14});
+    // The rock shelf on the right: a boulder with a flat top, moss along its edge.
+    const Color stone = hex("#C9C3B6");
+    cairo_move_to(cr, 640, 990);
+    cairo_line_to(cr, 1060, 990);
+    cairo_curve_to(cr, 1090, 1080, 1080, 1220, 1100, 1290);
+    cairo_line_to(cr, 600, 1290);
+    cairo_curve_to(cr, 620, 1200, 600, 1060, 640, 990);
+    cairo_close_path(cr);
+    softFill(cr, stone);
+    cairo_move_to(cr, 700, 1080);
+    cairo_curve_to(cr, 760, 1100, 800, 1140, 820, 1220);
+    cairo_move_to(cr, 960, 1060);
+    cairo_curve_to(cr, 930, 1120, 950, 1180, 990, 1240);
+    stroke(cr, stone.darker(0.15), 4);
+    ledge(cr, 630, 1070, 990, 26, stone.lighter(0.15));
+    for (double mx = 660; mx < 1050; mx += 70) {
+        pathEllipse(cr, mx, 1016, 30, 10);
+    }
+    fill(cr, hex("#A3CF8C"));
+    // The stump between the log and the rock.
+    const Color wood = hex("#B8926E");
+    cairo_rectangle(cr, 560, 1120, 140, 160);
+    softFill(cr, wood);
+    pathEllipse(cr, 630, 1282, 90, 14);
+    fill(cr, {0.1, 0.2, 0.1, 0.14});
+    pathEllipse(cr, 630, 1120, 70, 16);
+    softFill(cr, hex("#E6C9A0"), 3);
+    pathEllipse(cr, 630, 1120, 36, 8);
+    stroke(cr, hex("#C9A57E"), 3);
+    // The fallen log across the front left, its cut end showing its rings.
+    pathEllipse(cr, 300, 1282, 270, 16);
+    fill(cr, {0.1, 0.2, 0.1, 0.14});
+    pathRoundedRect(cr, 80, 1166, 470, 110, 50);
+    softFill(cr, wood.darker(0.05));
+    for (double lx = 140; lx < 520; lx += 90) {
+        cairo_move_to(cr, lx, 1190);
+        cairo_curve_to(cr, lx + 30, 1200, lx + 40, 1230, lx + 70, 1240);
+    }
+    stroke(cr, wood.darker(0.2), 3);
+    pathEllipse(cr, 90, 1221, 40, 55);
+    softFill(cr, hex("#E6C9A0"), 3);
+    pathEllipse(cr, 90, 1221, 22, 32);
+    pathEllipse(cr, 90, 1221, 8, 12);
+    stroke(cr, hex("#C9A57E"), 3);
+    for (double mx : {260.0, 420.0}) {
+        pathEllipse(cr, mx, 1170, 34, 10);
+    }
+    fill(cr, hex("#A3CF8C"));
     auto tuft = [&](double gx, double gy) {
         for (int k = -1; k <= 1; ++k) {
             cairo_move_to(cr, gx, gy);
@@ -595,7 +1139,7 @@ void paintForest(cairo_t* cr, Rng& rng, Rng& wing) {
         stroke(cr, hex("#93C483"), 5);
     };
     for (int i = 0; i < 40; ++i) {
-        double gx = rng.range(0, W), gy = rng.range(1250, H);
+        double gx = rng.range(0, W), gy = rng.range(1300, H);
         tuft(gx, gy);
     }
     for (int i = 0; i < 14; ++i) {
@@ -603,7 +1147,7 @@ void paintForest(cairo_t* cr, Rng& rng, Rng& wing) {
         tuft(i % 2 == 0 ? gx : W - gx, gy);
     }
     for (int i = 0; i < 6; ++i) {
-        double mx = rng.range(60, W - 60), my = rng.range(1300, H - 80);
+        double mx = rng.range(60, W - 60), my = rng.range(1340, H - 80);
         mushroom(cr, mx, my);
     }
     mushroom(cr, -100, 1700);
@@ -611,7 +1155,7 @@ void paintForest(cairo_t* cr, Rng& rng, Rng& wing) {
 }
 
 void paintNightTown(cairo_t* cr, Rng& rng, Rng& wing) {
-    skyGradient(cr, 0, 1200, hex("#3C4A86"), hex("#7A78B0"));
+    skyGradient(cr, 0, 1260, hex("#3C4A86"), hex("#7A78B0"));
     auto star = [&](double sx, double sy, Rng& r) {
         pathStar(cr, sx, sy, r.range(4, 9), 2, 4);
         fill(cr, hex("#FFF6D0", r.range(0.5, 0.9)));
@@ -624,22 +1168,107 @@ void paintNightTown(cairo_t* cr, Rng& rng, Rng& wing) {
         const double sx = wing.range(L, -10), sy = wing.range(0, 900);
         star(i % 2 == 0 ? sx : W - sx, sy, wing);
     }
-    pathEllipse(cr, 820, 360, 100, 100);
+    pathEllipse(cr, 620, 300, 90, 90);
     fill(cr, hex("#FFF3C4"));
-    pathEllipse(cr, 860, 330, 90, 90);
+    pathEllipse(cr, 655, 275, 80, 80);
     fill(cr, hex("#4A5590"));
-    houseRow(cr, 1250, rng, wing, true);
-    cairo_rectangle(cr, L, 1250, R - L, H - 1250);
+    const Color lit = hex("#FFE39A"), dark = hex("#3E4670");
+    // A lit window of four panes, its glow spilling onto the wall.
+    auto pane = [&](double x, double y, double w, double h, bool on, const Color& frame) {
+        if (on) {
+            glow(cr, x + w / 2, y + h / 2, w * 1.1, lit, 0.35);
+        }
+        pathRoundedRect(cr, x, y, w, h, 8);
+        softFill(cr, on ? lit : dark, 3);
+        cairo_move_to(cr, x + w / 2, y + 4);
+        cairo_line_to(cr, x + w / 2, y + h - 4);
+        cairo_move_to(cr, x + 4, y + h * 0.5);
+        cairo_line_to(cr, x + w - 4, y + h * 0.5);
+        stroke(cr, frame, 8);
+    };
+    // The tall townhouse on the left, its stepped gable against the sky; two
+    // rows of windows over long stone sills.
+    const Color townhouse = hex("#8A7BA8");
+    cairo_move_to(cr, L, 1270);
+    cairo_line_to(cr, L, 420);
+    for (auto [sx, sy] : {std::pair{40.0, 420.0},
+                          {40.0, 340.0},
+                          {120.0, 340.0},
+                          {120.0, 260.0},
+                          {240.0, 260.0},
+                          {240.0, 340.0},
+                          {320.0, 340.0},
+                          {320.0, 420.0},
+                          {470.0, 420.0}}) {
+        cairo_line_to(cr, sx, sy);
+    }
+    cairo_line_to(cr, 470, 1270);
+    cairo_close_path(cr);
+    softFill(cr, townhouse);
+    pathEllipse(cr, 180, 340, 26, 26);
+    softFill(cr, lit, 3);
+    const Color sill = hex("#CFC6DE");
+    for (double row : {560.0, 860.0}) {
+        pane(85, row, 120, 140, true, townhouse.darker(0.2));
+        pane(265, row, 120, 140, row < 700, townhouse.darker(0.2));
+        shadowUnder(cr, 60, 410, row + 170, 16);
+        ledge(cr, 55, 415, row + 150, 22, sill);
+    }
+    pathRoundedRect(cr, 170, 1070, 130, 200, 12);
+    softFill(cr, townhouse.darker(0.3));
+    pane(-150, 560, 110, 140, true, townhouse.darker(0.2));
+    pane(-150, 860, 110, 140, false, townhouse.darker(0.2));
+    // The house on the right, lower, with a balcony before its lit doors.
+    const Color house = hex("#6F8FB4");
+    cairo_move_to(cr, 590, 1270);
+    cairo_line_to(cr, 590, 560);
+    cairo_line_to(cr, 860, 440);
+    cairo_line_to(cr, R, 560);
+    cairo_line_to(cr, R, 1270);
+    cairo_close_path(cr);
+    softFill(cr, house);
+    ledge(cr, 570, R + 10, 556, 20, house.darker(0.25));
+    pane(720, 600, 140, 110, false, house.darker(0.2));
+    pane(690, 760, 200, 240, true, house.darker(0.2));
+    const Color iron = hex("#3F4266");
+    for (double x = 640; x <= 990; x += 35) {
+        cairo_move_to(cr, x, 890);
+        cairo_line_to(cr, x, 1000);
+    }
+    stroke(cr, iron, 6);
+    ledge(cr, 620, 1010, 1000, 28, house.darker(0.22));
+    ledge(cr, 625, 1005, 880, 16, iron.lighter(0.25));
+    pane(660, 1090, 120, 120, true, house.darker(0.2));
+    pane(860, 1090, 120, 120, false, house.darker(0.2));
+    pane(1110, 700, 100, 140, true, house.darker(0.2));
+    // The lamp post between them, its arm reaching out over the lane, a lantern hung from it.
+    glow(cr, 760, 690, 240, lit, 0.4);
+    post(cr, 520, 600, 1300, 22, iron);
+    pathRoundedRect(cr, 500, 1270, 40, 40, 8);
+    softFill(cr, iron, 3);
+    cairo_move_to(cr, 530, 700);
+    cairo_curve_to(cr, 560, 640, 620, 620, 660, 610);
+    stroke(cr, iron, 8);
+    ledge(cr, 500, 770, 600, 16, iron.lighter(0.2));
+    cairo_move_to(cr, 760, 612);
+    cairo_line_to(cr, 760, 632);
+    stroke(cr, iron, 5);
+    cairo_move_to(cr, 735, 640);
+    cairo_line_to(cr, 785, 640);
+    cairo_line_to(cr, 775, 720);
+    cairo_line_to(cr, 745, 720);
+    cairo_close_path(cr);
+    softFill(cr, lit, 3);
+    pathRoundedRect(cr, 730, 630, 60, 14, 5);
+    pathRoundedRect(cr, 740, 718, 40, 10, 4);
+    fill(cr, iron);
+    // The cobbled lane.
+    cairo_rectangle(cr, L, 1260, R - L, H - 1260);
     fill(cr, hex("#6E6C9A"));
-    // The lamps in the wings glow no further than the middle's edge.
-    for (auto [lx, reach] :
-         {std::pair{170.0, 200.0}, {900.0, 200.0}, {-110.0, 110.0}, {W + 110.0, 110.0}}) {
-        cairo_pattern_t* glow = cairo_pattern_create_radial(lx, 1180, 20, lx, 1180, reach);
-        cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.9, 0.6, 0.45);
-        cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.9, 0.6, 0);
-        cairo_set_source(cr, glow);
-        cairo_paint(cr);
-        cairo_pattern_destroy(glow);
+    glow(cr, 760, 1320, 300, lit, 0.22);
+    // Lamps in the wings glow no further than the middle's edge.
+    for (double lx : {-110.0, W + 110}) {
+        glow(cr, lx, 1180, 110, hex("#FFE6A0"), 0.45);
         cairo_rectangle(cr, lx - 8, 1190, 16, 420);
         softFill(cr, hex("#4A4770"), 3);
         pathEllipse(cr, lx, 1180, 30, 36);
