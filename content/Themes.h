@@ -161,7 +161,8 @@ inline constexpr Theme kThemes[] = {
      .hue = 0.0f,
      .mirrored = false,
      .rig = {.seed = 0, .turn = 0},
-     .shelves = {},
+     // The mantelpiece, the windowsill, the wall shelf, the sideboard.
+     .shelves = {{700, 20, 320}, {844, 360, 740}, {560, 800, 1040}, {1000, 780, 1050}},
      .difficulty = Difficulty::Easy},
     {.name = "garden",
      .title = "Garden",

@@ -140,50 +140,101 @@ void paintRoom(cairo_t* cr, Rng& rng, Rng& wing) {
     fill(cr, hex("#EED5BC", 0.55));
     cairo_rectangle(cr, L, 1160, R - L, 90);
     softFill(cr, hex("#E5C6A6"));
-    window(cr, 330, 330, 420, 520, hex("#FBF4EA"), hex("#AFD8F2"), hex("#DDF0F7"));
+    window(cr, 360, 330, 380, 520, hex("#FBF4EA"), hex("#AFD8F2"), hex("#DDF0F7"));
+    // A cushioned seat under the window, its sill the ledge over it.
+    pathRoundedRect(cr, 370, 1010, 360, 150, 14);
+    softFill(cr, hex("#E5C6A6").darker(0.06));
+    pathRoundedRect(cr, 380, 990, 340, 40, 18);
+    softFill(cr, hex("#A9C7DE"));
     // Curtains.
     for (double s : {-1.0, 1.0}) {
-        double x = 540 + s * 250;
-        cairo_move_to(cr, x - 60, 300);
-        cairo_curve_to(cr, x - 80, 550, x - 30 * s, 800, x + 40 * s, 890);
-        cairo_line_to(cr, x + 70, 890);
-        cairo_line_to(cr, x + 60, 300);
+        double x = 550 + s * 235;
+        cairo_move_to(cr, x - 50, 300);
+        cairo_curve_to(cr, x - 70, 550, x - 25 * s, 800, x + 35 * s, 890);
+        cairo_line_to(cr, x + 60, 890);
+        cairo_line_to(cr, x + 50, 300);
         cairo_close_path(cr);
         softFill(cr, hex("#E9A7A0"));
     }
-    pathRoundedRect(cr, 240, 280, 600, 30, 15);
+    pathRoundedRect(cr, 270, 280, 560, 30, 15);
     softFill(cr, hex("#B98963"));
-    // Picture frames and a wall shelf.
-    pathRoundedRect(cr, 90, 420, 170, 210, 10);
+    // The fireplace on the left: the chimney breast, a picture over the mantel,
+    // the hearth's opening with its logs and fire.
+    const Color breast = hex("#EBCFB4"), mantel = hex("#B98963");
+    cairo_rectangle(cr, 30, 330, 270, 920);
+    softFill(cr, breast);
+    pathRoundedRect(cr, 80, 420, 170, 210, 10);
     softFill(cr, hex("#C79A6E"));
-    pathRoundedRect(cr, 110, 440, 130, 170, 6);
+    pathRoundedRect(cr, 100, 440, 130, 170, 6);
     fill(cr, hex("#CFE4D4"));
-    pathEllipse(cr, 175, 545, 40, 28);
+    pathEllipse(cr, 165, 545, 40, 28);
     fill(cr, hex("#A7CDB0"));
-    pathRoundedRect(cr, 830, 560, 190, 24, 8);
-    softFill(cr, hex("#B98963"));
-    pathRoundedRect(cr, 860, 490, 50, 70, 8);
-    softFill(cr, hex("#E7B58A"));
-    pathEllipse(cr, 885, 470, 40, 30);
-    softFill(cr, hex("#9CCB94"));
-    pathRoundedRect(cr, 940, 500, 60, 60, 6);
-    softFill(cr, hex("#9DB8DB"));
-    // In the wings: a small frame on the one side, a clock on the other.
+    cairo_rectangle(cr, 10, 710, 310, 540);
+    softFill(cr, hex("#F4EDE4"));
+    cairo_move_to(cr, 80, 1250);
+    cairo_line_to(cr, 80, 930);
+    cairo_curve_to(cr, 80, 850, 250, 850, 250, 930);
+    cairo_line_to(cr, 250, 1250);
+    cairo_close_path(cr);
+    softFill(cr, hex("#6E5A55"));
+    for (double lx : {120.0, 170.0}) {
+        pathRoundedRect(cr, lx, 1190, 70, 30, 12);
+        softFill(cr, hex("#A9835F"), 3);
+    }
+    cairo_move_to(cr, 130, 1195);
+    cairo_curve_to(cr, 130, 1130, 160, 1120, 165, 1070);
+    cairo_curve_to(cr, 180, 1110, 210, 1130, 205, 1195);
+    cairo_close_path(cr);
+    softFill(cr, hex("#F6B56A"), 3);
+    pathRoundedRect(cr, -10, 1236, 350, 20, 6);
+    softFill(cr, hex("#D8C7B8"), 3);
+    shadowUnder(cr, 10, 330, 724, 20);
+    ledge(cr, 0, 330, 700, 30, mantel);
+    // The wall shelf on the right, and under it the sideboard with its doors.
+    shadowUnder(cr, 800, 1040, 584, 20);
+    for (double bx : {840.0, 1000.0}) {
+        cairo_move_to(cr, bx - 10, 580);
+        cairo_line_to(cr, bx + 10, 580);
+        cairo_line_to(cr, bx - 6, 630);
+        cairo_close_path(cr);
+        softFill(cr, mantel.darker(0.25), 3);
+    }
+    ledge(cr, 790, 1050, 560, 24, mantel);
+    pathEllipse(cr, 920, 760, 70, 70);
+    softFill(cr, hex("#C79A6E"));
+    pathEllipse(cr, 920, 760, 56, 56);
+    fill(cr, hex("#FBF4EA"));
+    cairo_move_to(cr, 920, 760);
+    cairo_line_to(cr, 920, 722);
+    cairo_move_to(cr, 920, 760);
+    cairo_line_to(cr, 946, 770);
+    stroke(cr, hex("#8E7A62"), 5);
+    const Color cabinet = hex("#C9A07A");
+    cairo_rectangle(cr, 790, 1010, 260, 240);
+    softFill(cr, cabinet);
+    for (double dx : {800.0, 925.0}) {
+        pathRoundedRect(cr, dx + 8, 1030, 108, 190, 8);
+        stroke(cr, cabinet.darker(0.12), 4);
+        pathEllipse(cr, dx + (dx < 900 ? 100 : 24), 1120, 7, 7);
+        fill(cr, hex("#E8C66A"));
+    }
+    ledge(cr, 770, 1070, 1000, 26, mantel);
+    // In the wings: a small frame on the one side, a lamp on a stand on the other.
     pathRoundedRect(cr, -150, 640, 110, 140, 8);
     softFill(cr, hex("#C79A6E"));
     pathRoundedRect(cr, -136, 654, 82, 112, 5);
     fill(cr, hex("#F3D9C4"));
     pathEllipse(cr, -95, 700, 22, 26);
     fill(cr, hex("#E9A7A0", 0.8));
-    pathEllipse(cr, 1170, 560, 58, 58);
-    softFill(cr, hex("#C79A6E"));
-    pathEllipse(cr, 1170, 560, 46, 46);
-    fill(cr, hex("#FBF4EA"));
-    cairo_move_to(cr, 1170, 560);
-    cairo_line_to(cr, 1170, 528);
-    cairo_move_to(cr, 1170, 560);
-    cairo_line_to(cr, 1192, 568);
-    stroke(cr, hex("#8E7A62"), 5);
+    cairo_move_to(cr, 1170, 1250);
+    cairo_line_to(cr, 1170, 760);
+    stroke(cr, hex("#8E7A62"), 8);
+    cairo_move_to(cr, 1110, 770);
+    cairo_line_to(cr, 1230, 770);
+    cairo_line_to(cr, 1200, 690);
+    cairo_line_to(cr, 1140, 690);
+    cairo_close_path(cr);
+    softFill(cr, hex("#F3D9A8"));
     (void)wing;
     plankFloor(cr, 1250, H, hex("#D9B38C"), rng);
     pathEllipse(cr, 540, 1560, 460, 190);
