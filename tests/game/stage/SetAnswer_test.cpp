@@ -17,6 +17,7 @@
 
 #include "game/progress/FoundDates.h"
 #include "game/progress/RevealStore.h"
+#include "game/screen/StageButtonPlace.h"
 #include "game/stage/CatStageConst.h"
 #include "game/stage/RandomCat.h"
 #include "platform/Log.h"
@@ -91,6 +92,9 @@ struct StageSetup {
     CatList alreadyFound{};
     bool music = false;  // open "Top", which carries the music player, first
     bool clips = true;   // the meow and track files exist
+    // The stage's buttons at the bottom, as the pause panel can put them: a
+    // flight to the question bar then crosses none of them.
+    bool buttonsBelow = false;
     // Runs on the built stage before its starts, as the scene's own values would.
     std::function<void(SetAnswer&)> beforeStart{};
 };
@@ -113,6 +117,9 @@ class SetAnswerTest : public ::testing::Test {
         cats.clear();
         for (int32_t id : setup.alreadyFound) {
             RevealStore::recordFind(rt().store(), id);
+        }
+        if (setup.buttonsBelow) {
+            rt().store().setInt(StageButtonPlace::kStoreKey, 1);
         }
         if (setup.music) {
             world->open("Top");
@@ -401,7 +408,8 @@ TEST_F(SetAnswerTest, TheFirstArrivalAfterTheFourthFindClearsTheStage) {
 }
 
 TEST_F(SetAnswerTest, ASecondTapInFlightEndsBeyondTheSlotByWhatWasLeft) {
-    start({.laterDraws = {3, 9}});
+    // The second tap lands on the cat where it flies: no button may lie over it there.
+    start({.laterDraws = {3, 9}, .buttonsBelow = true});
     bind();
     tap(kA);
     const long click = rt().frameCount();
