@@ -30,7 +30,8 @@ inline Json consentForm() {
         // The form's component, on the root, answers; the button itself carries none.
         b["components"][1]["onClick"][0]["target"] = kConsentPath;
         b["components"].erase(2);
-        b["children"][0]["components"][0]["fontSize"] = 40;
+        // Small enough that the longer answer stands clear of the pill's round ends.
+        b["children"][0]["components"][0]["fontSize"] = 36;
         return b;
     };
     Json panel = stretched("Form");
@@ -39,8 +40,8 @@ inline Json consentForm() {
         {{{"type", "Image"}, {"sprite", "UI/panel"}, {"color", Json::array({1, 1, 1, 1})}},
          {{"type", "Modal"}}});
     panel["children"] =
-        Json::array({title, body, choice("AgreeButton", -235, "Agree", "Personalized ads"),
-                     choice("DeclineButton", 235, "Decline", "Non-personalized ads")});
+        Json::array({title, body, choice("AgreeButton", -235, "Agree", "Personalized"),
+                     choice("DeclineButton", 235, "Decline", "Non-personalized")});
     Json root = element("Consent", 0, 0, kWidth, kHeight);
     root["components"] =
         Json::array({{{"type", "SafeZone"}}, {{"type", "ConsentForm"}, {"form", form}}});
