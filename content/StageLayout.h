@@ -47,7 +47,6 @@ inline StageLook stageLook(int32_t stage) {
     s.mirrored = theme.mirrored;
     s.hue = theme.hue;
     const float ground = theme.ground;
-    const bool indoor = theme.indoor;
     // Four ground rows from the far edge of the floor to the bottom of the picture.
     const float near = 1815;
     const float far = std::min(std::max(ground + 60, 1290.0f), 1450.0f);
@@ -57,26 +56,6 @@ inline StageLook stageLook(int32_t stage) {
     }
     for (const Shelf& f : theme.shelves) {
         s.surfaces.push_back({f.y, f.x0, f.x1, 0.6f, true});
-    }
-    if (theme.shelves.size() == 0) {
-        // Three or four shelves or ledges up on the wall, placed by the rig.
-        const int seed = theme.rig.seed;
-        const int turn = theme.rig.turn;
-        const int shelves = 3 + (turn + seed) % 2;
-        for (int k = 0; k < shelves; ++k) {
-            float y = 640 + static_cast<float>(k) * 190 + static_cast<float>((turn * 37) % 60);
-            if (y > ground - 40 && !indoor) {
-                y = ground - 40 - static_cast<float>(k) * 10;
-            }
-            y = std::min(y, ground - 30);
-            const bool left = (k + turn) % 2 == 0;
-            const float len = 420 + static_cast<float>((seed * 53 + k * 71 + turn * 29) % 260);
-            float x0 = left ? 30 : 1050 - len;
-            if (k >= 2) {
-                x0 = 540 - len / 2;
-            }
-            s.surfaces.push_back({y, x0, x0 + len, 0.58f + 0.03f * static_cast<float>(k), true});
-        }
     }
     if (s.mirrored) {
         for (Surface& f : s.surfaces) {

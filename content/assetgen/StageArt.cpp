@@ -20,47 +20,6 @@ constexpr double W = kScreenWidth;
 constexpr double H = kScreenHeight;
 constexpr double kPi = std::numbers::pi;
 
-// A plank on brackets indoors, a stone ledge outdoors: the shelves the scene's
-// props and cats stand on.
-void shelf(cairo_t* cr, const content::Surface& f, const content::Theme& theme) {
-    const bool indoor = theme.indoor;
-    const Color wood = hex(theme.ledge);
-    const double w = f.x1 - f.x0;
-    if (indoor) {
-        for (double bx : {f.x0 + w * 0.18, f.x1 - w * 0.18}) {
-            cairo_move_to(cr, bx - 10, f.y + 20);
-            cairo_line_to(cr, bx + 10, f.y + 20);
-            cairo_line_to(cr, bx - 6, f.y + 70);
-            cairo_close_path(cr);
-            softFill(cr, wood.darker(0.25), 3);
-        }
-        // The shelf's shadow on the wall.
-        cairo_rectangle(cr, f.x0 + 8, f.y + 24, w - 8, 22);
-        fill(cr, {0.2, 0.1, 0.1, 0.12});
-    } else {
-        // Outdoors a ledge is the top of a wall that stands on the ground.
-        const double foot = std::max(f.y + 80.0, theme.ground + 30.0);
-        cairo_rectangle(cr, f.x0 + 10, f.y + 18, w - 20, foot - f.y - 18);
-        softFill(cr, wood.darker(0.12), 3);
-        for (double row = f.y + 70; row < foot - 20; row += 56) {
-            const double shift = static_cast<int>((row - f.y) / 56) % 2 == 0 ? 0 : 40;
-            cairo_move_to(cr, f.x0 + 12, row);
-            cairo_line_to(cr, f.x1 - 12, row);
-            for (double x = f.x0 + 40 + shift; x < f.x1 - 20; x += 80) {
-                cairo_move_to(cr, x, row);
-                cairo_line_to(cr, x, row - 56 > f.y + 18 ? row - 56 : f.y + 18);
-            }
-        }
-        stroke(cr, wood.darker(0.3).withAlpha(0.5), 3);
-        pathEllipse(cr, (f.x0 + f.x1) / 2, foot, w / 2, 14);
-        fill(cr, {0.1, 0.1, 0.1, 0.12});
-    }
-    pathRoundedRect(cr, f.x0, f.y - 4, w, 26, 6);
-    softFill(cr, wood, 4);
-    cairo_rectangle(cr, f.x0 + 6, f.y - 2, w - 12, 5);
-    fill(cr, {1, 1, 1, 0.25});
-}
-
 // Turns every colour of the picture round the hue circle by `turns` (the YIQ
 // rotation: light and saturation stay). Works on premultiplied pixels, since it is linear.
 void shiftHue(cairo_surface_t* surface, double turns) {
@@ -145,14 +104,6 @@ void drawStageBackground(cairo_t* cr, int stage, SceneryRecorder* rec) {
         cairo_scale(cr, -1, 1);
     }
     theme.paint(cr, rng, wing);
-    cairo_restore(cr);
-    cairo_save(cr);
-    // A place that lays out its own shelves draws them in its picture.
-    for (const content::Surface& f : look.surfaces) {
-        if (f.shelf && theme.shelves.size() == 0) {
-            shelf(cr, f, theme);
-        }
-    }
     cairo_restore(cr);
     if (rec != nullptr) {
         rec->finish();

@@ -49,7 +49,7 @@ constexpr bool titlesDistinct() {
 
 constexpr bool themesFullySet() {
     for (const content::Theme& t : content::kThemes) {
-        if (!set(t.name) || !set(t.title) || !set(t.ledge) || t.paint == nullptr ||
+        if (!set(t.name) || !set(t.title) || t.shelves.size() == 0 || t.paint == nullptr ||
             t.props.size() == 0 || t.ground <= 0 || t.ground >= 1920) {
             return false;
         }
@@ -178,14 +178,14 @@ static_assert(content::kStageCount == game::kStageCount);
 // These compare the addresses of painters, voices and lights with null, which GCC does not take
 // as constant under AddressSanitizer: checked at compile time elsewhere, and as a test always.
 #ifndef __SANITIZE_ADDRESS__
-static_assert(themesFullySet(), "a theme row leaves a field unset");
+static_assert(themesFullySet(), "a theme row leaves a field unset or lists no shelves");
 static_assert(themesLit(), "a theme's light is missing or incomplete");
 static_assert(instrumentsFullySet(), "an instrument row is incomplete or shares a name");
 static_assert(tracksFit(), "a track leaves a part without an instrument or does not fill its bars");
 #endif
 
 TEST(ContentTablesTest, RowsThatNamePaintersVoicesOrLightsAreComplete) {
-    EXPECT_TRUE(themesFullySet()) << "a theme row leaves a field unset";
+    EXPECT_TRUE(themesFullySet()) << "a theme row leaves a field unset or lists no shelves";
     EXPECT_TRUE(themesLit()) << "a theme's light is missing or incomplete";
     EXPECT_TRUE(instrumentsFullySet()) << "an instrument row is incomplete or shares a name";
     EXPECT_TRUE(tracksFit())
