@@ -18,6 +18,8 @@ int wh_picture(const char* url, int width, int height);
 // Whether the picture can be drawn at width x height device pixels (1; 0 while it
 // is on its way, -1 failed); asks for it at that size.
 int wh_picture_state(int id, float width, float height);
+// Asks for the picture at width x height device pixels, within a task or a few.
+void wh_picture_ahead(int id, float width, float height);
 void wh_draw_picture(int id, float a, float b, float c, float d, float e, float f, float w, float h,
                      float r, float g, float bl, float al);
 void wh_draw_quad(float a, float b, float c, float d, float e, float f, float w, float h, float r,

@@ -8,7 +8,6 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <system_error>
 
@@ -39,15 +38,16 @@ const std::filesystem::path kDataDir = "/data";
 
 std::shared_ptr<const platform::AssetIndex> readIndex(const std::filesystem::path& file,
                                                       platform::Log& log) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
     try {
-        if (!in) {
+        // In one read: a stream's copy into a string goes byte by byte.
+        std::ifstream in(file, std::ios::binary | std::ios::ate);
+        std::string text(in ? static_cast<size_t>(in.tellg()) : 0, '\0');
+        in.seekg(0);
+        if (!in || !in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
             throw std::runtime_error("asset index " + file.string() + ": cannot be read");
         }
         return std::make_shared<platform::AssetIndex>(
-            platform::AssetIndex::parse(text.str(), file.string()));
+            platform::AssetIndex::parse(text, file.string()));
     } catch (const std::exception& e) {
         log.error(std::string(e.what()) + "; no picture or sound will be found");
         return std::make_shared<platform::AssetIndex>();
@@ -94,22 +94,30 @@ class PageGame {
     }
 
     // The start, a step a task so that none holds the page's main thread long
-    // (the asset index, the runtime, the first scene read and made, its
-    // components started, each in a step of no time, undrawn); true once the
-    // game runs.
+    // (the components registered, the asset index, the runtime, the first
+    // scene read and made, its components started, each in a step of no time,
+    // undrawn); true once the game runs.
     bool startStep() {
         switch (step_++) {
-            case 0:
+            case 0: {
+                auto registry = std::make_shared<platform::ComponentRegistry>();
+                if (setup_.registerComponents) {
+                    setup_.registerComponents(*registry);
+                }
+                config_.registry = std::move(registry);
+                return false;
+            }
+            case 1:
                 config_.assetIndex = readIndex(setup_.assetsRoot / "index.json", logger_);
                 return false;
-            case 1:
+            case 2:
                 startRuntime();
                 return false;
-            case 2:
+            case 3:
                 runtime_->loadScene(setup_.firstScene);
                 runtime_->step(0);
                 return false;
-            case 3:
+            case 4:
                 runtime_->step(0);
                 return false;
             default:
@@ -194,7 +202,6 @@ class PageGame {
         config.announcer = &announcer_;
         config.ads = setup_.ads;
         config.device = setup_.device;
-        config.registry = setup_.registry;
         config.storeMerges = setup_.storeMerges;
         config.decodePictures = false;
         config.pictures = &renderer_;

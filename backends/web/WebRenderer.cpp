@@ -97,12 +97,17 @@ int WebRenderer::pictureOf(const std::shared_ptr<const platform::Sprite>& sprite
     if (!sprite) {
         return 0;
     }
+    int id = pictureId(sprite);
+    state = wh_picture_state(id, drawn.x, drawn.y);
+    return id;
+}
+
+int WebRenderer::pictureId(const std::shared_ptr<const platform::Sprite>& sprite) {
     auto it = pictures_.find(sprite.get());
     if (it == pictures_.end()) {
         int id = wh_picture(sprite->file.generic_string().c_str(), sprite->width, sprite->height);
         it = pictures_.emplace(sprite.get(), Picture{sprite, id}).first;
     }
-    state = wh_picture_state(it->second.id, drawn.x, drawn.y);
     return it->second.id;
 }
 
@@ -113,8 +118,7 @@ void WebRenderer::prefetch(const std::shared_ptr<const platform::Sprite>& sprite
     const platform::Affine m = platform::ScreenView::of(*rt_).worldToScreen;
     const Vec2 across = m.applyVector({worldSize.x, 0});
     const Vec2 up = m.applyVector({0, worldSize.y});
-    int state = 0;
-    (void)pictureOf(sprite, {std::hypot(across.x, across.y), std::hypot(up.x, up.y)}, state);
+    wh_picture_ahead(pictureId(sprite), std::hypot(across.x, across.y), std::hypot(up.x, up.y));
 }
 
 DrawStats WebRenderer::draw(const platform::Runtime& rt) {

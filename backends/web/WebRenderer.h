@@ -71,6 +71,8 @@ class WebRenderer final : public platform::PicturePrefetcher {
     // pixels (1), is on its way (0) or failed (-1).
     int pictureOf(const std::shared_ptr<const platform::Sprite>& sprite, platform::Vec2 drawn,
                   int& state);
+    // The page's picture for a sprite, made known to the page the first time.
+    int pictureId(const std::shared_ptr<const platform::Sprite>& sprite);
 
     struct Picture {
         std::shared_ptr<const platform::Sprite> sprite;  // keeps the key's address unique

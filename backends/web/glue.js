@@ -200,6 +200,35 @@ mergeInto(LibraryManager.library, {
         // sooner, least recently drawn first, while they hold more than the budget.
         pictureBudget: 64 << 20,
         pictureKeepMs: 10000,
+        // Pictures asked for ahead of their drawing: each fetch begun costs the
+        // main thread a while, and a screen asks for dozens as it starts, so they
+        // are begun a few milliseconds' worth a task. A drawing of one begins it at once.
+        ahead: [],  // [picture, w, h]
+        aheadAt: 0,  // the next to begin
+        aheadPumping: false,
+        aheadSliceMs: 4,
+
+        askAhead: function(p, w, h) {
+            WH.ahead.push([p, w, h]);
+            if (WH.aheadPumping) return;
+            WH.aheadPumping = true;
+            setTimeout(WH.pumpAhead, 0);
+        },
+
+        pumpAhead: function() {
+            var until = performance.now() + WH.aheadSliceMs;
+            while (WH.aheadAt < WH.ahead.length && performance.now() < until) {
+                var a = WH.ahead[WH.aheadAt++];
+                WH.pictureAt(a[0], a[1], a[2]);
+            }
+            if (WH.aheadAt < WH.ahead.length) {
+                setTimeout(WH.pumpAhead, 0);
+                return;
+            }
+            WH.ahead = [];
+            WH.aheadAt = 0;
+            WH.aheadPumping = false;
+        },
         sized: null,  // every size made and tinted copy: {bitmap, w, h, bytes, used, at, picture, key}
         sizedBytes: 0,
 
@@ -602,6 +631,13 @@ mergeInto(LibraryManager.library, {
         if (!p) return -1;
         var e = WH.pictureAt(p, w, h);
         return e ? 1 : p.state === -1 ? -1 : 0;
+    },
+
+    // Asks for the picture at w x h device pixels, soon but not now (see askAhead).
+    wh_picture_ahead__deps: ['$WH'],
+    wh_picture_ahead: function(id, w, h) {
+        var p = WH.pictures[id - 1];
+        if (p && p.state !== -1) WH.askAhead(p, w, h);
     },
 
     wh_draw_picture__deps: ['$WH'],
