@@ -34,6 +34,10 @@ void wh_draw_text(const char* text, float a, float b, float c, float d, float e,
 int wh_target(int which, float x0, float y0, float x1, float y1);
 // Copies the steady layer onto the whole canvas.
 void wh_show_steady();
+// Makes the steady layer and draws on it once (its first drawing takes long).
+void wh_ready_steady();
+// Measures a text in the game's font, which the first measure finds and loads.
+void wh_ready_text();
 // Measuring (1): draws only measure what they would cover, within their clip.
 // Off (0): writes that box's x0, y0, x1, y1 and returns whether anything was in it.
 int wh_measure(int on, float* box);

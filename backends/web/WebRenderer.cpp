@@ -98,6 +98,12 @@ int WebRenderer::pictureOf(const std::shared_ptr<const platform::Sprite>& sprite
         return 0;
     }
     int id = pictureId(sprite);
+    if (rehearsing_) {
+        // Begun a few a task: a fetch begun costs the page a while.
+        wh_picture_ahead(id, drawn.x, drawn.y);
+        state = 0;
+        return id;
+    }
     state = wh_picture_state(id, drawn.x, drawn.y);
     return id;
 }
@@ -128,6 +134,30 @@ DrawStats WebRenderer::draw(const platform::Runtime& rt) {
     wh_target(0, 0, 0, 0, 0);
     drawRange(rt, 0, kEverything);
     return stats_;
+}
+
+void WebRenderer::rehearse(const platform::Runtime& rt) {
+    bound_.reset();
+    steadyAt_ = -1;
+    float box[4] = {0, 0, 0, 0};
+    wh_measure(1, box);
+    rehearsing_ = true;
+    drawRange(rt, 0, kEverything);
+    rehearsing_ = false;
+    wh_measure(0, box);
+    stats_ = {};
+}
+
+void WebRenderer::readyCanvas() {
+    wh_begin_frame(kLetterbox.r, kLetterbox.g, kLetterbox.b);
+}
+
+void WebRenderer::readySteadyLayer() {
+    wh_ready_steady();
+}
+
+void WebRenderer::readyText() {
+    wh_ready_text();
 }
 
 DrawStats WebRenderer::drawKeepingSteady(const platform::Runtime& rt, bool steadySame) {

@@ -200,6 +200,65 @@ mergeInto(LibraryManager.library, {
         // sooner, least recently drawn first, while they hold more than the budget.
         pictureBudget: 64 << 20,
         pictureKeepMs: 10000,
+        decoder: null,  // the decoding thread; false: none, bitmaps are made here
+        decodes: {},  // id -> {ok, fail, blob, w, h}: decodes the thread has
+        nextDecode: 1,
+
+        decoderThread: function() {
+            if (WH.decoder !== null) return WH.decoder;
+            WH.decoder = false;
+            if (!window.Worker || !window.createImageBitmap || !window.Blob || !window.URL) return false;
+            var code = 'onmessage = function(e) {\n' +
+                '  var m = e.data;\n' +
+                '  if (typeof createImageBitmap !== "function") { postMessage({id: m.id, none: true}); return; }\n' +
+                '  createImageBitmap(m.blob, {resizeWidth: m.w, resizeHeight: m.h, resizeQuality: "high"})\n' +
+                '    .then(function(b) { postMessage({id: m.id, bitmap: b}, [b]); },\n' +
+                '          function(err) { postMessage({id: m.id, error: String(err)}); });\n' +
+                '};\n';
+            try {
+                var address = URL.createObjectURL(new Blob([code], {type: 'text/javascript'}));
+                var worker = new Worker(address);
+                URL.revokeObjectURL(address);
+                worker.onmessage = function(e) {
+                    var d = WH.decodes[e.data.id];
+                    if (!d) return;
+                    delete WH.decodes[e.data.id];
+                    if (e.data.bitmap) {
+                        d.ok(e.data.bitmap);
+                    } else if (e.data.none) {
+                        // No bitmaps on that thread in this browser.
+                        WH.noDecoderThread();
+                        WH.decodeAt(d.blob, d.w, d.h).then(d.ok, d.fail);
+                    } else {
+                        d.fail(new Error(e.data.error));
+                    }
+                };
+                // A thread that cannot run: every decode it had, and those after, are made here.
+                worker.onerror = function(e) {
+                    if (e && e.preventDefault) e.preventDefault();
+                    WH.noDecoderThread();
+                };
+                WH.decoder = worker;
+            } catch (e) {
+                WH.decoder = false;
+            }
+            return WH.decoder;
+        },
+
+        noDecoderThread: function() {
+            if (WH.decoder) WH.decoder.terminate();
+            WH.decoder = false;
+            var pending = WH.decodes;
+            WH.decodes = {};
+            for (var id in pending) {
+                var d = pending[id];
+                WH.decodeAt(d.blob, d.w, d.h).then(d.ok, d.fail);
+            }
+        },
+
+        sized: null,  // every size made and tinted copy: {bitmap, w, h, bytes, used, at, picture, key}
+        sizedBytes: 0,
+
         // Pictures asked for ahead of their drawing: each fetch begun costs the
         // main thread a while, and a screen asks for dozens as it starts, so they
         // are begun a few milliseconds' worth a task. A drawing of one begins it at once.
@@ -207,6 +266,23 @@ mergeInto(LibraryManager.library, {
         aheadAt: 0,  // the next to begin
         aheadPumping: false,
         aheadSliceMs: 4,
+
+        // The steady layer, made the canvas's size.
+        steadyLayer: function() {
+            var c = WH.canvas;
+            if (!WH.steady) {
+                WH.steady = window.OffscreenCanvas ? new OffscreenCanvas(c.width, c.height) : null;
+                var steadyCtx = WH.steady && WH.steady.getContext('2d', {alpha: false});
+                if (!steadyCtx) {
+                    WH.steady = document.createElement('canvas');
+                    steadyCtx = WH.steady.getContext('2d', {alpha: false});
+                }
+                WH.steady.ctx = steadyCtx;
+            }
+            if (WH.steady.width !== c.width) WH.steady.width = c.width;
+            if (WH.steady.height !== c.height) WH.steady.height = c.height;
+            return WH.steady;
+        },
 
         askAhead: function(p, w, h) {
             WH.ahead.push([p, w, h]);
@@ -229,12 +305,20 @@ mergeInto(LibraryManager.library, {
             WH.aheadAt = 0;
             WH.aheadPumping = false;
         },
-        sized: null,  // every size made and tinted copy: {bitmap, w, h, bytes, used, at, picture, key}
-        sizedBytes: 0,
 
         // What the browser decodes a picture with: an ImageBitmap at that size,
+        // made on a thread of its own where the browser can (a bitmap made here
+        // is resized on the page's main thread, a large one for a long while),
         // or where there are none, a canvas drawn on the main thread.
         decodeAt: function(blob, w, h) {
+            var decoder = WH.decoderThread();
+            if (decoder) {
+                return new Promise(function(ok, fail) {
+                    var id = WH.nextDecode++;
+                    WH.decodes[id] = {ok: ok, fail: fail, blob: blob, w: w, h: h};
+                    decoder.postMessage({id: id, blob: blob, w: w, h: h});
+                });
+            }
             if (window.createImageBitmap) {
                 return createImageBitmap(blob, {resizeWidth: w, resizeHeight: h, resizeQuality: 'high'});
             }
@@ -487,6 +571,10 @@ mergeInto(LibraryManager.library, {
             return lines;
         },
 
+        font: function(size) {
+            return 'bold ' + size + 'px "DejaVu Sans", Verdana, "Helvetica Neue", Arial, sans-serif';
+        },
+
         // A line's width in the context's font; a pulsing label is measured at
         // each of its frames, at a few sizes.
         widths: {},
@@ -676,7 +764,7 @@ mergeInto(LibraryManager.library, {
     wh_draw_text__deps: ['$WH'],
     wh_draw_text: function(textPtr, a, b, c, d, e, f, size, wrap, r, g, bl, al) {
         var ctx = WH.ctx;
-        ctx.font = 'bold ' + size + 'px "DejaVu Sans", Verdana, "Helvetica Neue", Arial, sans-serif';
+        ctx.font = WH.font(size);
         var lines = WH.textLines(ctx, UTF8ToString(textPtr), wrap);
         var step = size * 1.17;
         var top = -(lines.length - 1) * step / 2;
@@ -718,18 +806,7 @@ mergeInto(LibraryManager.library, {
         WH.oy = 0;
         WH.onSteady = which === 1;
         if (which === 1) {
-            if (!WH.steady) {
-                WH.steady = window.OffscreenCanvas ? new OffscreenCanvas(c.width, c.height) : null;
-                var steadyCtx = WH.steady && WH.steady.getContext('2d', {alpha: false});
-                if (!steadyCtx) {
-                    WH.steady = document.createElement('canvas');
-                    steadyCtx = WH.steady.getContext('2d', {alpha: false});
-                }
-                WH.steady.ctx = steadyCtx;
-            }
-            if (WH.steady.width !== c.width) WH.steady.width = c.width;
-            if (WH.steady.height !== c.height) WH.steady.height = c.height;
-            WH.ctx = WH.steady.ctx;
+            WH.ctx = WH.steadyLayer().ctx;
             WH.steadyUses = [];
             return 1;
         }
@@ -814,6 +891,23 @@ mergeInto(LibraryManager.library, {
     },
 
     // Copies the whole steady layer onto the canvas.
+    wh_ready_text__deps: ['$WH'],
+    wh_ready_text: function() {
+        WH.init();
+        var ctx = WH.ctx;
+        ctx.font = WH.font(20);
+        WH.textWidth(ctx, 'Whisker Hunt');
+    },
+
+    wh_ready_steady__deps: ['$WH'],
+    wh_ready_steady: function() {
+        WH.init();
+        var ctx = WH.steadyLayer().ctx;
+        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        ctx.fillStyle = '#000';
+        ctx.fillRect(0, 0, WH.steady.width, WH.steady.height);
+    },
+
     wh_show_steady__deps: ['$WH'],
     wh_show_steady: function() {
         var ctx = WH.ctx;
