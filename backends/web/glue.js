@@ -239,8 +239,8 @@ mergeInto(LibraryManager.library, {
                     WH.noDecoderThread();
                 };
                 WH.decoder = worker;
-            } catch (e) {
-                WH.decoder = false;
+            } catch (ignored) {  // eslint-disable-line no-unused-vars
+                WH.decoder = false;  // no workers from a blob here: bitmaps are made on this thread
             }
             return WH.decoder;
         },
