@@ -203,6 +203,19 @@ mergeInto(LibraryManager.library, {
         decoder: null,  // the decoding thread; false: none, bitmaps are made here
         decodes: {},  // id -> {ok, fail, blob, w, h}: decodes the thread has
         nextDecode: 1,
+        // A few at a time: each decode in hand holds its picture whole meanwhile.
+        decodeQueue: [],
+        decodesAtOnce: 4,
+
+        sendDecodes: function() {
+            while (WH.decoder && WH.decodeQueue.length > 0 &&
+                   Object.keys(WH.decodes).length < WH.decodesAtOnce) {
+                var d = WH.decodeQueue.shift();
+                var id = WH.nextDecode++;
+                WH.decodes[id] = d;
+                WH.decoder.postMessage({id: id, blob: d.blob, w: d.w, h: d.h});
+            }
+        },
 
         decoderThread: function() {
             if (WH.decoder !== null) return WH.decoder;
@@ -223,6 +236,7 @@ mergeInto(LibraryManager.library, {
                     var d = WH.decodes[e.data.id];
                     if (!d) return;
                     delete WH.decodes[e.data.id];
+                    WH.sendDecodes();
                     if (e.data.bitmap) {
                         d.ok(e.data.bitmap);
                     } else if (e.data.none) {
@@ -248,12 +262,11 @@ mergeInto(LibraryManager.library, {
         noDecoderThread: function() {
             if (WH.decoder) WH.decoder.terminate();
             WH.decoder = false;
-            var pending = WH.decodes;
+            var pending = WH.decodeQueue;
+            for (var id in WH.decodes) pending.unshift(WH.decodes[id]);
             WH.decodes = {};
-            for (var id in pending) {
-                var d = pending[id];
-                WH.decodeAt(d.blob, d.w, d.h).then(d.ok, d.fail);
-            }
+            WH.decodeQueue = [];
+            pending.forEach(function(d) { WH.decodeAt(d.blob, d.w, d.h).then(d.ok, d.fail); });
         },
 
         sized: null,  // every size made and tinted copy: {bitmap, w, h, bytes, used, at, picture, key}
@@ -311,12 +324,10 @@ mergeInto(LibraryManager.library, {
         // is resized on the page's main thread, a large one for a long while),
         // or where there are none, a canvas drawn on the main thread.
         decodeAt: function(blob, w, h) {
-            var decoder = WH.decoderThread();
-            if (decoder) {
+            if (WH.decoderThread()) {
                 return new Promise(function(ok, fail) {
-                    var id = WH.nextDecode++;
-                    WH.decodes[id] = {ok: ok, fail: fail, blob: blob, w: w, h: h};
-                    decoder.postMessage({id: id, blob: blob, w: w, h: h});
+                    WH.decodeQueue.push({ok: ok, fail: fail, blob: blob, w: w, h: h});
+                    WH.sendDecodes();
                 });
             }
             if (window.createImageBitmap) {
