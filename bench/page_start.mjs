@@ -7,7 +7,8 @@
 // usage: CHROMIUM=BROWSER node bench/page_start.mjs URL [RUNS [SLOWDOWN]]
 // Prints one line per run (its long tasks and the interactive time) and exits
 // 1 if any run had a task over 50 ms. Each task's time on the CPU follows its
-// length: on a loaded machine the thread waits for a core, and the two part.
+// length: on a loaded machine the thread waits for a core, and the two part
+// (the slowing itself counts as time on the CPU: SLOWDOWN 1 shows the waits).
 
 import { createRequire } from 'node:module';
 
