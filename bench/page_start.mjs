@@ -6,7 +6,9 @@
 //
 // usage: CHROMIUM=BROWSER node bench/page_start.mjs URL [RUNS [SLOWDOWN]]
 // Prints one line per run (its long tasks and the interactive time) and exits
-// 1 if any run had a task over 50 ms.
+// 1 if any run had a task over 50 ms. Each task's time on the CPU follows its
+// length: on a loaded machine the thread waits for a core, and the two part
+// (the slowing itself counts as time on the CPU: SLOWDOWN 1 shows the waits).
 
 import { createRequire } from 'node:module';
 
@@ -43,7 +45,7 @@ function longTasks(trace) {
             const detail = d.functionName || d.url?.replace(/^.*\//, '') || '';
             return `${e.name}${detail ? ` ${detail}` : ''} ${(e.dur / 1000).toFixed(0)} ms`;
         });
-        return { at: (t.ts - navigation) / 1000, ms: t.dur / 1000, what };
+        return { at: (t.ts - navigation) / 1000, ms: t.dur / 1000, cpu: (t.tdur ?? t.dur) / 1000, what };
     });
 }
 
@@ -71,7 +73,10 @@ for (let run = 0; run < Number(runsArg); ++run) {
     const tasks = longTasks(JSON.parse((await browser.stopTracing()).toString()));
     worst = Math.max(worst, ...tasks.map((t) => t.ms), 0);
     console.log(`run ${run + 1}: interactive at ${interactive.toFixed(0)} ms, ${tasks.length} tasks over ${LONG_MS} ms`);
-    for (const t of tasks) console.log(`  at ${t.at.toFixed(0)} ms: ${t.ms.toFixed(0)} ms: ${t.what.join('; ')}`);
+    for (const t of tasks) {
+        console.log(`  at ${t.at.toFixed(0)} ms: ${t.ms.toFixed(0)} ms (${t.cpu.toFixed(0)} ms on the CPU): ` +
+            t.what.join('; '));
+    }
     await context.close();
 }
 await browser.close();

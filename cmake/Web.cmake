@@ -17,9 +17,11 @@ target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE
 # experimental names; a small header gives them their standard ones.
 include_directories(SYSTEM ${PROJECT_SOURCE_DIR}/compat/web)
 
-# The runtime reports content errors by exception and goes on.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# The runtime reports content errors by exception and goes on. WebAssembly's
+# own exceptions: with the JavaScript emulation every call that may unwind
+# goes out to JavaScript and back, which made the start several times slower.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 set(WH_WEB_ASSETS ${PROJECT_SOURCE_DIR}/build/dev/assets CACHE PATH
     "The assets of a native build, served beside the page")

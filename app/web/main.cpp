@@ -40,12 +40,9 @@ int main() {
     // Lives as long as the page, as the game does.
     auto* ads = new simads::SimulatedAds(ao);
 
-    auto registry = std::make_shared<platform::ComponentRegistry>();
-    game::registerGameComponents(*registry);
-
     web::GameSetup setup;
     setup.device = device.device;
-    setup.registry = registry;
+    setup.registerComponents = game::registerGameComponents;
     setup.storeMerges = game::RevealStore::storeMerges();
     setup.firstScene = game::kTopScene;
     setup.ads = ads;

@@ -18,6 +18,8 @@ int wh_picture(const char* url, int width, int height);
 // Whether the picture can be drawn at width x height device pixels (1; 0 while it
 // is on its way, -1 failed); asks for it at that size.
 int wh_picture_state(int id, float width, float height);
+// Asks for the picture at width x height device pixels, within a task or a few.
+void wh_picture_ahead(int id, float width, float height);
 void wh_draw_picture(int id, float a, float b, float c, float d, float e, float f, float w, float h,
                      float r, float g, float bl, float al);
 void wh_draw_quad(float a, float b, float c, float d, float e, float f, float w, float h, float r,
@@ -36,6 +38,10 @@ void wh_draw_text(const char* text, float a, float b, float c, float d, float e,
 int wh_target(int which, float x0, float y0, float x1, float y1);
 // Copies the steady layer onto the whole canvas.
 void wh_show_steady();
+// Makes the steady layer and draws on it once (its first drawing takes long).
+void wh_ready_steady();
+// Measures a text in the game's font, which the first measure finds and loads.
+void wh_ready_text();
 // Measuring (1): draws only measure what they would cover, within their clip.
 // Off (0): writes that box's x0, y0, x1, y1 and returns whether anything was in it.
 int wh_measure(int on, float* box);

@@ -8,10 +8,10 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <system_error>
 
+#include "backends/web/AssetIndexReader.h"
 #include "backends/web/Glue.h"
 #include "backends/web/WebAnnouncer.h"
 #include "backends/web/WebAudio.h"
@@ -33,25 +33,23 @@ namespace {
 constexpr double kAskNoFramesFrom = 0.025;
 // A timer may come this much before its time, on the page's clock.
 constexpr double kTimerEarly = 0.002;
+// Lines of the asset index read in a step of the start: a few milliseconds' worth on a slow phone.
+constexpr size_t kIndexLinesAStep = 400;
 
 // The page's own file system: the store's folder lives only as long as the page.
 const std::filesystem::path kDataDir = "/data";
 
-std::shared_ptr<const platform::AssetIndex> readIndex(const std::filesystem::path& file,
-                                                      platform::Log& log) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    try {
-        if (!in) {
-            throw std::runtime_error("asset index " + file.string() + ": cannot be read");
-        }
-        return std::make_shared<platform::AssetIndex>(
-            platform::AssetIndex::parse(text.str(), file.string()));
-    } catch (const std::exception& e) {
-        log.error(std::string(e.what()) + "; no picture or sound will be found");
-        return std::make_shared<platform::AssetIndex>();
+// The asset index's text, to be read a slice at a time; none when it cannot be read.
+std::unique_ptr<AssetIndexReader> openIndex(const std::filesystem::path& file, platform::Log& log) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    std::string text(in ? static_cast<size_t>(in.tellg()) : 0, '\0');
+    in.seekg(0);
+    if (!in || !in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
+        log.error("asset index " + file.string() +
+                  ": cannot be read; no picture or sound will be found");
+        return nullptr;
     }
+    return std::make_unique<AssetIndexReader>(std::move(text), file.string());
 }
 
 // Puts the text the page kept into the page's file system, where the store reads it. Returns the
@@ -94,24 +92,55 @@ class PageGame {
     }
 
     // The start, a step a task so that none holds the page's main thread long
-    // (the asset index, the runtime, the first scene read and made, its
-    // components started, each in a step of no time, undrawn); true once the
-    // game runs.
+    // (the registry made and the components registered, the asset index a
+    // slice at a time, the saved game, the runtime, the first scene read and
+    // made, its components started, each in a step of no time, undrawn; then
+    // the canvas and the text's font made ready, the first frame rehearsed and
+    // the steady layer made); true once the game runs.
     bool startStep() {
-        switch (step_++) {
+        switch (step_) {
             case 0:
-                config_.assetIndex = readIndex(setup_.assetsRoot / "index.json", logger_);
-                return false;
+                registry_ = std::make_shared<platform::ComponentRegistry>();
+                break;
             case 1:
-                startRuntime();
-                return false;
+                if (setup_.registerComponents) {
+                    setup_.registerComponents(*registry_);
+                }
+                config_.registry = std::move(registry_);
+                break;
             case 2:
+                index_ = openIndex(setup_.assetsRoot / "index.txt", logger_);
+                break;
+            case 3:
+                if (!readIndex()) {
+                    return false;  // more of it in the next step
+                }
+                break;
+            case 4:
+                restored_ = restoreStore(logger_);
+                break;
+            case 5:
+                startRuntime();
+                break;
+            case 6:
                 runtime_->loadScene(setup_.firstScene);
                 runtime_->step(0);
-                return false;
-            case 3:
+                break;
+            case 7:
                 runtime_->step(0);
-                return false;
+                break;
+            case 8:
+                renderer_.readyCanvas();
+                break;
+            case 9:
+                renderer_.readyText();
+                break;
+            case 10:
+                renderer_.rehearse(*runtime_);
+                break;
+            case 11:
+                renderer_.readySteadyLayer();
+                break;
             default:
                 host_ = std::make_unique<platform::HostLoop>(
                     *runtime_, setup_.adsDisplay,
@@ -121,6 +150,8 @@ class PageGame {
                         [this](const platform::AdLabel& l) { renderer_.labelScreen(l); }});
                 return true;
         }
+        ++step_;
+        return false;
     }
 
     bool started() const { return host_ != nullptr; }
@@ -183,6 +214,26 @@ class PageGame {
     }
 
   private:
+    // Reads the next slice of the asset index; true once the runtime's index is
+    // all there is (an index in error gives an empty one).
+    bool readIndex() {
+        if (index_ == nullptr) {
+            config_.assetIndex = std::make_shared<platform::AssetIndex>();
+            return true;
+        }
+        try {
+            if (!index_->read(kIndexLinesAStep)) {
+                return false;
+            }
+            config_.assetIndex = index_->index();
+        } catch (const std::exception& e) {
+            logger_.error(std::string(e.what()) + "; no picture or sound will be found");
+            config_.assetIndex = std::make_shared<platform::AssetIndex>();
+        }
+        index_.reset();
+        return true;
+    }
+
     void startRuntime() {
         platform::RuntimeConfig config = std::move(config_);
         config.assetsRoot = setup_.assetsRoot;
@@ -194,17 +245,15 @@ class PageGame {
         config.announcer = &announcer_;
         config.ads = setup_.ads;
         config.device = setup_.device;
-        config.registry = setup_.registry;
         config.storeMerges = setup_.storeMerges;
         config.decodePictures = false;
         config.pictures = &renderer_;
         syncSizes();
         config.screenSize = pixels_;
         config.safeArea = safe_;
-        std::optional<std::string> restored = restoreStore(logger_);
         runtime_ = std::make_unique<platform::Runtime>(std::move(config));
         renderer_.prefetchFor(runtime_.get());
-        keepStoreInPage(std::move(restored));
+        keepStoreInPage(std::move(restored_));
 
         input_.onNews = [this] { wake(); };
         input_.swallow = [this](long pointer, platform::PointerEvent::Kind kind,
@@ -374,7 +423,10 @@ class PageGame {
     }
 
     GameSetup setup_;
-    platform::RuntimeConfig config_;  // the runtime's, until it is made
+    platform::RuntimeConfig config_;                         // the runtime's, until it is made
+    std::shared_ptr<platform::ComponentRegistry> registry_;  // while it is filled
+    std::unique_ptr<AssetIndexReader> index_;                // while it is read
+    std::optional<std::string> restored_;  // the saved game, until the runtime is made
     int step_ = 0;
     WebLog log_;
     WebInput input_;

@@ -22,7 +22,9 @@ struct GameSetup {
     // pictures and sounds lie on the server, relative to the page.
     std::filesystem::path assetsRoot = "assets";
     platform::DeviceInfo device;
-    std::shared_ptr<const platform::ComponentRegistry> registry;
+    // Fills the runtime's registry, in a start step of its own: registering
+    // every component takes a while on a slow phone.
+    std::function<void(platform::ComponentRegistry&)> registerComponents;
     platform::PersistentStore::Merges storeMerges;  // installed on the store as it starts
     std::string firstScene;
     platform::AdsSdk* ads = nullptr;             // none: no ad is ever filled

@@ -97,12 +97,23 @@ int WebRenderer::pictureOf(const std::shared_ptr<const platform::Sprite>& sprite
     if (!sprite) {
         return 0;
     }
+    int id = pictureId(sprite);
+    if (rehearsing_) {
+        // Begun a few a task: a fetch begun costs the page a while.
+        wh_picture_ahead(id, drawn.x, drawn.y);
+        state = 0;
+        return id;
+    }
+    state = wh_picture_state(id, drawn.x, drawn.y);
+    return id;
+}
+
+int WebRenderer::pictureId(const std::shared_ptr<const platform::Sprite>& sprite) {
     auto it = pictures_.find(sprite.get());
     if (it == pictures_.end()) {
         int id = wh_picture(sprite->file.generic_string().c_str(), sprite->width, sprite->height);
         it = pictures_.emplace(sprite.get(), Picture{sprite, id}).first;
     }
-    state = wh_picture_state(it->second.id, drawn.x, drawn.y);
     return it->second.id;
 }
 
@@ -113,8 +124,7 @@ void WebRenderer::prefetch(const std::shared_ptr<const platform::Sprite>& sprite
     const platform::Affine m = platform::ScreenView::of(*rt_).worldToScreen;
     const Vec2 across = m.applyVector({worldSize.x, 0});
     const Vec2 up = m.applyVector({0, worldSize.y});
-    int state = 0;
-    (void)pictureOf(sprite, {std::hypot(across.x, across.y), std::hypot(up.x, up.y)}, state);
+    wh_picture_ahead(pictureId(sprite), std::hypot(across.x, across.y), std::hypot(up.x, up.y));
 }
 
 DrawStats WebRenderer::draw(const platform::Runtime& rt) {
@@ -124,6 +134,30 @@ DrawStats WebRenderer::draw(const platform::Runtime& rt) {
     wh_target(0, 0, 0, 0, 0);
     drawRange(rt, 0, kEverything);
     return stats_;
+}
+
+void WebRenderer::rehearse(const platform::Runtime& rt) {
+    bound_.reset();
+    steadyAt_ = -1;
+    float box[4] = {0, 0, 0, 0};
+    wh_measure(1, box);
+    rehearsing_ = true;
+    drawRange(rt, 0, kEverything);
+    rehearsing_ = false;
+    wh_measure(0, box);
+    stats_ = {};
+}
+
+void WebRenderer::readyCanvas() {
+    wh_begin_frame(kLetterbox.r, kLetterbox.g, kLetterbox.b);
+}
+
+void WebRenderer::readySteadyLayer() {
+    wh_ready_steady();
+}
+
+void WebRenderer::readyText() {
+    wh_ready_text();
 }
 
 DrawStats WebRenderer::drawKeepingSteady(const platform::Runtime& rt, bool steadySame) {

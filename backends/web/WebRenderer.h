@@ -35,6 +35,17 @@ class WebRenderer final : public platform::PicturePrefetcher {
     // Clears the canvas and draws the scene over it. The runtime's screen size
     // must be the canvas's size in pixels.
     DrawStats draw(const platform::Runtime& rt);
+    // Walks the scene as draw() does, the canvas cleared and nothing drawn on
+    // it: the pictures that show are asked for, and the code that draws them
+    // is made ready, so that the first frame takes less long.
+    void rehearse(const platform::Runtime& rt);
+    // A canvas's first drawing takes a long while (its pixels are made then):
+    // these give the canvas, and the layer kept below a pulse, theirs ahead of
+    // the first frame, each in a task of its own.
+    void readyCanvas();
+    void readySteadyLayer();
+    // The text's font, which its first measure finds and loads.
+    void readyText();
     // Draws as draw() does, keeping what lies below the first object an endless
     // loop moves (a pulsing button) on a layer of its own. While only loops
     // changed since the frame drawn last (`steadySame`), the canvas stays as it
@@ -71,6 +82,8 @@ class WebRenderer final : public platform::PicturePrefetcher {
     // pixels (1), is on its way (0) or failed (-1).
     int pictureOf(const std::shared_ptr<const platform::Sprite>& sprite, platform::Vec2 drawn,
                   int& state);
+    // The page's picture for a sprite, made known to the page the first time.
+    int pictureId(const std::shared_ptr<const platform::Sprite>& sprite);
 
     struct Picture {
         std::shared_ptr<const platform::Sprite> sprite;  // keeps the key's address unique
@@ -78,6 +91,7 @@ class WebRenderer final : public platform::PicturePrefetcher {
     };
     std::map<const platform::Sprite*, Picture> pictures_;
     const platform::Runtime* rt_ = nullptr;
+    bool rehearsing_ = false;  // pictures are asked for ahead, none is drawn
     platform::ScreenRect clip_;
     DrawStats stats_;
     // The objects drawScene is at and those drawn now, by walk position.

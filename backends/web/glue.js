@@ -200,12 +200,136 @@ mergeInto(LibraryManager.library, {
         // sooner, least recently drawn first, while they hold more than the budget.
         pictureBudget: 64 << 20,
         pictureKeepMs: 10000,
+        decoder: null,  // the decoding thread; false: none, bitmaps are made here
+        decodes: {},  // id -> {ok, fail, blob, w, h}: decodes the thread has
+        nextDecode: 1,
+        // A few at a time: each decode in hand holds its picture whole meanwhile.
+        decodeQueue: [],
+        decodesAtOnce: 4,
+
+        sendDecodes: function() {
+            while (WH.decoder && WH.decodeQueue.length > 0 &&
+                   Object.keys(WH.decodes).length < WH.decodesAtOnce) {
+                var d = WH.decodeQueue.shift();
+                var id = WH.nextDecode++;
+                WH.decodes[id] = d;
+                WH.decoder.postMessage({id: id, blob: d.blob, w: d.w, h: d.h});
+            }
+        },
+
+        decoderThread: function() {
+            if (WH.decoder !== null) return WH.decoder;
+            WH.decoder = false;
+            if (!window.Worker || !window.createImageBitmap || !window.Blob || !window.URL) return false;
+            var code = 'onmessage = function(e) {\n' +
+                '  var m = e.data;\n' +
+                '  if (typeof createImageBitmap !== "function") { postMessage({id: m.id, none: true}); return; }\n' +
+                '  createImageBitmap(m.blob, {resizeWidth: m.w, resizeHeight: m.h, resizeQuality: "high"})\n' +
+                '    .then(function(b) { postMessage({id: m.id, bitmap: b}, [b]); },\n' +
+                '          function(err) { postMessage({id: m.id, error: String(err)}); });\n' +
+                '};\n';
+            try {
+                var address = URL.createObjectURL(new Blob([code], {type: 'text/javascript'}));
+                var worker = new Worker(address);
+                URL.revokeObjectURL(address);
+                worker.onmessage = function(e) {
+                    var d = WH.decodes[e.data.id];
+                    if (!d) return;
+                    delete WH.decodes[e.data.id];
+                    WH.sendDecodes();
+                    if (e.data.bitmap) {
+                        d.ok(e.data.bitmap);
+                    } else if (e.data.none) {
+                        // No bitmaps on that thread in this browser.
+                        WH.noDecoderThread();
+                        WH.decodeAt(d.blob, d.w, d.h).then(d.ok, d.fail);
+                    } else {
+                        d.fail(new Error(e.data.error));
+                    }
+                };
+                // A thread that cannot run: every decode it had, and those after, are made here.
+                worker.onerror = function(e) {
+                    if (e && e.preventDefault) e.preventDefault();
+                    WH.noDecoderThread();
+                };
+                WH.decoder = worker;
+            } catch (ignored) {  // eslint-disable-line no-unused-vars
+                WH.decoder = false;  // no workers from a blob here: bitmaps are made on this thread
+            }
+            return WH.decoder;
+        },
+
+        noDecoderThread: function() {
+            if (WH.decoder) WH.decoder.terminate();
+            WH.decoder = false;
+            var pending = WH.decodeQueue;
+            for (var id in WH.decodes) pending.unshift(WH.decodes[id]);
+            WH.decodes = {};
+            WH.decodeQueue = [];
+            pending.forEach(function(d) { WH.decodeAt(d.blob, d.w, d.h).then(d.ok, d.fail); });
+        },
+
         sized: null,  // every size made and tinted copy: {bitmap, w, h, bytes, used, at, picture, key}
         sizedBytes: 0,
 
+        // Pictures asked for ahead of their drawing: each fetch begun costs the
+        // main thread a while, and a screen asks for dozens as it starts, so they
+        // are begun a few milliseconds' worth a task. A drawing of one begins it at once.
+        ahead: [],  // [picture, w, h]
+        aheadAt: 0,  // the next to begin
+        aheadPumping: false,
+        aheadSliceMs: 4,
+
+        // The steady layer, made the canvas's size.
+        steadyLayer: function() {
+            var c = WH.canvas;
+            if (!WH.steady) {
+                WH.steady = window.OffscreenCanvas ? new OffscreenCanvas(c.width, c.height) : null;
+                var steadyCtx = WH.steady && WH.steady.getContext('2d', {alpha: false});
+                if (!steadyCtx) {
+                    WH.steady = document.createElement('canvas');
+                    steadyCtx = WH.steady.getContext('2d', {alpha: false});
+                }
+                WH.steady.ctx = steadyCtx;
+            }
+            if (WH.steady.width !== c.width) WH.steady.width = c.width;
+            if (WH.steady.height !== c.height) WH.steady.height = c.height;
+            return WH.steady;
+        },
+
+        askAhead: function(p, w, h) {
+            WH.ahead.push([p, w, h]);
+            if (WH.aheadPumping) return;
+            WH.aheadPumping = true;
+            setTimeout(WH.pumpAhead, 0);
+        },
+
+        pumpAhead: function() {
+            var until = performance.now() + WH.aheadSliceMs;
+            while (WH.aheadAt < WH.ahead.length && performance.now() < until) {
+                var a = WH.ahead[WH.aheadAt++];
+                WH.pictureAt(a[0], a[1], a[2]);
+            }
+            if (WH.aheadAt < WH.ahead.length) {
+                setTimeout(WH.pumpAhead, 0);
+                return;
+            }
+            WH.ahead = [];
+            WH.aheadAt = 0;
+            WH.aheadPumping = false;
+        },
+
         // What the browser decodes a picture with: an ImageBitmap at that size,
+        // made on a thread of its own where the browser can (a bitmap made here
+        // is resized on the page's main thread, a large one for a long while),
         // or where there are none, a canvas drawn on the main thread.
         decodeAt: function(blob, w, h) {
+            if (WH.decoderThread()) {
+                return new Promise(function(ok, fail) {
+                    WH.decodeQueue.push({ok: ok, fail: fail, blob: blob, w: w, h: h});
+                    WH.sendDecodes();
+                });
+            }
             if (window.createImageBitmap) {
                 return createImageBitmap(blob, {resizeWidth: w, resizeHeight: h, resizeQuality: 'high'});
             }
@@ -470,6 +594,10 @@ mergeInto(LibraryManager.library, {
             return lines;
         },
 
+        font: function(size) {
+            return 'bold ' + size + 'px "DejaVu Sans", Verdana, "Helvetica Neue", Arial, sans-serif';
+        },
+
         // A line's width in the context's font; a pulsing label is measured at
         // each of its frames, at a few sizes.
         widths: {},
@@ -616,6 +744,13 @@ mergeInto(LibraryManager.library, {
         return e ? 1 : p.state === -1 ? -1 : 0;
     },
 
+    // Asks for the picture at w x h device pixels, soon but not now (see askAhead).
+    wh_picture_ahead__deps: ['$WH'],
+    wh_picture_ahead: function(id, w, h) {
+        var p = WH.pictures[id - 1];
+        if (p && p.state !== -1) WH.askAhead(p, w, h);
+    },
+
     wh_draw_picture__deps: ['$WH'],
     wh_draw_picture: function(id, a, b, c, d, e, f, w, h, r, g, bl, al) {
         var p = WH.pictures[id - 1];
@@ -652,7 +787,7 @@ mergeInto(LibraryManager.library, {
     wh_draw_text__deps: ['$WH'],
     wh_draw_text: function(textPtr, a, b, c, d, e, f, size, wrap, align, ellipsis, r, g, bl, al) {
         var ctx = WH.ctx;
-        ctx.font = 'bold ' + size + 'px "DejaVu Sans", Verdana, "Helvetica Neue", Arial, sans-serif';
+        ctx.font = WH.font(size);
         var lines = WH.textLines(ctx, UTF8ToString(textPtr), wrap, ellipsis);
         var step = size * 1.17;
         var top = -(lines.length - 1) * step / 2;
@@ -695,18 +830,7 @@ mergeInto(LibraryManager.library, {
         WH.oy = 0;
         WH.onSteady = which === 1;
         if (which === 1) {
-            if (!WH.steady) {
-                WH.steady = window.OffscreenCanvas ? new OffscreenCanvas(c.width, c.height) : null;
-                var steadyCtx = WH.steady && WH.steady.getContext('2d', {alpha: false});
-                if (!steadyCtx) {
-                    WH.steady = document.createElement('canvas');
-                    steadyCtx = WH.steady.getContext('2d', {alpha: false});
-                }
-                WH.steady.ctx = steadyCtx;
-            }
-            if (WH.steady.width !== c.width) WH.steady.width = c.width;
-            if (WH.steady.height !== c.height) WH.steady.height = c.height;
-            WH.ctx = WH.steady.ctx;
+            WH.ctx = WH.steadyLayer().ctx;
             WH.steadyUses = [];
             return 1;
         }
@@ -791,6 +915,23 @@ mergeInto(LibraryManager.library, {
     },
 
     // Copies the whole steady layer onto the canvas.
+    wh_ready_text__deps: ['$WH'],
+    wh_ready_text: function() {
+        WH.init();
+        var ctx = WH.ctx;
+        ctx.font = WH.font(20);
+        WH.textWidth(ctx, 'Whisker Hunt');
+    },
+
+    wh_ready_steady__deps: ['$WH'],
+    wh_ready_steady: function() {
+        WH.init();
+        var ctx = WH.steadyLayer().ctx;
+        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        ctx.fillStyle = '#000';
+        ctx.fillRect(0, 0, WH.steady.width, WH.steady.height);
+    },
+
     wh_show_steady__deps: ['$WH'],
     wh_show_steady: function() {
         var ctx = WH.ctx;

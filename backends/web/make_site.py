@@ -5,9 +5,10 @@ The first step (before the page is linked) puts the pictures and sounds beside
 the page, to be fetched as they show: each picture as WebP, each sound as Ogg
 Vorbis and as AAC in MP4 (for browsers without Vorbis) under the same name.
 The scene files are served one by one, as the game opens them; the home
-screen's scene and an index of every file are staged to be packed into the
-page's one download, so that the game knows what exists without asking the
-server. Encoded files are kept between builds, keyed by what they were made
+screen's scene and an index of every file (index.txt: a line a file, its
+path and, for a picture, its width and height after tabs) are staged to be
+packed into the page's one download, so that the game knows what exists
+without asking the server. Encoded files are kept between builds, keyed by what they were made
 from.
 
 The second step (--seal, after linking) writes the page's offline worker with
@@ -223,8 +224,15 @@ def stage(args):
     shutil.rmtree(stage_scenes, ignore_errors=True)
     os.makedirs(stage_scenes)
     shutil.copy2(os.path.join(scenes, "Top.json"), os.path.join(stage_scenes, "Top.json"))
-    with open(os.path.join(args.stage, "index.json"), "w") as f:
-        json.dump({"files": files}, f, separators=(",", ":"), sort_keys=True)
+    write_index(os.path.join(args.stage, "index.txt"), files)
+    # What an earlier layout staged and this one does not goes, or the page would carry it.
+    for name in os.listdir(args.stage):
+        if name not in ("Scenes", "index.txt", ".staged"):
+            path = os.path.join(args.stage, name)
+            if os.path.isdir(path):
+                shutil.rmtree(path)
+            else:
+                os.remove(path)
 
     # What the page needs to know of the site before the game starts.
     with open(os.path.join(scenes, "Top.json")) as f:
@@ -250,6 +258,20 @@ def stage(args):
     print(f"make_site: {len(files)} files beside the page ({len(todo)} encoded now), "
           f"{sum(1 for n in os.listdir(scenes) if n.endswith('.json'))} scenes served, "
           "Top packed")
+
+
+def write_index(path, files):
+    """The index the page reads a slice at a time as it starts: a line a file,
+    the path and, for a picture, its width and height, each after a tab."""
+    lines = []
+    for rel in sorted(files):
+        if any(c in rel for c in "\t\r\n"):
+            sys.exit(f"make_site: the asset {rel!r} has a tab or a line break in its path, "
+                     "which the page's index cannot hold: rename it")
+        size = files[rel]
+        lines.append(rel if not size else f"{rel}\t{size[0]}\t{size[1]}")
+    with open(path, "w", newline="\n") as f:
+        f.write("".join(line + "\n" for line in lines))
 
 
 def write_if_changed(path, data):

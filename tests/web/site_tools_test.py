@@ -104,8 +104,10 @@ class SiteToolsTest(unittest.TestCase):
         for kept in ("Icon/app-192.png", "BGM/0.ogg", "BGM/0.m4a", "Sounds/0.ogg", "Sounds/0.m4a"):
             self.assertTrue(os.path.isfile(os.path.join(a, kept)), kept)
         # The game still asks for the pictures by their PNG names, with their sizes.
-        with open(os.path.join(self.stage, "index.json")) as f:
-            self.assertEqual(json.load(f)["files"]["UI/panel.png"], [3, 3])
+        with open(os.path.join(self.stage, "index.txt")) as f:
+            lines = f.read().splitlines()
+        self.assertIn("UI/panel.png\t3\t3", lines)
+        self.assertIn("Sounds/0.ogg", lines)
 
     def test_only_the_loop_has_a_window_and_it_spans_the_loop_after_the_margin(self):
         self.assertEqual(list(self.facts["loops"]), ["BGM/0.m4a"])
