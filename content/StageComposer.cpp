@@ -21,6 +21,7 @@ namespace {
 using assetgen::kPropCount;
 using assetgen::kProps;
 using assetgen::Rng;
+using assetgen::Stand;
 
 // The masks are drawn small: enough to judge cover, cheap to draw.
 constexpr int kCatMaskSize = 96;
@@ -786,10 +787,14 @@ struct Composer {
         const Surface& f = look.surfaces[static_cast<size_t>(surface[i])];
         const float size = kCatSize * cat.scale;
         const float ground = canvasY(f.y);
+        const std::vector<int> fit = standingOn(from, f);
+        if (fit.empty()) {
+            return false;
+        }
         PlacedProp best;
         float bestScore = -1;
         for (int attempt = 0; attempt < (peek ? 90 : 60); ++attempt) {
-            const int prop = from[static_cast<size_t>(rng.below(static_cast<int>(from.size())))];
+            const int prop = fit[static_cast<size_t>(rng.below(static_cast<int>(fit.size())))];
             const auto& info = kProps[static_cast<size_t>(prop)];
             // Variety: a prop already used for hiding is less likely to be used again.
             const int uses = used[static_cast<size_t>(prop)];
@@ -836,7 +841,7 @@ struct Composer {
                     continue;
                 }
             }
-            if (!fits(p)) {
+            if (!fits(p) || (f.shelf && p.w > f.x1 - f.x0)) {
                 continue;
             }
             const Placed placed = placedProp(p);
@@ -952,12 +957,42 @@ struct Composer {
         }
     }
 
-    // A prop standing somewhere on a shelf or on the floor, at the depth where it stands.
+    // The biggest a prop grows on a shelf of depth `depth` (drawn at 0.8 to 1.1 of its size
+    // there); a shelf shorter than that is no place for it.
+    static float widestOn(const assetgen::PropInfo& info, float depth) {
+        return static_cast<float>(info.width) * kPropScale * depth * 1.1f;
+    }
+
+    // Of `props`, those that may stand on `f`: anything on the floor; on a shelf or
+    // ledge, the small things that the props table lets stand there.
+    static std::vector<int> standingOn(const std::vector<int>& props, const Surface& f) {
+        if (!f.shelf) {
+            return props;
+        }
+        std::vector<int> fit;
+        for (int prop : props) {
+            const auto& info = kProps[static_cast<size_t>(prop)];
+            if (info.stand == Stand::Shelf && widestOn(info, f.depth) <= f.x1 - f.x0) {
+                fit.push_back(prop);
+            }
+        }
+        return fit;
+    }
+
+    // A prop standing somewhere on a shelf or on the floor, at the depth where it stands;
+    // a prop that the props table keeps off shelves stands on the floor.
     PlacedProp somewhere() {
-        const Surface& f =
-            look.surfaces[static_cast<size_t>(rng.below(static_cast<int>(look.surfaces.size())))];
         const int prop = choice[static_cast<size_t>(rng.below(static_cast<int>(choice.size())))];
         const auto& info = kProps[static_cast<size_t>(prop)];
+        std::vector<size_t> places;
+        for (size_t k = 0; k < look.surfaces.size(); ++k) {
+            const Surface& s = look.surfaces[k];
+            if (!standingOn({prop}, s).empty()) {
+                places.push_back(k);
+            }
+        }
+        const Surface& f =
+            look.surfaces[places[static_cast<size_t>(rng.below(static_cast<int>(places.size())))]];
         float row = f.y;
         float depth = f.depth;
         if (!f.shelf) {

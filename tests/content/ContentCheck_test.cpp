@@ -18,12 +18,14 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/Cover.h"
 #include "content/StageLayout.h"
 #include "content/assetgen/CatArt.h"
 #include "content/assetgen/Masks.h"
+#include "content/assetgen/Props.h"
 
 #include "game/stage/SceneNames.h"
 #include "game/stage/StageInfo.h"
@@ -37,6 +39,16 @@ using platform::GameObject;
 using platform::Vec2;
 
 const fs::path kAssets = WH_TEST_ASSETS_DIR;
+
+// The props table's row of a prop the scene writer named "prop_<n>_<name>", or -1.
+int propIndexOf(const GameObject& prop) {
+    const std::string& object = prop.name();
+    const size_t start = object.find('_', object.find('_') + 1);
+    if (object.rfind("prop_", 0) != 0 || start == std::string::npos) {
+        return -1;
+    }
+    return content::assetgen::propIndex(std::string_view(object).substr(start + 1));
+}
 
 void collectSprites(const nlohmann::json& j, std::set<std::string>& out) {
     if (j.is_object()) {
@@ -490,8 +502,13 @@ TEST(ContentCheckTest, EveryStageHidesItsCatsFairly) {
         EXPECT_TRUE(backgrounds.insert(std::hash<std::string>{}(bytes)).second)
             << bg->sprite->logicalPath;
 
-        // Every prop rests on one of the picture's surfaces.
+        // Every prop rests on one of the picture's surfaces; one that the props table
+        // keeps off shelves and ledges, on the floor.
         const content::StageLook look = content::stageLook(stage);
+        float floorFar = 1920;
+        for (const content::Surface& f : look.surfaces) {
+            floorFar = f.shelf ? floorFar : std::min(floorFar, f.y);
+        }
         for (const GameObject* layer : {behind, front}) {
             for (const auto& prop : layer->children()) {
                 const content::Placed p = placedOf(*prop, pictures.of(*prop));
@@ -500,6 +517,14 @@ TEST(ContentCheckTest, EveryStageHidesItsCatsFairly) {
                 const float middle = p.x + p.ax / 2;
                 const bool rests = content::restsOn(look, middle + 540, 960 - base);
                 EXPECT_TRUE(rests) << prop->path();
+                const int index = propIndexOf(*prop);
+                ASSERT_GE(index, 0) << prop->path() << " names no prop of the props table";
+                if (content::assetgen::kProps[static_cast<size_t>(index)].stand !=
+                    content::assetgen::Stand::Shelf) {
+                    EXPECT_GE(960 - base, floorFar - 1)
+                        << prop->path() << " stands on a shelf or ledge, at picture row "
+                        << 960 - base << " (the floor starts at " << floorFar << ")";
+                }
             }
         }
 

@@ -184,6 +184,17 @@ static_assert(instrumentsFullySet(), "an instrument row is incomplete or shares 
 static_assert(tracksFit(), "a track leaves a part without an instrument or does not fill its bars");
 #endif
 
+// Where a prop may stand and how a tap on it sounds come from its row alone: a row
+// that leaves either out would stand anywhere, or knock whatever it is.
+TEST(ContentTablesTest, EveryPropSaysWhatItIsMadeOfAndWhereItStands) {
+    for (const auto& prop : kProps) {
+        EXPECT_NE(prop.material, content::assetgen::Material::Unset)
+            << "prop \"" << prop.name << "\" has no .material";
+        EXPECT_NE(prop.stand, content::assetgen::Stand::Unset)
+            << "prop \"" << prop.name << "\" has no .stand";
+    }
+}
+
 TEST(ContentTablesTest, RowsThatNamePaintersVoicesOrLightsAreComplete) {
     EXPECT_TRUE(themesFullySet()) << "a theme row leaves a field unset or lists no shelves";
     EXPECT_TRUE(themesLit()) << "a theme's light is missing or incomplete";
