@@ -4,8 +4,6 @@
 #include <png.h>
 #endif
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -58,32 +56,6 @@ std::string pictureSizeProblem(int64_t width, int64_t height) {
                std::to_string(kMaxPicturePixels) + " that the game loads";
     }
     return {};
-}
-
-AssetIndex AssetIndex::parse(std::string_view text, std::string_view source) {
-    auto fail = [&](const std::string& why) {
-        return std::runtime_error("asset index " + std::string(source) + ": " + why);
-    };
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        throw fail("not valid JSON");
-    }
-    if (!doc.is_object() || !doc.contains("files") || !doc["files"].is_object()) {
-        throw fail("no object \"files\" at the top");
-    }
-    AssetIndex index;
-    for (const auto& [path, size] : doc["files"].items()) {
-        Entry e;
-        if (size.is_array() && size.size() == 2 && size[0].is_number_integer() &&
-            size[1].is_number_integer() && size[0].get<int>() >= 0 && size[1].get<int>() >= 0) {
-            e = {size[0].get<int>(), size[1].get<int>()};
-        } else if (!size.is_array() || !size.empty()) {
-            throw fail("files.\"" + path + "\" is " + size.dump() +
-                       ", not [] or [width, height] of whole numbers from 0");
-        }
-        index.add(path, e);
-    }
-    return index;
 }
 
 void AssetIndex::add(std::string relativePath, Entry entry) {

@@ -56,10 +56,6 @@ class AssetIndex {
         int height = 0;
     };
 
-    // From the text {"files": {"Image/cat/12.png": [320, 320], "Sounds/3.ogg": []}}.
-    // Throws std::runtime_error naming `source` and what is wrong with it.
-    static AssetIndex parse(std::string_view text, std::string_view source);
-
     void add(std::string relativePath, Entry entry);
     const Entry* find(std::string_view relativePath) const;
     size_t size() const { return files_.size(); }

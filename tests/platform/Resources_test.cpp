@@ -190,9 +190,10 @@ TEST(ResourcesTest, WithAnIndexTheIndexAloneSaysWhatExists) {
     testing_support::TempFolder assets;
     // On disk but not in the index: not there. In the index only: there.
     writeBytes(assets.path() / "Image" / "cat" / "9.png", kTinyPng.data(), kTinyPng.size());
-    auto index = std::make_shared<platform::AssetIndex>(platform::AssetIndex::parse(
-        R"({"files": {"Image/cat/12.png": [320, 300], "Sounds/3.wav": [], "BGM/1.ogg": []}})",
-        "index.json"));
+    auto index = std::make_shared<platform::AssetIndex>();
+    index->add("Image/cat/12.png", {320, 300});
+    index->add("Sounds/3.wav", {});
+    index->add("BGM/1.ogg", {});
     Resources resources(assets.path(), true, index);
 
     auto sprite = resources.loadSprite("Image/cat/12");
@@ -207,27 +208,4 @@ TEST(ResourcesTest, WithAnIndexTheIndexAloneSaysWhatExists) {
     EXPECT_EQ(resources.loadAudioClip("Sounds/3")->file, assets.path() / "Sounds" / "3.wav");
     EXPECT_NE(resources.loadAudioClip("BGM/1"), nullptr);
     EXPECT_EQ(resources.loadAudioClip("Sounds/4"), nullptr);
-}
-
-TEST(ResourcesTest, ABadIndexNamesItsSourceAndTheEntry) {
-    struct Case {
-        const char* text;
-        const char* says;
-    };
-    const Case cases[] = {
-        {"{", "index.json: not valid JSON"},
-        {"[]", "no object \"files\""},
-        {R"({"files": []})", "no object \"files\""},
-        {R"({"files": {"Image/a.png": [1]}})", "files.\"Image/a.png\" is [1]"},
-        {R"({"files": {"Image/a.png": [-1, 2]}})", "files.\"Image/a.png\" is [-1,2]"},
-        {R"({"files": {"Image/a.png": "big"}})", "files.\"Image/a.png\" is \"big\""},
-    };
-    for (const Case& c : cases) {
-        try {
-            platform::AssetIndex::parse(c.text, "index.json");
-            ADD_FAILURE() << c.text << " was accepted";
-        } catch (const std::runtime_error& e) {
-            EXPECT_THAT(e.what(), testing::HasSubstr(c.says)) << c.text;
-        }
-    }
 }
