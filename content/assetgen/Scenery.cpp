@@ -298,12 +298,64 @@ void roundTree(cairo_t* cr, double x, double groundY, double h, const Color& tru
 void pineTree(cairo_t* cr, double x, double groundY, double h, const Color& leaves) {
     pathRoundedRect(cr, x - h * 0.04, groundY - h * 0.2, h * 0.08, h * 0.2, 4);
     softFill(cr, hex("#9C7A5E"));
-    for (int i = 0; i < 3; ++i) {
-        double base = groundY - h * (0.15 + 0.25 * i);
-        double half = h * (0.32 - 0.07 * i);
+    auto tier = [&](cairo_t* c, int i) {
+        const double base = groundY - h * (0.15 + 0.25 * i);
+        const double half = h * (0.32 - 0.07 * i);
         Polygon tri = {{x - half, base}, {x, base - h * 0.42}, {x + half, base}};
-        pathPolygon(cr, smooth(tri, 3));
+        pathPolygon(c, smooth(tri, 3));
+    };
+    for (int i = 0; i < 3; ++i) {
+        tier(cr, i);
         softFill(cr, leaves.lighter(0.05 * i));
+    }
+    // A far pine (a tree line, a wing's edge) is no place for a cat: it would
+    // be as big as a bough.
+    constexpr double kNearPine = 320;
+    if (h < kNearPine) {
+        return;
+    }
+    // The near boughs: a row of needle tufts across the middle tier, its lower
+    // part in front, so that a cat on the bough behind shows its head above them.
+    const double chin = groundY - h * 0.52, tuft = h * 0.035;
+    auto nearBoughs = [&](cairo_t* c) {
+        cairo_move_to(c, x - h * 0.3, chin + tuft);
+        for (double bx = x - h * 0.3; bx < x + h * 0.3; bx += tuft * 1.4) {
+            const double lift = std::sin(bx / (h * 0.05) + x) * tuft * 0.3;
+            cairo_line_to(c, bx + tuft * 0.7, chin - tuft * 0.6 + lift);
+            cairo_line_to(c, bx + tuft * 1.4, chin + tuft * 0.4);
+        }
+        cairo_line_to(c, x + h * 0.3, groundY - h * 0.3);
+        cairo_line_to(c, x - h * 0.3, groundY - h * 0.3);
+        cairo_close_path(c);
+    };
+    cairo_save(cr);
+    tier(cr, 1);
+    cairo_clip(cr);
+    nearBoughs(cr);
+    // Edged on the outside only: the fill covers the stroke's inner half.
+    strokePreserve(cr, leaves.darker(0.16), 5);
+    fill(cr, leaves.lighter(0.09));
+    cairo_restore(cr);
+    SceneryRecorder* rec = SceneryRecorder::current();
+    if (rec == nullptr) {
+        return;
+    }
+    rec->addOpening(cr, {OpeningKind::Tree, x - h * 0.12, x + h * 0.12, chin - h * 0.3, chin,
+                         x - h * 0.3, groundY - h * 1.07, x + h * 0.3, groundY - h * 0.15});
+    rec->keep(cr, x - h * 0.3, groundY - h * 1.07, x + h * 0.3, chin + tuft * 2);
+    if (cairo_t* f = rec->frontIn(cr)) {
+        // Below the bough the lowest tier stands in front as well.
+        cairo_save(f);
+        tier(f, 0);
+        tier(f, 1);
+        cairo_set_fill_rule(f, CAIRO_FILL_RULE_WINDING);
+        cairo_clip(f);
+        nearBoughs(f);
+        cairo_set_source_rgba(f, 0, 0, 0, 1);
+        cairo_fill_preserve(f);
+        cairo_set_line_width(f, 5);
+        cairo_stroke(f);
+        cairo_restore(f);
     }
 }
 

@@ -57,6 +57,9 @@ class SceneryRecorder {
 
     static SceneryRecorder* current();
     const std::vector<Opening>& openings() const { return openings_; }
+    // Marks what was painted over the openings so far. Also called before a
+    // see-through wash (sun rays, a haze) that lies over the cats as well: the
+    // wash and whatever follows it over the openings noted so far stand behind.
     void finish();
 
     // For the pieces: `cr` is where they paint, in their own units. The opening's

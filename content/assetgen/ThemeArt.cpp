@@ -1125,6 +1125,9 @@ void paintForest(cairo_t* cr, Rng& rng, Rng& wing) {
     bigTree(40, 200, 700, 420);
     bigTree(900, 1040, 630, -410);
     // Sun rays.
+    if (SceneryRecorder* rec = SceneryRecorder::current()) {
+        rec->finish();
+    }
     for (int i = 0; i < 4; ++i) {
         double x0 = 200 + i * 220;
         cairo_move_to(cr, x0, 0);
