@@ -1043,6 +1043,14 @@ void paintRooftop(cairo_t* cr, Rng& rng, Rng& wing) {
         }
         stroke(cr, hex("#D99A88"), 5);
     }
+    // A cat on the far slope looks over the near roof's ridge, the neighbour's roof behind it.
+    rimOpening(cr, 330, 520, roofY(330), 1220, [&roofY](cairo_t* c) {
+        cairo_move_to(c, 290, roofY(290));
+        cairo_line_to(c, 560, roofY(560));
+        cairo_line_to(c, 560, 1220);
+        cairo_line_to(c, 290, 1220);
+        cairo_close_path(c);
+    });
     // The skylight set in the near roof, its frame the ledge.
     pathRoundedRect(cr, 575, 1240, 290, 110, 8);
     fillVertical(cr, 1240, 1350, hex("#C9E6F5"), hex("#F1E4EC"));

@@ -1545,6 +1545,12 @@ void paintCastleCourtyard(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     softFill(cr, stone);
     plank(cr, L, R, 570, 30, stone.lighter(0.1));
+    // A cat on the walk looks over its edge, between the banners, in front of the battlements.
+    rimOpening(cr, 600, 780, 570, 880, [](cairo_t* c) {
+        pathRoundedRect(c, 560, 570, 260, 30, 5);
+        cairo_fill(c);
+        cairo_rectangle(c, 560, 590, 260, 290);
+    });
     // Banners hanging from the walk.
     for (double x : {520.0, 860.0}) {
         cairo_move_to(cr, x - 50, 600);
