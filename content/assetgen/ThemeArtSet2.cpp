@@ -487,6 +487,9 @@ void paintHarbour(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_rectangle(cr, L, 1050, 610 - L, 26);
     fill(cr, hex("#FBF4EA"));
     plank(cr, L - 20, 650, 1000, 22, hex("#C49A72"));
+    // A cat aboard looks over the gunwale between the cabin and the mast.
+    rimOpening(cr, 350, 500, 1000, 1190,
+               [](cairo_t* c) { cairo_rectangle(c, 300, 1000, 240, 190); });
     pathEllipse(cr, 260, 1130, 26, 26);
     softFill(cr, hex("#BFE3F5"), 3);
     // The jetty on posts, its boards running out to the right.
@@ -693,6 +696,11 @@ void paintTrainPlatform(cairo_t* cr, Rng& rng, Rng& wing) {
         softFill(cr, hex("#CFE6F2"));
         pathRoundedRect(cr, x + 30, 670, 130, 60, 12);
         fill(cr, hex("#FFFFFF", 0.4));
+        // A passenger cat looks out of the windows clear of the canopy's columns.
+        if (x == 240 || x == 640) {
+            paintedOpening(cr, x + 22, 662, x + 168, 858, 45,
+                           [x](cairo_t* c) { pathRoundedRect(c, x + 22, 662, 146, 196, 16); });
+        }
     }
     plank(cr, L, 900, 880, 18, body.darker(0.2));
     // The station's wall on the right: a ticket window and the departures board.
