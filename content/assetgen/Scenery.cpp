@@ -55,6 +55,13 @@ void SceneryRecorder::addOpening(cairo_t* cr, Opening o) {
     openings_.push_back(o);
 }
 
+bool SceneryRecorder::inPicture(cairo_t* cr, double x0, double x1) const {
+    double y0 = 0, y1 = 0;
+    toPicture(toPicture_, cr, x0, y0);
+    toPicture(toPicture_, cr, x1, y1);
+    return std::max(x0, x1) > 0 && std::min(x0, x1) < kScreenWidth;
+}
+
 cairo_t* SceneryRecorder::frontIn(cairo_t* cr) {
     if (front_ == nullptr) {
         return nullptr;
@@ -169,7 +176,7 @@ void window(cairo_t* cr, double x, double y, double w, double h, const Color& fr
     pathRoundedRect(cr, x - 20, y + h - 6, w + 40, 30, 10);
     softFill(cr, frame.darker(0.06));
     SceneryRecorder* rec = SceneryRecorder::current();
-    if (rec == nullptr) {
+    if (rec == nullptr || !rec->inPicture(cr, x + 18, x + w - 18)) {
         return;
     }
     // A cat peeks in from outside: all but the glass stands in front of it,
@@ -202,7 +209,7 @@ void window(cairo_t* cr, double x, double y, double w, double h, const Color& fr
 void paintedOpening(cairo_t* cr, double x0, double y0, double x1, double y1, double across,
                     const std::function<void(cairo_t*)>& inside) {
     SceneryRecorder* rec = SceneryRecorder::current();
-    if (rec == nullptr) {
+    if (rec == nullptr || !rec->inPicture(cr, x0, x1)) {
         return;
     }
     // As for a window: all but the inside stands in front, the wall round it too.
@@ -225,7 +232,7 @@ void paintedOpening(cairo_t* cr, double x0, double y0, double x1, double y1, dou
 void rimOpening(cairo_t* cr, double x0, double x1, double chin, double bottom,
                 const std::function<void(cairo_t*)>& near) {
     SceneryRecorder* rec = SceneryRecorder::current();
-    if (rec == nullptr) {
+    if (rec == nullptr || !rec->inPicture(cr, x0, x1)) {
         return;
     }
     // Room for the head and ears above the rim.
@@ -276,7 +283,7 @@ void roundTree(cairo_t* cr, double x, double groundY, double h, const Color& tru
     // would be a speck, and out of the place.
     constexpr double kNearTree = 200;
     SceneryRecorder* rec = SceneryRecorder::current();
-    if (rec == nullptr || h < kNearTree) {
+    if (rec == nullptr || h < kNearTree || !rec->inPicture(cr, x - h * 0.2, x + h * 0.2)) {
         return;
     }
     rec->addOpening(cr, {OpeningKind::Tree, x - h * 0.2, x + h * 0.2, groundY - h * 1.02, chin,
@@ -337,7 +344,7 @@ void pineTree(cairo_t* cr, double x, double groundY, double h, const Color& leav
     fill(cr, leaves.lighter(0.09));
     cairo_restore(cr);
     SceneryRecorder* rec = SceneryRecorder::current();
-    if (rec == nullptr) {
+    if (rec == nullptr || !rec->inPicture(cr, x - h * 0.12, x + h * 0.12)) {
         return;
     }
     rec->addOpening(cr, {OpeningKind::Tree, x - h * 0.12, x + h * 0.12, chin - h * 0.3, chin,

@@ -65,6 +65,9 @@ class SceneryRecorder {
     // For the pieces: `cr` is where they paint, in their own units. The opening's
     // rectangles are in those units too.
     void addOpening(cairo_t* cr, Opening o);
+    // Whether any of x0..x1, in `cr`'s units, lies within the screen's picture:
+    // an opening wholly in a wing is no place for a cat, and makes no front.
+    bool inPicture(cairo_t* cr, double x0, double x1) const;
     // The front context, set to draw in `cr`'s units; null without a front.
     cairo_t* frontIn(cairo_t* cr);
     // Keeps the painted pixels of a rectangle, in `cr`'s units, to find what

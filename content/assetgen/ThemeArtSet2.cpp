@@ -784,8 +784,8 @@ void paintLaundry(cairo_t* cr, Rng& rng, Rng& wing) {
         pathEllipse(cr, x, y, rad, rad);
         stroke(cr, hex("#FFFFFF", 0.8), 4);
     });
-    // A high window on the right.
-    window(cr, 700, 150, 300, 240, hex("#FBF4EA"), hex("#A9D8F5"), hex("#E3F4FB"));
+    // A window on the right, below the washing line and clear of the stage's buttons.
+    window(cr, 700, 560, 300, 260, hex("#FBF4EA"), hex("#A9D8F5"), hex("#E3F4FB"));
     // The washing line across the room, clothes pegged on it.
     cairo_move_to(cr, L, 440);
     cairo_curve_to(cr, 300, 520, 800, 520, R, 440);

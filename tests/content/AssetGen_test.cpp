@@ -521,6 +521,40 @@ TEST(AssetGenTest, ANearPineStandsItsBoughsInFrontAndAFarOneRecordsNothing) {
     cairo_surface_destroy(front);
 }
 
+// An opening wholly past the screen's picture (in a wing) is none: nothing is
+// recorded and nothing goes into the front. One reaching into the picture counts.
+TEST(AssetGenTest, AnOpeningInAWingRecordsNothing) {
+    const Color frame = hex("#FBF4EA"), sky = hex("#AFD8F2");
+    struct Case {
+        const char* name;
+        double x;
+        size_t openings;
+    };
+    for (const Case& c : {Case{"left wing", -170, 0}, Case{"right wing", kScreenWidth + 20, 0},
+                          Case{"reaching in", kScreenWidth - 60, 2}}) {
+        SCOPED_TRACE(c.name);
+        Picture painted = makePicture(kScreenWidth + 400, 400);
+        cairo_surface_t* front =
+            cairo_image_surface_create(CAIRO_FORMAT_A8, kScreenWidth + 400, 400);
+        size_t recorded = 0;
+        {
+            SceneryRecorder rec(painted.cr.get(), front, 1);
+            window(painted.cr.get(), c.x, 60, 150, 200, frame, sky, sky);
+            rec.finish();
+            recorded = rec.openings().size();
+        }
+        EXPECT_EQ(recorded, c.openings);
+        cairo_surface_flush(front);
+        const unsigned char* a = cairo_image_surface_get_data(front);
+        const int stride = cairo_image_surface_get_stride(front);
+        if (c.x > 0) {
+            const bool frameInFront = a[150 * stride + static_cast<int>(c.x + 5)] > 200;
+            EXPECT_EQ(frameInFront, c.openings > 0);
+        }
+        cairo_surface_destroy(front);
+    }
+}
+
 // A stage's front picture is its background's own pixels where it is opaque.
 TEST(AssetGenTest, AStagesFrontPictureIsItsBackgroundsOwnPixels) {
     int fronts = 0;
