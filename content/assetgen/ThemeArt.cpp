@@ -718,6 +718,9 @@ void paintBeach(cairo_t* cr, Rng& rng, Rng& wing) {
     softFill(cr, hex("#FFF6EE"));
     pathRoundedRect(cr, 548, 664, 84, 56, 8);
     softFill(cr, hex("#BFE3F5"), 3);
+    // The lifeguard on duty: a cat looks out of the cabin's window.
+    paintedOpening(cr, 548, 664, 632, 720, 26,
+                   [](cairo_t* c) { pathRoundedRect(c, 550, 666, 80, 52, 7); });
     for (double x : {480.0, 700.0}) {
         post(cr, x, 590, 760, 12, frame.darker(0.1));
     }
