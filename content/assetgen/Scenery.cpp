@@ -55,6 +55,13 @@ void SceneryRecorder::addOpening(cairo_t* cr, Opening o) {
     openings_.push_back(o);
 }
 
+bool SceneryRecorder::inPicture(cairo_t* cr, double x0, double x1) const {
+    double y0 = 0, y1 = 0;
+    toPicture(toPicture_, cr, x0, y0);
+    toPicture(toPicture_, cr, x1, y1);
+    return std::max(x0, x1) > 0 && std::min(x0, x1) < kScreenWidth;
+}
+
 cairo_t* SceneryRecorder::frontIn(cairo_t* cr) {
     if (front_ == nullptr) {
         return nullptr;
@@ -169,7 +176,7 @@ void window(cairo_t* cr, double x, double y, double w, double h, const Color& fr
     pathRoundedRect(cr, x - 20, y + h - 6, w + 40, 30, 10);
     softFill(cr, frame.darker(0.06));
     SceneryRecorder* rec = SceneryRecorder::current();
-    if (rec == nullptr) {
+    if (rec == nullptr || !rec->inPicture(cr, x + 18, x + w - 18)) {
         return;
     }
     // A cat peeks in from outside: all but the glass stands in front of it,
@@ -202,7 +209,7 @@ void window(cairo_t* cr, double x, double y, double w, double h, const Color& fr
 void paintedOpening(cairo_t* cr, double x0, double y0, double x1, double y1, double across,
                     const std::function<void(cairo_t*)>& inside) {
     SceneryRecorder* rec = SceneryRecorder::current();
-    if (rec == nullptr) {
+    if (rec == nullptr || !rec->inPicture(cr, x0, x1)) {
         return;
     }
     // As for a window: all but the inside stands in front, the wall round it too.
@@ -225,7 +232,7 @@ void paintedOpening(cairo_t* cr, double x0, double y0, double x1, double y1, dou
 void rimOpening(cairo_t* cr, double x0, double x1, double chin, double bottom,
                 const std::function<void(cairo_t*)>& near) {
     SceneryRecorder* rec = SceneryRecorder::current();
-    if (rec == nullptr) {
+    if (rec == nullptr || !rec->inPicture(cr, x0, x1)) {
         return;
     }
     // Room for the head and ears above the rim.
@@ -276,7 +283,7 @@ void roundTree(cairo_t* cr, double x, double groundY, double h, const Color& tru
     // would be a speck, and out of the place.
     constexpr double kNearTree = 200;
     SceneryRecorder* rec = SceneryRecorder::current();
-    if (rec == nullptr || h < kNearTree) {
+    if (rec == nullptr || h < kNearTree || !rec->inPicture(cr, x - h * 0.2, x + h * 0.2)) {
         return;
     }
     rec->addOpening(cr, {OpeningKind::Tree, x - h * 0.2, x + h * 0.2, groundY - h * 1.02, chin,
@@ -298,12 +305,64 @@ void roundTree(cairo_t* cr, double x, double groundY, double h, const Color& tru
 void pineTree(cairo_t* cr, double x, double groundY, double h, const Color& leaves) {
     pathRoundedRect(cr, x - h * 0.04, groundY - h * 0.2, h * 0.08, h * 0.2, 4);
     softFill(cr, hex("#9C7A5E"));
-    for (int i = 0; i < 3; ++i) {
-        double base = groundY - h * (0.15 + 0.25 * i);
-        double half = h * (0.32 - 0.07 * i);
+    auto tier = [&](cairo_t* c, int i) {
+        const double base = groundY - h * (0.15 + 0.25 * i);
+        const double half = h * (0.32 - 0.07 * i);
         Polygon tri = {{x - half, base}, {x, base - h * 0.42}, {x + half, base}};
-        pathPolygon(cr, smooth(tri, 3));
+        pathPolygon(c, smooth(tri, 3));
+    };
+    for (int i = 0; i < 3; ++i) {
+        tier(cr, i);
         softFill(cr, leaves.lighter(0.05 * i));
+    }
+    // A far pine (a tree line, a wing's edge) is no place for a cat: it would
+    // be as big as a bough.
+    constexpr double kNearPine = 320;
+    if (h < kNearPine) {
+        return;
+    }
+    // The near boughs: a row of needle tufts across the middle tier, its lower
+    // part in front, so that a cat on the bough behind shows its head above them.
+    const double chin = groundY - h * 0.52, tuft = h * 0.035;
+    auto nearBoughs = [&](cairo_t* c) {
+        cairo_move_to(c, x - h * 0.3, chin + tuft);
+        for (double bx = x - h * 0.3; bx < x + h * 0.3; bx += tuft * 1.4) {
+            const double lift = std::sin(bx / (h * 0.05) + x) * tuft * 0.3;
+            cairo_line_to(c, bx + tuft * 0.7, chin - tuft * 0.6 + lift);
+            cairo_line_to(c, bx + tuft * 1.4, chin + tuft * 0.4);
+        }
+        cairo_line_to(c, x + h * 0.3, groundY - h * 0.3);
+        cairo_line_to(c, x - h * 0.3, groundY - h * 0.3);
+        cairo_close_path(c);
+    };
+    cairo_save(cr);
+    tier(cr, 1);
+    cairo_clip(cr);
+    nearBoughs(cr);
+    // Edged on the outside only: the fill covers the stroke's inner half.
+    strokePreserve(cr, leaves.darker(0.16), 5);
+    fill(cr, leaves.lighter(0.09));
+    cairo_restore(cr);
+    SceneryRecorder* rec = SceneryRecorder::current();
+    if (rec == nullptr || !rec->inPicture(cr, x - h * 0.12, x + h * 0.12)) {
+        return;
+    }
+    rec->addOpening(cr, {OpeningKind::Tree, x - h * 0.12, x + h * 0.12, chin - h * 0.3, chin,
+                         x - h * 0.3, groundY - h * 1.07, x + h * 0.3, groundY - h * 0.15});
+    rec->keep(cr, x - h * 0.3, groundY - h * 1.07, x + h * 0.3, chin + tuft * 2);
+    if (cairo_t* f = rec->frontIn(cr)) {
+        // Below the bough the lowest tier stands in front as well.
+        cairo_save(f);
+        tier(f, 0);
+        tier(f, 1);
+        cairo_set_fill_rule(f, CAIRO_FILL_RULE_WINDING);
+        cairo_clip(f);
+        nearBoughs(f);
+        cairo_set_source_rgba(f, 0, 0, 0, 1);
+        cairo_fill_preserve(f);
+        cairo_set_line_width(f, 5);
+        cairo_stroke(f);
+        cairo_restore(f);
     }
 }
 

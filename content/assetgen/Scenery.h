@@ -57,11 +57,17 @@ class SceneryRecorder {
 
     static SceneryRecorder* current();
     const std::vector<Opening>& openings() const { return openings_; }
+    // Marks what was painted over the openings so far. Also called before a
+    // see-through wash (sun rays, a haze) that lies over the cats as well: the
+    // wash and whatever follows it over the openings noted so far stand behind.
     void finish();
 
     // For the pieces: `cr` is where they paint, in their own units. The opening's
     // rectangles are in those units too.
     void addOpening(cairo_t* cr, Opening o);
+    // Whether any of x0..x1, in `cr`'s units, lies within the screen's picture:
+    // an opening wholly in a wing is no place for a cat, and makes no front.
+    bool inPicture(cairo_t* cr, double x0, double x1) const;
     // The front context, set to draw in `cr`'s units; null without a front.
     cairo_t* frontIn(cairo_t* cr);
     // Keeps the painted pixels of a rectangle, in `cr`'s units, to find what

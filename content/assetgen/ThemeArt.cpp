@@ -718,6 +718,9 @@ void paintBeach(cairo_t* cr, Rng& rng, Rng& wing) {
     softFill(cr, hex("#FFF6EE"));
     pathRoundedRect(cr, 548, 664, 84, 56, 8);
     softFill(cr, hex("#BFE3F5"), 3);
+    // The lifeguard on duty: a cat looks out of the cabin's window.
+    paintedOpening(cr, 548, 664, 632, 720, 26,
+                   [](cairo_t* c) { pathRoundedRect(c, 550, 666, 80, 52, 7); });
     for (double x : {480.0, 700.0}) {
         post(cr, x, 590, 760, 12, frame.darker(0.1));
     }
@@ -1043,6 +1046,14 @@ void paintRooftop(cairo_t* cr, Rng& rng, Rng& wing) {
         }
         stroke(cr, hex("#D99A88"), 5);
     }
+    // A cat on the far slope looks over the near roof's ridge, the neighbour's roof behind it.
+    rimOpening(cr, 330, 520, roofY(330), 1220, [&roofY](cairo_t* c) {
+        cairo_move_to(c, 290, roofY(290));
+        cairo_line_to(c, 560, roofY(560));
+        cairo_line_to(c, 560, 1220);
+        cairo_line_to(c, 290, 1220);
+        cairo_close_path(c);
+    });
     // The skylight set in the near roof, its frame the ledge.
     pathRoundedRect(cr, 575, 1240, 290, 110, 8);
     fillVertical(cr, 1240, 1350, hex("#C9E6F5"), hex("#F1E4EC"));
@@ -1125,6 +1136,9 @@ void paintForest(cairo_t* cr, Rng& rng, Rng& wing) {
     bigTree(40, 200, 700, 420);
     bigTree(900, 1040, 630, -410);
     // Sun rays.
+    if (SceneryRecorder* rec = SceneryRecorder::current()) {
+        rec->finish();
+    }
     for (int i = 0; i < 4; ++i) {
         double x0 = 200 + i * 220;
         cairo_move_to(cr, x0, 0);

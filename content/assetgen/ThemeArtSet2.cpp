@@ -487,6 +487,9 @@ void paintHarbour(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_rectangle(cr, L, 1050, 610 - L, 26);
     fill(cr, hex("#FBF4EA"));
     plank(cr, L - 20, 650, 1000, 22, hex("#C49A72"));
+    // A cat aboard looks over the gunwale between the cabin and the mast.
+    rimOpening(cr, 350, 500, 1000, 1190,
+               [](cairo_t* c) { cairo_rectangle(c, 300, 1000, 240, 190); });
     pathEllipse(cr, 260, 1130, 26, 26);
     softFill(cr, hex("#BFE3F5"), 3);
     // The jetty on posts, its boards running out to the right.
@@ -693,6 +696,11 @@ void paintTrainPlatform(cairo_t* cr, Rng& rng, Rng& wing) {
         softFill(cr, hex("#CFE6F2"));
         pathRoundedRect(cr, x + 30, 670, 130, 60, 12);
         fill(cr, hex("#FFFFFF", 0.4));
+        // A passenger cat looks out of the windows clear of the canopy's columns.
+        if (x == 240 || x == 640) {
+            paintedOpening(cr, x + 22, 662, x + 168, 858, 45,
+                           [x](cairo_t* c) { pathRoundedRect(c, x + 22, 662, 146, 196, 16); });
+        }
     }
     plank(cr, L, 900, 880, 18, body.darker(0.2));
     // The station's wall on the right: a ticket window and the departures board.
@@ -776,8 +784,8 @@ void paintLaundry(cairo_t* cr, Rng& rng, Rng& wing) {
         pathEllipse(cr, x, y, rad, rad);
         stroke(cr, hex("#FFFFFF", 0.8), 4);
     });
-    // A high window on the right.
-    window(cr, 700, 150, 300, 240, hex("#FBF4EA"), hex("#A9D8F5"), hex("#E3F4FB"));
+    // A window on the right, below the washing line and clear of the stage's buttons.
+    window(cr, 700, 560, 300, 260, hex("#FBF4EA"), hex("#A9D8F5"), hex("#E3F4FB"));
     // The washing line across the room, clothes pegged on it.
     cairo_move_to(cr, L, 440);
     cairo_curve_to(cr, 300, 520, 800, 520, R, 440);
@@ -1545,6 +1553,12 @@ void paintCastleCourtyard(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     softFill(cr, stone);
     plank(cr, L, R, 570, 30, stone.lighter(0.1));
+    // A cat on the walk looks over its edge, between the banners, in front of the battlements.
+    rimOpening(cr, 600, 780, 570, 880, [](cairo_t* c) {
+        pathRoundedRect(c, 560, 570, 260, 30, 5);
+        cairo_fill(c);
+        cairo_rectangle(c, 560, 590, 260, 290);
+    });
     // Banners hanging from the walk.
     for (double x : {520.0, 860.0}) {
         cairo_move_to(cr, x - 50, 600);

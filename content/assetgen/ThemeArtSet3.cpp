@@ -2300,6 +2300,12 @@ void paintClockTower(cairo_t* cr, Rng& rng, Rng& wing) {
         stroke(cr, hex("#7A8090"), 5);
     }
     slab(cr, 395, 685, 1180, 26, hex("#7A8090"));
+    // A cat behind the housing looks over its top.
+    rimOpening(cr, 430, 650, 1176, 1380, [](cairo_t* c) {
+        pathRoundedRect(c, 395, 1176, 290, 26, 6);
+        cairo_fill(c);
+        cairo_rectangle(c, 410, 1200, 260, 180);
+    });
     // Floorboards worn grey.
     plankFloor(cr, 1380, H, hex("#A89280"), rng);
     (void)wing;

@@ -481,6 +481,80 @@ TEST(AssetGenTest, AWindowRecordsItsPanesAndStandsItsFrameAndWhatCoversItInFront
     }
 }
 
+// A pine near enough for a cat records its middle tier: the head's place clear,
+// the near boughs below its chin in front. A far pine records nothing, and a
+// see-through wash painted after finish() stays behind.
+TEST(AssetGenTest, ANearPineStandsItsBoughsInFrontAndAFarOneRecordsNothing) {
+    constexpr int kSize = 500;
+    const Color leaves = hex("#9FC0B8");
+    Picture painted = makePicture(kSize, kSize);
+    cairo_surface_t* front = cairo_image_surface_create(CAIRO_FORMAT_A8, kSize, kSize);
+    std::vector<Opening> openings;
+    {
+        SceneryRecorder rec(painted.cr.get(), front, 1);
+        pineTree(painted.cr.get(), 250, 480, 440, leaves);
+        pineTree(painted.cr.get(), 60, 480, 200, leaves);
+        rec.finish();
+        cairo_rectangle(painted.cr.get(), 0, 0, kSize, kSize);
+        fill(painted.cr.get(), {1, 1, 0.9, 0.14});
+        rec.finish();
+        openings = rec.openings();
+    }
+    ASSERT_EQ(openings.size(), 1u);
+    const Opening& o = openings[0];
+    EXPECT_EQ(o.kind, OpeningKind::Tree);
+    EXPECT_LT(o.x0, 250);
+    EXPECT_GT(o.x1, 250);
+    EXPECT_GT(o.x1 - o.x0, 90) << "no room for a cat's head";
+    EXPECT_LT(o.top, o.chin);
+    cairo_surface_flush(front);
+    const unsigned char* a = cairo_image_surface_get_data(front);
+    const int stride = cairo_image_surface_get_stride(front);
+    const auto inFront = [&](double x, double y) {
+        return a[static_cast<int>(y) * stride + static_cast<int>(x)] > 200;
+    };
+    EXPECT_FALSE(inFront(250, o.chin - 40)) << "the head's place";
+    EXPECT_FALSE(inFront(250, o.top)) << "above the head";
+    EXPECT_TRUE(inFront(250, o.chin + 30)) << "the near boughs";
+    EXPECT_TRUE(inFront(o.x0, o.chin + 30)) << "the near boughs to one side";
+    EXPECT_FALSE(inFront(60, 400)) << "the far pine";
+    cairo_surface_destroy(front);
+}
+
+// An opening wholly past the screen's picture (in a wing) is none: nothing is
+// recorded and nothing goes into the front. One reaching into the picture counts.
+TEST(AssetGenTest, AnOpeningInAWingRecordsNothing) {
+    const Color frame = hex("#FBF4EA"), sky = hex("#AFD8F2");
+    struct Case {
+        const char* name;
+        double x;
+        size_t openings;
+    };
+    for (const Case& c : {Case{"left wing", -170, 0}, Case{"right wing", kScreenWidth + 20, 0},
+                          Case{"reaching in", kScreenWidth - 60, 2}}) {
+        SCOPED_TRACE(c.name);
+        Picture painted = makePicture(kScreenWidth + 400, 400);
+        cairo_surface_t* front =
+            cairo_image_surface_create(CAIRO_FORMAT_A8, kScreenWidth + 400, 400);
+        size_t recorded = 0;
+        {
+            SceneryRecorder rec(painted.cr.get(), front, 1);
+            window(painted.cr.get(), c.x, 60, 150, 200, frame, sky, sky);
+            rec.finish();
+            recorded = rec.openings().size();
+        }
+        EXPECT_EQ(recorded, c.openings);
+        cairo_surface_flush(front);
+        const unsigned char* a = cairo_image_surface_get_data(front);
+        const int stride = cairo_image_surface_get_stride(front);
+        if (c.x > 0) {
+            const bool frameInFront = a[150 * stride + static_cast<int>(c.x + 5)] > 200;
+            EXPECT_EQ(frameInFront, c.openings > 0);
+        }
+        cairo_surface_destroy(front);
+    }
+}
+
 // A stage's front picture is its background's own pixels where it is opaque.
 TEST(AssetGenTest, AStagesFrontPictureIsItsBackgroundsOwnPixels) {
     int fronts = 0;
