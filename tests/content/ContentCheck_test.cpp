@@ -216,7 +216,9 @@ std::vector<std::string> rampFaults(const std::vector<CatFigures>& stages,
             easy = here;
         }
     }
-    // The scene's own ways of hiding grow with the difficulty too.
+    // The scene's own ways of hiding grow with the difficulty too. Coats near
+    // their place are printed but asked no ramp: a tint strong enough to make
+    // more of them would show a cat in another colour than its question.
     const auto share = [](int count, const CatFigures& f) {
         return static_cast<float>(count) /
                static_cast<float>(std::max<size_t>(1, f.visible.size()));
@@ -232,16 +234,6 @@ std::vector<std::string> rampFaults(const std::vector<CatFigures>& stages,
                 "the hard stages show no larger share of their cats by little more than the "
                 "head than the easy ones");
         }
-        const auto near = [&](const CatFigures& f) {
-            return share(static_cast<int>(std::count_if(f.coat.begin(), f.coat.end(),
-                                                        [](float d) { return d < kNearCoat; })),
-                         f);
-        };
-        if (near(before) <= near(easy)) {
-            faults.emplace_back(
-                "the hard stages give no larger share of their cats a coat near the colour of "
-                "their place than the easy ones");
-        }
         if (share(before.inScene, before) <= share(easy.inScene, easy)) {
             faults.emplace_back(
                 "the hard stages hide no larger share of their cats in the picture's own openings "
@@ -256,14 +248,12 @@ TEST(ContentCheckTest, RampFaultsNameWhatIsMissing) {
     struct Band {
         float visible, area;
         int side, headOnly, inScene;  // of five cats a stage
-        float coat;                   // how far each coat is from its place
     };
     auto stage = [](const Band& b) {
         CatFigures f;
         for (int k = 0; k < 5; ++k) {
             f.visible.push_back(b.visible + 0.01f * static_cast<float>(k - 2));
             f.area.push_back(b.area + static_cast<float>(k - 2));
-            f.coat.push_back(b.coat);
         }
         f.side = b.side;
         f.headOnly = b.headOnly;
@@ -280,24 +270,23 @@ TEST(ContentCheckTest, RampFaultsNameWhatIsMissing) {
             stages.push_back(
                 stage({at(easy.visible, hard.visible), at(easy.area, hard.area),
                        i < 20 ? easy.side : hard.side, i < 20 ? easy.headOnly : hard.headOnly,
-                       i < 20 ? easy.inScene : hard.inScene, i < 20 ? easy.coat : hard.coat}));
+                       i < 20 ? easy.inScene : hard.inScene}));
             bands.push_back(i < 10 ? "easy" : i < 20 ? "medium" : "hard");
         }
         return rampFaults(stages, bands);
     };
-    EXPECT_TRUE(run({0.7f, 18000, 0, 1, 0, 0.4f}, {0.5f, 12000, 1, 3, 1, 0.1f}).empty());
+    EXPECT_TRUE(run({0.7f, 18000, 0, 1, 0}, {0.5f, 12000, 1, 3, 1}).empty());
     struct Case {
         Band easy, hard;
         const char* says;
     } cases[] = {
-        {{0.64f, 17966, 0, 1, 0, 0.4f}, {0.65f, 18411, 1, 3, 1, 0.1f}, "less than 0.15 apart"},
-        {{0.7f, 18000, 0, 1, 0, 0.4f}, {0.6f, 12000, 1, 3, 1, 0.1f}, "less than 0.15 apart"},
-        {{0.7f, 18000, 0, 1, 0, 0.4f}, {0.5f, 14000, 1, 3, 1, 0.1f}, "more than 0.75"},
-        {{0.5f, 12000, 0, 1, 0, 0.4f}, {0.7f, 18000, 1, 3, 1, 0.1f}, "no harder than the easy"},
-        {{0.7f, 18000, 1, 1, 0, 0.4f}, {0.5f, 12000, 1, 3, 1, 0.1f}, "past a side edge"},
-        {{0.7f, 18000, 0, 2, 0, 0.4f}, {0.5f, 12000, 1, 1, 1, 0.1f}, "little more than the head"},
-        {{0.7f, 18000, 0, 1, 1, 0.4f}, {0.5f, 12000, 1, 3, 1, 0.1f}, "the picture's own openings"},
-        {{0.7f, 18000, 0, 1, 0, 0.1f}, {0.5f, 12000, 1, 3, 1, 0.1f}, "the colour of their place"},
+        {{0.64f, 17966, 0, 1, 0}, {0.65f, 18411, 1, 3, 1}, "less than 0.15 apart"},
+        {{0.7f, 18000, 0, 1, 0}, {0.6f, 12000, 1, 3, 1}, "less than 0.15 apart"},
+        {{0.7f, 18000, 0, 1, 0}, {0.5f, 14000, 1, 3, 1}, "more than 0.75"},
+        {{0.5f, 12000, 0, 1, 0}, {0.7f, 18000, 1, 3, 1}, "no harder than the easy"},
+        {{0.7f, 18000, 1, 1, 0}, {0.5f, 12000, 1, 3, 1}, "past a side edge"},
+        {{0.7f, 18000, 0, 2, 0}, {0.5f, 12000, 1, 1, 1}, "little more than the head"},
+        {{0.7f, 18000, 0, 1, 1}, {0.5f, 12000, 1, 3, 1}, "the picture's own openings"},
     };
     for (const Case& c : cases) {
         std::string all;
