@@ -75,7 +75,10 @@ dev_assets="$PWD/build/dev/assets"
 step "build and test with sanitizers"
 cmake --preset asan -DWH_PREBUILT_ASSETS="$dev_assets"
 cmake --build --preset asan -j "$jobs"
-ctest --preset asan -j "$jobs"
+# Left out here, as they run in the dev build: the 500-round bot run, which the
+# soak below plays as long under the sanitizers, and the music loops' analyses,
+# of the very files the dev build made.
+ctest --preset asan -j "$jobs" -E '^(SimulateTest\.ALongRunAsksFourCatsInEveryRound|AssetGenTest\.MusicLoop.*)$'
 
 step "soak: the bot plays 500 rounds under the sanitizers"
 # Long enough for every stage list to start over; any error line or sanitizer report fails.
