@@ -225,13 +225,17 @@ Json topScene() {
     // Low enough to clear the settings button on a tablet's shorter canvas.
     Json title = element("Title", 0, 420, 1000, 220);
     title["components"] = Json::array({image("UI/title_banner", false), text("Whisker Hunt", 96)});
+    Json album = button("AlbumButton", -140, -420, 250, 160, "MoveAlbum", "MoveAlbumPage",
+                        "UI/button", "Album");
+    Json places = button("PlacesButton", 140, -420, 250, 160, "MovePlaces", "MovePlacesPage",
+                         "UI/button", "Places");
+    // The pair reads as one row: both labels at the size the longer one fits.
+    album["children"][0]["components"][0]["fontSize"] =
+        places["children"][0]["components"][0]["fontSize"];
     Json scene = sceneFile(Json::array({background("UI/top_background"), cats, title,
                                         button("PlayButton", 0, -100, 520, 200, "MoveStage",
                                                "MoveRandomStage", "UI/button_play", "Play"),
-                                        button("AlbumButton", -140, -420, 250, 160, "MoveAlbum",
-                                               "MoveAlbumPage", "UI/button", "Album"),
-                                        button("PlacesButton", 140, -420, 250, 160, "MovePlaces",
-                                               "MovePlacesPage", "UI/button", "Places")}),
+                                        album, places}),
                            true);
     scene["objects"][1]["children"].push_back(albumPrefetch());
     // A gear pinned to the top right corner of what the banner leaves free.
