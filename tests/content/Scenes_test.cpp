@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -241,6 +242,9 @@ TEST(ScenesTest_StillScreens, AScreenLeftAloneStopsDrawing) {
         auto drawnIn = [&](double seconds) {
             int drawn = 0;
             for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+                // The ads answer on a thread of their own: on a busy machine an
+                // answer asked for frames ago would still be on its way.
+                EXPECT_TRUE(world.ads()->waitUntilIdle(std::chrono::seconds(10)));
                 clock += 1.0 / 60;
                 drew = false;
                 loop.frame();
