@@ -34,23 +34,19 @@ step "build and test"
 cmake --preset dev
 cmake --build --preset dev -j "$jobs"
 ctest --preset dev -j "$jobs"
-# The same tests in one process, in three orders side by side: no test may lean on what another
-# left behind. A failed order prints its log.
-pids=()
-for seed in 1 2 3; do
-    (cd build/dev/tests &&
-        ./wh_tests --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1 \
-            >"../shuffled-$seed.log" 2>&1) &
-    pids+=($!)
-done
-for seed in 1 2 3; do
-    if ! wait "${pids[$((seed - 1))]}"; then
-        cat "build/dev/shuffled-$seed.log"
-        echo "wh_tests failed as one process in shuffled order, seed $seed" >&2
-        exit 1
-    fi
-    tail -n 1 "build/dev/shuffled-$seed.log"
-done
+# The same tests in one process, in an order of their own: no test may lean on
+# what another left behind. The order's seed follows the commit, so that each
+# commit tries another order and a failed one is played again with the seed it prints.
+head=$(git rev-parse --short=7 HEAD 2>/dev/null || echo 1)
+seed=$((0x$head % 99991 + 1))
+echo "wh_tests as one process, shuffled with seed $seed"
+if ! (cd build/dev/tests && ./wh_tests --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1 \
+    >../shuffled.log 2>&1); then
+    cat build/dev/shuffled.log
+    echo "wh_tests failed as one process in shuffled order, seed $seed" >&2
+    exit 1
+fi
+tail -n 1 build/dev/shuffled.log
 
 step "benchmarks: each one runs to its end (a smoke run, not a timing)"
 bash bench/smoke.sh build/dev
@@ -76,9 +72,10 @@ step "build and test with sanitizers"
 cmake --preset asan -DWH_PREBUILT_ASSETS="$dev_assets"
 cmake --build --preset asan -j "$jobs"
 # Left out here, as they run in the dev build: the 500-round bot run, which the
-# soak below plays as long under the sanitizers, and the music loops' analyses,
-# of the very files the dev build made.
-ctest --preset asan -j "$jobs" -E '^(SimulateTest\.ALongRunAsksFourCatsInEveryRound|AssetGenTest\.MusicLoop.*)$'
+# soak below plays as long under the sanitizers, and the analyses of the music
+# loops and of how the stages hide their cats, of the very files the dev build made.
+ctest --preset asan -j "$jobs" \
+    -E '^(SimulateTest\.ALongRunAsksFourCatsInEveryRound|AssetGenTest\.MusicLoop.*|ContentCheckTest\.EveryStageHidesItsCatsFairly)$'
 
 step "soak: the bot plays 500 rounds under the sanitizers"
 # Long enough for every stage list to start over; any error line or sanitizer report fails.
