@@ -2,6 +2,8 @@
 // ("?device=iPad8,1&platform=ios"), the share of ads that fill ("ads-fill=0") and
 // where the player is, for ad consent ("region=eea": eea, uk, us or other).
 
+#include <emscripten/emscripten.h>
+
 #include <chrono>
 #include <memory>
 
@@ -12,7 +14,9 @@
 #include "game/progress/RevealStore.h"
 #include "game/stage/SceneNames.h"
 
-int main() {
+namespace {
+
+void startGame(void*) {
     web::BrowserDevice device = web::pageDevice();
     std::string warning = device.warning;
 
@@ -50,5 +54,12 @@ int main() {
     setup.everyFrame = [ads] { ads->deliverDue(); };
     setup.startWarning = warning;
     web::start(std::move(setup));
+}
+
+}  // namespace
+
+// Returns at once: the game is set up in a task after the runtime's own start.
+int main() {
+    emscripten_async_call(startGame, nullptr, 0);
     return 0;
 }
