@@ -26,7 +26,12 @@ namespace platform {
 // the part of the screen that the system leaves to the game, for each banner
 // that `ads` shows a line "banner top|bottom X Y WIDTH HEIGHT", and while its
 // interstitial covers the screen a line "interstitial X Y WIDTH HEIGHT" and
-// one "interstitial-close X Y WIDTH HEIGHT", its close control.
+// one "interstitial-close X Y WIDTH HEIGHT", its close control. Last, unless
+// the interstitial shows, a line "reach X Y PATH" for each button in the list
+// that a press can reach: a point where a press lands on that button rather
+// than on what lies over it (a prop before a hidden cat), on a banner or
+// behind an open layer; the middle of its box when that will do. A button
+// with no such line is covered wherever it shows.
 std::string layoutDump(const Runtime& rt, Vec2 windowPoints, const AdsDisplay* ads = nullptr);
 
 }  // namespace platform

@@ -122,11 +122,30 @@ wait_element() {
     fail "$name did not show within $limit s"
 }
 
+# Where a press reaches a button (the layout's "reach X Y PATH" line): a hidden
+# cat's middle may lie under the prop that hides it.
+reach_of() {
+    awk -v s="/$1" '$1 == "reach" && substr($4, length($4) - length(s) + 1) == s {
+        print $2, $3; exit }' "$layout"
+}
+
+# The element's clicks column: "-" for what is no button.
+clicks_of() {
+    awk -F'\t' -v s="/$1" 'NR > 2 && substr($1, length($1) - length(s) + 1) == s {
+        print $6; exit }' "$layout"
+}
+
+# Clicks a button where a press reaches it, or the middle of an element inside one.
 click() {
-    local name=$1 x y w h
+    local name=$1 x y w h rx ry
     read -r x y w h <<<"$(rect_of "$name")" || true
     [ -n "${h:-}" ] || fail "no $name on screen to click"
-    xdotool mousemove --window "$wid" $((x + w / 2)) $((y + h / 2)) click 1
+    read -r rx ry <<<"$(reach_of "$name")" || true
+    if [ -z "${ry:-}" ]; then
+        [ "$(clicks_of "$name")" = "-" ] || fail "no press reaches $name on screen"
+        rx=$((x + w / 2)) ry=$((y + h / 2))
+    fi
+    xdotool mousemove --window "$wid" "$rx" "$ry" click 1
 }
 
 # Drags inside an element by dy window points (negative: upwards), held still

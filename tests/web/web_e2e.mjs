@@ -181,6 +181,7 @@ function parseLayout(text) {
     const win = (/^window (\d+) (\d+)$/.exec(lines[1] ?? '') ?? []).slice(1).map(Number);
     const elements = [];
     const banners = {};
+    const reaches = {};
     let safe = null;
     const box = (m) => ({ x: Number(m[1]), y: Number(m[2]), w: Number(m[3]), h: Number(m[4]) });
     for (const line of lines.slice(2)) {
@@ -192,6 +193,10 @@ function parseLayout(text) {
         }
         if ((m = /^banner (top|bottom) (-?\d+) (-?\d+) (\d+) (\d+)$/.exec(line))) {
             banners[m[1]] = box(m.slice(1));
+            continue;
+        }
+        if ((m = /^reach (-?\d+) (-?\d+) (.*)$/.exec(line))) {
+            reaches[m[3]] = { x: Number(m[1]), y: Number(m[2]) };
             continue;
         }
         if (!line.startsWith('/')) continue;
@@ -208,7 +213,7 @@ function parseLayout(text) {
             text: f.slice(7).join(' '),
         });
     }
-    return { text, scene, window: win, elements, safe, banners };
+    return { text, scene, window: win, elements, safe, banners, reaches };
 }
 
 // What the screen shows fits it: the background covers it all, nothing else
@@ -554,10 +559,15 @@ class Player {
         return this.waitFor(`${suffix} did not show`, (l) => find(l, suffix), limit);
     }
 
+    // A button is tapped where the layout says a press reaches it: a hidden
+    // cat's middle may lie under the prop that hides it.
     async tap(suffix) {
-        const element = find(await this.layout(), suffix);
+        const layout = await this.layout();
+        const element = find(layout, suffix);
         if (!element) fail(`no ${suffix} on the ${this.name}'s screen to tap`);
-        const { x, y } = centre(element);
+        const reach = layout.reaches[element.path];
+        if (element.clicks >= 0 && !reach) fail(`no press reaches ${element.path} on the ${this.name}'s screen`);
+        const { x, y } = reach ?? centre(element);
         await this.page.touchscreen.tap(x, y);
     }
 

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+#include <sstream>
+#include <string>
+
 #include "tests/backends/sdl/SdlTestScene.h"
 
 namespace {
@@ -39,7 +44,9 @@ TEST(LayoutDumpTest, ListsWhatShowsWithItsBoxInWindowPointsAndTellsSameNamedSibl
               "/Canvas/Card[1]/Label\t130\t40\t40\t20\t-\t-\ttwo words \n"
               "/Canvas/Mask\t80\t130\t40\t40\t-\t-\t-\n"
               "/Canvas/Mask/Inside\t90\t140\t20\t20\t-\t-\t-\n"
-              "safe 0 0 200 200\n");
+              "safe 0 0 200 200\n"
+              "reach 50 50 /Canvas/Card[0]\n"
+              "reach 150 50 /Canvas/Card[1]\n");
 }
 
 // A display that shows the banners it is given.
@@ -73,6 +80,69 @@ TEST(LayoutDumpTest, EndsWithTheSafeAreaAndEachBannerInsideItInWindowPoints) {
         dump.ends_with("banner bottom 0 359 200 31\ninterstitial 0 0 200 400\n"
                        "interstitial-close 161 85 14 14\n"))
         << dump;
+}
+
+// Where a press lands on each button: around a prop over its middle, off the
+// banner over part of it, nowhere for one covered whole or behind an open
+// layer, and not at all while the interstitial takes every press.
+TEST(LayoutDumpTest, ReachLinesGiveAPointWherePressingHitsTheButtonItself) {
+    sdl_test::DrawScene scene(400, 800);  // in a window of 200 x 400 points
+    scene.camera({200, 400});
+    platform::GameObject& canvas = scene.element("Canvas", 0, 0, 200, 400);
+    auto button = [&](const char* name, float x, float y, float w,
+                      float h) -> platform::GameObject& {
+        platform::GameObject& o = scene.element(name, x, y, w, h, &canvas);
+        scene.image(o, sdl_test::sprite(sdl_test::kRed));
+        o.addComponent<platform::Button>();
+        return o;
+    };
+    auto cover = [&](const char* name, float x, float y, float w, float h) {
+        scene.image(scene.element(name, x, y, w, h, &canvas), sdl_test::sprite(sdl_test::kRed));
+    };
+    button("Cat", -50, 100, 40, 40);  // (30..70, 80..120) in points
+    cover("Lantern", -50, 100, 20, 40);
+    button("Hidden", 50, 100, 20, 20);
+    cover("Box", 50, 100, 30, 30);
+    button("Low", 0, -170, 100, 40);  // (350..390), the banner from 369
+    Banners ads;
+    ads.banners = {{platform::AdPosition::Bottom, {400, 62}}};
+
+    std::string dump = platform::layoutDump(scene.runtime(), {200, 400}, &ads);
+    auto reach = [&](const std::string& name) -> std::optional<platform::Vec2> {
+        std::istringstream lines(dump);
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream f(line);
+            std::string kind, path;
+            float x = 0, y = 0;
+            if (f >> kind >> x >> y >> path && kind == "reach" && path == "/Canvas/" + name) {
+                return platform::Vec2{x, y};
+            }
+        }
+        return std::nullopt;
+    };
+    auto pressed = [&](platform::Vec2 at) {  // window points are half the pixels
+        const platform::GameObject* hit = scene.runtime().hitTest({at.x * 2, at.y * 2});
+        return hit != nullptr ? hit->name() : std::string("nothing");
+    };
+    for (const char* name : {"Cat", "Low"}) {
+        SCOPED_TRACE(name);
+        auto at = reach(name);
+        ASSERT_TRUE(at.has_value()) << dump;
+        EXPECT_EQ(pressed(*at), name);
+    }
+    EXPECT_GT(std::abs(reach("Cat")->x - 50), 5) << "the lantern stands over its middle";
+    EXPECT_LT(reach("Low")->y, 369) << "under the banner a press is the ad's";
+    EXPECT_FALSE(reach("Hidden").has_value()) << dump;
+
+    platform::GameObject& layer = scene.element("Layer", 0, 0, 10, 10, &canvas);
+    layer.addComponent<platform::Modal>();
+    dump = platform::layoutDump(scene.runtime(), {200, 400}, &ads);
+    EXPECT_FALSE(reach("Cat").has_value()) << "behind an open layer a press clicks nothing";
+    layer.setActive(false);
+
+    ads.interstitial = true;
+    dump = platform::layoutDump(scene.runtime(), {200, 400}, &ads);
+    EXPECT_EQ(dump.find("reach"), std::string::npos) << dump;
 }
 
 }  // namespace
