@@ -836,7 +836,7 @@ constexpr const char* kPausePath = "/Canvas/PauseButton";
 
 Json pauseButton() {
     Json b = pinned(
-        button("PauseButton", 240, -285, 200, 110, "PauseGame", "Pause", "UI/button", "Pause"), 0,
+        button("PauseButton", 240, -285, 200, 122, "PauseGame", "Pause", "UI/button", "Pause"), 0,
         1);
     b["components"][2]["panel"] = "/Canvas/PausePanel";
     b["children"][0]["components"][0]["fontSize"] = 36;
@@ -973,7 +973,7 @@ Json stageScene(int32_t stage, const Composition& c) {
     // The home button below the bar's left end, the hint button below its right end.
     Json hint = hintButton();
     hint["rect"]["anchoredPosition"] = vec(-30, -280);
-    Json homeButton = pinned(button("HomeButton", 20, -285, 200, 110, "MoveHome", "MoveHomePage",
+    Json homeButton = pinned(button("HomeButton", 20, -285, 200, 122, "MoveHome", "MoveHomePage",
                                     "UI/button_home", "Home"),
                              0, 1);
     // A margin either side of the word inside the pill.
