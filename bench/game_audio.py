@@ -115,6 +115,20 @@ class Game:
                                      float(cols[4]), cols[5])
         return scene, elements
 
+    def reach(self, path):
+        """Where a press lands on the button at path (a prop may stand over a cat's middle)."""
+        try:
+            with open(self.layout_file) as f:
+                for line in f:
+                    kind, _, rest = line.rstrip("\n").partition(" ")
+                    x, _, rest = rest.partition(" ")
+                    y, _, where = rest.partition(" ")
+                    if kind == "reach" and where == path:
+                        return float(x), float(y)
+        except FileNotFoundError:
+            pass
+        raise Failure(f"no press reaches {path}")
+
     def alive(self):
         if self.proc.poll() is not None:
             raise Failure("the game exited (see game.log)")
@@ -221,10 +235,10 @@ def play(game, set_place):
         game.click_at(*spot)
         time.sleep(1.6)
     for k, path in enumerate(sorted(armed)):
-        r = elements.get(path) or game.layout()[1][path]
+        at = game.reach(path)
         game.mark("cat: meow, then its find" if k < len(armed) - 1
                   else "last cat: meow, then the round's flourish")
-        game.click_at(r[0] + r[2] / 2, r[1] + r[3] / 2)
+        game.click_at(*at)
         time.sleep(2.2)
     parts.append((f"{stage}: misses, props, cats", t_acts, game.now()))
 
