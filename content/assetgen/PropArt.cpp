@@ -68,11 +68,7 @@ void floorLamp(const Pen& p) {
     p.flat(hex("#A58A72"));
     pathEllipse(cr, 50, p.h - 10, 30, 8);
     p.flat(hex("#A58A72"));
-    cairo_move_to(cr, 22, 58);
-    cairo_line_to(cr, 32, 6);
-    cairo_line_to(cr, 68, 6);
-    cairo_line_to(cr, 78, 58);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{22, 58}, {32, 6}, {68, 6}, {78, 58}});
     p.paint(hex("#F7E3B0"), 50, 32, 40);
     cairo_move_to(cr, 24, 48);
     cairo_line_to(cr, 76, 48);
@@ -108,11 +104,7 @@ void plant(const Pen& p) {
         stroke(cr, leaf.darker(0.25), p.lw * 0.6);
         cairo_restore(cr);
     }
-    cairo_move_to(cr, 22, 92);
-    cairo_line_to(cr, 78, 92);
-    cairo_line_to(cr, 72, p.h - 3);
-    cairo_line_to(cr, 28, p.h - 3);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{22, 92}, {78, 92}, {72, p.h - 3}, {28, p.h - 3}});
     p.paint(hex("#E59A76"), 50, 110, 30);
     rrect(cr, 18, 86, 64, 12, 4);
     p.paint(hex("#EBA886"), 50, 92, 32);
@@ -188,17 +180,9 @@ void box(const Pen& p) {
     Color c = hex("#D9A86C");
     rrect(cr, 6, 22, 88, p.h - 26, 3);
     p.paint(c, 50, 50, 50);
-    cairo_move_to(cr, 6, 22);
-    cairo_line_to(cr, 0, 8);
-    cairo_line_to(cr, 40, 8);
-    cairo_line_to(cr, 46, 22);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{6, 22}, {0, 8}, {40, 8}, {46, 22}});
     p.flat(c.lighter(0.12));
-    cairo_move_to(cr, 94, 22);
-    cairo_line_to(cr, 100, 10);
-    cairo_line_to(cr, 60, 10);
-    cairo_line_to(cr, 54, 22);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{94, 22}, {100, 10}, {60, 10}, {54, 22}});
     p.flat(c.lighter(0.12));
     rrect(cr, 40, 22, 20, 18, 0);
     fill(cr, c.lighter(0.35));
@@ -300,10 +284,7 @@ void umbrella(const Pen& p) {
         if (i % 2 == 0) {
             double x0 = 2 + i * 24;
             cairo_new_path(cr);
-            cairo_move_to(cr, 50, 8);
-            cairo_line_to(cr, x0, 60);
-            cairo_line_to(cr, x0 + 24, 60);
-            cairo_close_path(cr);
+            pathPolygon(cr, {{50, 8}, {x0, 60}, {x0 + 24, 60}});
             fill(cr, hex("#FFF6EE"));
         }
     }
@@ -362,10 +343,7 @@ void sandcastle(const Pen& p) {
     cairo_move_to(cr, 79, 12);
     cairo_line_to(cr, 79, 0.5);
     p.line(p.lw);
-    cairo_move_to(cr, 79, 0.5);
-    cairo_line_to(cr, 90, 4);
-    cairo_line_to(cr, 79, 7.5);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{79, 0.5}, {90, 4}, {79, 7.5}});
     p.flat(hex("#F28C8C"));
 }
 
@@ -420,18 +398,11 @@ void streetLamp(const Pen& p) {
     p.flat(hex("#5D6378"));
     rrect(cr, 30, p.h - 16, 40, 14, 5);
     p.flat(hex("#5D6378"));
-    cairo_move_to(cr, 20, 40);
-    cairo_line_to(cr, 80, 40);
-    cairo_line_to(cr, 70, 6);
-    cairo_line_to(cr, 30, 6);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{20, 40}, {80, 40}, {70, 6}, {30, 6}});
     p.paint(hex("#FFE9A8"), 50, 24, 30);
     rrect(cr, 14, 38, 72, 8, 3);
     p.flat(hex("#5D6378"));
-    cairo_move_to(cr, 28, 4);
-    cairo_line_to(cr, 50, -6);
-    cairo_line_to(cr, 72, 4);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{28, 4}, {50, -6}, {72, 4}});
     p.flat(hex("#5D6378"));
 }
 
@@ -453,11 +424,7 @@ void mailbox(const Pen& p) {
 
 void trashCan(const Pen& p) {
     cairo_t* cr = p.cr;
-    cairo_move_to(cr, 10, 22);
-    cairo_line_to(cr, 18, p.h - 4);
-    cairo_line_to(cr, 82, p.h - 4);
-    cairo_line_to(cr, 90, 22);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{10, 22}, {18, p.h - 4}, {82, p.h - 4}, {90, 22}});
     p.paint(hex("#A9B6C4"), 50, 70, 55);
     for (double x : {32.0, 50.0, 68.0}) {
         cairo_move_to(cr, x, 30);
@@ -528,10 +495,7 @@ void waterTank(const Pen& p) {
         cairo_line_to(cr, 90, y);
     }
     stroke(cr, hex("#8F7763"), p.lw);
-    cairo_move_to(cr, 6, 24);
-    cairo_line_to(cr, 50, 2);
-    cairo_line_to(cr, 94, 24);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{6, 24}, {50, 2}, {94, 24}});
     p.flat(hex("#A98C73"));
 }
 
@@ -647,11 +611,7 @@ void flowerPot(const Pen& p) {
         pathEllipse(cr, x, y, 4.5, 4.5);
         p.flat(hex("#F6C945"));
     }
-    cairo_move_to(cr, 18, 68);
-    cairo_line_to(cr, 82, 68);
-    cairo_line_to(cr, 74, p.h - 3);
-    cairo_line_to(cr, 26, p.h - 3);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{18, 68}, {82, 68}, {74, p.h - 3}, {26, p.h - 3}});
     p.paint(hex("#E59A76"), 50, 90, 36);
     rrect(cr, 12, 62, 76, 14, 5);
     p.paint(hex("#EBA886"), 50, 69, 38);

@@ -53,10 +53,7 @@ void teddyBear(const Pen& p) {
         pathEllipse(cr, x, 32, 3.5, 4);
         fill(cr, p.ink);
     }
-    cairo_move_to(cr, 36, 66);
-    cairo_line_to(cr, 64, 66);
-    cairo_line_to(cr, 50, 76);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{36, 66}, {64, 66}, {50, 76}});
     p.flat(hex("#E8707F"));
 }
 
@@ -103,11 +100,7 @@ void nightstand(const Pen& p) {
     // A lamp on top.
     rrect(cr, 46, p.h * 0.26, 8, p.h * 0.16, 2);
     p.flat(hex("#A58A72"));
-    cairo_move_to(cr, 26, p.h * 0.28);
-    cairo_line_to(cr, 34, 4);
-    cairo_line_to(cr, 66, 4);
-    cairo_line_to(cr, 74, p.h * 0.28);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{26, p.h * 0.28}, {34, 4}, {66, 4}, {74, p.h * 0.28}});
     p.paint(hex("#FCE3A0"), 50, p.h * 0.15, 30);
 }
 
@@ -143,11 +136,7 @@ void breadBasket(const Pen& p) {
         stroke(cr, hex("#F5D6A8"), p.lw);
         cairo_restore(cr);
     }
-    cairo_move_to(cr, 4, 36);
-    cairo_line_to(cr, 96, 36);
-    cairo_line_to(cr, 84, p.h - 3);
-    cairo_line_to(cr, 16, p.h - 3);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{4, 36}, {96, 36}, {84, p.h - 3}, {16, p.h - 3}});
     p.paint(hex("#C98B4A"), 50, 50, 45);
     for (double y = 44; y < p.h - 6; y += 9) {
         cairo_move_to(cr, 10, y);
@@ -155,11 +144,7 @@ void breadBasket(const Pen& p) {
     }
     stroke(cr, hex("#A8703A"), p.lw * 0.6);
     // The cloth hanging over the rim.
-    cairo_move_to(cr, 8, 34);
-    cairo_line_to(cr, 56, 34);
-    cairo_line_to(cr, 40, 56);
-    cairo_line_to(cr, 16, 50);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{8, 34}, {56, 34}, {40, 56}, {16, 50}});
     p.flat(hex("#F2A7A7"));
 }
 
@@ -227,11 +212,7 @@ void baguetteBin(const Pen& p) {
         stroke(cr, hex("#F5D6A8"), p.lw * 0.8);
         cairo_restore(cr);
     }
-    cairo_move_to(cr, 14, p.h * 0.45);
-    cairo_line_to(cr, 86, p.h * 0.45);
-    cairo_line_to(cr, 80, p.h - 3);
-    cairo_line_to(cr, 20, p.h - 3);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{14, p.h * 0.45}, {86, p.h * 0.45}, {80, p.h - 3}, {20, p.h - 3}});
     p.paint(hex("#9FB4C9"), 50, p.h * 0.7, 40);
     rrect(cr, 10, p.h * 0.43, 80, 10, 4);
     p.flat(hex("#B9C8D8"));
@@ -246,11 +227,8 @@ void cupcakes(const Pen& p) {
     p.flat(hex("#E9E2D6"));
     for (int i = 0; i < 3; ++i) {
         const double x = 20 + i * 30;
-        cairo_move_to(cr, x - 13, p.h - 36);
-        cairo_line_to(cr, x + 13, p.h - 36);
-        cairo_line_to(cr, x + 10, p.h - 12);
-        cairo_line_to(cr, x - 10, p.h - 12);
-        cairo_close_path(cr);
+        pathPolygon(
+            cr, {{x - 13, p.h - 36}, {x + 13, p.h - 36}, {x + 10, p.h - 12}, {x - 10, p.h - 12}});
         p.flat(hex("#E8B473"));
         pathEllipse(cr, x, p.h - 42, 15, 12);
         p.paint(hex(kIcing[i]), x, p.h - 44, 14);
@@ -279,11 +257,7 @@ void pottedFern(const Pen& p) {
         stroke(cr, leaf.darker(0.25), p.lw * 0.5);
         cairo_restore(cr);
     }
-    cairo_move_to(cr, 26, p.h - 36);
-    cairo_line_to(cr, 74, p.h - 36);
-    cairo_line_to(cr, 68, p.h - 3);
-    cairo_line_to(cr, 32, p.h - 3);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{26, p.h - 36}, {74, p.h - 36}, {68, p.h - 3}, {32, p.h - 3}});
     p.paint(hex("#E59A76"), 50, p.h - 20, 26);
 }
 
@@ -311,11 +285,7 @@ void pottedCactus(const Pen& p) {
     stroke(cr, hex("#F4F1EA"), p.lw * 0.6);
     pathEllipse(cr, 50, 6, 7, 6);
     p.flat(hex("#F7A8B8"));
-    cairo_move_to(cr, 26, p.h - 36);
-    cairo_line_to(cr, 74, p.h - 36);
-    cairo_line_to(cr, 68, p.h - 3);
-    cairo_line_to(cr, 32, p.h - 3);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{26, p.h - 36}, {74, p.h - 36}, {68, p.h - 3}, {32, p.h - 3}});
     p.paint(hex("#9DB8DB"), 50, p.h - 20, 26);
 }
 
@@ -345,11 +315,8 @@ void potStack(const Pen& p) {
     for (int i = 0; i < 4; ++i) {
         const double y = p.h - 4 - (i + 1) * 22;
         const double half = 36 - i * 2;
-        cairo_move_to(cr, 50 - half, y);
-        cairo_line_to(cr, 50 + half, y);
-        cairo_line_to(cr, 50 + half - 8, y + 26);
-        cairo_line_to(cr, 50 - half + 8, y + 26);
-        cairo_close_path(cr);
+        pathPolygon(
+            cr, {{50 - half, y}, {50 + half, y}, {50 + half - 8, y + 26}, {50 - half + 8, y + 26}});
         p.paint(clay.darker(0.03 * i), 50, y + 12, half);
         rrect(cr, 50 - half - 3, y - 2, 2 * half + 6, 9, 3);
         p.flat(clay.lighter(0.08));
@@ -375,11 +342,7 @@ void pottedPalm(const Pen& p) {
     }
     rrect(cr, 45, p.h * 0.42, 10, p.h * 0.3, 3);
     p.flat(hex("#B0835E"));
-    cairo_move_to(cr, 22, p.h * 0.7);
-    cairo_line_to(cr, 78, p.h * 0.7);
-    cairo_line_to(cr, 72, p.h - 3);
-    cairo_line_to(cr, 28, p.h - 3);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{22, p.h * 0.7}, {78, p.h * 0.7}, {72, p.h - 3}, {28, p.h - 3}});
     p.paint(hex("#F4F1EA"), 50, p.h * 0.82, 30);
     rrect(cr, 18, p.h * 0.68, 64, 10, 4);
     p.flat(hex("#E9E2D6"));
@@ -548,10 +511,7 @@ void pencilCup(const Pen& p) {
         cairo_rotate(cr, -0.3 + i * 0.2);
         rrect(cr, -5, -p.h * 0.4, 10, p.h * 0.45, 2);
         p.flat(hex(kLeads[i]));
-        cairo_move_to(cr, -5, -p.h * 0.4);
-        cairo_line_to(cr, 0, -p.h * 0.4 - 12);
-        cairo_line_to(cr, 5, -p.h * 0.4);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{-5, -p.h * 0.4}, {0, -p.h * 0.4 - 12}, {5, -p.h * 0.4}});
         p.flat(hex("#F3D9B1"));
         cairo_restore(cr);
     }
@@ -718,11 +678,7 @@ void laundryBasket(const Pen& p) {
                   {40.0 + i * 20, 36}});
         p.paint(hex(kClothes[i]), 24 + i * 20, 24, 16);
     }
-    cairo_move_to(cr, 2, 30);
-    cairo_line_to(cr, 98, 30);
-    cairo_line_to(cr, 88, p.h - 3);
-    cairo_line_to(cr, 12, p.h - 3);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{2, 30}, {98, 30}, {88, p.h - 3}, {12, p.h - 3}});
     p.paint(hex("#FBF7EE"), 50, p.h / 2, 50);
     for (double y = 44; y < p.h - 10; y += 14) {
         for (double x = 16; x < 84; x += 14) {
@@ -797,11 +753,7 @@ void dryingRack(const Pen& p) {
     cairo_curve_to(cr, 40, p.h * 0.82, 24, p.h * 0.74, 6, p.h * 0.8);
     cairo_close_path(cr);
     p.paint(hex("#FBF7EE"), 30, p.h * 0.4, 40);
-    cairo_move_to(cr, 60, 34);
-    cairo_line_to(cr, 92, 34);
-    cairo_line_to(cr, 94, p.h * 0.6);
-    cairo_line_to(cr, 62, p.h * 0.62);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{60, 34}, {92, 34}, {94, p.h * 0.6}, {62, p.h * 0.62}});
     p.paint(hex("#F6D28F"), 76, p.h * 0.4, 24);
     for (double y : {p.h * 0.5, p.h * 0.55}) {
         cairo_move_to(cr, 64, y);
@@ -993,10 +945,7 @@ void snowman(const Pen& p) {
         pathEllipse(cr, x, 36, 2.6, 2.6);
         fill(cr, p.ink);
     }
-    cairo_move_to(cr, 50, 42);
-    cairo_line_to(cr, 68, 46);
-    cairo_line_to(cr, 50, 48);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{50, 42}, {68, 46}, {50, 48}});
     p.flat(hex("#F2A65A"));
     // The scarf, one end hanging.
     rrect(cr, 28, 56, 44, 10, 4);
@@ -1192,10 +1141,7 @@ void toyBunny(const Pen& p) {
     }
     pathEllipse(cr, 50, 68, 4, 3);
     fill(cr, hex("#E8707F"));
-    cairo_move_to(cr, 36, 82);
-    cairo_line_to(cr, 64, 82);
-    cairo_line_to(cr, 50, 90);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{36, 82}, {64, 82}, {50, 90}});
     p.flat(hex("#7EC3F0"));
 }
 
@@ -1241,11 +1187,7 @@ void wheelbarrow(const Pen& p) {
         pathEllipse(cr, 10 + i * 12, 20 + (i % 2) * 6, 12, 9);
         p.flat(hex(i % 2 == 0 ? "#9CCB6E" : "#F2A65A"));
     }
-    cairo_move_to(cr, 2, 24);
-    cairo_line_to(cr, 84, 24);
-    cairo_line_to(cr, 64, p.h * 0.62);
-    cairo_line_to(cr, 16, p.h * 0.62);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{2, 24}, {84, 24}, {64, p.h * 0.62}, {16, p.h * 0.62}});
     p.paint(hex("#6FA8C8"), 40, 36, 40);
 }
 
@@ -1295,11 +1237,7 @@ void toolBucket(const Pen& p) {
         p.flat(hex(i == 1 ? "#E8766A" : "#A87C57"));
         cairo_restore(cr);
     }
-    cairo_move_to(cr, 12, p.h * 0.46);
-    cairo_line_to(cr, 88, p.h * 0.46);
-    cairo_line_to(cr, 78, p.h - 3);
-    cairo_line_to(cr, 22, p.h - 3);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{12, p.h * 0.46}, {88, p.h * 0.46}, {78, p.h - 3}, {22, p.h - 3}});
     p.paint(hex("#B9C4CC"), 50, p.h * 0.7, 40);
     for (double t : {0.6, 0.8}) {
         cairo_move_to(cr, 14 + (t - 0.46) * 20, p.h * t);
@@ -1568,14 +1506,13 @@ void glassCase(const Pen& p) {
     // The treasure inside: a crown on a cushion.
     rrect(cr, 30, p.h * 0.42, 40, p.h * 0.13, 6);
     p.flat(hex("#C0404E"));
-    cairo_move_to(cr, 34, p.h * 0.42);
-    cairo_line_to(cr, 34, p.h * 0.26);
-    cairo_line_to(cr, 42, p.h * 0.34);
-    cairo_line_to(cr, 50, p.h * 0.22);
-    cairo_line_to(cr, 58, p.h * 0.34);
-    cairo_line_to(cr, 66, p.h * 0.26);
-    cairo_line_to(cr, 66, p.h * 0.42);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{34, p.h * 0.42},
+                     {34, p.h * 0.26},
+                     {42, p.h * 0.34},
+                     {50, p.h * 0.22},
+                     {58, p.h * 0.34},
+                     {66, p.h * 0.26},
+                     {66, p.h * 0.42}});
     p.flat(hex("#F5D04E"));
     rrect(cr, 10, 6, 80, p.h * 0.55 - 6, 4);
     fillPreserve(cr, hex("#D5ECF6", 0.35));
@@ -1594,10 +1531,7 @@ void suitOfArmour(const Pen& p) {
     cairo_move_to(cr, 88, 4);
     cairo_line_to(cr, 88, p.h - 4);
     inkedLine(p, hex("#A87C57"), p.lw * 1.4);
-    cairo_move_to(cr, 82, 14);
-    cairo_line_to(cr, 88, 0);
-    cairo_line_to(cr, 94, 14);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{82, 14}, {88, 0}, {94, 14}});
     p.flat(steel);
     for (double x : {34.0, 52.0}) {
         rrect(cr, x, p.h * 0.6, 16, p.h * 0.4 - 12, 5);
@@ -1716,11 +1650,7 @@ void woodenBucket(const Pen& p) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, 50, 34, 34, kPi, 2 * kPi);
     p.line(p.lw * 2);
-    cairo_move_to(cr, 12, 30);
-    cairo_line_to(cr, 88, 30);
-    cairo_line_to(cr, 80, p.h - 3);
-    cairo_line_to(cr, 20, p.h - 3);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{12, 30}, {88, 30}, {80, p.h - 3}, {20, p.h - 3}});
     p.paint(hex("#C98F5F"), 50, p.h * 0.6, 42);
     for (double x = 24; x < 80; x += 12) {
         cairo_move_to(cr, x, 32);
@@ -1768,11 +1698,7 @@ void treasureChest(const Pen& p) {
     cairo_t* cr = p.cr;
     const Color wood = hex("#A46F54"), gold = hex("#F5D04E");
     // The lid open, coins showing.
-    cairo_move_to(cr, 8, p.h * 0.42);
-    cairo_line_to(cr, 14, 6);
-    cairo_line_to(cr, 86, 6);
-    cairo_line_to(cr, 92, p.h * 0.42);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{8, p.h * 0.42}, {14, 6}, {86, 6}, {92, p.h * 0.42}});
     p.paint(wood.darker(0.1), 50, p.h * 0.2, 45);
     for (int k = 0; k < 7; ++k) {
         pathEllipse(cr, 16 + k * 11, p.h * 0.42 - (k % 2) * 6, 8, 6);
@@ -1828,10 +1754,7 @@ void fishBowl(const Pen& p) {
     fill(cr, hex("#E8D6A8"));
     cairo_restore(cr);
     pathEllipse(cr, 44, p.h * 0.55, 14, 9);
-    cairo_move_to(cr, 58, p.h * 0.55);
-    cairo_line_to(cr, 70, p.h * 0.48);
-    cairo_line_to(cr, 70, p.h * 0.62);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{58, p.h * 0.55}, {70, p.h * 0.48}, {70, p.h * 0.62}});
     p.flat(hex("#F5A04E"));
     pathEllipse(cr, 50, p.h * 0.16, 30, 6);
     p.line(p.lw);
@@ -1933,10 +1856,7 @@ void hen(const Pen& p) {
     cairo_curve_to(cr, 18, 2, 30, 4, 28, p.h * 0.16);
     cairo_close_path(cr);
     p.flat(hex("#E8505F"));
-    cairo_move_to(cr, 10, p.h * 0.3);
-    cairo_line_to(cr, 0, p.h * 0.34);
-    cairo_line_to(cr, 10, p.h * 0.38);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{10, p.h * 0.3}, {0, p.h * 0.34}, {10, p.h * 0.38}});
     p.flat(hex("#F2A65A"));
     pathEllipse(cr, 22, p.h * 0.28, 2.6, 2.6);
     fill(cr, p.ink);
@@ -1978,11 +1898,7 @@ void feedTrough(const Pen& p) {
         pathEllipse(cr, 14 + k * 10.5, 18 + (k % 3) * 3, 8, 6);
     }
     p.flat(hex("#EBCB7A"));
-    cairo_move_to(cr, 2, 20);
-    cairo_line_to(cr, 98, 20);
-    cairo_line_to(cr, 86, p.h * 0.62);
-    cairo_line_to(cr, 14, p.h * 0.62);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{2, 20}, {98, 20}, {86, p.h * 0.62}, {14, p.h * 0.62}});
     p.paint(wood, 50, p.h * 0.4, 48);
     cairo_move_to(cr, 8, p.h * 0.4);
     cairo_line_to(cr, 92, p.h * 0.4);
@@ -1994,10 +1910,7 @@ void rubberDuck(const Pen& p) {
     const Color yellow = hex("#F5D04E");
     pathEllipse(cr, 54, p.h - 28, 42, 24);
     p.paint(yellow, 54, p.h - 28, 42);
-    cairo_move_to(cr, 90, p.h - 40);
-    cairo_line_to(cr, 98, p.h - 56);
-    cairo_line_to(cr, 84, p.h - 48);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{90, p.h - 40}, {98, p.h - 56}, {84, p.h - 48}});
     p.flat(yellow);
     pathEllipse(cr, 36, 34, 24, 24);
     p.paint(yellow, 36, 34, 24);
@@ -2029,11 +1942,7 @@ void shampoo(const Pen& p) {
 
 void hamper(const Pen& p) {
     cairo_t* cr = p.cr;
-    cairo_move_to(cr, 10, 20);
-    cairo_line_to(cr, 90, 20);
-    cairo_line_to(cr, 84, p.h - 3);
-    cairo_line_to(cr, 16, p.h - 3);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{10, 20}, {90, 20}, {84, p.h - 3}, {16, p.h - 3}});
     p.paint(hex("#D8B47A"), 50, p.h / 2, 50);
     for (double y = 30; y < p.h - 6; y += 12) {
         cairo_move_to(cr, 14, y);
@@ -2222,11 +2131,7 @@ void musicStand(const Pen& p) {
         cairo_line_to(cr, xx, p.h - 4);
     }
     p.line(p.lw * 2.4);
-    cairo_move_to(cr, 8, 10);
-    cairo_line_to(cr, 92, 10);
-    cairo_line_to(cr, 86, 60);
-    cairo_line_to(cr, 14, 60);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{8, 10}, {92, 10}, {86, 60}, {14, 60}});
     p.flat(hex("#3A3440"));
     // Sheet music on it.
     rrect(cr, 18, 2, 30, 54, 2);
@@ -2332,11 +2237,7 @@ void flowerBucket(const Pen& p) {
         pathEllipse(cr, xx, p.h * 0.44, 10, 5, xx < 50 ? 0.5 : -0.5);
         p.flat(hex("#8FC48A"));
     }
-    cairo_move_to(cr, 14, p.h * 0.48);
-    cairo_line_to(cr, 86, p.h * 0.48);
-    cairo_line_to(cr, 78, p.h - 3);
-    cairo_line_to(cr, 22, p.h - 3);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{14, p.h * 0.48}, {86, p.h * 0.48}, {78, p.h - 3}, {22, p.h - 3}});
     p.paint(hex("#B9C4CC"), 50, p.h * 0.72, 40);
     rrect(cr, 10, p.h * 0.46, 80, 8, 3);
     p.flat(hex("#C8D0D8"));
@@ -2362,11 +2263,7 @@ void sunflowers(const Pen& p) {
     pathEllipse(cr, 30, p.h * 0.55, 12, 6, 0.6);
     pathEllipse(cr, 70, p.h * 0.6, 12, 6, -0.6);
     p.flat(hex("#8FC48A"));
-    cairo_move_to(cr, 24, p.h * 0.7);
-    cairo_line_to(cr, 76, p.h * 0.7);
-    cairo_line_to(cr, 70, p.h - 3);
-    cairo_line_to(cr, 30, p.h - 3);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{24, p.h * 0.7}, {76, p.h * 0.7}, {70, p.h - 3}, {30, p.h - 3}});
     p.paint(hex("#C98F5F"), 50, p.h * 0.84, 30);
 }
 
@@ -2382,11 +2279,7 @@ void bouquet(const Pen& p) {
         fill(cr, hex(kBlooms[i % 4]).darker(0.2));
     }
     // Paper wrapped round the stems, tied with a ribbon.
-    cairo_move_to(cr, 16, 34);
-    cairo_line_to(cr, 84, 34);
-    cairo_line_to(cr, 56, p.h - 4);
-    cairo_line_to(cr, 44, p.h - 4);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{16, 34}, {84, 34}, {56, p.h - 4}, {44, p.h - 4}});
     p.paint(hex("#F3E3C3"), 50, 50, 36);
     cairo_move_to(cr, 38, p.h * 0.7);
     cairo_curve_to(cr, 20, p.h * 0.6, 20, p.h * 0.8, 40, p.h * 0.74);
@@ -2440,11 +2333,7 @@ void roseBush(const Pen& p) {
         cairo_arc(cr, xx, y, 3.5, 0, 1.6 * kPi);
         stroke(cr, hex("#B83848"), p.lw * 0.6);
     }
-    cairo_move_to(cr, 22, 70);
-    cairo_line_to(cr, 78, 70);
-    cairo_line_to(cr, 72, p.h - 3);
-    cairo_line_to(cr, 28, p.h - 3);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{22, 70}, {78, 70}, {72, p.h - 3}, {28, p.h - 3}});
     p.paint(hex("#9DB8DB"), 50, p.h - 14, 30);
 }
 

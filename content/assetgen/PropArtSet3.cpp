@@ -106,10 +106,8 @@ void shipAnchor(const Pen& p) {
     cairo_curve_to(cr, 14, p.h - 2, 86, p.h - 2, 92, p.h - 40);
     inkedLine(p, iron, p.lw * 2.4);
     for (double s : {-1.0, 1.0}) {
-        cairo_move_to(cr, 50 + s * 42, p.h - 40);
-        cairo_line_to(cr, 50 + s * 46, p.h - 50);
-        cairo_line_to(cr, 50 + s * 34, p.h - 42);
-        cairo_close_path(cr);
+        pathPolygon(cr,
+                    {{50 + s * 42, p.h - 40}, {50 + s * 46, p.h - 50}, {50 + s * 34, p.h - 42}});
         p.flat(iron);
     }
     // Rope wound round the shank.
@@ -460,11 +458,7 @@ void orchardBarrow(const Pen& p) {
     for (int k = 0; k < 5; ++k) {
         apple(p, 16 + k * 12, 26 - (k % 2) * 4, 8, k % 2 == 0 ? hex("#E5584F") : hex("#B8D46A"));
     }
-    cairo_move_to(cr, 2, 24);
-    cairo_line_to(cr, 78, 24);
-    cairo_line_to(cr, 70, 58);
-    cairo_line_to(cr, 16, 58);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{2, 24}, {78, 24}, {70, 58}, {16, 58}});
     p.paint(hex("#6FA3C9"), 40, 40, 40);
 }
 
@@ -483,11 +477,7 @@ void scarecrow(const Pen& p) {
     }
     stroke(cr, hex("#E9C76A"), p.lw * 1.2);
     // The coat with its patch.
-    cairo_move_to(cr, 28, 62);
-    cairo_line_to(cr, 72, 62);
-    cairo_line_to(cr, 78, 140);
-    cairo_line_to(cr, 22, 140);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{28, 62}, {72, 62}, {78, 140}, {22, 140}});
     p.paint(hex("#7FA8D0"), 50, 96, 40);
     rrect(cr, 52, 96, 16, 16, 2);
     p.flat(hex("#E5A25A"));
@@ -596,19 +586,14 @@ void trafficCone(const Pen& p) {
     cairo_t* cr = p.cr;
     rrect(cr, 4, p.h - 16, 92, 12, 3);
     p.flat(hex("#E56A3A"));
-    cairo_move_to(cr, 40, 6);
-    cairo_line_to(cr, 60, 6);
-    cairo_line_to(cr, 84, p.h - 16);
-    cairo_line_to(cr, 16, p.h - 16);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{40, 6}, {60, 6}, {84, p.h - 16}, {16, p.h - 16}});
     p.paint(hex("#F2804A"), 44, p.h / 2, 45);
     for (double t : {0.3, 0.6}) {
         const double y = 6 + t * (p.h - 22);
-        cairo_move_to(cr, 40 - 24 * t, y);
-        cairo_line_to(cr, 60 + 24 * t, y);
-        cairo_line_to(cr, 60 + 24 * (t + 0.1), y + 0.1 * (p.h - 22));
-        cairo_line_to(cr, 40 - 24 * (t + 0.1), y + 0.1 * (p.h - 22));
-        cairo_close_path(cr);
+        pathPolygon(cr, {{40 - 24 * t, y},
+                         {60 + 24 * t, y},
+                         {60 + 24 * (t + 0.1), y + 0.1 * (p.h - 22)},
+                         {40 - 24 * (t + 0.1), y + 0.1 * (p.h - 22)}});
     }
     fill(cr, hex("#FBF6EC"));
 }
@@ -635,18 +620,11 @@ void rinkSnowman(const Pen& p) {
         pathEllipse(cr, x, 34, 3, 3);
         fill(cr, p.ink);
     }
-    cairo_move_to(cr, 50, 40);
-    cairo_line_to(cr, 70, 44);
-    cairo_line_to(cr, 50, 46);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{50, 40}, {70, 44}, {50, 46}});
     p.flat(hex("#F2954A"));
     pathEllipse(cr, 50, 22, 22, 5);
     p.flat(hex("#5F86C2"));
-    cairo_move_to(cr, 36, 21);
-    cairo_line_to(cr, 39, 4);
-    cairo_line_to(cr, 61, 4);
-    cairo_line_to(cr, 64, 21);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{36, 21}, {39, 4}, {61, 4}, {64, 21}});
     p.paint(hex("#7FA8D0"), 50, 12, 16);
     // Stick arms.
     cairo_move_to(cr, 20, 80);
@@ -776,11 +754,7 @@ void chartRolls(const Pen& p) {
         p.flat(hex(kPapers[k % 4]).darker(0.1));
         cairo_restore(cr);
     }
-    cairo_move_to(cr, 10, p.h - 44);
-    cairo_line_to(cr, 90, p.h - 44);
-    cairo_line_to(cr, 84, p.h - 4);
-    cairo_line_to(cr, 16, p.h - 4);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{10, p.h - 44}, {90, p.h - 44}, {84, p.h - 4}, {16, p.h - 4}});
     p.paint(hex("#5F6E9C"), 50, p.h - 24, 40);
     for (double y : {p.h - 36, p.h - 14}) {
         cairo_move_to(cr, 12, y);
@@ -828,10 +802,7 @@ void starLamp(const Pen& p) {
     }
     rrect(cr, 18, p.h - 22, 64, 18, 6);
     p.flat(hex("#A9843E"));
-    cairo_move_to(cr, 34, 26);
-    cairo_line_to(cr, 50, 6);
-    cairo_line_to(cr, 66, 26);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{34, 26}, {50, 6}, {66, 26}});
     p.flat(hex("#A9843E"));
 }
 
@@ -927,11 +898,7 @@ void carpetBag(const Pen& p) {
     // A woven pattern of diamonds.
     for (double x = 20; x < 84; x += 16) {
         for (double y = 46; y < p.h - 14; y += 18) {
-            cairo_move_to(cr, x, y - 6);
-            cairo_line_to(cr, x + 6, y);
-            cairo_line_to(cr, x, y + 6);
-            cairo_line_to(cr, x - 6, y);
-            cairo_close_path(cr);
+            pathPolygon(cr, {{x, y - 6}, {x + 6, y}, {x, y + 6}, {x - 6, y}});
         }
     }
     fill(cr, hex("#F2C14E", 0.8));
@@ -1000,11 +967,7 @@ void pottersWheel(const Pen& p) {
     p.flat(hex("#7A8090"));
     pathEllipse(cr, 50, p.h - 26, 40, 8);
     p.paint(hex("#B98A63"), 50, p.h - 26, 40);
-    cairo_move_to(cr, 6, 30);
-    cairo_line_to(cr, 94, 30);
-    cairo_line_to(cr, 88, 48);
-    cairo_line_to(cr, 12, 48);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{6, 30}, {94, 30}, {88, 48}, {12, 48}});
     p.paint(hex("#9EB8C9"), 50, 38, 44);
     pathEllipse(cr, 50, 30, 30, 6);
     p.flat(hex("#C9CDD6"));
@@ -1040,11 +1003,7 @@ void clayPotStack(const Pen& p) {
     const Color clay = hex("#D98A5E");
     for (int k = 0; k < 5; ++k) {
         const double y = p.h - 4 - k * 20, x = 50 + (k % 2) * 3 - 1.5;
-        cairo_move_to(cr, x - 34, y - 24);
-        cairo_line_to(cr, x + 34, y - 24);
-        cairo_line_to(cr, x + 26, y);
-        cairo_line_to(cr, x - 26, y);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{x - 34, y - 24}, {x + 34, y - 24}, {x + 26, y}, {x - 26, y}});
         p.paint(k % 2 == 0 ? clay : clay.lighter(0.08), x - 6, y - 12, 34);
         rrect(cr, x - 38, y - 30, 76, 10, 3);
         p.flat(clay.lighter(0.12));
@@ -1153,11 +1112,7 @@ namespace content::assetgen {
 void costumeTrunk(const Pen& p) {
     cairo_t* cr = p.cr;
     // The lid thrown back, costumes spilling over the front.
-    cairo_move_to(cr, 10, 40);
-    cairo_line_to(cr, 24, 4);
-    cairo_line_to(cr, 96, 4);
-    cairo_line_to(cr, 90, 40);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{10, 40}, {24, 4}, {96, 4}, {90, 40}});
     p.paint(hex("#6E4A7A"), 56, 20, 44);
     rrect(cr, 4, 38, 92, p.h - 42, 6);
     p.paint(hex("#7E5A8E"), 50, p.h * 0.6, 50);
@@ -1242,11 +1197,10 @@ void foldingScreen(const Pen& p) {
     const double xs[] = {4, 36, 66, 96};
     const double tops[] = {14, 6, 14, 6};
     for (int k = 0; k < 3; ++k) {
-        cairo_move_to(cr, xs[k], tops[k]);
-        cairo_line_to(cr, xs[k + 1], tops[k + 1]);
-        cairo_line_to(cr, xs[k + 1], p.h - 10 + (k % 2 == 0 ? -6 : 0));
-        cairo_line_to(cr, xs[k], p.h - 10 + (k % 2 == 0 ? 0 : -6));
-        cairo_close_path(cr);
+        pathPolygon(cr, {{xs[k], tops[k]},
+                         {xs[k + 1], tops[k + 1]},
+                         {xs[k + 1], p.h - 10 + (k % 2 == 0 ? -6 : 0)},
+                         {xs[k], p.h - 10 + (k % 2 == 0 ? 0 : -6)}});
         p.paint(k == 1 ? hex("#F6E2C8") : hex("#EFD6B8"), (xs[k] + xs[k + 1]) / 2, p.h / 2, 30);
         const double cx = (xs[k] + xs[k + 1]) / 2;
         cairo_move_to(cr, cx, p.h - 20);
@@ -1331,11 +1285,7 @@ void lobbyPalm(const Pen& p) {
                        base.y + 4);
         p.paint(k % 2 == 0 ? frond : frond.lighter(0.12), (base.x + tip.x) / 2, tip.y, 24);
     }
-    cairo_move_to(cr, 22, p.h * 0.6);
-    cairo_line_to(cr, 78, p.h * 0.6);
-    cairo_line_to(cr, 70, p.h - 4);
-    cairo_line_to(cr, 30, p.h - 4);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{22, p.h * 0.6}, {78, p.h * 0.6}, {70, p.h - 4}, {30, p.h - 4}});
     p.paint(hex("#F4F1EA"), 46, p.h * 0.75, 34);
     cairo_move_to(cr, 24, p.h * 0.68);
     cairo_line_to(cr, 76, p.h * 0.68);
@@ -1354,10 +1304,7 @@ void umbrellaStand(const Pen& p) {
         cairo_new_sub_path(cr);
         cairo_arc(cr, x - 7, 20 + k * 6, 7, 0, kPi);
         inkedLine(p, hex("#8E6B4C"), p.lw * 0.8);
-        cairo_move_to(cr, x, p.h * 0.3);
-        cairo_line_to(cr, x + 12, p.h * 0.62);
-        cairo_line_to(cr, x - 12, p.h * 0.62);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{x, p.h * 0.3}, {x + 12, p.h * 0.62}, {x - 12, p.h * 0.62}});
         p.paint(hex(kCloths[k]), x, p.h * 0.5, 14);
     }
     rrect(cr, 14, p.h * 0.55, 72, p.h * 0.45 - 4, 10);
@@ -1372,16 +1319,10 @@ void umbrellaStand(const Pen& p) {
 void popcornCart(const Pen& p) {
     cairo_t* cr = p.cr;
     // A glass box heaped with popcorn under a striped roof, on red wheels.
-    cairo_move_to(cr, 4, 30);
-    cairo_line_to(cr, 50, 4);
-    cairo_line_to(cr, 96, 30);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{4, 30}, {50, 4}, {96, 30}});
     p.paint(hex("#F4F1EA"), 50, 20, 40);
     for (double x : {27.0, 73.0}) {
-        cairo_move_to(cr, 50, 4);
-        cairo_line_to(cr, x, 30);
-        cairo_line_to(cr, x + (x < 50 ? 12 : -12), 30);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{50, 4}, {x, 30}, {x + (x < 50 ? 12 : -12), 30}});
     }
     fill(cr, hex("#D9463F"));
     rrect(cr, 10, 30, 80, 60, 4);
@@ -1593,10 +1534,7 @@ void firewoodStack(const Pen& p) {
     cairo_move_to(cr, 92, p.h - 4);
     cairo_line_to(cr, 78, 20);
     inkedLine(p, hex("#B98A63"), p.lw * 1.2);
-    cairo_move_to(cr, 72, 16);
-    cairo_line_to(cr, 90, 10);
-    cairo_line_to(cr, 92, 30);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{72, 16}, {90, 10}, {92, 30}});
     p.flat(hex("#C9CDD6"));
 }
 
@@ -1722,19 +1660,11 @@ void rugRolls(const Pen& p) {
         pathEllipse(cr, x + 11, top + 4, 10, 4);
         p.flat(hex(kRugs[k]).lighter(0.2));
     }
-    cairo_move_to(cr, 2, p.h - 46);
-    cairo_line_to(cr, 98, p.h - 46);
-    cairo_line_to(cr, 96, p.h - 4);
-    cairo_line_to(cr, 4, p.h - 4);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{2, p.h - 46}, {98, p.h - 46}, {96, p.h - 4}, {4, p.h - 4}});
     p.paint(hex("#B8364A"), 50, p.h - 26, 46);
     rrect(cr, 12, p.h - 40, 76, 30, 3);
     stroke(cr, hex("#F2C14E"), p.lw);
-    cairo_move_to(cr, 50, p.h - 36);
-    cairo_line_to(cr, 64, p.h - 25);
-    cairo_line_to(cr, 50, p.h - 14);
-    cairo_line_to(cr, 36, p.h - 25);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{50, p.h - 36}, {64, p.h - 25}, {50, p.h - 14}, {36, p.h - 25}});
     fill(cr, hex("#F2C14E"));
 }
 
@@ -1831,11 +1761,7 @@ void bonsai(const Pen& p) {
         pathEllipse(cr, pd[0], p.h * pd[1], pd[2], pd[2] * 0.55);
         p.paint(hex("#6FAF6A"), pd[0] - 4, p.h * pd[1] - 4, pd[2]);
     }
-    cairo_move_to(cr, 10, p.h - 24);
-    cairo_line_to(cr, 90, p.h - 24);
-    cairo_line_to(cr, 82, p.h - 4);
-    cairo_line_to(cr, 18, p.h - 4);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{10, p.h - 24}, {90, p.h - 24}, {82, p.h - 4}, {18, p.h - 4}});
     p.paint(hex("#4F7FAF"), 50, p.h - 14, 40);
     pathEllipse(cr, 50, p.h - 24, 38, 4);
     p.flat(hex("#9C7A5E"));
@@ -1956,17 +1882,9 @@ void tricycle(const Pen& p) {
 void sandBucket(const Pen& p) {
     cairo_t* cr = p.cr;
     // A bucket turned out into a sand pie, another upright with its spade.
-    cairo_move_to(cr, 6, p.h - 4);
-    cairo_line_to(cr, 12, p.h - 40);
-    cairo_line_to(cr, 44, p.h - 40);
-    cairo_line_to(cr, 50, p.h - 4);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{6, p.h - 4}, {12, p.h - 40}, {44, p.h - 40}, {50, p.h - 4}});
     p.paint(hex("#F2D49E"), 28, p.h - 24, 24);
-    cairo_move_to(cr, 46, p.h - 4);
-    cairo_line_to(cr, 50, p.h - 56);
-    cairo_line_to(cr, 94, p.h - 56);
-    cairo_line_to(cr, 98, p.h - 4);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{46, p.h - 4}, {50, p.h - 56}, {94, p.h - 56}, {98, p.h - 4}});
     p.paint(hex("#5FA8D9"), 72, p.h - 30, 30);
     cairo_new_sub_path(cr);
     cairo_arc(cr, 72, p.h - 56, 22, kPi, 2 * kPi);
@@ -1974,11 +1892,7 @@ void sandBucket(const Pen& p) {
     cairo_move_to(cr, 60, p.h - 54);
     cairo_line_to(cr, 40, 10);
     inkedLine(p, hex("#F2C14E"), p.lw * 1.2);
-    cairo_move_to(cr, 30, 4);
-    cairo_line_to(cr, 46, 2);
-    cairo_line_to(cr, 44, 20);
-    cairo_line_to(cr, 34, 22);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{30, 4}, {46, 2}, {44, 20}, {34, 22}});
     p.flat(hex("#E5584F"));
 }
 
@@ -1999,10 +1913,7 @@ void springRider(const Pen& p) {
     cairo_curve_to(cr, 30, p.h * 0.6, 10, p.h * 0.6, 10, p.h * 0.5);
     cairo_close_path(cr);
     p.paint(hex("#F2C14E"), 50, p.h * 0.4, 46);
-    cairo_move_to(cr, 92, 20);
-    cairo_line_to(cr, 100, 26);
-    cairo_line_to(cr, 90, 30);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{92, 20}, {100, 26}, {90, 30}});
     p.flat(hex("#F2954A"));
     pathEllipse(cr, 82, 18, 3, 3);
     fill(cr, p.ink);
@@ -2100,11 +2011,7 @@ void lanternCart(const Pen& p) {
         cairo_curve_to(cr, h[0] - 4, h[1] + 3, h[0] + 4, h[1] + 3, h[0] + 12, h[1]);
         stroke(cr, {0, 0, 0, 0.15}, p.lw * 0.6);
     }
-    cairo_move_to(cr, 4, 44);
-    cairo_line_to(cr, 88, 44);
-    cairo_line_to(cr, 84, p.h - 26);
-    cairo_line_to(cr, 8, p.h - 26);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{4, 44}, {88, 44}, {84, p.h - 26}, {8, p.h - 26}});
     p.paint(hex("#A9784E"), 46, p.h * 0.6, 44);
     for (double x = 20; x < 84; x += 16) {
         cairo_move_to(cr, x, 48);
@@ -2136,11 +2043,7 @@ void brassCog(const Pen& p) {
     fill(cr, hex("#8A6A2E"));
     pathEllipse(cr, 44, p.h * 0.56, 8, 8);
     p.flat(hex("#5E6678"));
-    cairo_move_to(cr, 10, p.h - 4);
-    cairo_line_to(cr, 24, p.h * 0.76);
-    cairo_line_to(cr, 64, p.h * 0.76);
-    cairo_line_to(cr, 78, p.h - 4);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{10, p.h - 4}, {24, p.h * 0.76}, {64, p.h * 0.76}, {78, p.h - 4}});
     p.paint(hex("#8E5E3E"), 44, p.h * 0.86, 34);
 }
 

@@ -193,10 +193,7 @@ void paintRoom(cairo_t* cr, Rng& rng, Rng& wing) {
     // The wall shelf on the right, and under it the sideboard with its doors.
     shadowUnder(cr, 800, 1040, 584, 20);
     for (double bx : {840.0, 1000.0}) {
-        cairo_move_to(cr, bx - 10, 580);
-        cairo_line_to(cr, bx + 10, 580);
-        cairo_line_to(cr, bx - 6, 630);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{bx - 10, 580}, {bx + 10, 580}, {bx - 6, 630}});
         softFill(cr, mantel.darker(0.25), 3);
     }
     ledge(cr, 790, 1050, 560, 24, mantel);
@@ -229,11 +226,7 @@ void paintRoom(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_move_to(cr, 1170, 1250);
     cairo_line_to(cr, 1170, 760);
     stroke(cr, hex("#8E7A62"), 8);
-    cairo_move_to(cr, 1110, 770);
-    cairo_line_to(cr, 1230, 770);
-    cairo_line_to(cr, 1200, 690);
-    cairo_line_to(cr, 1140, 690);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{1110, 770}, {1230, 770}, {1200, 690}, {1140, 690}});
     softFill(cr, hex("#F3D9A8"));
     (void)wing;
     plankFloor(cr, 1250, H, hex("#D9B38C"), rng);
@@ -262,12 +255,7 @@ void paintGarden(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_new_path(cr);
     // Picket fence.
     for (double x = 10 - 3 * 70; x < R; x += 70) {
-        cairo_move_to(cr, x, 1080);
-        cairo_line_to(cr, x + 25, 1050);
-        cairo_line_to(cr, x + 50, 1080);
-        cairo_line_to(cr, x + 50, 1220);
-        cairo_line_to(cr, x, 1220);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{x, 1080}, {x + 25, 1050}, {x + 50, 1080}, {x + 50, 1220}, {x, 1220}});
         softFill(cr, hex("#FBF7EE"), 3);
     }
     cairo_rectangle(cr, L, 1110, R - L, 22);
@@ -321,11 +309,7 @@ void paintGarden(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     ledge(cr, 490, 770, 1070, 16, bench.darker(0.08));
     for (double x : {530.0, 610.0, 690.0}) {
-        cairo_move_to(cr, x - 26, 1010);
-        cairo_line_to(cr, x + 26, 1010);
-        cairo_line_to(cr, x + 18, 1066);
-        cairo_line_to(cr, x - 18, 1066);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{x - 26, 1010}, {x + 26, 1010}, {x + 18, 1066}, {x - 18, 1066}});
         softFill(cr, hex("#E39A78"), 3);
     }
     // A board at the back holds the hand tools.
@@ -430,11 +414,7 @@ void paintKitchen(cairo_t* cr, Rng& rng, Rng& wing) {
         softFill(cr, hex("#CFC8BE"));
     }
     // The hob's hood over the counter's middle.
-    cairo_move_to(cr, 450, 1000);
-    cairo_line_to(cr, 630, 1000);
-    cairo_line_to(cr, 600, 940);
-    cairo_line_to(cr, 480, 940);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{450, 1000}, {630, 1000}, {600, 940}, {480, 940}});
     softFill(cr, hex("#D9D3CA"));
     // Counter and lower cupboards.
     pathRoundedRect(cr, L - 20, 1100, R - L + 40, 60, 12);
@@ -524,11 +504,7 @@ void paintLibrary(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_move_to(cr, 660, 1020);
     cairo_line_to(cr, 660, 930);
     stroke(cr, hex("#8E7A62"), 8);
-    cairo_move_to(cr, 615, 940);
-    cairo_line_to(cr, 705, 940);
-    cairo_line_to(cr, 682, 884);
-    cairo_line_to(cr, 638, 884);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{615, 940}, {705, 940}, {682, 884}, {638, 884}});
     softFill(cr, hex("#9FC7A6"));
     cairo_rectangle(cr, L, 1300, R - L, H - 1300);
     fillVertical(cr, 1300, H, hex("#B98E8E"), hex("#C9A0A0"));
@@ -651,10 +627,7 @@ void paintBeach(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     stroke(cr, {1, 1, 1, 0.6}, 6);
     // A sail far out in the wing.
-    cairo_move_to(cr, -100, 1000);
-    cairo_line_to(cr, -100, 900);
-    cairo_line_to(cr, -50, 990);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{-100, 1000}, {-100, 900}, {-50, 990}});
     softFill(cr, hex("#FFFFFF"), 3);
     pathRoundedRect(cr, -130, 1000, 90, 16, 8);
     softFill(cr, hex("#C98672"), 3);
@@ -736,10 +709,7 @@ void paintBeach(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_move_to(cr, 590, 560);
     cairo_line_to(cr, 590, 490);
     stroke(cr, hex("#9A8A86"), 4);
-    cairo_move_to(cr, 590, 490);
-    cairo_line_to(cr, 640, 505);
-    cairo_line_to(cr, 590, 520);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{590, 490}, {640, 505}, {590, 520}});
     fill(cr, hex("#F2C14E"));
     ledge(cr, 460, 720, 760, 30, hex("#E9D7B6"));
     // The beach hut on the left: striped boards, a door, a flat roof, a porch on stilts.
@@ -775,10 +745,7 @@ void paintBeach(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_move_to(cr, 1170, 1500);
     cairo_line_to(cr, 1170, 1420);
     stroke(cr, hex("#9A8A86"), 4);
-    cairo_move_to(cr, 1170, 1420);
-    cairo_line_to(cr, 1205, 1432);
-    cairo_line_to(cr, 1170, 1444);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{1170, 1420}, {1205, 1432}, {1170, 1444}});
     fill(cr, hex("#F2A7A7"));
     auto shell = [&](double x, double y, Rng& r) {
         pathEllipse(cr, x, y, 14, 10, r.range(0, kPi));
@@ -867,10 +834,7 @@ void paintStreet(cairo_t* cr, Rng& rng, Rng& wing) {
     stroke(cr, iron, 4);
     ledge(cr, 610, 1010, 770, 30, right.darker(0.2));
     for (double x : {660.0, 960.0}) {
-        cairo_move_to(cr, x - 20, 800);
-        cairo_line_to(cr, x + 20, 800);
-        cairo_line_to(cr, x, 850);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{x - 20, 800}, {x + 20, 800}, {x, 850}});
         softFill(cr, right.darker(0.25), 3);
     }
     ledge(cr, 615, 1005, 640, 16, iron.lighter(0.15));
@@ -971,18 +935,10 @@ void paintRooftop(cairo_t* cr, Rng& rng, Rng& wing) {
     fill(cr, hex("#E3B9B8"));
     // The neighbour's hipped roof behind on the left, its ridge capped.
     const Color slate = hex("#A7A9C4");
-    cairo_move_to(cr, -40, 1110);
-    cairo_line_to(cr, 100, 960);
-    cairo_line_to(cr, 480, 960);
-    cairo_line_to(cr, 620, 1110);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{-40, 1110}, {100, 960}, {480, 960}, {620, 1110}});
     softFill(cr, slate);
     cairo_save(cr);
-    cairo_move_to(cr, -40, 1110);
-    cairo_line_to(cr, 100, 960);
-    cairo_line_to(cr, 480, 960);
-    cairo_line_to(cr, 620, 1110);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{-40, 1110}, {100, 960}, {480, 960}, {620, 1110}});
     cairo_clip(cr);
     for (double y = 1000; y < 1110; y += 36) {
         cairo_move_to(cr, -40, y);
@@ -1024,18 +980,11 @@ void paintRooftop(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_line_to(cr, 948, hy);
     }
     stroke(cr, hex("#7E7A86"), 8);
-    cairo_move_to(cr, 650, 570);
-    cairo_line_to(cr, 810, 470);
-    cairo_line_to(cr, 970, 570);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{650, 570}, {810, 470}, {970, 570}});
     softFill(cr, hex("#8E8FA8"));
     ledge(cr, 600, 1020, 830, 30, timber.lighter(0.15));
     // Roof tiles across the lower part, the slope running on into the wings.
-    cairo_move_to(cr, L, roofY(L));
-    cairo_line_to(cr, R, roofY(R));
-    cairo_line_to(cr, R, H);
-    cairo_line_to(cr, L, H);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{L, roofY(L)}, {R, roofY(R)}, {R, H}, {L, H}});
     fill(cr, hex("#E8AE9C"));
     for (int row = 0; row < 12; ++row) {
         double y0 = 1120 + row * 75;
@@ -1048,11 +997,7 @@ void paintRooftop(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     // A cat on the far slope looks over the near roof's ridge, the neighbour's roof behind it.
     rimOpening(cr, 330, 520, roofY(330), 1220, [&roofY](cairo_t* c) {
-        cairo_move_to(c, 290, roofY(290));
-        cairo_line_to(c, 560, roofY(560));
-        cairo_line_to(c, 560, 1220);
-        cairo_line_to(c, 290, 1220);
-        cairo_close_path(c);
+        pathPolygon(c, {{290, roofY(290)}, {560, roofY(560)}, {560, 1220}, {290, 1220}});
     });
     // The skylight set in the near roof, its frame the ledge.
     pathRoundedRect(cr, 575, 1240, 290, 110, 8);
@@ -1141,11 +1086,7 @@ void paintForest(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     for (int i = 0; i < 4; ++i) {
         double x0 = 200 + i * 220;
-        cairo_move_to(cr, x0, 0);
-        cairo_line_to(cr, x0 + 90, 0);
-        cairo_line_to(cr, x0 + 400, 1500);
-        cairo_line_to(cr, x0 + 250, 1500);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{x0, 0}, {x0 + 90, 0}, {x0 + 400, 1500}, {x0 + 250, 1500}});
     }
     fill(cr, {1, 1, 0.9, 0.14});
     // The rock shelf on the right: a boulder with a flat top, moss along its edge.
@@ -1285,12 +1226,7 @@ void paintNightTown(cairo_t* cr, Rng& rng, Rng& wing) {
     pane(-150, 860, 110, 140, false, townhouse.darker(0.2));
     // The house on the right, lower, with a balcony before its lit doors.
     const Color house = hex("#6F8FB4");
-    cairo_move_to(cr, 590, 1270);
-    cairo_line_to(cr, 590, 560);
-    cairo_line_to(cr, 860, 440);
-    cairo_line_to(cr, R, 560);
-    cairo_line_to(cr, R, 1270);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{590, 1270}, {590, 560}, {860, 440}, {R, 560}, {R, 1270}});
     softFill(cr, house);
     ledge(cr, 570, R + 10, 556, 20, house.darker(0.25));
     pane(720, 600, 140, 110, false, house.darker(0.2));
@@ -1318,11 +1254,7 @@ void paintNightTown(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_move_to(cr, 760, 612);
     cairo_line_to(cr, 760, 632);
     stroke(cr, iron, 5);
-    cairo_move_to(cr, 735, 640);
-    cairo_line_to(cr, 785, 640);
-    cairo_line_to(cr, 775, 720);
-    cairo_line_to(cr, 745, 720);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{735, 640}, {785, 640}, {775, 720}, {745, 720}});
     softFill(cr, lit, 3);
     pathRoundedRect(cr, 730, 630, 60, 14, 5);
     pathRoundedRect(cr, 740, 718, 40, 10, 4);

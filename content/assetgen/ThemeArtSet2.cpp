@@ -32,10 +32,7 @@ void wallShelf(cairo_t* cr, double x0, double x1, double y, const Color& wood) {
     cairo_rectangle(cr, x0 + 8, y + 24, x1 - x0 - 8, 20);
     fill(cr, {0.2, 0.1, 0.1, 0.12});
     for (double bx : {x0 + (x1 - x0) * 0.2, x1 - (x1 - x0) * 0.2}) {
-        cairo_move_to(cr, bx - 10, y + 20);
-        cairo_line_to(cr, bx + 10, y + 20);
-        cairo_line_to(cr, bx - 6, y + 70);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{bx - 10, y + 20}, {bx + 10, y + 20}, {bx - 6, y + 70}});
         softFill(cr, wood.darker(0.25), 3);
     }
     plank(cr, x0, x1, y, 24, wood);
@@ -202,11 +199,7 @@ void paintBakery(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     stroke(cr, hex("#D9E0D1"), 3);
     // The brick oven with its fire, its hood rising to the ceiling.
-    cairo_move_to(cr, 170, 0);
-    cairo_line_to(cr, 510, 0);
-    cairo_line_to(cr, 560, 430);
-    cairo_line_to(cr, 120, 430);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{170, 0}, {510, 0}, {560, 430}, {120, 430}});
     softFill(cr, hex("#D8C4AE"));
     cairo_save(cr);
     cairo_move_to(cr, 80, 1200);
@@ -420,11 +413,7 @@ void paintHarbour(cairo_t* cr, Rng& rng, Rng& wing) {
     // The far shore: a headland with its lighthouse, little houses along the water.
     pathEllipse(cr, 860, sea + 10, 420, 90);
     fill(cr, hex("#B9D6B0"));
-    cairo_move_to(cr, 880, sea - 60);
-    cairo_line_to(cr, 890, 520);
-    cairo_line_to(cr, 950, 520);
-    cairo_line_to(cr, 960, sea - 60);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{880, sea - 60}, {890, 520}, {950, 520}, {960, sea - 60}});
     softFill(cr, hex("#FBF7EE"), 3);
     cairo_rectangle(cr, 886, 580, 70, 30);
     cairo_rectangle(cr, 882, 660, 78, 30);
@@ -436,10 +425,7 @@ void paintHarbour(cairo_t* cr, Rng& rng, Rng& wing) {
         const double hx = -140 + i * 95;
         cairo_rectangle(cr, hx, sea - 60, 70, 60);
         softFill(cr, hex(kHouses[i % 4]), 2);
-        cairo_move_to(cr, hx - 6, sea - 60);
-        cairo_line_to(cr, hx + 35, sea - 90);
-        cairo_line_to(cr, hx + 76, sea - 60);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{hx - 6, sea - 60}, {hx + 35, sea - 90}, {hx + 76, sea - 60}});
         softFill(cr, hex("#D98C7A"), 2);
     }
     // The water.
@@ -455,10 +441,7 @@ void paintHarbour(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     stroke(cr, {1, 1, 1, 0.5}, 5);
     // A sail far out in the right wing.
-    cairo_move_to(cr, 1180, 840);
-    cairo_line_to(cr, 1180, 740);
-    cairo_line_to(cr, 1230, 830);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{1180, 840}, {1180, 740}, {1230, 830}});
     softFill(cr, hex("#FFFFFF"), 3);
     pathRoundedRect(cr, 1150, 840, 100, 16, 8);
     softFill(cr, hex("#E8766A"), 3);
@@ -467,10 +450,7 @@ void paintHarbour(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_move_to(cr, 520, 400);
     cairo_line_to(cr, 520, 1010);
     stroke(cr, hex("#A87C57"), 14);
-    cairo_move_to(cr, 530, 430);
-    cairo_line_to(cr, 530, 960);
-    cairo_line_to(cr, 760, 960);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{530, 430}, {530, 960}, {760, 960}});
     softFill(cr, hex("#FBF4EA"));
     pathRoundedRect(cr, 120, 900, 210, 116, 12);
     softFill(cr, hex("#F3E3C3"));
@@ -722,11 +702,7 @@ void paintTrainPlatform(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_rectangle(cr, x - 12, 300, 24, ground - 300);
         softFill(cr, hex("#5D6378"), 3);
     }
-    cairo_move_to(cr, L, 0);
-    cairo_line_to(cr, R, 0);
-    cairo_line_to(cr, R, 240);
-    cairo_line_to(cr, L, 240);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{L, 0}, {R, 0}, {R, 240}, {L, 240}});
     softFill(cr, hex("#8DA2AE"));
     // Its glazing, the sky showing through.
     for (double x = L + 30; x < R - 60; x += 180) {
@@ -798,24 +774,22 @@ void paintLaundry(cairo_t* cr, Rng& rng, Rng& wing) {
         const Color c = hex(kClothes[i % 5]);
         if (i % 3 == 1) {
             // A sock.
-            cairo_move_to(cr, p.x - 14, p.y);
-            cairo_line_to(cr, p.x + 14, p.y);
-            cairo_line_to(cr, p.x + 14, p.y + 70);
-            cairo_line_to(cr, p.x + 40, p.y + 90);
-            cairo_line_to(cr, p.x + 30, p.y + 110);
-            cairo_line_to(cr, p.x - 14, p.y + 84);
-            cairo_close_path(cr);
+            pathPolygon(cr, {{p.x - 14, p.y},
+                             {p.x + 14, p.y},
+                             {p.x + 14, p.y + 70},
+                             {p.x + 40, p.y + 90},
+                             {p.x + 30, p.y + 110},
+                             {p.x - 14, p.y + 84}});
         } else {
             // A shirt.
-            cairo_move_to(cr, p.x - 50, p.y);
-            cairo_line_to(cr, p.x + 50, p.y);
-            cairo_line_to(cr, p.x + 70, p.y + 40);
-            cairo_line_to(cr, p.x + 44, p.y + 54);
-            cairo_line_to(cr, p.x + 40, p.y + 140);
-            cairo_line_to(cr, p.x - 40, p.y + 140);
-            cairo_line_to(cr, p.x - 44, p.y + 54);
-            cairo_line_to(cr, p.x - 70, p.y + 40);
-            cairo_close_path(cr);
+            pathPolygon(cr, {{p.x - 50, p.y},
+                             {p.x + 50, p.y},
+                             {p.x + 70, p.y + 40},
+                             {p.x + 44, p.y + 54},
+                             {p.x + 40, p.y + 140},
+                             {p.x - 40, p.y + 140},
+                             {p.x - 44, p.y + 54},
+                             {p.x - 70, p.y + 40}});
         }
         softFill(cr, c, 3);
         pathRoundedRect(cr, p.x - 6, p.y - 12, 12, 24, 4);
@@ -883,18 +857,11 @@ void paintAttic(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_move_to(cr, 540, 224);
     cairo_line_to(cr, 540, 436);
     stroke(cr, hex("#B98963"), 12);
-    cairo_move_to(cr, 450, 360);
-    cairo_line_to(cr, 630, 360);
-    cairo_line_to(cr, 900, H);
-    cairo_line_to(cr, 140, H);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{450, 360}, {630, 360}, {900, H}, {140, H}});
     fill(cr, {1, 0.97, 0.85, 0.22});
     const Color beam = hex("#A87C57");
     for (double s : {-1.0, 1.0}) {
-        cairo_move_to(cr, 540 + s * 40, -60);
-        cairo_line_to(cr, 540 + s * 900, 1000);
-        cairo_line_to(cr, 540 + s * 900, -60);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{540 + s * 40, -60}, {540 + s * 900, 1000}, {540 + s * 900, -60}});
         fill(cr, hex("#C7A27C"));
         for (int k = 0; k < 4; ++k) {
             const double off = k * 120;
@@ -986,10 +953,7 @@ void paintSnowyVillage(cairo_t* cr, Rng& rng, Rng& wing) {
     fill(cr, hex("#EEF2FA"));
     cairo_rectangle(cr, 620, 560, 70, 260);
     softFill(cr, hex("#D9C9C0"), 3);
-    cairo_move_to(cr, 606, 560);
-    cairo_line_to(cr, 655, 420);
-    cairo_line_to(cr, 704, 560);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{606, 560}, {655, 420}, {704, 560}});
     softFill(cr, hex("#A8B6D0"), 3);
     for (double x : {420.0, 520.0, 780.0, 860.0}) {
         pineTree(cr, x, 930, 260, hex("#9FC0B8"));
@@ -997,10 +961,7 @@ void paintSnowyVillage(cairo_t* cr, Rng& rng, Rng& wing) {
     // A cottage at the left, its porch roof deep in snow.
     cairo_rectangle(cr, L, 640, 560 - L, ground - 640);
     softFill(cr, hex("#E9B8A0"));
-    cairo_move_to(cr, L - 20, 660);
-    cairo_line_to(cr, 160, 360);
-    cairo_line_to(cr, 600, 660);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{L - 20, 660}, {160, 360}, {600, 660}});
     softFill(cr, hex("#B86E5E"));
     cairo_move_to(cr, L - 20, 664);
     cairo_line_to(cr, 160, 350);
@@ -1029,11 +990,7 @@ void paintSnowyVillage(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_rectangle(cr, x, 930, 22, ground - 930);
         softFill(cr, hex("#C49A72"), 3);
     }
-    cairo_move_to(cr, 20, 930);
-    cairo_line_to(cr, 500, 930);
-    cairo_line_to(cr, 480, 900);
-    cairo_line_to(cr, 40, 900);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{20, 930}, {500, 930}, {480, 900}, {40, 900}});
     softFill(cr, hex("#B86E5E"));
     cairo_move_to(cr, 24, 904);
     cairo_curve_to(cr, 100, 870, 400, 870, 496, 904);
@@ -1124,10 +1081,7 @@ void paintToyShop(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     // The dolls' house at the right: roof, two floors open at the front.
     const Color wall = hex("#F7C6D0");
-    cairo_move_to(cr, 680, 720);
-    cairo_line_to(cr, 880, 600);
-    cairo_line_to(cr, 1080, 720);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{680, 720}, {880, 600}, {1080, 720}});
     softFill(cr, hex("#7EC3F0"));
     cairo_rectangle(cr, 700, 720, 360, ground - 720);
     softFill(cr, wall);
@@ -1203,10 +1157,7 @@ void paintGardenShed(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_rectangle(cr, L, 0, R - L, 70);
     softFill(cr, boards.darker(0.2));
     window(cr, 640, 170, 300, 260, hex("#E9DCCB"), hex("#CDEAD0"), hex("#F1F6E0"));
-    cairo_move_to(cr, 655, 185);
-    cairo_line_to(cr, 720, 185);
-    cairo_line_to(cr, 655, 240);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{655, 185}, {720, 185}, {655, 240}});
     fill(cr, hex("#FFFFFF", 0.6));
     // The pegboard with the tools' outlines and the tools on it.
     pathRoundedRect(cr, 60, 200, 460, 380, 8);
@@ -1231,10 +1182,7 @@ void paintGardenShed(cairo_t* cr, Rng& rng, Rng& wing) {
     stroke(cr, metal.darker(0.2), 5);
     pathRoundedRect(cr, 200, 250, 20, 80, 6);
     softFill(cr, hex("#E8766A"), 3);
-    cairo_move_to(cr, 192, 330);
-    cairo_line_to(cr, 228, 330);
-    cairo_line_to(cr, 210, 420);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{192, 330}, {228, 330}, {210, 420}});
     softFill(cr, metal, 3);
     for (double a : {-0.25, 0.25}) {
         cairo_save(cr);
@@ -1242,29 +1190,18 @@ void paintGardenShed(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_rotate(cr, a);
         pathRoundedRect(cr, -8, -90, 16, 80, 6);
         softFill(cr, hex("#9CCB6E"), 3);
-        cairo_move_to(cr, -6, -10);
-        cairo_line_to(cr, 0, 100);
-        cairo_line_to(cr, 6, -10);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{-6, -10}, {0, 100}, {6, -10}});
         softFill(cr, metal, 3);
         cairo_restore(cr);
     }
-    cairo_move_to(cr, 390, 260);
-    cairo_line_to(cr, 480, 280);
-    cairo_line_to(cr, 480, 520);
-    cairo_line_to(cr, 390, 440);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{390, 260}, {480, 280}, {480, 520}, {390, 440}});
     softFill(cr, metal, 3);
     pathRoundedRect(cr, 380, 240, 40, 70, 10);
     softFill(cr, hex("#A87C57"), 3);
     // Shelf of pots on the right, the workbench under the pegboard.
     wallShelf(cr, 620, 1040, 720, boards.darker(0.08));
     for (double x = 650; x < 1000; x += 90) {
-        cairo_move_to(cr, x, 640);
-        cairo_line_to(cr, x + 60, 640);
-        cairo_line_to(cr, x + 52, 720);
-        cairo_line_to(cr, x + 8, 720);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{x, 640}, {x + 60, 640}, {x + 52, 720}, {x + 8, 720}});
         softFill(cr, hex("#E59A76"), 3);
     }
     const Color bench = hex("#A87C57");
@@ -1290,11 +1227,7 @@ void paintGardenShed(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_move_to(cr, 1150, ground + 20);
     cairo_line_to(cr, 1190, 760);
     stroke(cr, hex("#A87C57"), 12);
-    cairo_move_to(cr, 1110, ground + 30);
-    cairo_line_to(cr, 1140, 1200);
-    cairo_line_to(cr, 1170, 1200);
-    cairo_line_to(cr, 1200, ground + 30);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{1110, ground + 30}, {1140, 1200}, {1170, 1200}, {1200, ground + 30}});
     softFill(cr, hex("#E8C36E"), 3);
     (void)wing;
     // A trodden earth floor with a few boards across it.
@@ -1515,11 +1448,7 @@ void paintMuseumHall(cairo_t* cr, Rng& rng, Rng& wing) {
     // A polished marble floor, a runner down its middle.
     // Offset so that no seam of the tiles falls on the picture's edges.
     checker(cr, -180, ground, R, H, 120, hex("#F1ECE4"), hex("#DCD3C6"));
-    cairo_move_to(cr, 380, ground);
-    cairo_line_to(cr, 700, ground);
-    cairo_line_to(cr, 820, H);
-    cairo_line_to(cr, 260, H);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{380, ground}, {700, ground}, {820, H}, {260, H}});
     softFill(cr, hex("#C0604E"));
     cairo_move_to(cr, 400, ground);
     cairo_line_to(cr, 290, H);
@@ -1561,12 +1490,7 @@ void paintCastleCourtyard(cairo_t* cr, Rng& rng, Rng& wing) {
     });
     // Banners hanging from the walk.
     for (double x : {520.0, 860.0}) {
-        cairo_move_to(cr, x - 50, 600);
-        cairo_line_to(cr, x + 50, 600);
-        cairo_line_to(cr, x + 50, 900);
-        cairo_line_to(cr, x, 860);
-        cairo_line_to(cr, x - 50, 900);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{x - 50, 600}, {x + 50, 600}, {x + 50, 900}, {x, 860}, {x - 50, 900}});
         softFill(cr, hex(x < 700 ? "#5E8FB5" : "#C0604E"));
         pathStar(cr, x, 700, 26, 11, 5);
         fill(cr, hex("#F5D04E"));
@@ -1648,11 +1572,7 @@ void paintAquariumTunnel(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_new_path(cr);
     for (int i = 0; i < 5; ++i) {
         const double x = 100 + i * 230;
-        cairo_move_to(cr, x, 0);
-        cairo_line_to(cr, x + 80, 0);
-        cairo_line_to(cr, x + 240, ground);
-        cairo_line_to(cr, x + 120, ground);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{x, 0}, {x + 80, 0}, {x + 240, ground}, {x + 120, ground}});
     }
     fill(cr, {1, 1, 1, 0.08});
     // Sand and rocks at the tank's foot, kelp rising from them.
@@ -1673,10 +1593,7 @@ void paintAquariumTunnel(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_translate(cr, x, y);
         cairo_scale(cr, left ? -s : s, s);
         pathEllipse(cr, 0, 0, 40, 22);
-        cairo_move_to(cr, -34, 0);
-        cairo_line_to(cr, -62, -20);
-        cairo_line_to(cr, -62, 20);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{-34, 0}, {-62, -20}, {-62, 20}});
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
         softFill(cr, c, 4);
         pathEllipse(cr, 22, -5, 5, 5);
@@ -1760,11 +1677,7 @@ void paintFarmyard(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_curve_to(cr, 700, y - 20, 1000, y - 20, R, y);
     }
     stroke(cr, hex("#D6C688"), 5);
-    cairo_move_to(cr, 860, 880);
-    cairo_line_to(cr, 880, 700);
-    cairo_line_to(cr, 920, 700);
-    cairo_line_to(cr, 940, 880);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{860, 880}, {880, 700}, {920, 700}, {940, 880}});
     softFill(cr, hex("#FBF4EA"), 3);
     for (int k = 0; k < 4; ++k) {
         cairo_save(cr);
@@ -1783,10 +1696,7 @@ void paintFarmyard(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_line_to(cr, x, ground);
     }
     stroke(cr, red.darker(0.12), 3);
-    cairo_move_to(cr, L - 30, 580);
-    cairo_line_to(cr, 180, 330);
-    cairo_line_to(cr, 570, 580);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{L - 30, 580}, {180, 330}, {570, 580}});
     softFill(cr, hex("#8E5E4E"));
     pathRoundedRect(cr, 110, 560, 260, 140, 6);
     fill(cr, hex("#5E3E36"));
@@ -1990,23 +1900,14 @@ void paintCampsite(cairo_t* cr, Rng& rng, Rng& wing) {
         pineTree(cr, x, 920, 220 + 80 * std::sin(x / 37), hex("#5E6E86"));
     }
     // The tent, its door flap tied back, a lamp glowing inside.
-    cairo_move_to(cr, 120, 1170);
-    cairo_line_to(cr, 400, 700);
-    cairo_line_to(cr, 680, 1170);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{120, 1170}, {400, 700}, {680, 1170}});
     softFill(cr, hex("#E8A05E"));
-    cairo_move_to(cr, 400, 700);
-    cairo_line_to(cr, 300, 1170);
-    cairo_line_to(cr, 500, 1170);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{400, 700}, {300, 1170}, {500, 1170}});
     fill(cr, hex("#6E4E46"));
     cairo_pattern_t* glow = cairo_pattern_create_radial(400, 1080, 10, 400, 1080, 120);
     cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.9, 0.6, 0.8);
     cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.9, 0.6, 0);
-    cairo_move_to(cr, 400, 700);
-    cairo_line_to(cr, 300, 1170);
-    cairo_line_to(cr, 500, 1170);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{400, 700}, {300, 1170}, {500, 1170}});
     cairo_set_source(cr, glow);
     cairo_fill(cr);
     cairo_pattern_destroy(glow);
@@ -2144,11 +2045,7 @@ void paintMusicRoom(cairo_t* cr, Rng& rng, Rng& wing) {
     plank(cr, 620, 1050, 1110, 24, hex("#8E6A4A"));
     // The grand piano at the left, its lid raised.
     const Color black = hex("#3A3440");
-    cairo_move_to(cr, 80, 960);
-    cairo_line_to(cr, 300, 600);
-    cairo_line_to(cr, 330, 620);
-    cairo_line_to(cr, 140, 960);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{80, 960}, {300, 600}, {330, 620}, {140, 960}});
     softFill(cr, black.lighter(0.1));
     cairo_move_to(cr, 200, 960);
     cairo_line_to(cr, 320, 620);
@@ -2202,10 +2099,7 @@ void paintFlowerMarket(cairo_t* cr, Rng& rng, Rng& wing) {
         const double w = 220, top = 240 + (k % 3) * 70;
         cairo_rectangle(cr, x, top, w, ground - top);
         softFill(cr, hex(kFronts[k % 5]));
-        cairo_move_to(cr, x - 6, top);
-        cairo_line_to(cr, x + w / 2, top - 80);
-        cairo_line_to(cr, x + w + 6, top);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{x - 6, top}, {x + w / 2, top - 80}, {x + w + 6, top}});
         softFill(cr, hex("#C98672"));
         for (double wy = top + 60; wy < 800; wy += 150) {
             for (double wx : {x + 36, x + 126}) {
@@ -2225,10 +2119,7 @@ void paintFlowerMarket(cairo_t* cr, Rng& rng, Rng& wing) {
     stroke(cr, hex("#9A8A86"), 4);
     for (int i = 0; i < 18; ++i) {
         const Point pt = bezier({L, 620}, {200, 720}, {800, 720}, {R, 620}, (i + 0.5) / 18);
-        cairo_move_to(cr, pt.x - 22, pt.y);
-        cairo_line_to(cr, pt.x + 22, pt.y);
-        cairo_line_to(cr, pt.x, pt.y + 46);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{pt.x - 22, pt.y}, {pt.x + 22, pt.y}, {pt.x, pt.y + 46}});
         softFill(cr, hex(kFlags[i % 4]), 3);
     }
     // Two stalls: awning, posts, their counters and tiered stands.
@@ -2278,11 +2169,7 @@ void paintFlowerMarket(cairo_t* cr, Rng& rng, Rng& wing) {
                 pathEllipse(cr, bx + 10 + f * 8, y - 74 + (f % 2) * 10, 12, 12);
                 fill(cr, hex(kBlooms[(f + static_cast<int>(bx)) % 5]));
             }
-            cairo_move_to(cr, bx, y - 60);
-            cairo_line_to(cr, bx + 56, y - 60);
-            cairo_line_to(cr, bx + 50, y);
-            cairo_line_to(cr, bx + 6, y);
-            cairo_close_path(cr);
+            pathPolygon(cr, {{bx, y - 60}, {bx + 56, y - 60}, {bx + 50, y}, {bx + 6, y}});
             softFill(cr, hex("#B9C4CC"), 3);
         }
     }

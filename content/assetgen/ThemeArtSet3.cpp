@@ -78,10 +78,7 @@ void paintLighthouse(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_curve_to(cr, 820, 840, 920, 836, 1000, 884);
     cairo_close_path(cr);
     softFill(cr, hex("#8DB7A8"), 3);
-    cairo_move_to(cr, 600, 960);
-    cairo_line_to(cr, 600, 880);
-    cairo_line_to(cr, 646, 952);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{600, 960}, {600, 880}, {646, 952}});
     softFill(cr, hex("#FBF7EE"), 3);
     pathRoundedRect(cr, 578, 958, 80, 12, 6);
     softFill(cr, hex("#C98672"), 3);
@@ -124,20 +121,17 @@ void paintLighthouse(cairo_t* cr, Rng& rng, Rng& wing) {
     auto towerX = [](double y, double side) { return 265 + side * (150 - (1240 - y) * 0.075); };
     for (int k = 0; k < 6; ++k) {
         const double y0 = 560 + k * 113.0, y1 = y0 + 113;
-        cairo_move_to(cr, towerX(y0, -1), y0);
-        cairo_line_to(cr, towerX(y0, 1), y0);
-        cairo_line_to(cr, towerX(y1, 1), y1);
-        cairo_line_to(cr, towerX(y1, -1), y1);
-        cairo_close_path(cr);
+        pathPolygon(
+            cr,
+            {{towerX(y0, -1), y0}, {towerX(y0, 1), y0}, {towerX(y1, 1), y1}, {towerX(y1, -1), y1}});
         fillPreserve(cr, k % 2 == 0 ? hex("#F6F2EA") : hex("#E26B5E"));
         shadePath(cr, 265, y0 + 56, 200, 0.5);
         cairo_new_path(cr);
     }
-    cairo_move_to(cr, towerX(560, -1), 560);
-    cairo_line_to(cr, towerX(1238, -1), 1238);
-    cairo_line_to(cr, towerX(1238, 1), 1238);
-    cairo_line_to(cr, towerX(560, 1), 560);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{towerX(560, -1), 560},
+                     {towerX(1238, -1), 1238},
+                     {towerX(1238, 1), 1238},
+                     {towerX(560, 1), 560}});
     stroke(cr, hex("#9C6E66"), 5);
     pathRoundedRect(cr, 225, 1110, 80, 130, 36);
     softFill(cr, hex("#7A8FA8"));
@@ -153,10 +147,7 @@ void paintLighthouse(cairo_t* cr, Rng& rng, Rng& wing) {
         pathRoundedRect(cr, x, 402, 34, 106, 6);
         softFill(cr, hex("#FFEFB0"), 3);
     }
-    cairo_move_to(cr, 150, 392);
-    cairo_line_to(cr, 265, 300);
-    cairo_line_to(cr, 380, 392);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{150, 392}, {265, 300}, {380, 392}});
     softFill(cr, hex("#D65A50"));
     pathEllipse(cr, 265, 296, 14, 14);
     softFill(cr, hex("#D65A50"), 3);
@@ -166,20 +157,13 @@ void paintLighthouse(cairo_t* cr, Rng& rng, Rng& wing) {
     line(cr, 130, 480, 402, 480);
     stroke(cr, hex("#4C5B74"), 5);
     slab(cr, 120, 410, 520, 30, hex("#5E6D86"));
-    cairo_move_to(cr, 150, 546);
-    cairo_line_to(cr, 380, 546);
-    cairo_line_to(cr, 350, 566);
-    cairo_line_to(cr, 180, 566);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{150, 546}, {380, 546}, {350, 566}, {180, 566}});
     softFill(cr, hex("#4C5B74"), 3);
     // The keeper's cottage, its windowsill over the grass.
     const Color wall = hex("#F4E8D2");
     cairo_rectangle(cr, 650, 940, 380, 330);
     softFill(cr, wall);
-    cairo_move_to(cr, 620, 950);
-    cairo_line_to(cr, 840, 790);
-    cairo_line_to(cr, 1060, 950);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{620, 950}, {840, 790}, {1060, 950}});
     softFill(cr, hex("#6F8FB0"));
     pathRoundedRect(cr, 930, 780, 50, 110, 4);
     softFill(cr, hex("#C98672"), 3);
@@ -220,23 +204,11 @@ void paintArtStudio(cairo_t* cr, Rng& rng, Rng& wing) {
     // Warm white walls under a roof that slopes down to the right, a great
     // skylight set in it.
     band(cr, 0, 1350, hex("#F5EEE2"), hex("#EFE3D2"));
-    cairo_move_to(cr, L, 0);
-    cairo_line_to(cr, R, 0);
-    cairo_line_to(cr, R, 80);
-    cairo_line_to(cr, L, 520);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{L, 0}, {R, 0}, {R, 80}, {L, 520}});
     softFill(cr, hex("#E6D6C0"));
-    cairo_move_to(cr, 40, 70);
-    cairo_line_to(cr, 620, 70);
-    cairo_line_to(cr, 620, 300);
-    cairo_line_to(cr, 40, 470);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{40, 70}, {620, 70}, {620, 300}, {40, 470}});
     softFill(cr, hex("#C8A27A"));
-    cairo_move_to(cr, 64, 92);
-    cairo_line_to(cr, 598, 92);
-    cairo_line_to(cr, 598, 284);
-    cairo_line_to(cr, 64, 440);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{64, 92}, {598, 92}, {598, 284}, {64, 440}});
     fillVertical(cr, 92, 440, hex("#9FD0EE"), hex("#E1F2FA"));
     cairo_new_path(cr);
     cloud(cr, 220, 200, 50, {1, 1, 1, 0.8});
@@ -246,18 +218,11 @@ void paintArtStudio(cairo_t* cr, Rng& rng, Rng& wing) {
     line(cr, 64, 260, 598, 190);
     stroke(cr, hex("#C8A27A"), 12);
     // Light falling from the skylight.
-    cairo_move_to(cr, 64, 440);
-    cairo_line_to(cr, 598, 284);
-    cairo_line_to(cr, 900, 1350);
-    cairo_line_to(cr, 160, 1350);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{64, 440}, {598, 284}, {900, 1350}, {160, 1350}});
     fill(cr, {1, 1, 0.92, 0.2});
     // The long shelf on the right wall, its brackets, a jar of brushes at each end.
     for (double x : {640.0, 960.0}) {
-        cairo_move_to(cr, x - 10, 720);
-        cairo_line_to(cr, x + 10, 720);
-        cairo_line_to(cr, x - 6, 770);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{x - 10, 720}, {x + 10, 720}, {x - 6, 770}});
         softFill(cr, hex("#A9835F"), 3);
     }
     slab(cr, 560, 1040, 700, 24, hex("#C49A6C"));
@@ -365,10 +330,7 @@ void paintPostOffice(cairo_t* cr, Rng& rng, Rng& wing) {
     fill(cr, hex("#FBF6EC"));
     // The parcel shelf on its brackets.
     for (double x : {90.0, 390.0}) {
-        cairo_move_to(cr, x - 10, 840);
-        cairo_line_to(cr, x + 10, 840);
-        cairo_line_to(cr, x - 6, 890);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{x - 10, 840}, {x + 10, 840}, {x - 6, 890}});
         softFill(cr, hex("#6B4F3E"), 3);
     }
     slab(cr, 40, 440, 820, 24, hex("#A7805F"));
@@ -458,11 +420,8 @@ void paintOrchard(cairo_t* cr, Rng& rng, Rng& wing) {
     // Grass, mown in stripes.
     band(cr, 1100, H, hex("#B8DA98"), hex("#A2CC84"));
     for (int k = 0; k < 7; ++k) {
-        cairo_move_to(cr, 540 + (k - 3) * 120, 1100);
-        cairo_line_to(cr, 540 + (k - 3) * 420 - 100, H);
-        cairo_line_to(cr, 540 + (k - 3) * 420 + 100, H);
-        cairo_line_to(cr, 540 + (k - 3) * 120 + 30, 1100);
-        cairo_close_path(cr);
+        const double top = 540 + (k - 3) * 120, foot = 540 + (k - 3) * 420;
+        pathPolygon(cr, {{top, 1100}, {foot - 100, H}, {foot + 100, H}, {top + 30, 1100}});
     }
     fill(cr, {1, 1, 1, 0.08});
     const Color bark = hex("#9C7458");
@@ -634,11 +593,7 @@ void paintFireStation(cairo_t* cr, Rng& rng, Rng& wing) {
     softFill(cr, hex("#C9A66A"));
     cairo_rectangle(cr, -140, 1040, 90, 12);
     fill(cr, hex("#F2E26A"));
-    cairo_move_to(cr, 1120, 900);
-    cairo_line_to(cr, 1220, 900);
-    cairo_line_to(cr, 1205, 990);
-    cairo_line_to(cr, 1135, 990);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{1120, 900}, {1220, 900}, {1205, 990}, {1135, 990}});
     softFill(cr, red);
     (void)wing;
 }
@@ -673,10 +628,7 @@ void paintIceRink(cairo_t* cr, Rng& rng, Rng& wing) {
         Polygon tri = {{x - 40, 1010}, {x, 1010 - h}, {x + 40, 1010}};
         pathPolygon(cr, smooth(tri, 2));
         softFill(cr, hex("#6E9C8A"), 3);
-        cairo_move_to(cr, x - 16, 1010 - h * 0.6);
-        cairo_line_to(cr, x, 1010 - h);
-        cairo_line_to(cr, x + 16, 1010 - h * 0.6);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{x - 16, 1010 - h * 0.6}, {x, 1010 - h}, {x + 16, 1010 - h * 0.6}});
         fill(cr, hex("#FBFCFF"));
     }
     // The rink: a great oval of ice seen from its end, its low boards round it.
@@ -736,10 +688,7 @@ void paintIceRink(cairo_t* cr, Rng& rng, Rng& wing) {
     for (int k = 0; k < 10; ++k) {
         const double t = (k + 0.5) / 10;
         const Point at = bezier({420, 800}, {600, 880}, {800, 860}, {1010, 720}, t);
-        cairo_move_to(cr, at.x - 16, at.y);
-        cairo_line_to(cr, at.x + 16, at.y);
-        cairo_line_to(cr, at.x, at.y + 34);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{at.x - 16, at.y}, {at.x + 16, at.y}, {at.x, at.y + 34}});
         softFill(cr, hex(kFlags[k % 4]), 2);
     }
     auto flake = [&](double x, double y, Rng& r) {
@@ -799,11 +748,7 @@ void paintObservatory(cairo_t* cr, Rng& rng, Rng& wing) {
     pathRoundedRect(cr, 540, -74, 60, 148, 12);
     softFill(cr, hex("#5E6678"));
     cairo_restore(cr);
-    cairo_move_to(cr, 470, 1400);
-    cairo_line_to(cr, 500, 1060);
-    cairo_line_to(cr, 580, 1060);
-    cairo_line_to(cr, 610, 1400);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{470, 1400}, {500, 1060}, {580, 1060}, {610, 1400}});
     softFill(cr, hex("#7A7F8E"));
     pathEllipse(cr, 540, 1060, 60, 60);
     softFill(cr, hex("#5E6678"));
@@ -828,10 +773,7 @@ void paintObservatory(cairo_t* cr, Rng& rng, Rng& wing) {
     line(cr, 90, 1230, 120, 1130);
     line(cr, 120, 1130, 170, 1120);
     stroke(cr, hex("#4A3439"), 6);
-    cairo_move_to(cr, 150, 1140);
-    cairo_line_to(cr, 200, 1100);
-    cairo_line_to(cr, 210, 1130);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{150, 1140}, {200, 1100}, {210, 1130}});
     softFill(cr, hex("#5F9E8A"), 3);
     // A cat behind the desk looks over it, clear of the lamp.
     rimOpening(cr, 235, 400, 1226, 1400, [](cairo_t* c) {
@@ -982,11 +924,7 @@ void paintPotteryWorkshop(cairo_t* cr, Rng& rng, Rng& wing) {
     const Color brick = hex("#C47A5A");
     cairo_rectangle(cr, 330, 320, 70, 560);
     softFill(cr, brick.darker(0.1));
-    cairo_move_to(cr, 40, 1420);
-    cairo_line_to(cr, 60, 900);
-    cairo_line_to(cr, 420, 900);
-    cairo_line_to(cr, 440, 1420);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{40, 1420}, {60, 900}, {420, 900}, {440, 1420}});
     softFill(cr, brick);
     int row = 0;
     for (double y = 930; y < 1420; y += 34, ++row) {
@@ -1352,11 +1290,7 @@ void paintHotelLobby(cairo_t* cr, Rng& rng, Rng& wing) {
     band(cr, 1400, H, hex("#EFE8DC"), hex("#E6DCCB"));
     for (double y = 1400; y < H + 100; y += 100) {
         for (double x = L + (static_cast<int>((y - 1400) / 100) % 2) * 100; x < R; x += 200) {
-            cairo_move_to(cr, x, y - 50);
-            cairo_line_to(cr, x + 50, y);
-            cairo_line_to(cr, x, y + 50);
-            cairo_line_to(cr, x - 50, y);
-            cairo_close_path(cr);
+            pathPolygon(cr, {{x, y - 50}, {x + 50, y}, {x, y + 50}, {x - 50, y}});
         }
     }
     fill(cr, hex("#C9BBA6", 0.55));
@@ -1422,10 +1356,7 @@ void paintNightCarnival(cairo_t* cr, Rng& rng, Rng& wing) {
     const double cx0 = 60, cx1 = 560;
     for (int k = 0; k < 8; ++k) {
         const double x0 = cx0 + k * (cx1 - cx0) / 8, x1 = x0 + (cx1 - cx0) / 8;
-        cairo_move_to(cr, 310, 600);
-        cairo_line_to(cr, x0, 820);
-        cairo_line_to(cr, x1, 820);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{310, 600}, {x0, 820}, {x1, 820}});
         softFill(cr, k % 2 == 0 ? hex("#F4F1EA") : hex("#E5584F"), 3);
     }
     for (int k = 0; k < 8; ++k) {
@@ -1528,11 +1459,7 @@ void paintGarageWorkshop(cairo_t* cr, Rng& rng, Rng& wing) {
         line(cr, 680 + k * 30, 740, 680 + k * 30, 840 + k * 14);
     }
     stroke(cr, hex("#8E96A6"), 9);
-    cairo_move_to(cr, 860, 740);
-    cairo_line_to(cr, 1000, 760);
-    cairo_line_to(cr, 1000, 820);
-    cairo_line_to(cr, 860, 790);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{860, 740}, {1000, 760}, {1000, 820}, {860, 790}});
     softFill(cr, hex("#C9CDD6"), 3);
     line(cr, 880, 900, 880, 1040);
     stroke(cr, hex("#B98A63"), 12);
@@ -1651,12 +1578,7 @@ void paintMountainCabin(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_save(cr);
     cairo_rectangle(cr, 78, 578, 204, 254);
     cairo_clip(cr);
-    cairo_move_to(cr, 78, 800);
-    cairo_line_to(cr, 150, 690);
-    cairo_line_to(cr, 200, 740);
-    cairo_line_to(cr, 250, 660);
-    cairo_line_to(cr, 290, 800);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{78, 800}, {150, 690}, {200, 740}, {250, 660}, {290, 800}});
     fill(cr, hex("#FBFCFF"));
     cairo_restore(cr);
     // The stone chimney breast, its mantel and the fire below.
@@ -2011,17 +1933,9 @@ void paintPlayground(cairo_t* cr, Rng& rng, Rng& wing) {
         softFill(cr, hex("#F2C14E"), 3);
     }
     // The sandpit in the middle, boarded round.
-    cairo_move_to(cr, 470, 1250);
-    cairo_line_to(cr, 890, 1250);
-    cairo_line_to(cr, 960, 1400);
-    cairo_line_to(cr, 400, 1400);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{470, 1250}, {890, 1250}, {960, 1400}, {400, 1400}});
     softFill(cr, hex("#F2DCA8"));
-    cairo_move_to(cr, 400, 1400);
-    cairo_line_to(cr, 960, 1400);
-    cairo_line_to(cr, 960, 1430);
-    cairo_line_to(cr, 400, 1430);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{400, 1400}, {960, 1400}, {960, 1430}, {400, 1430}});
     softFill(cr, hex("#C8995F"));
     slab(cr, 470, 890, 1250, 16, hex("#D6A872"));
     for (int i = 0; i < 5; ++i) {
@@ -2033,10 +1947,7 @@ void paintPlayground(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_rectangle(cr, x - 10, x > 950 ? 1020 : 560, 20, x > 950 ? 280 : 740);
         softFill(cr, hex("#C8995F"));
     }
-    cairo_move_to(cr, 660, 570);
-    cairo_line_to(cr, 800, 470);
-    cairo_line_to(cr, 940, 570);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{660, 570}, {800, 470}, {940, 570}});
     softFill(cr, hex("#E5584F"));
     slab(cr, 690, 910, 760, 26, hex("#7FC47A"));
     slab(cr, 690, 1060, 1020, 26, hex("#7FC47A"));
