@@ -128,6 +128,11 @@ void pathPolygon(cairo_t* cr, const Polygon& poly) {
     cairo_close_path(cr);
 }
 
+void pathLine(cairo_t* cr, double x0, double y0, double x1, double y1) {
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+}
+
 void pathRoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     constexpr double kPi = std::numbers::pi;
     r = std::min(r, std::min(w, h) / 2);

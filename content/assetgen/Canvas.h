@@ -57,6 +57,8 @@ std::vector<uint8_t> rgbaPixels(const Picture& picture);
 
 void setColor(cairo_t* cr, const Color& c);
 void pathPolygon(cairo_t* cr, const Polygon& poly);
+// A lone straight segment from (x0, y0) to (x1, y1), to stroke.
+void pathLine(cairo_t* cr, double x0, double y0, double x1, double y1);
 void pathRoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void pathEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle = 0);
 void pathStar(cairo_t* cr, double cx, double cy, double outer, double inner, int points,

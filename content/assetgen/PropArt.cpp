@@ -70,8 +70,7 @@ void floorLamp(const Pen& p) {
     p.flat(hex("#A58A72"));
     pathPolygon(cr, {{22, 58}, {32, 6}, {68, 6}, {78, 58}});
     p.paint(hex("#F7E3B0"), 50, 32, 40);
-    cairo_move_to(cr, 24, 48);
-    cairo_line_to(cr, 76, 48);
+    pathLine(cr, 24, 48, 76, 48);
     stroke(cr, hex("#E8C98A"), 3);
 }
 
@@ -99,8 +98,7 @@ void plant(const Pen& p) {
         cairo_rotate(cr, a);
         pathEllipse(cr, 38, 0, 34, 11);
         p.paint(i % 2 == 0 ? leaf : leaf.lighter(0.15), 38, 0, 30);
-        cairo_move_to(cr, 8, 0);
-        cairo_line_to(cr, 62, 0);
+        pathLine(cr, 8, 0, 62, 0);
         stroke(cr, leaf.darker(0.25), p.lw * 0.6);
         cairo_restore(cr);
     }
@@ -252,12 +250,10 @@ void crate(const Pen& p) {
     rrect(cr, 4, 4, 92, p.h - 8, 3);
     p.paint(hex("#DDB27E"), 50, 45, 55);
     for (double y = 4; y < p.h - 10; y += 22) {
-        cairo_move_to(cr, 4, y);
-        cairo_line_to(cr, 96, y);
+        pathLine(cr, 4, y, 96, y);
     }
     stroke(cr, hex("#BF9160"), p.lw * 0.8);
-    cairo_move_to(cr, 10, p.h - 10);
-    cairo_line_to(cr, 90, 10);
+    pathLine(cr, 10, p.h - 10, 90, 10);
     inkedLine(p, hex("#E7C08E"), p.lw * 1.8);
     rrect(cr, 4, 4, 92, p.h - 8, 3);
     stroke(cr, hex("#C99A66"), p.lw * 3);
@@ -267,8 +263,7 @@ void crate(const Pen& p) {
 
 void umbrella(const Pen& p) {
     cairo_t* cr = p.cr;
-    cairo_move_to(cr, 52, 24);
-    cairo_line_to(cr, 48, p.h - 4);
+    pathLine(cr, 52, 24, 48, p.h - 4);
     inkedLine(p, hex("#F2ECDF"), p.lw * 1.8);
     cairo_move_to(cr, 2, 46);
     cairo_curve_to(cr, 6, 10, 94, 4, 98, 40);
@@ -340,8 +335,7 @@ void sandcastle(const Pen& p) {
     cairo_arc(cr, 50, p.h - 4, 12, kPi, 2 * kPi);
     cairo_close_path(cr);
     p.flat(sand.darker(0.35));
-    cairo_move_to(cr, 79, 12);
-    cairo_line_to(cr, 79, 0.5);
+    pathLine(cr, 79, 12, 79, 0.5);
     p.line(p.lw);
     pathPolygon(cr, {{79, 0.5}, {90, 4}, {79, 7.5}});
     p.flat(hex("#F28C8C"));
@@ -349,10 +343,8 @@ void sandcastle(const Pen& p) {
 
 void deckChair(const Pen& p) {
     cairo_t* cr = p.cr;
-    cairo_move_to(cr, 20, p.h - 4);
-    cairo_line_to(cr, 70, 6);
-    cairo_move_to(cr, 80, p.h - 4);
-    cairo_line_to(cr, 36, 40);
+    pathLine(cr, 20, p.h - 4, 70, 6);
+    pathLine(cr, 80, p.h - 4, 36, 40);
     inkedLine(p, hex("#C49A72"), p.lw * 2);
     cairo_move_to(cr, 66, 10);
     cairo_curve_to(cr, 62, 40, 58, 60, 40, 70);
@@ -427,8 +419,7 @@ void trashCan(const Pen& p) {
     pathPolygon(cr, {{10, 22}, {18, p.h - 4}, {82, p.h - 4}, {90, 22}});
     p.paint(hex("#A9B6C4"), 50, 70, 55);
     for (double x : {32.0, 50.0, 68.0}) {
-        cairo_move_to(cr, x, 30);
-        cairo_line_to(cr, x + (x - 50) * 0.08, p.h - 12);
+        pathLine(cr, x, 30, x + (x - 50) * 0.08, p.h - 12);
     }
     stroke(cr, hex("#8796A6"), p.lw);
     rrect(cr, 4, 12, 92, 12, 5);
@@ -464,11 +455,9 @@ void chimney(const Pen& p) {
     cairo_clip(cr);
     for (int row = 0; row * 12 < p.h; ++row) {
         double y = 24 + row * 12;
-        cairo_move_to(cr, 12, y);
-        cairo_line_to(cr, 88, y);
+        pathLine(cr, 12, y, 88, y);
         for (double x = 12 + (row % 2) * 12; x < 88; x += 24) {
-            cairo_move_to(cr, x, y);
-            cairo_line_to(cr, x, y + 12);
+            pathLine(cr, x, y, x, y + 12);
         }
     }
     stroke(cr, brick.darker(0.2), p.lw * 0.6);
@@ -480,19 +469,15 @@ void chimney(const Pen& p) {
 void waterTank(const Pen& p) {
     cairo_t* cr = p.cr;
     for (double x : {18.0, 76.0}) {
-        cairo_move_to(cr, x + 3, 80);
-        cairo_line_to(cr, x + 3, p.h - 4);
+        pathLine(cr, x + 3, 80, x + 3, p.h - 4);
     }
-    cairo_move_to(cr, 21, p.h - 40);
-    cairo_line_to(cr, 79, p.h - 14);
-    cairo_move_to(cr, 79, p.h - 40);
-    cairo_line_to(cr, 21, p.h - 14);
+    pathLine(cr, 21, p.h - 40, 79, p.h - 14);
+    pathLine(cr, 79, p.h - 40, 21, p.h - 14);
     p.line(p.lw * 2.4);
     rrect(cr, 10, 22, 80, 66, 6);
     p.paint(hex("#C6A283"), 50, 55, 45);
     for (double y : {40.0, 60.0, 78.0}) {
-        cairo_move_to(cr, 10, y);
-        cairo_line_to(cr, 90, y);
+        pathLine(cr, 10, y, 90, y);
     }
     stroke(cr, hex("#8F7763"), p.lw);
     pathPolygon(cr, {{6, 24}, {50, 2}, {94, 24}});
@@ -511,8 +496,7 @@ void stump(const Pen& p) {
     cairo_close_path(cr);
     p.paint(bark, 50, 45, 45);
     for (double x : {30.0, 50.0, 68.0}) {
-        cairo_move_to(cr, x, 30);
-        cairo_line_to(cr, x + 2, p.h - 14);
+        pathLine(cr, x, 30, x + 2, p.h - 14);
     }
     stroke(cr, bark.darker(0.2), p.lw * 0.8);
     pathEllipse(cr, 50, 22, 36, 12);
@@ -583,8 +567,7 @@ void logProp(const Pen& p) {
     rrect(cr, 6, 6, 86, p.h - 12, (p.h - 12) / 2);
     p.paint(hex("#B0835E"), 50, p.h / 2, 46);
     for (double y : {0.35, 0.6}) {
-        cairo_move_to(cr, 18, p.h * y);
-        cairo_line_to(cr, 70, p.h * y + 2);
+        pathLine(cr, 18, p.h * y, 70, p.h * y + 2);
     }
     stroke(cr, hex("#8F6645"), p.lw * 0.8);
     pathEllipse(cr, 88, p.h / 2, 10, (p.h - 12) / 2);
@@ -600,8 +583,7 @@ void flowerPot(const Pen& p) {
     static constexpr const char* kPetals[] = {"#F7A8B8", "#FFF3A8", "#C9B3F0"};
     for (int i = 0; i < 3; ++i) {
         double x = 28 + i * 22, y = 24 + (i == 1 ? -10 : 4);
-        cairo_move_to(cr, x, y);
-        cairo_line_to(cr, 50, 70);
+        pathLine(cr, x, y, 50, 70);
         stroke(cr, hex("#6BAF5E"), p.lw * 1.2);
         for (int k = 0; k < 5; ++k) {
             double a = k * 2 * kPi / 5;
@@ -620,11 +602,9 @@ void flowerPot(const Pen& p) {
 void wateringCan(const Pen& p) {
     cairo_t* cr = p.cr;
     Color c = hex("#8FC3D9");
-    cairo_move_to(cr, 62, 50);
-    cairo_line_to(cr, 92, 18);
+    pathLine(cr, 62, 50, 92, 18);
     p.line(p.lw * 5);
-    cairo_move_to(cr, 62, 50);
-    cairo_line_to(cr, 92, 18);
+    pathLine(cr, 62, 50, 92, 18);
     stroke(cr, c, p.lw * 3);
     rrect(cr, 86, 10, 12, 10, 3);
     p.flat(c.darker(0.1));
@@ -686,8 +666,7 @@ void fruitBowl(const Pen& p) {
         pathEllipse(cr, fruits[i][0], fruits[i][1], fruits[i][2], fruits[i][2] * 0.95);
         p.paint(hex(kFruit[i]), fruits[i][0], fruits[i][1], fruits[i][2]);
     }
-    cairo_move_to(cr, 52, 10);
-    cairo_line_to(cr, 55, 4);
+    pathLine(cr, 52, 10, 55, 4);
     p.line(p.lw);
     cairo_move_to(cr, 4, 40);
     cairo_curve_to(cr, 8, p.h, 92, p.h, 96, 40);

@@ -75,8 +75,7 @@ void quilt(const Pen& p) {
         }
     }
     for (double y = 4; y < p.h; y += 22) {
-        cairo_move_to(cr, 0, y);
-        cairo_line_to(cr, 100, y);
+        pathLine(cr, 0, y, 100, y);
     }
     stroke(cr, hex("#FFFFFF", 0.7), p.lw * 0.6);
     cairo_restore(cr);
@@ -130,8 +129,7 @@ void breadBasket(const Pen& p) {
         pathEllipse(cr, 0, -10, 10, 30);
         p.paint(hex("#E0A463"), 0, -10, 20);
         for (int k = -1; k <= 1; ++k) {
-            cairo_move_to(cr, -5, -10 + k * 14);
-            cairo_line_to(cr, 5, -16 + k * 14);
+            pathLine(cr, -5, -10 + k * 14, 5, -16 + k * 14);
         }
         stroke(cr, hex("#F5D6A8"), p.lw);
         cairo_restore(cr);
@@ -139,8 +137,7 @@ void breadBasket(const Pen& p) {
     pathPolygon(cr, {{4, 36}, {96, 36}, {84, p.h - 3}, {16, p.h - 3}});
     p.paint(hex("#C98B4A"), 50, 50, 45);
     for (double y = 44; y < p.h - 6; y += 9) {
-        cairo_move_to(cr, 10, y);
-        cairo_line_to(cr, 90, y);
+        pathLine(cr, 10, y, 90, y);
     }
     stroke(cr, hex("#A8703A"), p.lw * 0.6);
     // The cloth hanging over the rim.
@@ -184,8 +181,7 @@ void flourSack(const Pen& p) {
     cairo_curve_to(cr, 40, 28, 60, 28, 74, 22);
     p.line(p.lw * 1.4);
     // A wheat ear printed on it.
-    cairo_move_to(cr, 50, p.h * 0.85);
-    cairo_line_to(cr, 50, p.h * 0.45);
+    pathLine(cr, 50, p.h * 0.85, 50, p.h * 0.45);
     stroke(cr, hex("#C9A56E"), p.lw * 1.2);
     for (int k = 0; k < 4; ++k) {
         const double y = p.h * 0.5 + k * 10;
@@ -206,8 +202,7 @@ void baguetteBin(const Pen& p) {
         rrect(cr, -8, -p.h * 0.42, 16, p.h * 0.5, 8);
         p.paint(hex(i % 2 == 0 ? "#E0A463" : "#D49250"), 0, -p.h * 0.2, 14);
         for (int k = 0; k < 4; ++k) {
-            cairo_move_to(cr, -4, -p.h * 0.36 + k * 14);
-            cairo_line_to(cr, 4, -p.h * 0.33 + k * 14);
+            pathLine(cr, -4, -p.h * 0.36 + k * 14, 4, -p.h * 0.33 + k * 14);
         }
         stroke(cr, hex("#F5D6A8"), p.lw * 0.8);
         cairo_restore(cr);
@@ -249,10 +244,8 @@ void pottedFern(const Pen& p) {
         pathEllipse(cr, len / 2 + 4, 0, len / 2 + 4, 9);
         p.paint(i % 2 == 0 ? leaf : leaf.lighter(0.12), len / 2, 0, len / 2);
         for (double t = 10; t < len; t += 8) {
-            cairo_move_to(cr, t, 0);
-            cairo_line_to(cr, t + 5, -7);
-            cairo_move_to(cr, t, 0);
-            cairo_line_to(cr, t + 5, 7);
+            pathLine(cr, t, 0, t + 5, -7);
+            pathLine(cr, t, 0, t + 5, 7);
         }
         stroke(cr, leaf.darker(0.25), p.lw * 0.5);
         cairo_restore(cr);
@@ -277,10 +270,8 @@ void pottedCactus(const Pen& p) {
     cairo_curve_to(cr, 80, p.h * 0.42, 84, p.h * 0.34, 82, p.h * 0.2);
     stroke(cr, green, p.lw * 3);
     for (double y = 16; y < p.h - 40; y += 12) {
-        cairo_move_to(cr, 46, y);
-        cairo_line_to(cr, 44, y - 3);
-        cairo_move_to(cr, 54, y + 6);
-        cairo_line_to(cr, 56, y + 3);
+        pathLine(cr, 46, y, 44, y - 3);
+        pathLine(cr, 54, y + 6, 56, y + 3);
     }
     stroke(cr, hex("#F4F1EA"), p.lw * 0.6);
     pathEllipse(cr, 50, 6, 7, 6);
@@ -303,8 +294,7 @@ void seedTray(const Pen& p) {
     rrect(cr, 2, p.h - 22, 96, 20, 3);
     p.paint(hex("#5E6A7A"), 50, p.h - 12, 48);
     for (int i = 1; i < 6; ++i) {
-        cairo_move_to(cr, 2 + i * 16, p.h - 22);
-        cairo_line_to(cr, 2 + i * 16, p.h - 2);
+        pathLine(cr, 2 + i * 16, p.h - 22, 2 + i * 16, p.h - 2);
     }
     stroke(cr, hex("#4A5464"), p.lw * 0.6);
 }
@@ -335,8 +325,7 @@ void pottedPalm(const Pen& p) {
         cairo_rotate(cr, -kPi / 2 + (i - 3) * 0.5);
         pathEllipse(cr, 30, 0, 32, 10);
         p.paint(i % 2 == 0 ? leaf : leaf.darker(0.08), 30, 0, 30);
-        cairo_move_to(cr, 4, 0);
-        cairo_line_to(cr, 58, 0);
+        pathLine(cr, 4, 0, 58, 0);
         stroke(cr, leaf.darker(0.3), p.lw * 0.5);
         cairo_restore(cr);
     }
@@ -383,16 +372,13 @@ void lobsterPot(const Pen& p) {
     cairo_close_path(cr);
     cairo_clip(cr);
     for (double x = -40; x < 140; x += 12) {
-        cairo_move_to(cr, x, 0);
-        cairo_line_to(cr, x + 50, p.h);
-        cairo_move_to(cr, x + 50, 0);
-        cairo_line_to(cr, x, p.h);
+        pathLine(cr, x, 0, x + 50, p.h);
+        pathLine(cr, x + 50, 0, x, p.h);
     }
     stroke(cr, hex("#4E6E78"), p.lw * 0.5);
     cairo_restore(cr);
     for (double x : {6.0, 50.0, 94.0}) {
-        cairo_move_to(cr, x, p.h - 4);
-        cairo_line_to(cr, x, x == 50 ? 6 : 48);
+        pathLine(cr, x, p.h - 4, x, x == 50 ? 6 : 48);
     }
     stroke(cr, hex("#A87C57"), p.lw * 1.6);
     rrect(cr, 2, p.h - 10, 96, 8, 3);
@@ -495,8 +481,7 @@ void schoolBag(const Pen& p) {
     p.paint(c, 50, p.h / 2, 50);
     rrect(cr, 22, p.h * 0.55, 56, p.h * 0.34, 12);
     p.paint(c.lighter(0.15), 50, p.h * 0.7, 30);
-    cairo_move_to(cr, 26, p.h * 0.62);
-    cairo_line_to(cr, 74, p.h * 0.62);
+    pathLine(cr, 26, p.h * 0.62, 74, p.h * 0.62);
     stroke(cr, hex("#F5D08A"), p.lw * 1.4);
     rrect(cr, 30, 40, 40, 10, 5);
     p.flat(hex("#F5D08A"));
@@ -524,12 +509,9 @@ void pencilCup(const Pen& p) {
 void classEasel(const Pen& p) {
     cairo_t* cr = p.cr;
     const Color wood = hex("#C49A72");
-    cairo_move_to(cr, 50, 4);
-    cairo_line_to(cr, 12, p.h - 4);
-    cairo_move_to(cr, 50, 4);
-    cairo_line_to(cr, 88, p.h - 4);
-    cairo_move_to(cr, 50, 4);
-    cairo_line_to(cr, 50, p.h - 10);
+    pathLine(cr, 50, 4, 12, p.h - 4);
+    pathLine(cr, 50, 4, 88, p.h - 4);
+    pathLine(cr, 50, 4, 50, p.h - 10);
     inkedLine(p, wood, p.lw * 2);
     rrect(cr, 8, 22, 84, 66, 4);
     p.paint(hex("#FBF7EE"), 50, 55, 45);
@@ -554,8 +536,7 @@ void abacus(const Pen& p) {
     fill(cr, hex("#FBF4EA"));
     for (int r = 0; r < 4; ++r) {
         const double y = 12 + (r + 0.5) * (p.h - 24) / 4;
-        cairo_move_to(cr, 12, y);
-        cairo_line_to(cr, 88, y);
+        pathLine(cr, 12, y, 88, y);
         p.line(p.lw * 0.6);
         for (int b = 0; b < 5; ++b) {
             const double x = (r % 2 == 0 ? 20 : 40) + b * 9.5;
@@ -652,8 +633,7 @@ void hatBox(const Pen& p) {
     rrect(cr, 10, 24, 80, p.h - 28, 4);
     p.paint(hex("#F2B8C6"), 50, p.h / 2 + 10, 45);
     for (double x = 20; x < 90; x += 16) {
-        cairo_move_to(cr, x, 28);
-        cairo_line_to(cr, x, p.h - 6);
+        pathLine(cr, x, 28, x, p.h - 6);
     }
     stroke(cr, hex("#FBE3EA"), p.lw * 1.4);
     rrect(cr, 4, 14, 92, 14, 5);
@@ -719,8 +699,7 @@ void towels(const Pen& p) {
         const double inset = (i % 2) * 4;
         rrect(cr, 6 + inset, y, 88 - inset, (p.h - 8) / 4, 8);
         p.paint(hex(kTowels[i]), 50, y + 8, 44);
-        cairo_move_to(cr, 14 + inset, y + (p.h - 8) / 8);
-        cairo_line_to(cr, 86, y + (p.h - 8) / 8);
+        pathLine(cr, 14 + inset, y + (p.h - 8) / 8, 86, y + (p.h - 8) / 8);
         stroke(cr, hex(kTowels[i]).darker(0.15), p.lw * 0.6);
     }
 }
@@ -728,22 +707,16 @@ void towels(const Pen& p) {
 void dryingRack(const Pen& p) {
     cairo_t* cr = p.cr;
     const Color metal = hex("#B9C4CC");
-    cairo_move_to(cr, 14, 20);
-    cairo_line_to(cr, 30, p.h - 4);
-    cairo_move_to(cr, 86, 20);
-    cairo_line_to(cr, 70, p.h - 4);
+    pathLine(cr, 14, 20, 30, p.h - 4);
+    pathLine(cr, 86, 20, 70, p.h - 4);
     p.line(p.lw * 3);
-    cairo_move_to(cr, 14, 20);
-    cairo_line_to(cr, 30, p.h - 4);
-    cairo_move_to(cr, 86, 20);
-    cairo_line_to(cr, 70, p.h - 4);
+    pathLine(cr, 14, 20, 30, p.h - 4);
+    pathLine(cr, 86, 20, 70, p.h - 4);
     stroke(cr, metal, p.lw * 1.5);
     for (double y : {20.0, 34.0}) {
-        cairo_move_to(cr, 6, y);
-        cairo_line_to(cr, 94, y);
+        pathLine(cr, 6, y, 94, y);
         p.line(p.lw * 2.4);
-        cairo_move_to(cr, 6, y);
-        cairo_line_to(cr, 94, y);
+        pathLine(cr, 6, y, 94, y);
         stroke(cr, metal, p.lw);
     }
     // A sheet and a towel hung over the bars.
@@ -756,8 +729,7 @@ void dryingRack(const Pen& p) {
     pathPolygon(cr, {{60, 34}, {92, 34}, {94, p.h * 0.6}, {62, p.h * 0.62}});
     p.paint(hex("#F6D28F"), 76, p.h * 0.4, 24);
     for (double y : {p.h * 0.5, p.h * 0.55}) {
-        cairo_move_to(cr, 64, y);
-        cairo_line_to(cr, 92, y - 1);
+        pathLine(cr, 64, y, 92, y - 1);
     }
     stroke(cr, hex("#E8766A"), p.lw * 0.8);
 }
@@ -822,12 +794,9 @@ void dressForm(const Pen& p) {
     cairo_t* cr = p.cr;
     rrect(cr, 46, p.h * 0.55, 8, p.h * 0.4, 3);
     p.flat(hex("#8E6A4A"));
-    cairo_move_to(cr, 50, p.h * 0.9);
-    cairo_line_to(cr, 22, p.h - 4);
-    cairo_move_to(cr, 50, p.h * 0.9);
-    cairo_line_to(cr, 78, p.h - 4);
-    cairo_move_to(cr, 50, p.h * 0.9);
-    cairo_line_to(cr, 50, p.h - 4);
+    pathLine(cr, 50, p.h * 0.9, 22, p.h - 4);
+    pathLine(cr, 50, p.h * 0.9, 78, p.h - 4);
+    pathLine(cr, 50, p.h * 0.9, 50, p.h - 4);
     p.line(p.lw * 2.4);
     cairo_move_to(cr, 36, 12);
     cairo_curve_to(cr, 10, 16, 12, 40, 26, 56);
@@ -859,13 +828,11 @@ void rockingHorse(const Pen& p) {
     cairo_curve_to(cr, 30, p.h - 2, 70, p.h - 2, 98, p.h - 20);
     inkedLine(p, hex("#C0604E"), p.lw * 2.4);
     for (double x : {28.0, 72.0}) {
-        cairo_move_to(cr, x, 52);
-        cairo_line_to(cr, x + (x < 50 ? -6 : 6), p.h - 14);
+        pathLine(cr, x, 52, x + (x < 50 ? -6 : 6), p.h - 14);
     }
     p.line(p.lw * 3.4);
     for (double x : {28.0, 72.0}) {
-        cairo_move_to(cr, x, 52);
-        cairo_line_to(cr, x + (x < 50 ? -6 : 6), p.h - 14);
+        pathLine(cr, x, 52, x + (x < 50 ? -6 : 6), p.h - 14);
     }
     stroke(cr, body.darker(0.1), p.lw * 2);
     pathEllipse(cr, 52, 48, 34, 16);
@@ -956,10 +923,8 @@ void snowman(const Pen& p) {
         pathEllipse(cr, 50, y, 3, 3);
         fill(cr, p.ink);
     }
-    cairo_move_to(cr, 22, p.h - 82);
-    cairo_line_to(cr, 4, p.h - 100);
-    cairo_move_to(cr, 78, p.h - 82);
-    cairo_line_to(cr, 96, p.h - 96);
+    pathLine(cr, 22, p.h - 82, 4, p.h - 100);
+    pathLine(cr, 78, p.h - 82, 96, p.h - 96);
     stroke(cr, hex("#8E6A4A"), p.lw * 1.4);
 }
 
@@ -1024,8 +989,7 @@ void firewood(const Pen& p) {
 void iceSkates(const Pen& p) {
     cairo_t* cr = p.cr;
     for (double x : {6.0, 52.0}) {
-        cairo_move_to(cr, x, p.h - 10);
-        cairo_line_to(cr, x + 44, p.h - 10);
+        pathLine(cr, x, p.h - 10, x + 44, p.h - 10);
         p.line(p.lw * 2.4);
         cairo_move_to(cr, x + 4, 10);
         cairo_line_to(cr, x + 22, 10);
@@ -1035,13 +999,11 @@ void iceSkates(const Pen& p) {
         cairo_close_path(cr);
         p.paint(hex("#FBF4EA"), x + 20, p.h / 2, 24);
         for (double y = 20; y < p.h * 0.55; y += 10) {
-            cairo_move_to(cr, x + 8, y);
-            cairo_line_to(cr, x + 20, y + 4);
+            pathLine(cr, x + 8, y, x + 20, y + 4);
         }
         stroke(cr, hex("#E8766A"), p.lw * 0.8);
         for (double bx : {x + 10, x + 34}) {
-            cairo_move_to(cr, bx, p.h - 18);
-            cairo_line_to(cr, bx, p.h - 10);
+            pathLine(cr, bx, p.h - 18, bx, p.h - 10);
         }
         p.line(p.lw);
     }
@@ -1050,8 +1012,7 @@ void iceSkates(const Pen& p) {
 void toyRobot(const Pen& p) {
     cairo_t* cr = p.cr;
     const Color tin = hex("#9FB4C9");
-    cairo_move_to(cr, 50, 16);
-    cairo_line_to(cr, 50, 4);
+    pathLine(cr, 50, 16, 50, 4);
     p.line(p.lw);
     pathEllipse(cr, 50, 4, 4, 4);
     p.flat(hex("#E8766A"));
@@ -1173,10 +1134,8 @@ void toyDrum(const Pen& p) {
 
 void wheelbarrow(const Pen& p) {
     cairo_t* cr = p.cr;
-    cairo_move_to(cr, 30, p.h * 0.55);
-    cairo_line_to(cr, 98, p.h * 0.3);
-    cairo_move_to(cr, 34, p.h * 0.6);
-    cairo_line_to(cr, 40, p.h - 4);
+    pathLine(cr, 30, p.h * 0.55, 98, p.h * 0.3);
+    pathLine(cr, 34, p.h * 0.6, 40, p.h - 4);
     inkedLine(p, hex("#A87C57"), p.lw * 1.8);
     pathEllipse(cr, 14, p.h - 16, 12, 12);
     p.flat(hex("#4A4E5E"));
@@ -1199,8 +1158,7 @@ void compostSack(const Pen& p) {
     p.flat(hex("#F3E3C3"));
     pathEllipse(cr, 50, p.h * 0.57, 10, 14);
     p.flat(hex("#9CCB6E"));
-    cairo_move_to(cr, 50, p.h * 0.5);
-    cairo_line_to(cr, 50, p.h * 0.66);
+    pathLine(cr, 50, p.h * 0.5, 50, p.h * 0.66);
     stroke(cr, hex("#6BAF5E"), p.lw * 0.8);
     // Soil spilling from the open corner.
     pathEllipse(cr, 88, p.h - 4, 14, 5);
@@ -1218,8 +1176,7 @@ void paintTins(const Pen& p) {
         p.paint(hex("#C8D0D8"), x + w / 2, y + 19, w / 2);
         rrect(cr, x + 4, y + 12, w - 8, 16, 2);
         p.flat(hex(kPaints[i]));
-        cairo_move_to(cr, x + 10, y);
-        cairo_line_to(cr, x + 10, y + 12);
+        pathLine(cr, x + 10, y, x + 10, y + 12);
         stroke(cr, hex(kPaints[i]), p.lw * 1.6);
         pathEllipse(cr, x + w / 2, y + 1, w / 2, 3);
         p.flat(hex("#A9B6C4"));
@@ -1240,8 +1197,7 @@ void toolBucket(const Pen& p) {
     pathPolygon(cr, {{12, p.h * 0.46}, {88, p.h * 0.46}, {78, p.h - 3}, {22, p.h - 3}});
     p.paint(hex("#B9C4CC"), 50, p.h * 0.7, 40);
     for (double t : {0.6, 0.8}) {
-        cairo_move_to(cr, 14 + (t - 0.46) * 20, p.h * t);
-        cairo_line_to(cr, 86 - (t - 0.46) * 20, p.h * t);
+        pathLine(cr, 14 + (t - 0.46) * 20, p.h * t, 86 - (t - 0.46) * 20, p.h * t);
     }
     stroke(cr, hex("#98A6B2"), p.lw);
     rrect(cr, 8, p.h * 0.44, 84, 8, 3);
@@ -1250,10 +1206,8 @@ void toolBucket(const Pen& p) {
 
 void hoseReel(const Pen& p) {
     cairo_t* cr = p.cr;
-    cairo_move_to(cr, 20, p.h - 4);
-    cairo_line_to(cr, 36, p.h * 0.5);
-    cairo_move_to(cr, 80, p.h - 4);
-    cairo_line_to(cr, 64, p.h * 0.5);
+    pathLine(cr, 20, p.h - 4, 36, p.h * 0.5);
+    pathLine(cr, 80, p.h - 4, 64, p.h * 0.5);
     inkedLine(p, hex("#E8766A"), p.lw * 1.8);
     pathEllipse(cr, 50, p.h * 0.45, 40, 40);
     p.paint(hex("#6BAF5E"), 50, p.h * 0.45, 40);
@@ -1317,19 +1271,15 @@ void bistroChair(const Pen& p) {
     cairo_curve_to(cr, 18, 30, 20, 50, 24, p.h * 0.55);
     cairo_move_to(cr, 78, 6);
     cairo_curve_to(cr, 82, 30, 80, 50, 76, p.h * 0.55);
-    cairo_move_to(cr, 26, p.h * 0.6);
-    cairo_line_to(cr, 16, p.h - 4);
-    cairo_move_to(cr, 74, p.h * 0.6);
-    cairo_line_to(cr, 84, p.h - 4);
+    pathLine(cr, 26, p.h * 0.6, 16, p.h - 4);
+    pathLine(cr, 74, p.h * 0.6, 84, p.h - 4);
     p.line(p.lw * 3);
     cairo_move_to(cr, 22, 6);
     cairo_curve_to(cr, 18, 30, 20, 50, 24, p.h * 0.55);
     cairo_move_to(cr, 78, 6);
     cairo_curve_to(cr, 82, 30, 80, 50, 76, p.h * 0.55);
-    cairo_move_to(cr, 26, p.h * 0.6);
-    cairo_line_to(cr, 16, p.h - 4);
-    cairo_move_to(cr, 74, p.h * 0.6);
-    cairo_line_to(cr, 84, p.h - 4);
+    pathLine(cr, 26, p.h * 0.6, 16, p.h - 4);
+    pathLine(cr, 74, p.h * 0.6, 84, p.h - 4);
     stroke(cr, iron, p.lw * 1.6);
     for (double y : {14.0, 30.0}) {
         cairo_move_to(cr, 22, y);
@@ -1407,8 +1357,7 @@ void croissants(const Pen& p) {
         cairo_close_path(cr);
         p.paint(hex("#E6A55A"), 0, -6, 20);
         for (double k : {-8.0, 0.0, 8.0}) {
-            cairo_move_to(cr, k, -1);
-            cairo_line_to(cr, k * 1.2, -12);
+            pathLine(cr, k, -1, k * 1.2, -12);
         }
         stroke(cr, hex("#C0803E"), p.lw * 0.7);
         cairo_restore(cr);
@@ -1470,8 +1419,7 @@ void marbleBust(const Pen& p) {
     }
     p.flat(marble.darker(0.08));
     for (double x : {42.0, 58.0}) {
-        cairo_move_to(cr, x - 4, p.h * 0.2);
-        cairo_line_to(cr, x + 4, p.h * 0.2);
+        pathLine(cr, x - 4, p.h * 0.2, x + 4, p.h * 0.2);
     }
     p.line(p.lw * 0.8);
     for (int k = 0; k < 4; ++k) {
@@ -1517,10 +1465,8 @@ void glassCase(const Pen& p) {
     rrect(cr, 10, 6, 80, p.h * 0.55 - 6, 4);
     fillPreserve(cr, hex("#D5ECF6", 0.35));
     p.line(p.lw);
-    cairo_move_to(cr, 18, 14);
-    cairo_line_to(cr, 34, 30);
-    cairo_move_to(cr, 18, 28);
-    cairo_line_to(cr, 26, 36);
+    pathLine(cr, 18, 14, 34, 30);
+    pathLine(cr, 18, 28, 26, 36);
     stroke(cr, hex("#FFFFFF", 0.9), p.lw * 1.2);
 }
 
@@ -1528,8 +1474,7 @@ void suitOfArmour(const Pen& p) {
     cairo_t* cr = p.cr;
     const Color steel = hex("#B9C4CC");
     // A spear held upright at its side.
-    cairo_move_to(cr, 88, 4);
-    cairo_line_to(cr, 88, p.h - 4);
+    pathLine(cr, 88, 4, 88, p.h - 4);
     inkedLine(p, hex("#A87C57"), p.lw * 1.4);
     pathPolygon(cr, {{82, 14}, {88, 0}, {94, 14}});
     p.flat(steel);
@@ -1586,10 +1531,8 @@ void shieldStand(const Pen& p) {
     cairo_curve_to(cr, 30, p.h * 0.72, 10, p.h * 0.5, 10, 10);
     cairo_close_path(cr);
     p.paint(hex("#C0604E"), 50, p.h * 0.4, 45);
-    cairo_move_to(cr, 50, 14);
-    cairo_line_to(cr, 50, p.h * 0.76);
-    cairo_move_to(cr, 16, p.h * 0.32);
-    cairo_line_to(cr, 84, p.h * 0.32);
+    pathLine(cr, 50, 14, 50, p.h * 0.76);
+    pathLine(cr, 16, p.h * 0.32, 84, p.h * 0.32);
     stroke(cr, hex("#F5D04E"), p.lw * 3);
 }
 
@@ -1631,8 +1574,7 @@ void trainingDummy(const Pen& p) {
     blob(cr, {{26, p.h * 0.28}, {74, p.h * 0.28}, {80, p.h * 0.7}, {20, p.h * 0.7}});
     p.paint(hex("#E8D28A"), 50, p.h * 0.5, 36);
     for (double y = p.h * 0.36; y < p.h * 0.68; y += 10) {
-        cairo_move_to(cr, 26, y);
-        cairo_line_to(cr, 74, y + 2);
+        pathLine(cr, 26, y, 74, y + 2);
     }
     stroke(cr, hex("#C9A85E"), p.lw * 0.7);
     pathEllipse(cr, 50, p.h * 0.5, 12, 12);
@@ -1653,16 +1595,13 @@ void woodenBucket(const Pen& p) {
     pathPolygon(cr, {{12, 30}, {88, 30}, {80, p.h - 3}, {20, p.h - 3}});
     p.paint(hex("#C98F5F"), 50, p.h * 0.6, 42);
     for (double x = 24; x < 80; x += 12) {
-        cairo_move_to(cr, x, 32);
-        cairo_line_to(cr, x + (x - 50) * -0.1, p.h - 5);
+        pathLine(cr, x, 32, x + (x - 50) * -0.1, p.h - 5);
     }
     stroke(cr, hex("#A87247"), p.lw * 0.6);
     for (double y : {44.0, p.h - 16}) {
-        cairo_move_to(cr, 14, y);
-        cairo_line_to(cr, 86, y);
+        pathLine(cr, 14, y, 86, y);
         p.line(p.lw * 3);
-        cairo_move_to(cr, 14, y);
-        cairo_line_to(cr, 86, y);
+        pathLine(cr, 14, y, 86, y);
         stroke(cr, hex("#9AA3AD"), p.lw * 1.6);
     }
     pathEllipse(cr, 50, 30, 38, 6);
@@ -1797,19 +1736,16 @@ void hayBale(const Pen& p) {
     rrect(cr, 4, 10, 92, p.h - 14, 10);
     p.paint(hay, 50, p.h / 2, 55);
     for (double y = 20; y < p.h - 8; y += 10) {
-        cairo_move_to(cr, 8, y);
-        cairo_line_to(cr, 92, y + 2);
+        pathLine(cr, 8, y, 92, y + 2);
     }
     stroke(cr, hay.darker(0.15), p.lw * 0.6);
     for (double x : {28.0, 72.0}) {
-        cairo_move_to(cr, x, 10);
-        cairo_line_to(cr, x, p.h - 4);
+        pathLine(cr, x, 10, x, p.h - 4);
     }
     stroke(cr, hex("#C0604E"), p.lw * 1.4);
     // Loose straws on top.
     for (double x = 14; x < 90; x += 11) {
-        cairo_move_to(cr, x, 12);
-        cairo_line_to(cr, x + 6, 2);
+        pathLine(cr, x, 12, x + 6, 2);
     }
     stroke(cr, hay.darker(0.1), p.lw * 0.8);
 }
@@ -1861,8 +1797,7 @@ void hen(const Pen& p) {
     pathEllipse(cr, 22, p.h * 0.28, 2.6, 2.6);
     fill(cr, p.ink);
     for (double x : {46.0, 62.0}) {
-        cairo_move_to(cr, x, p.h * 0.88);
-        cairo_line_to(cr, x, p.h - 4);
+        pathLine(cr, x, p.h * 0.88, x, p.h - 4);
     }
     stroke(cr, hex("#F2A65A"), p.lw * 1.4);
 }
@@ -1888,10 +1823,8 @@ void feedTrough(const Pen& p) {
     cairo_t* cr = p.cr;
     const Color wood = hex("#C49A72");
     for (double x : {12.0, 80.0}) {
-        cairo_move_to(cr, x, p.h * 0.5);
-        cairo_line_to(cr, x - 6, p.h - 4);
-        cairo_move_to(cr, x + 8, p.h * 0.5);
-        cairo_line_to(cr, x + 14, p.h - 4);
+        pathLine(cr, x, p.h * 0.5, x - 6, p.h - 4);
+        pathLine(cr, x + 8, p.h * 0.5, x + 14, p.h - 4);
     }
     p.line(p.lw * 3);
     for (int k = 0; k < 8; ++k) {
@@ -1900,8 +1833,7 @@ void feedTrough(const Pen& p) {
     p.flat(hex("#EBCB7A"));
     pathPolygon(cr, {{2, 20}, {98, 20}, {86, p.h * 0.62}, {14, p.h * 0.62}});
     p.paint(wood, 50, p.h * 0.4, 48);
-    cairo_move_to(cr, 8, p.h * 0.4);
-    cairo_line_to(cr, 92, p.h * 0.4);
+    pathLine(cr, 8, p.h * 0.4, 92, p.h * 0.4);
     stroke(cr, wood.darker(0.2), p.lw * 0.8);
 }
 
@@ -1945,12 +1877,10 @@ void hamper(const Pen& p) {
     pathPolygon(cr, {{10, 20}, {90, 20}, {84, p.h - 3}, {16, p.h - 3}});
     p.paint(hex("#D8B47A"), 50, p.h / 2, 50);
     for (double y = 30; y < p.h - 6; y += 12) {
-        cairo_move_to(cr, 14, y);
-        cairo_line_to(cr, 86, y);
+        pathLine(cr, 14, y, 86, y);
     }
     for (double xx = 22; xx < 84; xx += 12) {
-        cairo_move_to(cr, xx, 22);
-        cairo_line_to(cr, xx, p.h - 5);
+        pathLine(cr, xx, 22, xx, p.h - 5);
     }
     stroke(cr, hex("#B8925A"), p.lw * 0.6);
     // The lid ajar, a sleeve hanging out.
@@ -2016,8 +1946,7 @@ void sleepingBag(const Pen& p) {
     stroke(cr, c.darker(0.18), p.lw * 0.7);
     blob(cr, {{2, p.h - 2}, {4, 30}, {22, 22}, {30, p.h - 2}});
     p.flat(hex("#E8766A"));
-    cairo_move_to(cr, 28, 26);
-    cairo_line_to(cr, 28, p.h - 6);
+    pathLine(cr, 28, 26, 28, p.h - 6);
     stroke(cr, hex("#F5D04E"), p.lw);
 }
 
@@ -2039,10 +1968,8 @@ void hikingPack(const Pen& p) {
 
 void campChair(const Pen& p) {
     cairo_t* cr = p.cr;
-    cairo_move_to(cr, 14, p.h - 4);
-    cairo_line_to(cr, 80, p.h * 0.45);
-    cairo_move_to(cr, 86, p.h - 4);
-    cairo_line_to(cr, 20, p.h * 0.45);
+    pathLine(cr, 14, p.h - 4, 80, p.h * 0.45);
+    pathLine(cr, 86, p.h - 4, 20, p.h * 0.45);
     inkedLine(p, hex("#9AA3AD"), p.lw * 1.4);
     cairo_move_to(cr, 14, 8);
     cairo_line_to(cr, 86, 8);
@@ -2050,8 +1977,7 @@ void campChair(const Pen& p) {
     cairo_curve_to(cr, 60, p.h * 0.58, 40, p.h * 0.58, 16, p.h * 0.5);
     cairo_close_path(cr);
     p.paint(hex("#E8766A"), 50, p.h * 0.3, 45);
-    cairo_move_to(cr, 16, p.h * 0.28);
-    cairo_line_to(cr, 84, p.h * 0.28);
+    pathLine(cr, 16, p.h * 0.28, 84, p.h * 0.28);
     stroke(cr, hex("#F5D04E"), p.lw * 1.6);
 }
 
@@ -2072,15 +1998,12 @@ void campKettle(const Pen& p) {
     cairo_t* cr = p.cr;
     // A kettle on a little tripod of sticks.
     for (double xx : {10.0, 90.0}) {
-        cairo_move_to(cr, 50, 6);
-        cairo_line_to(cr, xx, p.h - 4);
+        pathLine(cr, 50, 6, xx, p.h - 4);
     }
-    cairo_move_to(cr, 50, 6);
-    cairo_line_to(cr, 50, 30);
+    pathLine(cr, 50, 6, 50, 30);
     p.line(p.lw * 3);
     for (double xx : {10.0, 90.0}) {
-        cairo_move_to(cr, 50, 6);
-        cairo_line_to(cr, xx, p.h - 4);
+        pathLine(cr, 50, 6, xx, p.h - 4);
     }
     stroke(cr, hex("#A87C57"), p.lw * 1.6);
     cairo_new_sub_path(cr);
@@ -2088,8 +2011,7 @@ void campKettle(const Pen& p) {
     p.line(p.lw * 1.6);
     rrect(cr, 26, 44, 48, p.h * 0.44, 14);
     p.paint(hex("#5E6678"), 50, 60, 26);
-    cairo_move_to(cr, 72, 56);
-    cairo_line_to(cr, 88, 46);
+    pathLine(cr, 72, 56, 88, 46);
     inkedLine(p, hex("#5E6678"), p.lw * 2.4);
 }
 
@@ -2115,10 +2037,8 @@ void guitar(const Pen& p) {
     p.flat(hex("#6E4E3A"));
     rrect(cr, 36, p.h * 0.86, 28, 8, 3);
     p.flat(hex("#6E4E3A"));
-    cairo_move_to(cr, 47, 14);
-    cairo_line_to(cr, 47, p.h * 0.88);
-    cairo_move_to(cr, 53, 14);
-    cairo_line_to(cr, 53, p.h * 0.88);
+    pathLine(cr, 47, 14, 47, p.h * 0.88);
+    pathLine(cr, 53, 14, 53, p.h * 0.88);
     stroke(cr, hex("#F4F1EA"), p.lw * 0.5);
 }
 
@@ -2127,8 +2047,7 @@ void musicStand(const Pen& p) {
     rrect(cr, 47, 50, 6, p.h - 60, 2);
     p.flat(hex("#3A3440"));
     for (double xx : {14.0, 86.0}) {
-        cairo_move_to(cr, 50, p.h - 26);
-        cairo_line_to(cr, xx, p.h - 4);
+        pathLine(cr, 50, p.h - 26, xx, p.h - 4);
     }
     p.line(p.lw * 2.4);
     pathPolygon(cr, {{8, 10}, {92, 10}, {86, 60}, {14, 60}});
@@ -2139,10 +2058,8 @@ void musicStand(const Pen& p) {
     rrect(cr, 52, 2, 30, 54, 2);
     p.flat(hex("#FBF7EE"));
     for (double y = 12; y < 50; y += 10) {
-        cairo_move_to(cr, 22, y);
-        cairo_line_to(cr, 44, y);
-        cairo_move_to(cr, 56, y);
-        cairo_line_to(cr, 78, y);
+        pathLine(cr, 22, y, 44, y);
+        pathLine(cr, 56, y, 78, y);
     }
     stroke(cr, hex("#9A8A86"), p.lw * 0.4);
     for (double xx : {28.0, 62.0, 72.0}) {
@@ -2154,15 +2071,13 @@ void musicStand(const Pen& p) {
 void snareDrum(const Pen& p) {
     cairo_t* cr = p.cr;
     for (double xx : {20.0, 80.0}) {
-        cairo_move_to(cr, 50, p.h * 0.6);
-        cairo_line_to(cr, xx, p.h - 4);
+        pathLine(cr, 50, p.h * 0.6, xx, p.h - 4);
     }
     p.line(p.lw * 2.4);
     rrect(cr, 10, 20, 80, p.h * 0.4, 6);
     p.paint(hex("#FBF4EA"), 50, p.h * 0.35, 40);
     for (double xx = 18; xx < 90; xx += 16) {
-        cairo_move_to(cr, xx, 22);
-        cairo_line_to(cr, xx, 20 + p.h * 0.4);
+        pathLine(cr, xx, 22, xx, 20 + p.h * 0.4);
     }
     stroke(cr, hex("#B9C4CC"), p.lw * 1.4);
     for (double y : {20.0, 20 + p.h * 0.4}) {
@@ -2222,8 +2137,7 @@ void flowerBucket(const Pen& p) {
                                               "#C9B3F0", "#FFFFFF", "#F2A65A"};
     for (int i = 0; i < 9; ++i) {
         const double xx = 14 + i * 9, y = 12 + (i % 3) * 12;
-        cairo_move_to(cr, xx, y);
-        cairo_line_to(cr, 50 + (xx - 50) * 0.5, p.h * 0.5);
+        pathLine(cr, xx, y, 50 + (xx - 50) * 0.5, p.h * 0.5);
         stroke(cr, hex("#6BAF5E"), p.lw);
         for (int k = 0; k < 5; ++k) {
             const double a = k * 2 * kPi / 5;
@@ -2247,11 +2161,9 @@ void sunflowers(const Pen& p) {
     cairo_t* cr = p.cr;
     const double heads[][3] = {{30, 20, 16}, {66, 34, 18}, {46, 56, 14}};
     for (const auto& h : heads) {
-        cairo_move_to(cr, h[0], h[1]);
-        cairo_line_to(cr, 50, p.h * 0.7);
+        pathLine(cr, h[0], h[1], 50, p.h * 0.7);
         p.line(p.lw * 3);
-        cairo_move_to(cr, h[0], h[1]);
-        cairo_line_to(cr, 50, p.h * 0.7);
+        pathLine(cr, h[0], h[1], 50, p.h * 0.7);
         stroke(cr, hex("#6BAF5E"), p.lw * 1.6);
     }
     for (const auto& h : heads) {
@@ -2293,8 +2205,7 @@ void tulipCrate(const Pen& p) {
     static constexpr const char* kTulips[] = {"#F28C8C", "#F5D04E", "#F7A8B8", "#C9B3F0"};
     for (int i = 0; i < 8; ++i) {
         const double xx = 10 + i * 11.5, y = 14 + (i % 2) * 8;
-        cairo_move_to(cr, xx, y + 10);
-        cairo_line_to(cr, xx, p.h * 0.5);
+        pathLine(cr, xx, y + 10, xx, p.h * 0.5);
         stroke(cr, hex("#6BAF5E"), p.lw);
         cairo_move_to(cr, xx - 6, y);
         cairo_line_to(cr, xx - 3, y + 4);
@@ -2308,8 +2219,7 @@ void tulipCrate(const Pen& p) {
     rrect(cr, 2, p.h * 0.48, 96, p.h * 0.52 - 3, 3);
     p.paint(hex("#DDB27E"), 50, p.h * 0.72, 48);
     for (double y : {p.h * 0.62, p.h * 0.78}) {
-        cairo_move_to(cr, 4, y);
-        cairo_line_to(cr, 96, y);
+        pathLine(cr, 4, y, 96, y);
     }
     stroke(cr, hex("#BF9160"), p.lw * 0.8);
 }

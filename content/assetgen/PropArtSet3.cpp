@@ -72,12 +72,10 @@ void lobsterTrap(const Pen& p) {
     cairo_close_path(cr);
     cairo_clip(cr);
     for (double x = 12; x < 96; x += 12) {
-        cairo_move_to(cr, x, 0);
-        cairo_line_to(cr, x, p.h);
+        pathLine(cr, x, 0, x, p.h);
     }
     for (double y = 18; y < p.h; y += 14) {
-        cairo_move_to(cr, 0, y);
-        cairo_line_to(cr, 100, y);
+        pathLine(cr, 0, y, 100, y);
     }
     stroke(cr, hex("#8E6B4C"), p.lw * 0.7);
     cairo_restore(cr);
@@ -121,8 +119,7 @@ void paintingEasel(const Pen& p) {
     cairo_t* cr = p.cr;
     const Color wood = hex("#C8995F");
     for (auto [x0, x1] : {std::pair{30.0, 8.0}, {70.0, 92.0}, {50.0, 52.0}}) {
-        cairo_move_to(cr, x0, 8);
-        cairo_line_to(cr, x1, p.h - 4);
+        pathLine(cr, x0, 8, x1, p.h - 4);
         inkedLine(p, wood, p.lw * 1.6);
     }
     // The canvas on it: a painted hill and sun, half done.
@@ -161,14 +158,12 @@ void paintPots(const Pen& p) {
         rrect(cr, x, base - h, 22, 8, 3);
         p.flat(hex(kPaints[i]));
         // Paint run down the side.
-        cairo_move_to(cr, x + 6, base - h + 6);
-        cairo_line_to(cr, x + 6, base - h + 16);
+        pathLine(cr, x + 6, base - h + 6, x + 6, base - h + 16);
         stroke(cr, hex(kPaints[i]), p.lw * 1.2);
     }
     // Brushes standing in the tall one.
     for (double a : {-0.25, 0.05, 0.3}) {
-        cairo_move_to(cr, 39, base - 40);
-        cairo_line_to(cr, 39 + 40 * std::sin(a), base - 40 - 40 * std::cos(a));
+        pathLine(cr, 39, base - 40, 39 + 40 * std::sin(a), base - 40 - 40 * std::cos(a));
         inkedLine(p, hex("#C8995F"), p.lw * 0.8);
     }
 }
@@ -228,8 +223,7 @@ void canvasStack(const Pen& p) {
 void drapedStool(const Pen& p) {
     cairo_t* cr = p.cr;
     for (double x : {22.0, 78.0}) {
-        cairo_move_to(cr, x, 50);
-        cairo_line_to(cr, x + (x < 50 ? -8 : 8), p.h - 4);
+        pathLine(cr, x, 50, x + (x < 50 ? -8 : 8), p.h - 4);
         inkedLine(p, hex("#A9835F"), p.lw * 1.6);
     }
     // A dust sheet over the seat, falling in folds.
@@ -263,10 +257,8 @@ void parcelPile(const Pen& p) {
         rrect(cr, b.x, b.y, b.w, b.h, 2);
         p.paint(hex(b.c), b.x + b.w / 2, b.y + b.h / 2, b.w * 0.6);
         // String tied both ways.
-        cairo_move_to(cr, b.x + b.w / 2, b.y);
-        cairo_line_to(cr, b.x + b.w / 2, b.y + b.h);
-        cairo_move_to(cr, b.x, b.y + b.h / 2);
-        cairo_line_to(cr, b.x + b.w, b.y + b.h / 2);
+        pathLine(cr, b.x + b.w / 2, b.y, b.x + b.w / 2, b.y + b.h);
+        pathLine(cr, b.x, b.y + b.h / 2, b.x + b.w, b.y + b.h / 2);
         stroke(cr, hex("#F4EEE0"), p.lw * 0.9);
         rrect(cr, b.x + 4, b.y + 4, b.w * 0.32, b.h * 0.3, 1);
         fill(cr, hex("#FBF6EC"));
@@ -328,8 +320,7 @@ void letterTray(const Pen& p) {
         p.paint(hex("#B8924F"), 50, bottom - 7, 40);
     }
     for (double x : {8.0, 92.0}) {
-        cairo_move_to(cr, x, p.h - 4);
-        cairo_line_to(cr, x, p.h - 44);
+        pathLine(cr, x, p.h - 4, x, p.h - 44);
         p.line(p.lw * 1.2);
     }
 }
@@ -346,12 +337,11 @@ void postalScale(const Pen& p) {
     p.paint(hex("#FBF6EC"), 50, p.h * 0.5, 22);
     for (int k = 0; k < 9; ++k) {
         const double a = kPi * (0.8 + k * 0.175);
-        cairo_move_to(cr, 50 + 17 * std::cos(a), p.h * 0.5 + 17 * std::sin(a));
-        cairo_line_to(cr, 50 + 20 * std::cos(a), p.h * 0.5 + 20 * std::sin(a));
+        pathLine(cr, 50 + 17 * std::cos(a), p.h * 0.5 + 17 * std::sin(a), 50 + 20 * std::cos(a),
+                 p.h * 0.5 + 20 * std::sin(a));
     }
     p.line(p.lw * 0.6);
-    cairo_move_to(cr, 50, p.h * 0.5);
-    cairo_line_to(cr, 62, p.h * 0.5 - 10);
+    pathLine(cr, 50, p.h * 0.5, 62, p.h * 0.5 - 10);
     stroke(cr, hex("#E5584F"), p.lw);
     // The pan, and a letter on it.
     pathEllipse(cr, 50, p.h * 0.26, 44, 7);
@@ -372,8 +362,7 @@ namespace {
 void apple(const Pen& p, double x, double y, double r, const Color& c) {
     pathEllipse(p.cr, x, y, r, r * 0.92);
     p.paint(c, x, y, r);
-    cairo_move_to(p.cr, x, y - r * 0.8);
-    cairo_line_to(p.cr, x + r * 0.2, y - r * 1.3);
+    pathLine(p.cr, x, y - r * 0.8, x + r * 0.2, y - r * 1.3);
     p.line(p.lw * 0.8);
 }
 
@@ -392,8 +381,7 @@ void appleCrate(const Pen& p) {
     rrect(cr, 4, 26, 92, p.h - 30, 3);
     p.paint(hex("#D6A872"), 50, 50, 50);
     for (double y = 26; y < p.h - 8; y += 14) {
-        cairo_move_to(cr, 4, y);
-        cairo_line_to(cr, 96, y);
+        pathLine(cr, 4, y, 96, y);
     }
     stroke(cr, hex("#B8875A"), p.lw);
     for (double x : {4.0, 88.0}) {
@@ -408,22 +396,18 @@ void orchardLadder(const Pen& p) {
     cairo_t* cr = p.cr;
     // A picking ladder: two rails closing towards the top, and a leaf-strewn rung or two.
     const Color wood = hex("#C8995F");
-    cairo_move_to(cr, 36, 4);
-    cairo_line_to(cr, 10, p.h - 4);
-    cairo_move_to(cr, 64, 4);
-    cairo_line_to(cr, 90, p.h - 4);
+    pathLine(cr, 36, 4, 10, p.h - 4);
+    pathLine(cr, 64, 4, 90, p.h - 4);
     cairo_path_t* rails = cairo_copy_path(cr);
     cairo_new_path(cr);
     for (double y = 22; y < p.h - 12; y += 26) {
         const double t = y / p.h;
-        cairo_move_to(cr, 36 - 26 * t, y);
-        cairo_line_to(cr, 64 + 26 * t, y);
+        pathLine(cr, 36 - 26 * t, y, 64 + 26 * t, y);
     }
     stroke(cr, p.ink, p.lw * 3.6);
     for (double y = 22; y < p.h - 12; y += 26) {
         const double t = y / p.h;
-        cairo_move_to(cr, 36 - 26 * t, y);
-        cairo_line_to(cr, 64 + 26 * t, y);
+        pathLine(cr, 36 - 26 * t, y, 64 + 26 * t, y);
     }
     stroke(cr, wood.lighter(0.1), p.lw * 2);
     cairo_append_path(cr, rails);
@@ -440,15 +424,11 @@ void orchardLadder(const Pen& p) {
 
 void orchardBarrow(const Pen& p) {
     cairo_t* cr = p.cr;
-    cairo_move_to(cr, 70, 50);
-    cairo_line_to(cr, 100, 30);
-    cairo_move_to(cr, 40, 56);
-    cairo_line_to(cr, 30, p.h - 6);
-    cairo_move_to(cr, 62, 56);
-    cairo_line_to(cr, 66, p.h - 6);
+    pathLine(cr, 70, 50, 100, 30);
+    pathLine(cr, 40, 56, 30, p.h - 6);
+    pathLine(cr, 62, 56, 66, p.h - 6);
     stroke(cr, p.ink, p.lw * 3.4);
-    cairo_move_to(cr, 70, 50);
-    cairo_line_to(cr, 100, 30);
+    pathLine(cr, 70, 50, 100, 30);
     stroke(cr, hex("#B98A63"), p.lw * 1.8);
     pathEllipse(cr, 20, p.h - 20, 18, 18);
     p.paint(hex("#5E6678"), 20, p.h - 20, 18);
@@ -471,8 +451,7 @@ void scarecrow(const Pen& p) {
     p.paint(hex("#7FA8D0"), 50, 68, 44);
     for (double x : {4.0, 96.0}) {
         for (int k = -1; k <= 1; ++k) {
-            cairo_move_to(cr, x, 70);
-            cairo_line_to(cr, x + (x < 50 ? -6 : 6), 70 + k * 7);
+            pathLine(cr, x, 70, x + (x < 50 ? -6 : 6), 70 + k * 7);
         }
     }
     stroke(cr, hex("#E9C76A"), p.lw * 1.2);
@@ -503,11 +482,9 @@ void fireHose(const Pen& p) {
     cairo_t* cr = p.cr;
     // A wheel of flat hose on a red stand, the nozzle hanging.
     for (double x : {16.0, 84.0}) {
-        cairo_move_to(cr, 50, 46);
-        cairo_line_to(cr, x, p.h - 6);
+        pathLine(cr, 50, 46, x, p.h - 6);
         p.line(p.lw * 3.4);
-        cairo_move_to(cr, 50, 46);
-        cairo_line_to(cr, x, p.h - 6);
+        pathLine(cr, 50, 46, x, p.h - 6);
         stroke(cr, hex("#D9463F"), p.lw * 2);
     }
     pathEllipse(cr, 50, 46, 40, 40);
@@ -539,8 +516,7 @@ void fireHelmet(const Pen& p) {
     cairo_arc(cr, 50, p.h - 32, 30, kPi, 2 * kPi);
     cairo_close_path(cr);
     p.paint(hex("#D9463F"), 44, p.h - 46, 30);
-    cairo_move_to(cr, 50, p.h - 62);
-    cairo_line_to(cr, 50, p.h - 34);
+    pathLine(cr, 50, p.h - 62, 50, p.h - 34);
     stroke(cr, hex("#B8332E"), p.lw * 1.4);
     pathStar(cr, 50, p.h - 44, 9, 4, 6);
     p.flat(hex("#E9C76A"));
@@ -574,8 +550,7 @@ void extinguisher(const Pen& p) {
     fill(cr, hex("#D9463F"));
     rrect(cr, 38, 14, 24, 20, 4);
     p.flat(hex("#5E6678"));
-    cairo_move_to(cr, 40, 12);
-    cairo_line_to(cr, 70, 4);
+    pathLine(cr, 40, 12, 70, 4);
     p.line(p.lw * 2);
     cairo_move_to(cr, 60, 22);
     cairo_curve_to(cr, 96, 24, 94, 80, 84, 110);
@@ -627,10 +602,8 @@ void rinkSnowman(const Pen& p) {
     pathPolygon(cr, {{36, 21}, {39, 4}, {61, 4}, {64, 21}});
     p.paint(hex("#7FA8D0"), 50, 12, 16);
     // Stick arms.
-    cairo_move_to(cr, 20, 80);
-    cairo_line_to(cr, 2, 58);
-    cairo_move_to(cr, 80, 80);
-    cairo_line_to(cr, 98, 64);
+    pathLine(cr, 20, 80, 2, 58);
+    pathLine(cr, 80, 80, 98, 64);
     inkedLine(p, hex("#9C7A5E"), p.lw * 0.9);
 }
 
@@ -642,22 +615,19 @@ void woodenSled(const Pen& p) {
     cairo_curve_to(cr, 100, p.h - 10, 100, p.h - 34, 88, p.h - 34);
     inkedLine(p, hex("#D9463F"), p.lw * 1.6);
     for (double x : {22.0, 70.0}) {
-        cairo_move_to(cr, x, p.h - 12);
-        cairo_line_to(cr, x, p.h - 30);
+        pathLine(cr, x, p.h - 12, x, p.h - 30);
         p.line(p.lw * 1.6);
     }
     rrect(cr, 4, p.h - 40, 86, 12, 3);
     p.paint(hex("#D6A872"), 46, p.h - 34, 44);
     for (double x = 18; x < 90; x += 18) {
-        cairo_move_to(cr, x, p.h - 40);
-        cairo_line_to(cr, x, p.h - 28);
+        pathLine(cr, x, p.h - 40, x, p.h - 28);
     }
     stroke(cr, hex("#B8875A"), p.lw * 0.7);
     // A folded blanket on it.
     rrect(cr, 16, p.h - 56, 50, 18, 6);
     p.paint(hex("#7FA8D0"), 40, p.h - 48, 26);
-    cairo_move_to(cr, 16, p.h - 48);
-    cairo_line_to(cr, 66, p.h - 48);
+    pathLine(cr, 16, p.h - 48, 66, p.h - 48);
     stroke(cr, hex("#FBF6EC"), p.lw);
     cairo_move_to(cr, 88, p.h - 34);
     cairo_curve_to(cr, 96, p.h - 60, 70, p.h - 70, 76, 4);
@@ -677,8 +647,7 @@ void rinkSkates(const Pen& p) {
         cairo_close_path(cr);
         p.paint(hex("#F7FAFC"), x + 20, p.h / 2, 34);
         for (double y = top + 10; y < p.h - 36; y += 10) {
-            cairo_move_to(cr, x + 24, y);
-            cairo_line_to(cr, x + 32, y + 4);
+            pathLine(cr, x + 24, y, x + 32, y + 4);
         }
         stroke(cr, hex("#E5584F"), p.lw * 0.8);
         cairo_move_to(cr, x - 2, p.h - 6);
@@ -686,8 +655,7 @@ void rinkSkates(const Pen& p) {
         cairo_curve_to(cr, x + 60, p.h - 6, x + 60, p.h - 12, x + 56, p.h - 12);
         inkedLine(p, hex("#C9CDD6"), p.lw * 1.2);
         for (double bx : {x + 6, x + 44}) {
-            cairo_move_to(cr, bx, p.h - 16);
-            cairo_line_to(cr, bx, p.h - 8);
+            pathLine(cr, bx, p.h - 16, bx, p.h - 8);
             p.line(p.lw * 1.2);
         }
     }
@@ -757,8 +725,7 @@ void chartRolls(const Pen& p) {
     pathPolygon(cr, {{10, p.h - 44}, {90, p.h - 44}, {84, p.h - 4}, {16, p.h - 4}});
     p.paint(hex("#5F6E9C"), 50, p.h - 24, 40);
     for (double y : {p.h - 36, p.h - 14}) {
-        cairo_move_to(cr, 12, y);
-        cairo_line_to(cr, 88, y);
+        pathLine(cr, 12, y, 88, y);
     }
     stroke(cr, hex("#D9B45A"), p.lw * 1.2);
     pathStar(cr, 50, p.h - 25, 6, 2.5, 5);
@@ -769,8 +736,7 @@ void tripodScope(const Pen& p) {
     cairo_t* cr = p.cr;
     const double top = p.h * 0.42;
     for (double x : {10.0, 50.0, 90.0}) {
-        cairo_move_to(cr, 50, top);
-        cairo_line_to(cr, x, p.h - 4);
+        pathLine(cr, 50, top, x, p.h - 4);
         inkedLine(p, hex("#A9835F"), p.lw * 1.2);
     }
     // The tube, pointing up at the slit.
@@ -816,8 +782,7 @@ void carriageSuitcase(const Pen& p) {
     rrect(cr, 10, 20 + p.h * 0.42, 80, p.h - 24 - p.h * 0.42, 8);
     p.paint(hex("#6F8FB0"), 50, p.h * 0.7, 46);
     for (double x : {26.0, 74.0}) {
-        cairo_move_to(cr, x, 20);
-        cairo_line_to(cr, x, 20 + p.h * 0.42);
+        pathLine(cr, x, 20, x, 20 + p.h * 0.42);
         stroke(cr, hex("#7A4A36"), p.lw * 1.6);
     }
     pathEllipse(cr, 46, 38, 10, 7, 0.2);
@@ -835,15 +800,13 @@ void lobbyHatbox(const Pen& p) {
     rrect(cr, 8, 28, 84, p.h - 32, 10);
     p.paint(hex("#F3B7C7"), 50, 50, 46);
     for (double x = 18; x < 92; x += 16) {
-        cairo_move_to(cr, x, 34);
-        cairo_line_to(cr, x, p.h - 6);
+        pathLine(cr, x, 34, x, p.h - 6);
     }
     stroke(cr, hex("#F8D6DF"), p.lw * 1.6);
     rrect(cr, 4, 18, 92, 16, 8);
     p.paint(hex("#E8A0B4"), 50, 26, 46);
     // A ribbon and its bow.
-    cairo_move_to(cr, 50, 10);
-    cairo_line_to(cr, 50, p.h - 4);
+    pathLine(cr, 50, 10, 50, p.h - 4);
     stroke(cr, hex("#8FB8E0"), p.lw * 2);
     pathEllipse(cr, 40, 12, 10, 6, -0.4);
     pathEllipse(cr, 60, 12, 10, 6, 0.4);
@@ -854,8 +817,7 @@ void teaTrolley(const Pen& p) {
     cairo_t* cr = p.cr;
     const Color frame = hex("#C9CDD6");
     for (double x : {12.0, 88.0}) {
-        cairo_move_to(cr, x, 24);
-        cairo_line_to(cr, x, p.h - 14);
+        pathLine(cr, x, 24, x, p.h - 14);
         inkedLine(p, frame, p.lw * 1.2);
     }
     cairo_move_to(cr, 88, 24);
@@ -868,8 +830,7 @@ void teaTrolley(const Pen& p) {
     // A teapot and cups above, a cake tin below.
     pathEllipse(cr, 34, 22, 14, 12);
     p.paint(hex("#7FB8A6"), 32, 20, 14);
-    cairo_move_to(cr, 20, 20);
-    cairo_line_to(cr, 10, 12);
+    pathLine(cr, 20, 20, 10, 12);
     p.line(p.lw * 1.6);
     for (double x : {60.0, 78.0}) {
         rrect(cr, x - 6, 24, 12, 10, 3);
@@ -987,13 +948,11 @@ void claySack(const Pen& p) {
     cairo_curve_to(cr, 70, 22, 100, 40, 92, p.h - 4);
     cairo_close_path(cr);
     p.paint(hex("#E6D6B8"), 46, p.h * 0.6, 50);
-    cairo_move_to(cr, 20, p.h * 0.55);
-    cairo_line_to(cr, 82, p.h * 0.55);
+    pathLine(cr, 20, p.h * 0.55, 82, p.h * 0.55);
     stroke(cr, hex("#B86A4E"), p.lw * 2.4);
     rrect(cr, 30, 8, 40, 26, 6);
     p.paint(hex("#B9826A"), 48, 18, 22);
-    cairo_move_to(cr, 34, 14);
-    cairo_line_to(cr, 66, 14);
+    pathLine(cr, 34, 14, 66, 14);
     stroke(cr, hex("#A36F58"), p.lw * 0.8);
 }
 
@@ -1026,8 +985,7 @@ void pondReeds(const Pen& p) {
     }
     for (double x : {28.0, 54.0, 76.0}) {
         const double top = 20 + (static_cast<int>(x) % 3) * 8;
-        cairo_move_to(cr, x, top + 30);
-        cairo_line_to(cr, x, p.h - 20);
+        pathLine(cr, x, top + 30, x, p.h - 20);
         p.line(p.lw);
         rrect(cr, x - 5, top, 10, 30, 5);
         p.paint(hex("#8E5E3E"), x, top + 14, 8);
@@ -1039,8 +997,7 @@ void lotusFlower(const Pen& p) {
     // A flower on its pad, the pad's notch turned our way.
     pathEllipse(cr, 50, p.h - 16, 48, 13);
     p.paint(hex("#7FBF6E"), 44, p.h - 20, 48);
-    cairo_move_to(cr, 50, p.h - 16);
-    cairo_line_to(cr, 58, p.h - 4);
+    pathLine(cr, 50, p.h - 16, 58, p.h - 4);
     stroke(cr, hex("#5E9E5A"), p.lw * 1.4);
     const Color pink = hex("#F3A6C0");
     for (int k = -3; k <= 3; ++k) {
@@ -1143,8 +1100,7 @@ void costumeTrunk(const Pen& p) {
 void stageSpotlight(const Pen& p) {
     cairo_t* cr = p.cr;
     for (double x : {14.0, 86.0}) {
-        cairo_move_to(cr, 50, p.h * 0.5);
-        cairo_line_to(cr, x, p.h - 4);
+        pathLine(cr, 50, p.h * 0.5, x, p.h - 4);
         inkedLine(p, hex("#3F4656"), p.lw * 1.2);
     }
     rrect(cr, 46, 50, 8, p.h * 0.5 - 50, 2);
@@ -1212,8 +1168,7 @@ void foldingScreen(const Pen& p) {
         fill(cr, hex("#E88A9E"));
     }
     for (double x : xs) {
-        cairo_move_to(cr, x, 8);
-        cairo_line_to(cr, x, p.h - 4);
+        pathLine(cr, x, 8, x, p.h - 4);
     }
     stroke(cr, hex("#8E5E3E"), p.lw * 1.4);
 }
@@ -1287,8 +1242,7 @@ void lobbyPalm(const Pen& p) {
     }
     pathPolygon(cr, {{22, p.h * 0.6}, {78, p.h * 0.6}, {70, p.h - 4}, {30, p.h - 4}});
     p.paint(hex("#F4F1EA"), 46, p.h * 0.75, 34);
-    cairo_move_to(cr, 24, p.h * 0.68);
-    cairo_line_to(cr, 76, p.h * 0.68);
+    pathLine(cr, 24, p.h * 0.68, 76, p.h * 0.68);
     stroke(cr, hex("#D9B45A"), p.lw * 1.6);
 }
 
@@ -1298,8 +1252,7 @@ void umbrellaStand(const Pen& p) {
     static constexpr const char* kCloths[] = {"#3F4656", "#C9364A", "#5F86C2"};
     for (int k = 0; k < 3; ++k) {
         const double x = 30 + k * 20;
-        cairo_move_to(cr, x, 20 + k * 6);
-        cairo_line_to(cr, x, p.h * 0.45);
+        pathLine(cr, x, 20 + k * 6, x, p.h * 0.45);
         inkedLine(p, hex("#8E6B4C"), p.lw * 0.8);
         cairo_new_sub_path(cr);
         cairo_arc(cr, x - 7, 20 + k * 6, 7, 0, kPi);
@@ -1310,8 +1263,7 @@ void umbrellaStand(const Pen& p) {
     rrect(cr, 14, p.h * 0.55, 72, p.h * 0.45 - 4, 10);
     p.paint(hex("#D9B45A"), 44, p.h * 0.75, 40);
     for (double y : {p.h * 0.62, p.h - 16}) {
-        cairo_move_to(cr, 16, y);
-        cairo_line_to(cr, 84, y);
+        pathLine(cr, 16, y, 84, y);
     }
     stroke(cr, hex("#A9843E"), p.lw * 1.2);
 }
@@ -1432,8 +1384,7 @@ void tyreStack(const Pen& p) {
         rrect(cr, 6, y - 16, 76, 32, 14);
         p.paint(hex("#3F4352"), 40, y, 40);
         for (double x = 14; x < 80; x += 9) {
-            cairo_move_to(cr, x, y - 12);
-            cairo_line_to(cr, x + 3, y + 12);
+            pathLine(cr, x, y - 12, x + 3, y + 12);
         }
         stroke(cr, hex("#565B6C"), p.lw * 0.8);
     }
@@ -1461,8 +1412,7 @@ void toolChest(const Pen& p) {
     rrect(cr, 4, 8, 92, 10, 3);
     p.flat(hex("#3F4656"));
     // A spanner left on top.
-    cairo_move_to(cr, 20, 6);
-    cairo_line_to(cr, 60, 2);
+    pathLine(cr, 20, 6, 60, 2);
     inkedLine(p, hex("#C9CDD6"), p.lw * 1.2);
     for (double x : {18.0, 82.0}) {
         pathEllipse(cr, x, p.h - 10, 7, 7);
@@ -1475,8 +1425,7 @@ void oilDrum(const Pen& p) {
     rrect(cr, 8, 10, 84, p.h - 14, 6);
     p.paint(hex("#3F7A9E"), 46, p.h / 2, 50);
     for (double y : {p.h * 0.33, p.h * 0.66}) {
-        cairo_move_to(cr, 8, y);
-        cairo_line_to(cr, 92, y);
+        pathLine(cr, 8, y, 92, y);
     }
     stroke(cr, p.ink, p.lw * 1.6);
     pathEllipse(cr, 50, 10, 42, 6);
@@ -1498,10 +1447,8 @@ void jerrycan(const Pen& p) {
     cairo_t* cr = p.cr;
     rrect(cr, 10, 20, 80, p.h - 24, 8);
     p.paint(hex("#5E8A4A"), 46, p.h / 2, 46);
-    cairo_move_to(cr, 22, 40);
-    cairo_line_to(cr, 78, p.h - 20);
-    cairo_move_to(cr, 78, 40);
-    cairo_line_to(cr, 22, p.h - 20);
+    pathLine(cr, 22, 40, 78, p.h - 20);
+    pathLine(cr, 78, 40, 22, p.h - 20);
     stroke(cr, hex("#4A7038"), p.lw * 2);
     rrect(cr, 24, 6, 36, 16, 5);
     p.line(p.lw * 2.4);
@@ -1531,8 +1478,7 @@ void firewoodStack(const Pen& p) {
             stroke(cr, hex("#C89A64"), p.lw * 0.6);
         }
     }
-    cairo_move_to(cr, 92, p.h - 4);
-    cairo_line_to(cr, 78, 20);
+    pathLine(cr, 92, p.h - 4, 78, 20);
     inkedLine(p, hex("#B98A63"), p.lw * 1.2);
     pathPolygon(cr, {{72, 16}, {90, 10}, {92, 30}});
     p.flat(hex("#C9CDD6"));
@@ -1543,24 +1489,20 @@ void rockingChair(const Pen& p) {
     const Color wood = hex("#A9784E");
     // A spindle back, a knitted cushion on the seat, the rockers' curve.
     for (double x = 24; x <= 64; x += 10) {
-        cairo_move_to(cr, x, 20);
-        cairo_line_to(cr, x + 4, p.h * 0.6);
+        pathLine(cr, x, 20, x + 4, p.h * 0.6);
     }
     inkedLine(p, wood, p.lw);
     rrect(cr, 18, 10, 56, 14, 6);
     p.paint(wood, 46, 16, 30);
-    cairo_move_to(cr, 20, 14);
-    cairo_line_to(cr, 30, p.h * 0.62);
-    cairo_move_to(cr, 72, 14);
-    cairo_line_to(cr, 74, p.h * 0.62);
+    pathLine(cr, 20, 14, 30, p.h * 0.62);
+    pathLine(cr, 72, 14, 74, p.h * 0.62);
     inkedLine(p, wood, p.lw * 1.6);
     rrect(cr, 18, p.h * 0.58, 74, 12, 4);
     p.paint(wood, 54, p.h * 0.6, 36);
     rrect(cr, 26, p.h * 0.52, 58, 14, 7);
     p.paint(hex("#C9727E"), 54, p.h * 0.55, 30);
     for (double x : {28.0, 84.0}) {
-        cairo_move_to(cr, x, p.h * 0.6);
-        cairo_line_to(cr, x, p.h - 16);
+        pathLine(cr, x, p.h * 0.6, x, p.h - 16);
         inkedLine(p, wood, p.lw * 1.2);
     }
     cairo_move_to(cr, 2, p.h - 22);
@@ -1610,8 +1552,7 @@ void woollyBlankets(const Pen& p) {
         rrect(cr, 8 + (k % 2) * 4, y, 84 - (k % 2) * 6, 22, 9);
         p.paint(hex(kWools[k]), 50, y + 10, 44);
         for (double x = 20; x < 86; x += 12) {
-            cairo_move_to(cr, x, y + 4);
-            cairo_line_to(cr, x, y + 18);
+            pathLine(cr, x, y + 4, x, y + 18);
         }
         stroke(cr, hex(kWools[k]).darker(0.12), p.lw * 0.6);
     }
@@ -1644,8 +1585,7 @@ void spiceSacks(const Pen& p) {
         p.flat(hex("#C8B088"));
     }
     // A brass scoop in the middle one.
-    cairo_move_to(cr, 52, 34);
-    cairo_line_to(cr, 64, 14);
+    pathLine(cr, 52, 34, 64, 14);
     inkedLine(p, hex("#D9B45A"), p.lw);
 }
 
@@ -1733,8 +1673,7 @@ void teaSet(const Pen& p) {
     p.paint(hex("#8E5E3E"), 50, p.h - 9, 48);
     pathEllipse(cr, 36, p.h - 36, 24, 20);
     p.paint(hex("#5E8A7A"), 32, p.h - 40, 24);
-    cairo_move_to(cr, 58, p.h - 40);
-    cairo_line_to(cr, 72, p.h - 50);
+    pathLine(cr, 58, p.h - 40, 72, p.h - 50);
     inkedLine(p, hex("#5E8A7A"), p.lw * 1.2);
     pathEllipse(cr, 36, p.h - 56, 8, 4);
     p.flat(hex("#4E7A6A"));
@@ -1771,8 +1710,7 @@ void paperLantern(const Pen& p) {
     cairo_t* cr = p.cr;
     // A standing paper lantern on a wooden frame, lit.
     for (double x : {20.0, 80.0}) {
-        cairo_move_to(cr, x, 10);
-        cairo_line_to(cr, x, p.h - 4);
+        pathLine(cr, x, 10, x, p.h - 4);
         inkedLine(p, hex("#5E3E2E"), p.lw * 1.2);
     }
     pathEllipse(cr, 50, p.h * 0.42, 46, 50);
@@ -1859,11 +1797,9 @@ void tricycle(const Pen& p) {
     cairo_move_to(cr, 30, p.h - 22);
     cairo_line_to(cr, 62, p.h * 0.5);
     cairo_line_to(cr, 74, 14);
-    cairo_move_to(cr, 30, p.h - 22);
-    cairo_line_to(cr, 80, p.h - 26);
+    pathLine(cr, 30, p.h - 22, 80, p.h - 26);
     inkedLine(p, red, p.lw * 1.6);
-    cairo_move_to(cr, 64, 14);
-    cairo_line_to(cr, 86, 12);
+    pathLine(cr, 64, 14, 86, 12);
     inkedLine(p, hex("#3F4656"), p.lw * 1.6);
     rrect(cr, 30, p.h * 0.48, 28, 8, 4);
     p.flat(hex("#3F4656"));
@@ -1889,8 +1825,7 @@ void sandBucket(const Pen& p) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, 72, p.h - 56, 22, kPi, 2 * kPi);
     p.line(p.lw * 1.2);
-    cairo_move_to(cr, 60, p.h - 54);
-    cairo_line_to(cr, 40, 10);
+    pathLine(cr, 60, p.h - 54, 40, 10);
     inkedLine(p, hex("#F2C14E"), p.lw * 1.2);
     pathPolygon(cr, {{30, 4}, {46, 2}, {44, 20}, {34, 22}});
     p.flat(hex("#E5584F"));
@@ -1933,8 +1868,7 @@ void playTunnel(const Pen& p) {
     p.paint(hex("#5FA8D9"), 60, 40, 50);
     for (int k = 0; k < 5; ++k) {
         const double x = 36 + k * 14;
-        cairo_move_to(cr, x, p.h - 4);
-        cairo_line_to(cr, x, 30);
+        pathLine(cr, x, p.h - 4, x, 30);
         stroke(cr, hex(kHoops[k % 4]), p.lw * 3);
     }
     pathEllipse(cr, 22, p.h * 0.56, 20, p.h * 0.42);
@@ -1955,8 +1889,7 @@ void lanternPost(const Pen& p) {
     static constexpr const char* kPapers[] = {"#E5584F", "#F2A03A", "#F2C14E"};
     for (int k = 0; k < 3; ++k) {
         const double y = 46 + k * 56;
-        cairo_move_to(cr, 80, 22 + (k == 0 ? 0 : y - 76));
-        cairo_line_to(cr, 80, y - 24);
+        pathLine(cr, 80, 22 + (k == 0 ? 0 : y - 76), 80, y - 24);
         p.line(p.lw * 0.6);
         pathEllipse(cr, 80, y, 22, 24);
         fill(cr, hex("#FFE9A8", 0.35));
@@ -1973,8 +1906,7 @@ void festivalDrum(const Pen& p) {
     cairo_t* cr = p.cr;
     // A barrel drum on its stand, the sticks across it.
     for (double x : {16.0, 84.0}) {
-        cairo_move_to(cr, 50, p.h * 0.5);
-        cairo_line_to(cr, x, p.h - 4);
+        pathLine(cr, 50, p.h * 0.5, x, p.h - 4);
         inkedLine(p, hex("#5E3E2E"), p.lw * 1.4);
     }
     cairo_move_to(cr, 14, 20);
@@ -1993,8 +1925,8 @@ void festivalDrum(const Pen& p) {
     pathEllipse(cr, 50, p.h * 0.44, 14, 14);
     p.flat(hex("#F2C14E"));
     for (double a : {-0.5, 0.4}) {
-        cairo_move_to(cr, 50 - 40 * std::cos(a), 12 - 10 * std::sin(a));
-        cairo_line_to(cr, 50 + 40 * std::cos(a), 12 + 10 * std::sin(a));
+        pathLine(cr, 50 - 40 * std::cos(a), 12 - 10 * std::sin(a), 50 + 40 * std::cos(a),
+                 12 + 10 * std::sin(a));
         inkedLine(p, hex("#E6C08E"), p.lw * 1.2);
     }
 }
@@ -2014,12 +1946,10 @@ void lanternCart(const Pen& p) {
     pathPolygon(cr, {{4, 44}, {88, 44}, {84, p.h - 26}, {8, p.h - 26}});
     p.paint(hex("#A9784E"), 46, p.h * 0.6, 44);
     for (double x = 20; x < 84; x += 16) {
-        cairo_move_to(cr, x, 48);
-        cairo_line_to(cr, x, p.h - 30);
+        pathLine(cr, x, 48, x, p.h - 30);
     }
     stroke(cr, hex("#8E6048"), p.lw * 0.8);
-    cairo_move_to(cr, 86, 48);
-    cairo_line_to(cr, 100, 30);
+    pathLine(cr, 86, 48, 100, 30);
     inkedLine(p, hex("#8E6048"), p.lw * 1.4);
     pathEllipse(cr, 46, p.h - 20, 16, 16);
     p.paint(hex("#5E3E2E"), 46, p.h - 20, 16);
@@ -2050,8 +1980,7 @@ void brassCog(const Pen& p) {
 void oilCan(const Pen& p) {
     cairo_t* cr = p.cr;
     // A pump oil can with its long thin spout, a rag beside it.
-    cairo_move_to(cr, 56, p.h * 0.4);
-    cairo_line_to(cr, 96, 6);
+    pathLine(cr, 56, p.h * 0.4, 96, 6);
     inkedLine(p, hex("#9AA3AD"), p.lw * 0.9);
     cairo_move_to(cr, 20, p.h - 4);
     cairo_line_to(cr, 26, p.h * 0.5);
@@ -2117,8 +2046,7 @@ void hourglass(const Pen& p) {
     cairo_line_to(cr, 48, mid - 4);
     cairo_close_path(cr);
     fill(cr, hex("#E9C98E"));
-    cairo_move_to(cr, 50, mid);
-    cairo_line_to(cr, 50, p.h - 36);
+    pathLine(cr, 50, mid, 50, p.h - 36);
     stroke(cr, hex("#E9C98E"), p.lw * 0.6);
     cairo_move_to(cr, 24, p.h - 20);
     cairo_curve_to(cr, 34, p.h - 40, 66, p.h - 40, 76, p.h - 20);

@@ -95,8 +95,7 @@ void boards(cairo_t* cr, double x0, double x1, double y0, double y1, double step
     cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
     softFill(cr, c);
     for (double x = x0 + step; x < x1 - 4; x += step) {
-        cairo_move_to(cr, x, y0 + 4);
-        cairo_line_to(cr, x, y1 - 4);
+        pathLine(cr, x, y0 + 4, x, y1 - 4);
     }
     stroke(cr, c.darker(0.12), 3);
 }
@@ -201,10 +200,8 @@ void paintRoom(cairo_t* cr, Rng& rng, Rng& wing) {
     softFill(cr, hex("#C79A6E"));
     pathEllipse(cr, 920, 760, 56, 56);
     fill(cr, hex("#FBF4EA"));
-    cairo_move_to(cr, 920, 760);
-    cairo_line_to(cr, 920, 722);
-    cairo_move_to(cr, 920, 760);
-    cairo_line_to(cr, 946, 770);
+    pathLine(cr, 920, 760, 920, 722);
+    pathLine(cr, 920, 760, 946, 770);
     stroke(cr, hex("#8E7A62"), 5);
     const Color cabinet = hex("#C9A07A");
     cairo_rectangle(cr, 790, 1010, 260, 240);
@@ -223,8 +220,7 @@ void paintRoom(cairo_t* cr, Rng& rng, Rng& wing) {
     fill(cr, hex("#F3D9C4"));
     pathEllipse(cr, -95, 700, 22, 26);
     fill(cr, hex("#E9A7A0", 0.8));
-    cairo_move_to(cr, 1170, 1250);
-    cairo_line_to(cr, 1170, 760);
+    pathLine(cr, 1170, 1250, 1170, 760);
     stroke(cr, hex("#8E7A62"), 8);
     pathPolygon(cr, {{1110, 770}, {1230, 770}, {1200, 690}, {1140, 690}});
     softFill(cr, hex("#F3D9A8"));
@@ -273,8 +269,7 @@ void paintGarden(cairo_t* cr, Rng& rng, Rng& wing) {
     boards(cr, L - 10, 40, 720, 1130, 46, shed.darker(0.06));
     shadowUnder(cr, 20, 430, 676, 26);
     ledge(cr, 10, 440, 650, 34, hex("#8E7A6E"));
-    cairo_move_to(cr, 20, 670);
-    cairo_line_to(cr, 430, 670);
+    pathLine(cr, 20, 670, 430, 670);
     stroke(cr, hex("#7A685E"), 3);
     // The trellis against the fence on the right, a rose climbing it.
     const Color lattice = hex("#F3E6D0");
@@ -282,10 +277,8 @@ void paintGarden(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_rectangle(cr, 800, 700, 250, 420);
     cairo_clip(cr);
     for (double d = -420; d < 420; d += 70) {
-        cairo_move_to(cr, 800 + d, 700);
-        cairo_line_to(cr, 800 + d + 420, 1120);
-        cairo_move_to(cr, 1050 - d, 700);
-        cairo_line_to(cr, 1050 - d - 420, 1120);
+        pathLine(cr, 800 + d, 700, 800 + d + 420, 1120);
+        pathLine(cr, 1050 - d, 700, 1050 - d - 420, 1120);
     }
     stroke(cr, lattice.darker(0.1), 12);
     cairo_restore(cr);
@@ -316,8 +309,7 @@ void paintGarden(cairo_t* cr, Rng& rng, Rng& wing) {
     pathRoundedRect(cr, 500, 800, 260, 160, 6);
     softFill(cr, bench.lighter(0.2));
     for (double x : {560.0, 630.0, 700.0}) {
-        cairo_move_to(cr, x, 820);
-        cairo_line_to(cr, x, 900);
+        pathLine(cr, x, 820, x, 900);
         stroke(cr, hex("#A98C6A"), 8);
         pathRoundedRect(cr, x - 16, 890, 32, 44, 10);
         softFill(cr, hex("#B7BFC6"), 3);
@@ -331,11 +323,9 @@ void paintGarden(cairo_t* cr, Rng& rng, Rng& wing) {
     fill(cr, brick);
     for (int row = 0; row < 2; ++row) {
         const double y = 1170 + 12 + row * 42;
-        cairo_move_to(cr, 52, y + 42);
-        cairo_line_to(cr, 488, y + 42);
+        pathLine(cr, 52, y + 42, 488, y + 42);
         for (double x = 50 + (row % 2) * 40 + 80; x < 490; x += 80) {
-            cairo_move_to(cr, x, y);
-            cairo_line_to(cr, x, y + 42);
+            pathLine(cr, x, y, x, y + 42);
         }
     }
     stroke(cr, brick.lighter(0.3), 4);
@@ -407,8 +397,7 @@ void paintKitchen(cairo_t* cr, Rng& rng, Rng& wing) {
     softFill(cr, hex("#B9B2A8"), 3);
     for (int i = 0; i < 4; ++i) {
         double x = 430 + i * 74;
-        cairo_move_to(cr, x, 770);
-        cairo_line_to(cr, x, 850);
+        pathLine(cr, x, 770, x, 850);
         stroke(cr, hex("#B9B2A8"), 6);
         pathEllipse(cr, x, 870, 18, 26);
         softFill(cr, hex("#CFC8BE"));
@@ -501,8 +490,7 @@ void paintLibrary(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_rectangle(cr, 405, 1060, 30, 240);
     cairo_rectangle(cr, 645, 1060, 30, 240);
     softFill(cr, hex("#AD7F59"));
-    cairo_move_to(cr, 660, 1020);
-    cairo_line_to(cr, 660, 930);
+    pathLine(cr, 660, 1020, 660, 930);
     stroke(cr, hex("#8E7A62"), 8);
     pathPolygon(cr, {{615, 940}, {705, 940}, {682, 884}, {638, 884}});
     softFill(cr, hex("#9FC7A6"));
@@ -510,8 +498,7 @@ void paintLibrary(cairo_t* cr, Rng& rng, Rng& wing) {
     fillVertical(cr, 1300, H, hex("#B98E8E"), hex("#C9A0A0"));
     cairo_new_path(cr);
     for (double y = 1360; y < H; y += 120) {
-        cairo_move_to(cr, L, y);
-        cairo_line_to(cr, R, y);
+        pathLine(cr, L, y, R, y);
     }
     stroke(cr, hex("#C8A7A3"), 6);
 }
@@ -550,11 +537,9 @@ void paintShop(cairo_t* cr, Rng& rng, Rng& wing) {
     const Color chalk = hex("#F4F1EA", 0.85);
     pathEllipse(cr, 780, 610, 30, 28);
     stroke(cr, chalk, 5);
-    cairo_move_to(cr, 780, 582);
-    cairo_line_to(cr, 790, 566);
+    pathLine(cr, 780, 582, 790, 566);
     for (double y : {600.0, 640.0, 680.0}) {
-        cairo_move_to(cr, 840, y);
-        cairo_line_to(cr, 840 + (y == 640 ? 90 : 120), y);
+        pathLine(cr, 840, y, 840 + (y == 640 ? 90 : 120), y);
     }
     stroke(cr, chalk, 5);
     static constexpr const char* kFruit[] = {"#F2A65A", "#E86A5C", "#C6E3A8", "#F5D08A", "#B4D88A"};
@@ -567,8 +552,7 @@ void paintShop(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_rectangle(cr, x0, top + 14, x1 - x0, h - 14);
         softFill(cr, hex("#D9AE84"));
         for (double y = top + 14 + (h - 14) / 3; y < top + h - 4; y += (h - 14) / 3) {
-            cairo_move_to(cr, x0 + 4, y);
-            cairo_line_to(cr, x1 - 4, y);
+            pathLine(cr, x0 + 4, y, x1 - 4, y);
         }
         stroke(cr, hex("#C2946A"), 4);
         ledge(cr, x0 - 6, x1 + 6, top, 14, hex("#C99A6A"));
@@ -586,8 +570,7 @@ void paintShop(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_rectangle(cr, 70, 1390, W - 140, 260);
     softFill(cr, hex("#E8C39C"));
     for (double x = 70; x < W - 140; x += 70) {
-        cairo_move_to(cr, x, 1395);
-        cairo_line_to(cr, x, 1645);
+        pathLine(cr, x, 1395, x, 1645);
     }
     stroke(cr, hex("#DDB48B"), 4);
     for (double x : {-160.0, 1100.0}) {
@@ -597,10 +580,8 @@ void paintShop(cairo_t* cr, Rng& rng, Rng& wing) {
         }
         cairo_rectangle(cr, x, 1510, 140, 140);
         softFill(cr, hex("#C99A6A"));
-        cairo_move_to(cr, x + 6, 1560);
-        cairo_line_to(cr, x + 134, 1560);
-        cairo_move_to(cr, x + 6, 1605);
-        cairo_line_to(cr, x + 134, 1605);
+        pathLine(cr, x + 6, 1560, x + 134, 1560);
+        pathLine(cr, x + 6, 1605, x + 134, 1605);
         stroke(cr, hex("#B3865A"), 5);
     }
     checker(cr, -180, 1650, R, H, 90, hex("#EFE5D8"), hex("#E3D4C1"));
@@ -649,8 +630,7 @@ void paintBeach(cairo_t* cr, Rng& rng, Rng& wing) {
     shadowUnder(cr, 740, R, 1030, 18);
     ledge(cr, 740, R + 20, 1000, 36, wood);
     for (double x = 780; x < R; x += 50) {
-        cairo_move_to(cr, x, 1006);
-        cairo_line_to(cr, x, 1032);
+        pathLine(cr, x, 1006, x, 1032);
     }
     stroke(cr, wood.darker(0.15), 3);
     // The shore and the sand.
@@ -671,19 +651,13 @@ void paintBeach(cairo_t* cr, Rng& rng, Rng& wing) {
     // The lifeguard's tower in the middle: slanting legs in the sand, a platform,
     // a little cabin under a striped canopy.
     const Color frame = hex("#F4F1EA");
-    cairo_move_to(cr, 500, 780);
-    cairo_line_to(cr, 460, 1340);
-    cairo_move_to(cr, 680, 780);
-    cairo_line_to(cr, 720, 1340);
-    cairo_move_to(cr, 490, 920);
-    cairo_line_to(cr, 700, 1180);
-    cairo_move_to(cr, 690, 920);
-    cairo_line_to(cr, 480, 1180);
+    pathLine(cr, 500, 780, 460, 1340);
+    pathLine(cr, 680, 780, 720, 1340);
+    pathLine(cr, 490, 920, 700, 1180);
+    pathLine(cr, 690, 920, 480, 1180);
     stroke(cr, frame.darker(0.2), 22);
-    cairo_move_to(cr, 500, 780);
-    cairo_line_to(cr, 460, 1340);
-    cairo_move_to(cr, 680, 780);
-    cairo_line_to(cr, 720, 1340);
+    pathLine(cr, 500, 780, 460, 1340);
+    pathLine(cr, 680, 780, 720, 1340);
     stroke(cr, frame, 14);
     pathEllipse(cr, 590, 1345, 170, 16);
     fill(cr, {0.4, 0.3, 0.1, 0.12});
@@ -706,8 +680,7 @@ void paintBeach(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_close_path(cr);
         softFill(cr, i % 2 == 0 ? hex("#F07E6E") : hex("#FFF6EE"), 3);
     }
-    cairo_move_to(cr, 590, 560);
-    cairo_line_to(cr, 590, 490);
+    pathLine(cr, 590, 560, 590, 490);
     stroke(cr, hex("#9A8A86"), 4);
     pathPolygon(cr, {{590, 490}, {640, 505}, {590, 520}});
     fill(cr, hex("#F2C14E"));
@@ -742,8 +715,7 @@ void paintBeach(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_rectangle(cr, 1195, 1460, 40, 50);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     softFill(cr, hex("#E9C98E"), 3);
-    cairo_move_to(cr, 1170, 1500);
-    cairo_line_to(cr, 1170, 1420);
+    pathLine(cr, 1170, 1500, 1170, 1420);
     stroke(cr, hex("#9A8A86"), 4);
     pathPolygon(cr, {{1170, 1420}, {1205, 1432}, {1170, 1444}});
     fill(cr, hex("#F2A7A7"));
@@ -820,12 +792,10 @@ void paintStreet(cairo_t* cr, Rng& rng, Rng& wing) {
     pathRoundedRect(cr, 708, 558, 214, 222, 6);
     fillVertical(cr, 558, 780, hex("#B8E0F2"), hex("#E7F6FA"));
     cairo_new_path(cr);
-    cairo_move_to(cr, 815, 558);
-    cairo_line_to(cr, 815, 780);
+    pathLine(cr, 815, 558, 815, 780);
     stroke(cr, hex("#FBF4EA"), 12);
     for (double x = 640; x <= 990; x += 35) {
-        cairo_move_to(cr, x, 650);
-        cairo_line_to(cr, x, 770);
+        pathLine(cr, x, 650, x, 770);
     }
     stroke(cr, iron, 6);
     for (int i = 0; i < 5; ++i) {
@@ -846,8 +816,7 @@ void paintStreet(cairo_t* cr, Rng& rng, Rng& wing) {
     fillVertical(cr, 950, 1170, hex("#F6DDB8"), hex("#EBCB9E"));
     cairo_new_path(cr);
     for (double x : {700.0, 840.0, 980.0}) {
-        cairo_move_to(cr, x, 950);
-        cairo_line_to(cr, x, 990);
+        pathLine(cr, x, 950, x, 990);
         stroke(cr, cafe.darker(0.2), 3);
         cairo_new_sub_path(cr);
         cairo_arc(cr, x, 1004, 22, kPi, 2 * kPi);
@@ -862,17 +831,14 @@ void paintStreet(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_rectangle(cr, L, 1180, R - L, 180);
     softFill(cr, hex("#E7DFD4"));
     for (double x = -120; x < R + 40; x += 120) {
-        cairo_move_to(cr, x, 1180);
-        cairo_line_to(cr, x - 40, 1360);
+        pathLine(cr, x, 1180, x - 40, 1360);
     }
     stroke(cr, hex("#D8CEC1"), 4);
     // The bus stop: a glass back on two posts, its flat roof, the sign beside it.
     cairo_rectangle(cr, 680, 1010, 350, 260);
     fill(cr, hex("#DDF0F7", 0.35));
-    cairo_move_to(cr, 700, 1100);
-    cairo_line_to(cr, 760, 1040);
-    cairo_move_to(cr, 720, 1140);
-    cairo_line_to(cr, 800, 1060);
+    pathLine(cr, 700, 1100, 760, 1040);
+    pathLine(cr, 720, 1140, 800, 1060);
     stroke(cr, {1, 1, 1, 0.7}, 6);
     cairo_rectangle(cr, 680, 1010, 350, 260);
     stroke(cr, hex("#8C93A3"), 6);
@@ -941,8 +907,7 @@ void paintRooftop(cairo_t* cr, Rng& rng, Rng& wing) {
     pathPolygon(cr, {{-40, 1110}, {100, 960}, {480, 960}, {620, 1110}});
     cairo_clip(cr);
     for (double y = 1000; y < 1110; y += 36) {
-        cairo_move_to(cr, -40, y);
-        cairo_line_to(cr, 620, y);
+        pathLine(cr, -40, y, 620, y);
     }
     stroke(cr, slate.darker(0.12), 4);
     cairo_restore(cr);
@@ -952,8 +917,7 @@ void paintRooftop(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_rectangle(cr, 160, 740, 170, 250);
     softFill(cr, brick);
     for (double y = 780; y < 990; y += 40) {
-        cairo_move_to(cr, 162, y);
-        cairo_line_to(cr, 328, y);
+        pathLine(cr, 162, y, 328, y);
     }
     stroke(cr, brick.lighter(0.25), 3);
     ledge(cr, 130, 360, 730, 34, hex("#B8776A"));
@@ -963,21 +927,17 @@ void paintRooftop(cairo_t* cr, Rng& rng, Rng& wing) {
     for (double lx : {640.0, 980.0}) {
         post(cr, lx, 840, roofY(lx) + 20, 22, timber.darker(0.2));
     }
-    cairo_move_to(cr, 640, 860);
-    cairo_line_to(cr, 980, roofY(980));
-    cairo_move_to(cr, 980, 860);
-    cairo_line_to(cr, 640, roofY(640));
+    pathLine(cr, 640, 860, 980, roofY(980));
+    pathLine(cr, 980, 860, 640, roofY(640));
     stroke(cr, timber.darker(0.2), 10);
     pathRoundedRect(cr, 670, 560, 280, 270, 20);
     softFill(cr, timber);
     for (double sx = 700; sx < 950; sx += 35) {
-        cairo_move_to(cr, sx, 570);
-        cairo_line_to(cr, sx, 825);
+        pathLine(cr, sx, 570, sx, 825);
     }
     stroke(cr, timber.darker(0.1), 3);
     for (double hy : {620.0, 760.0}) {
-        cairo_move_to(cr, 672, hy);
-        cairo_line_to(cr, 948, hy);
+        pathLine(cr, 672, hy, 948, hy);
     }
     stroke(cr, hex("#7E7A86"), 8);
     pathPolygon(cr, {{650, 570}, {810, 470}, {970, 570}});
@@ -1003,8 +963,7 @@ void paintRooftop(cairo_t* cr, Rng& rng, Rng& wing) {
     pathRoundedRect(cr, 575, 1240, 290, 110, 8);
     fillVertical(cr, 1240, 1350, hex("#C9E6F5"), hex("#F1E4EC"));
     cairo_new_path(cr);
-    cairo_move_to(cr, 720, 1244);
-    cairo_line_to(cr, 720, 1346);
+    pathLine(cr, 720, 1244, 720, 1346);
     stroke(cr, hex("#B8776A"), 8);
     pathRoundedRect(cr, 575, 1240, 290, 110, 8);
     stroke(cr, hex("#B8776A"), 10);
@@ -1014,12 +973,9 @@ void paintRooftop(cairo_t* cr, Rng& rng, Rng& wing) {
     softFill(cr, brick);
     cairo_rectangle(cr, 1130, 866, 100, 28);
     softFill(cr, hex("#B8776A"));
-    cairo_move_to(cr, -90, 1150);
-    cairo_line_to(cr, -90, 900);
-    cairo_move_to(cr, -140, 940);
-    cairo_line_to(cr, -40, 940);
-    cairo_move_to(cr, -125, 980);
-    cairo_line_to(cr, -55, 980);
+    pathLine(cr, -90, 1150, -90, 900);
+    pathLine(cr, -140, 940, -40, 940);
+    pathLine(cr, -125, 980, -55, 980);
     stroke(cr, hex("#9A8A86"), 6);
 }
 
@@ -1062,8 +1018,7 @@ void paintForest(cairo_t* cr, Rng& rng, Rng& wing) {
                        boughY + 110);
         cairo_close_path(cr);
         softFill(cr, bark.lighter(0.06));
-        cairo_move_to(cr, mid + s * 30, boughY + 8);
-        cairo_line_to(cr, tip - s * 60, boughY + 8);
+        pathLine(cr, mid + s * 30, boughY + 8, tip - s * 60, boughY + 8);
         stroke(cr, bark.darker(0.12), 3);
         // A twig rising from near its tip, in leaf.
         cairo_move_to(cr, tip - s * 70, boughY);
@@ -1139,8 +1094,7 @@ void paintForest(cairo_t* cr, Rng& rng, Rng& wing) {
     fill(cr, hex("#A3CF8C"));
     auto tuft = [&](double gx, double gy) {
         for (int k = -1; k <= 1; ++k) {
-            cairo_move_to(cr, gx, gy);
-            cairo_line_to(cr, gx + k * 12, gy - 28);
+            pathLine(cr, gx, gy, gx + k * 12, gy - 28);
         }
         stroke(cr, hex("#93C483"), 5);
     };
@@ -1186,17 +1140,14 @@ void paintNightTown(cairo_t* cr, Rng& rng, Rng& wing) {
         }
         pathRoundedRect(cr, x, y, w, h, 8);
         softFill(cr, on ? lit : dark, 3);
-        cairo_move_to(cr, x + w / 2, y + 4);
-        cairo_line_to(cr, x + w / 2, y + h - 4);
-        cairo_move_to(cr, x + 4, y + h * 0.5);
-        cairo_line_to(cr, x + w - 4, y + h * 0.5);
+        pathLine(cr, x + w / 2, y + 4, x + w / 2, y + h - 4);
+        pathLine(cr, x + 4, y + h * 0.5, x + w - 4, y + h * 0.5);
         stroke(cr, frame, 8);
     };
     // The tall townhouse on the left, its stepped gable against the sky; two
     // rows of windows over long stone sills.
     const Color townhouse = hex("#8A7BA8");
-    cairo_move_to(cr, L, 1270);
-    cairo_line_to(cr, L, 420);
+    pathLine(cr, L, 1270, L, 420);
     for (auto [sx, sy] : {std::pair{40.0, 420.0},
                           {40.0, 340.0},
                           {120.0, 340.0},
@@ -1233,8 +1184,7 @@ void paintNightTown(cairo_t* cr, Rng& rng, Rng& wing) {
     pane(690, 760, 200, 240, true, house.darker(0.2));
     const Color iron = hex("#3F4266");
     for (double x = 640; x <= 990; x += 35) {
-        cairo_move_to(cr, x, 890);
-        cairo_line_to(cr, x, 1000);
+        pathLine(cr, x, 890, x, 1000);
     }
     stroke(cr, iron, 6);
     ledge(cr, 620, 1010, 1000, 28, house.darker(0.22));
@@ -1251,8 +1201,7 @@ void paintNightTown(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_curve_to(cr, 560, 640, 620, 620, 660, 610);
     stroke(cr, iron, 8);
     ledge(cr, 500, 770, 600, 16, iron.lighter(0.2));
-    cairo_move_to(cr, 760, 612);
-    cairo_line_to(cr, 760, 632);
+    pathLine(cr, 760, 612, 760, 632);
     stroke(cr, iron, 5);
     pathPolygon(cr, {{735, 640}, {785, 640}, {775, 720}, {745, 720}});
     softFill(cr, lit, 3);
@@ -1272,8 +1221,7 @@ void paintNightTown(cairo_t* cr, Rng& rng, Rng& wing) {
         softFill(cr, hex("#FFE9A8"), 3);
     }
     for (double y = 1330; y < H; y += 110) {
-        cairo_move_to(cr, L, y);
-        cairo_line_to(cr, R, y);
+        pathLine(cr, L, y, R, y);
     }
     stroke(cr, hex("#7C7AA8"), 4);
 }

@@ -67,11 +67,9 @@ void bricks(cairo_t* cr, double x0, double y0, double x1, double y1, const Color
     fill(cr, brick);
     int row = 0;
     for (double y = y0; y < y1; y += bh, ++row) {
-        cairo_move_to(cr, x0, y);
-        cairo_line_to(cr, x1, y);
+        pathLine(cr, x0, y, x1, y);
         for (double x = x0 + (row % 2) * bw / 2; x < x1; x += bw) {
-            cairo_move_to(cr, x, y);
-            cairo_line_to(cr, x, std::min(y + bh, y1));
+            pathLine(cr, x, y, x, std::min(y + bh, y1));
         }
     }
     stroke(cr, brick.lighter(0.3), 4);
@@ -81,8 +79,7 @@ void loaf(cairo_t* cr, double x, double y, double s) {
     pathEllipse(cr, x, y - 20 * s, 46 * s, 24 * s);
     softFill(cr, hex("#D9985A"), 3);
     for (int k = -1; k <= 1; ++k) {
-        cairo_move_to(cr, x + k * 22 * s - 8 * s, y - 34 * s);
-        cairo_line_to(cr, x + k * 22 * s + 8 * s, y - 22 * s);
+        pathLine(cr, x + k * 22 * s - 8 * s, y - 34 * s, x + k * 22 * s + 8 * s, y - 22 * s);
     }
     stroke(cr, hex("#F3D3A2"), 5 * s);
 }
@@ -164,8 +161,7 @@ void paintBedroom(cairo_t* cr, Rng& rng, Rng& wing) {
     // A tall wardrobe in the left wing; a nightlight on a stool in the middle-left.
     pathRoundedRect(cr, -170, 620, 160, ground - 620, 12);
     softFill(cr, hex("#D4B08A"));
-    cairo_move_to(cr, -90, 650);
-    cairo_line_to(cr, -90, ground - 30);
+    pathLine(cr, -90, 650, -90, ground - 30);
     stroke(cr, hex("#B98F68"), 4);
     pathEllipse(cr, -104, 1000, 6, 6);
     pathEllipse(cr, -76, 1000, 6, 6);
@@ -190,12 +186,10 @@ void paintBakery(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_rectangle(cr, L, 900, R - L, ground - 900);
     fill(cr, hex("#EDF1E6"));
     for (double y = 900; y < ground; y += 60) {
-        cairo_move_to(cr, L, y);
-        cairo_line_to(cr, R, y);
+        pathLine(cr, L, y, R, y);
     }
     for (double x = L; x < R; x += 60) {
-        cairo_move_to(cr, x, 900);
-        cairo_line_to(cr, x, ground);
+        pathLine(cr, x, 900, x, ground);
     }
     stroke(cr, hex("#D9E0D1"), 3);
     // The brick oven with its fire, its hood rising to the ceiling.
@@ -233,8 +227,7 @@ void paintBakery(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_rectangle(cr, 60, 1040, 560, 40);
     softFill(cr, hex("#C7B7A4"));
     // A peel leaning on the oven.
-    cairo_move_to(cr, 610, 1480);
-    cairo_line_to(cr, 560, 820);
+    pathLine(cr, 610, 1480, 560, 820);
     stroke(cr, hex("#A87C57"), 16);
     pathEllipse(cr, 556, 780, 40, 60, -0.08);
     softFill(cr, hex("#D6AE80"), 3);
@@ -244,8 +237,7 @@ void paintBakery(cairo_t* cr, Rng& rng, Rng& wing) {
     pathRoundedRect(cr, 708, 148, 294, 184, 6);
     fill(cr, hex("#4E5B56"));
     for (int k = 0; k < 3; ++k) {
-        cairo_move_to(cr, 740, 190 + k * 50);
-        cairo_line_to(cr, 880 - k * 20, 190 + k * 50);
+        pathLine(cr, 740, 190 + k * 50, 880 - k * 20, 190 + k * 50);
         loaf(cr, 950, 210 + k * 50, 0.45);
     }
     stroke(cr, hex("#F4F1EA", 0.8), 5);
@@ -304,31 +296,25 @@ void paintGreenhouse(cairo_t* cr, Rng& rng, Rng& wing) {
     fill(cr, {0.85, 1, 0.95, 0.25});
     const Color frame = hex("#F5F8F2");
     for (double x = L + 20; x < R; x += 180) {
-        cairo_move_to(cr, x, 300);
-        cairo_line_to(cr, x, ground);
+        pathLine(cr, x, 300, x, ground);
     }
     for (double y : {300.0, 700.0}) {
-        cairo_move_to(cr, L, y);
-        cairo_line_to(cr, R, y);
+        pathLine(cr, L, y, R, y);
     }
     for (double x = L; x <= R; x += 120) {
-        cairo_move_to(cr, 540, -40);
-        cairo_line_to(cr, x, 300);
+        pathLine(cr, 540, -40, x, 300);
     }
     stroke(cr, frame.darker(0.12), 16);
     for (double x = L + 20; x < R; x += 180) {
-        cairo_move_to(cr, x, 300);
-        cairo_line_to(cr, x, ground);
+        pathLine(cr, x, 300, x, ground);
     }
     for (double y : {300.0, 700.0}) {
-        cairo_move_to(cr, L, y);
-        cairo_line_to(cr, R, y);
+        pathLine(cr, L, y, R, y);
     }
     stroke(cr, frame, 10);
     // Pots hanging from the roof, ivy trailing from them.
     for (double x : {160.0, 920.0}) {
-        cairo_move_to(cr, x, 300);
-        cairo_line_to(cr, x, 380);
+        pathLine(cr, x, 300, x, 380);
         stroke(cr, hex("#9A8A86"), 3);
         for (int k = 0; k < 7; ++k) {
             const double side = k % 2 == 0 ? -1 : 1;
@@ -343,8 +329,7 @@ void paintGreenhouse(cairo_t* cr, Rng& rng, Rng& wing) {
     const Color wood = hex("#C49A72");
     // A hanging shelf under the roof's cross bar, and two tiers of staging.
     for (double x : {330.0, 750.0}) {
-        cairo_move_to(cr, x, 300);
-        cairo_line_to(cr, x, 540);
+        pathLine(cr, x, 300, x, 540);
     }
     stroke(cr, hex("#9A8A86"), 4);
     plank(cr, 290, 790, 540, 26, wood);
@@ -447,8 +432,7 @@ void paintHarbour(cairo_t* cr, Rng& rng, Rng& wing) {
     softFill(cr, hex("#E8766A"), 3);
     (void)wing;
     // The moored boat: hull, deck, a cabin and a mast.
-    cairo_move_to(cr, 520, 400);
-    cairo_line_to(cr, 520, 1010);
+    pathLine(cr, 520, 400, 520, 1010);
     stroke(cr, hex("#A87C57"), 14);
     pathPolygon(cr, {{530, 430}, {530, 960}, {760, 960}});
     softFill(cr, hex("#FBF4EA"));
@@ -480,8 +464,7 @@ void paintHarbour(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     plank(cr, 640, R + 20, 940, 36, boards);
     for (double x = 680; x < R; x += 60) {
-        cairo_move_to(cr, x, 944);
-        cairo_line_to(cr, x, 974);
+        pathLine(cr, x, 944, x, 974);
     }
     stroke(cr, boards.darker(0.15), 3);
     // The quay: a stone edge, then big cobbles.
@@ -490,8 +473,7 @@ void paintHarbour(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_rectangle(cr, L, ground, R - L, 60);
     softFill(cr, hex("#C8BCAD"));
     for (double x = L; x < R; x += 150) {
-        cairo_move_to(cr, x, ground);
-        cairo_line_to(cr, x, ground + 60);
+        pathLine(cr, x, ground, x, ground + 60);
     }
     stroke(cr, hex("#B3A696"), 4);
     double rowH = 80;
@@ -548,10 +530,8 @@ void paintClassroom(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     fill(cr, chalk);
     for (int k = -1; k <= 1; k += 2) {
-        cairo_move_to(cr, 360 + k * 30, 550);
-        cairo_line_to(cr, 360 + k * 110, 540);
-        cairo_move_to(cr, 360 + k * 30, 560);
-        cairo_line_to(cr, 360 + k * 110, 575);
+        pathLine(cr, 360 + k * 30, 550, 360 + k * 110, 540);
+        pathLine(cr, 360 + k * 30, 560, 360 + k * 110, 575);
     }
     // Counting sums in dots, which read as well from either side.
     for (int row = 0; row < 3; ++row) {
@@ -566,17 +546,13 @@ void paintClassroom(cairo_t* cr, Rng& rng, Rng& wing) {
             x += 14;
         };
         dots(a);
-        cairo_move_to(cr, x - 10, y);
-        cairo_line_to(cr, x + 14, y);
-        cairo_move_to(cr, x + 2, y - 12);
-        cairo_line_to(cr, x + 2, y + 12);
+        pathLine(cr, x - 10, y, x + 14, y);
+        pathLine(cr, x + 2, y - 12, x + 2, y + 12);
         stroke(cr, chalk, 6);
         x += 36;
         dots(b);
-        cairo_move_to(cr, x - 10, y - 6);
-        cairo_line_to(cr, x + 14, y - 6);
-        cairo_move_to(cr, x - 10, y + 6);
-        cairo_line_to(cr, x + 14, y + 6);
+        pathLine(cr, x - 10, y - 6, x + 14, y - 6);
+        pathLine(cr, x - 10, y + 6, x + 14, y + 6);
         stroke(cr, chalk, 6);
         x += 36;
         dots(a + b);
@@ -593,10 +569,8 @@ void paintClassroom(cairo_t* cr, Rng& rng, Rng& wing) {
     softFill(cr, hex("#E8766A"));
     pathEllipse(cr, 1000, 470, 44, 44);
     fill(cr, hex("#FBF4EA"));
-    cairo_move_to(cr, 1000, 470);
-    cairo_line_to(cr, 1000, 440);
-    cairo_move_to(cr, 1000, 470);
-    cairo_line_to(cr, 1020, 480);
+    pathLine(cr, 1000, 470, 1000, 440);
+    pathLine(cr, 1000, 470, 1020, 480);
     stroke(cr, hex("#4A3439"), 5);
     window(cr, -170, 330, 150, 420, hex("#FBF4EA"), hex("#A9D8F5"), hex("#E3F4FB"));
     pathRoundedRect(cr, 1090, 560, 160, ground - 560, 10);
@@ -693,8 +667,7 @@ void paintTrainPlatform(cairo_t* cr, Rng& rng, Rng& wing) {
     pathRoundedRect(cr, 950, 430, 250, 160, 10);
     softFill(cr, hex("#3E4A5C"));
     for (int k = 0; k < 4; ++k) {
-        cairo_move_to(cr, 975, 470 + k * 32);
-        cairo_line_to(cr, 975 + 110 + (k % 2) * 40, 470 + k * 32);
+        pathLine(cr, 975, 470 + k * 32, 975 + 110 + (k % 2) * 40, 470 + k * 32);
     }
     stroke(cr, hex("#F5D08A"), 8);
     // The canopy on its iron columns, a clock hanging from it.
@@ -718,15 +691,12 @@ void paintTrainPlatform(cairo_t* cr, Rng& rng, Rng& wing) {
     stroke(cr, hex("#5D6378"), 6);
     cairo_rectangle(cr, L, 236, R - L, 20);
     softFill(cr, hex("#FBF4EA"), 3);
-    cairo_move_to(cr, 620, 300);
-    cairo_line_to(cr, 620, 350);
+    pathLine(cr, 620, 300, 620, 350);
     stroke(cr, hex("#5D6378"), 6);
     pathEllipse(cr, 620, 400, 50, 50);
     softFill(cr, hex("#FBF4EA"));
-    cairo_move_to(cr, 620, 400);
-    cairo_line_to(cr, 620, 370);
-    cairo_move_to(cr, 620, 400);
-    cairo_line_to(cr, 640, 412);
+    pathLine(cr, 620, 400, 620, 370);
+    pathLine(cr, 620, 400, 640, 412);
     stroke(cr, hex("#4A3439"), 5);
     (void)rng;
     (void)wing;
@@ -739,12 +709,10 @@ void paintTrainPlatform(cairo_t* cr, Rng& rng, Rng& wing) {
     fill(cr, hex("#F2C94C"));
     double rowH = 90;
     for (double y = ground + 90; y < H; y += rowH, rowH *= 1.15) {
-        cairo_move_to(cr, L, y);
-        cairo_line_to(cr, R, y);
+        pathLine(cr, L, y, R, y);
     }
     for (double x = -400; x < 1500; x += 160) {
-        cairo_move_to(cr, 540 + (x - 540) * 0.6, ground + 90);
-        cairo_line_to(cr, 540 + (x - 540) * 1.5, H);
+        pathLine(cr, 540 + (x - 540) * 0.6, ground + 90, 540 + (x - 540) * 1.5, H);
     }
     stroke(cr, hex("#C4BEB5"), 4);
 }
@@ -842,8 +810,7 @@ void paintAttic(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_rectangle(cr, L, 0, R - L, ground);
     fill(cr, hex("#E3C9A8"));
     for (double x = L; x < R; x += 70) {
-        cairo_move_to(cr, x, 0);
-        cairo_line_to(cr, x, ground);
+        pathLine(cr, x, 0, x, ground);
     }
     stroke(cr, hex("#D2B38E"), 4);
     // The round window and the light falling from it.
@@ -852,10 +819,8 @@ void paintAttic(cairo_t* cr, Rng& rng, Rng& wing) {
     pathEllipse(cr, 540, 330, 106, 106);
     fillVertical(cr, 224, 436, hex("#BFE0F2"), hex("#F3E6C8"));
     cairo_new_path(cr);
-    cairo_move_to(cr, 434, 330);
-    cairo_line_to(cr, 646, 330);
-    cairo_move_to(cr, 540, 224);
-    cairo_line_to(cr, 540, 436);
+    pathLine(cr, 434, 330, 646, 330);
+    pathLine(cr, 540, 224, 540, 436);
     stroke(cr, hex("#B98963"), 12);
     pathPolygon(cr, {{450, 360}, {630, 360}, {900, H}, {140, H}});
     fill(cr, {1, 0.97, 0.85, 0.22});
@@ -865,15 +830,12 @@ void paintAttic(cairo_t* cr, Rng& rng, Rng& wing) {
         fill(cr, hex("#C7A27C"));
         for (int k = 0; k < 4; ++k) {
             const double off = k * 120;
-            cairo_move_to(cr, 540 + s * (40 + off), -60);
-            cairo_line_to(cr, 540 + s * (900 + off), 1000);
+            pathLine(cr, 540 + s * (40 + off), -60, 540 + s * (900 + off), 1000);
         }
         stroke(cr, hex("#B08A64"), 4);
-        cairo_move_to(cr, 540 + s * 40, -60);
-        cairo_line_to(cr, 540 + s * 900, 1000);
+        pathLine(cr, 540 + s * 40, -60, 540 + s * 900, 1000);
         stroke(cr, beam, 56);
-        cairo_move_to(cr, 540 + s * 40, -60);
-        cairo_line_to(cr, 540 + s * 900, 1000);
+        pathLine(cr, 540 + s * 40, -60, 540 + s * 900, 1000);
         stroke(cr, beam.lighter(0.15), 20);
     }
     // The collar beam across, and a post holding the ridge.
@@ -885,8 +847,7 @@ void paintAttic(cairo_t* cr, Rng& rng, Rng& wing) {
     for (double s : {-1.0, 1.0}) {
         const double cx = 540 + s * 300, cy = 770;
         for (int k = 0; k < 4; ++k) {
-            cairo_move_to(cr, cx, cy);
-            cairo_line_to(cr, cx + s * (-40 - k * 50), cy - 60 - (3 - k) * 30);
+            pathLine(cr, cx, cy, cx + s * (-40 - k * 50), cy - 60 - (3 - k) * 30);
         }
         for (double r : {40.0, 80.0}) {
             cairo_move_to(cr, cx - s * r * 0.9, cy - r * 0.6);
@@ -919,10 +880,8 @@ void paintAttic(cairo_t* cr, Rng& rng, Rng& wing) {
     softFill(cr, hex("#B98963"));
     pathEllipse(cr, 870, 940, 86, 106);
     fill(cr, hex("#D5E4EA"));
-    cairo_move_to(cr, 820, 880);
-    cairo_line_to(cr, 860, 840);
-    cairo_move_to(cr, 830, 920);
-    cairo_line_to(cr, 900, 850);
+    pathLine(cr, 820, 880, 860, 840);
+    pathLine(cr, 830, 920, 900, 850);
     stroke(cr, hex("#FFFFFF", 0.8), 6);
     // Boxes in the wings.
     for (double x : {-160.0, 1110.0}) {
@@ -977,10 +936,8 @@ void paintSnowyVillage(cairo_t* cr, Rng& rng, Rng& wing) {
         // A cat at either half of the lit window, its bars before it.
         paintedOpening(cr, wx + 4, 720, wx + 71, 850, 33, pane);
         paintedOpening(cr, wx + 79, 720, wx + 146, 850, 33, pane);
-        cairo_move_to(cr, wx + 75, 720);
-        cairo_line_to(cr, wx + 75, 850);
-        cairo_move_to(cr, wx, 785);
-        cairo_line_to(cr, wx + 150, 785);
+        pathLine(cr, wx + 75, 720, wx + 75, 850);
+        pathLine(cr, wx, 785, wx + 150, 785);
         stroke(cr, hex("#B86E5E"), 8);
     }
     // The porch: posts and a snowy roof, the door under it.
@@ -1100,8 +1057,7 @@ void paintToyShop(cairo_t* cr, Rng& rng, Rng& wing) {
     pathRoundedRect(cr, 840, 1240, 80, ground - 1240, 10);
     softFill(cr, hex("#D6AE80"), 3);
     // The round display table under its cloth, scalloped at the hem.
-    cairo_move_to(cr, 44, 1150);
-    cairo_line_to(cr, 30, 1390);
+    pathLine(cr, 44, 1150, 30, 1390);
     for (int k = 0; k < 9; ++k) {
         const double x0 = 30 + k * 60;
         cairo_curve_to(cr, x0 + 10, 1420, x0 + 50, 1420, x0 + 60, 1390);
@@ -1170,14 +1126,12 @@ void paintGardenShed(cairo_t* cr, Rng& rng, Rng& wing) {
     fill(cr, hex("#C8B08A"));
     const Color metal = hex("#A9B6C4");
     // A rake, a trowel, shears, a saw.
-    cairo_move_to(cr, 130, 230);
-    cairo_line_to(cr, 130, 520);
+    pathLine(cr, 130, 230, 130, 520);
     stroke(cr, hex("#A87C57"), 12);
     cairo_rectangle(cr, 90, 520, 80, 14);
     softFill(cr, metal, 3);
     for (double x = 96; x < 170; x += 14) {
-        cairo_move_to(cr, x, 534);
-        cairo_line_to(cr, x, 560);
+        pathLine(cr, x, 534, x, 560);
     }
     stroke(cr, metal.darker(0.2), 5);
     pathRoundedRect(cr, 200, 250, 20, 80, 6);
@@ -1219,13 +1173,11 @@ void paintGardenShed(cairo_t* cr, Rng& rng, Rng& wing) {
     pathEllipse(cr, 400, 1200, 44, 30);
     stroke(cr, hex("#6BAF5E"), 16);
     // A spade and a broom leaning in the wings.
-    cairo_move_to(cr, -120, ground + 20);
-    cairo_line_to(cr, -60, 820);
+    pathLine(cr, -120, ground + 20, -60, 820);
     stroke(cr, hex("#A87C57"), 14);
     pathRoundedRect(cr, -140, 1240, 60, 100, 14);
     softFill(cr, metal, 3);
-    cairo_move_to(cr, 1150, ground + 20);
-    cairo_line_to(cr, 1190, 760);
+    pathLine(cr, 1150, ground + 20, 1190, 760);
     stroke(cr, hex("#A87C57"), 12);
     pathPolygon(cr, {{1110, ground + 30}, {1140, 1200}, {1170, 1200}, {1200, ground + 30}});
     softFill(cr, hex("#E8C36E"), 3);
@@ -1251,8 +1203,7 @@ void paintCafe(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_rectangle(cr, L, 980, R - L, ground - 980);
     fill(cr, hex("#6E8F7E"));
     for (double x = L; x < R; x += 50) {
-        cairo_move_to(cr, x, 990);
-        cairo_line_to(cr, x, ground);
+        pathLine(cr, x, 990, x, ground);
     }
     stroke(cr, hex("#5E7E6E"), 4);
     cairo_rectangle(cr, L, 970, R - L, 22);
@@ -1282,15 +1233,13 @@ void paintCafe(cairo_t* cr, Rng& rng, Rng& wing) {
     roundTree(cr, 640, 920, 380, hex("#B08A68"), hex("#9ED08F"));
     cairo_restore(cr);
     for (double x : {wx0 + (wx1 - wx0) / 3, wx0 + 2 * (wx1 - wx0) / 3}) {
-        cairo_move_to(cr, x, wy0);
-        cairo_line_to(cr, x, wy1);
+        pathLine(cr, x, wy0, x, wy1);
     }
     stroke(cr, hex("#3E5A50"), 14);
     // Pendant lamps.
     plank(cr, wx0 - 30, wx1 + 30, 930, 26, hex("#B98963"));
     for (double x : {200.0, 560.0, 860.0}) {
-        cairo_move_to(cr, x, 0);
-        cairo_line_to(cr, x, 170);
+        pathLine(cr, x, 0, x, 170);
         stroke(cr, hex("#4A3439"), 4);
         cairo_move_to(cr, x - 50, 230);
         cairo_curve_to(cr, x - 50, 160, x + 50, 160, x + 50, 230);
@@ -1332,11 +1281,9 @@ void paintCafe(cairo_t* cr, Rng& rng, Rng& wing) {
     int row = 0;
     for (double y = ground; y < H; y += rowH, rowH *= 1.07, ++row) {
         for (double x = L - 60 + (row % 2) * 60; x < R; x += 120) {
-            cairo_move_to(cr, x, y);
-            cairo_line_to(cr, x + 60, y + rowH);
+            pathLine(cr, x, y, x + 60, y + rowH);
         }
-        cairo_move_to(cr, L, y);
-        cairo_line_to(cr, R, y);
+        pathLine(cr, L, y, R, y);
     }
     stroke(cr, hex("#C49A72"), 4);
     (void)rng;
@@ -1355,8 +1302,7 @@ void paintMuseumHall(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_rectangle(cr, x, 120, 100, ground - 120);
         softFill(cr, hex("#F4EFE6"));
         for (double fx = x + 18; fx < x + 90; fx += 22) {
-            cairo_move_to(cr, fx, 170);
-            cairo_line_to(cr, fx, ground - 90);
+            pathLine(cr, fx, 170, fx, ground - 90);
         }
         stroke(cr, hex("#E0D8CA"), 4);
         pathRoundedRect(cr, x - 14, 90, 128, 40, 6);
@@ -1427,8 +1373,7 @@ void paintMuseumHall(cairo_t* cr, Rng& rng, Rng& wing) {
     softFill(cr, bone);
     pathEllipse(cr, 820, 670, 14, 12);
     fill(cr, hex("#8E7A62"));
-    cairo_move_to(cr, 790, 700);
-    cairo_line_to(cr, 900, 690);
+    pathLine(cr, 790, 700, 900, 690);
     stroke(cr, bone.darker(0.35), 4);
     // Glass cases either side, their tops to stand on.
     for (auto [x0, x1] : {std::pair{20.0, 230.0}, {850.0, 1060.0}}) {
@@ -1440,8 +1385,7 @@ void paintMuseumHall(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_rectangle(cr, x0, 1220, x1 - x0, ground + 40 - 1220);
         softFill(cr, hex("#B98963"));
         plank(cr, x0 - 10, x1 + 10, 985, 16, hex("#C9A05E"));
-        cairo_move_to(cr, x0 + 20, 1020);
-        cairo_line_to(cr, x0 + 60, 1060);
+        pathLine(cr, x0 + 20, 1020, x0 + 60, 1060);
         stroke(cr, hex("#FFFFFF", 0.8), 5);
     }
     (void)wing;
@@ -1450,10 +1394,8 @@ void paintMuseumHall(cairo_t* cr, Rng& rng, Rng& wing) {
     checker(cr, -180, ground, R, H, 120, hex("#F1ECE4"), hex("#DCD3C6"));
     pathPolygon(cr, {{380, ground}, {700, ground}, {820, H}, {260, H}});
     softFill(cr, hex("#C0604E"));
-    cairo_move_to(cr, 400, ground);
-    cairo_line_to(cr, 290, H);
-    cairo_move_to(cr, 680, ground);
-    cairo_line_to(cr, 790, H);
+    pathLine(cr, 400, ground, 290, H);
+    pathLine(cr, 680, ground, 790, H);
     stroke(cr, hex("#E8C36E"), 6);
     (void)rng;
 }
@@ -1469,11 +1411,9 @@ void paintCastleCourtyard(cairo_t* cr, Rng& rng, Rng& wing) {
     fill(cr, stone);
     for (double y = 620; y < ground; y += 60) {
         const double shift = static_cast<int>((y - 620) / 60) % 2 == 0 ? 0 : 60;
-        cairo_move_to(cr, L, y);
-        cairo_line_to(cr, R, y);
+        pathLine(cr, L, y, R, y);
         for (double x = L + shift; x < R; x += 120) {
-            cairo_move_to(cr, x, y);
-            cairo_line_to(cr, x, y + 60);
+            pathLine(cr, x, y, x, y + 60);
         }
     }
     stroke(cr, dark, 4);
@@ -1504,28 +1444,24 @@ void paintCastleCourtyard(cairo_t* cr, Rng& rng, Rng& wing) {
     fillVertical(cr, 880, ground, hex("#7A6F64"), hex("#A8C890"));
     stroke(cr, dark.darker(0.2), 8);
     for (double x = 660; x < 900; x += 40) {
-        cairo_move_to(cr, x, 930);
-        cairo_line_to(cr, x, 1080);
+        pathLine(cr, x, 930, x, 1080);
     }
     for (double y = 960; y < 1090; y += 40) {
-        cairo_move_to(cr, 650, y);
-        cairo_line_to(cr, 890, y);
+        pathLine(cr, 650, y, 890, y);
     }
     stroke(cr, hex("#4A4E5E"), 8);
     // The keep's round tower at the left, its window and pennant.
     cairo_rectangle(cr, 20, 300, 360, ground - 300);
     softFill(cr, stone.darker(0.05));
     for (double y = 340; y < ground; y += 60) {
-        cairo_move_to(cr, 20, y);
-        cairo_line_to(cr, 380, y);
+        pathLine(cr, 20, y, 380, y);
     }
     stroke(cr, dark, 4);
     for (double x = 20; x < 380; x += 90) {
         cairo_rectangle(cr, x, 230, 56, 80);
     }
     softFill(cr, stone.darker(0.05));
-    cairo_move_to(cr, 200, 230);
-    cairo_line_to(cr, 200, 80);
+    pathLine(cr, 200, 230, 200, 80);
     stroke(cr, hex("#8E6A4A"), 8);
     cairo_move_to(cr, 204, 84);
     cairo_curve_to(cr, 260, 70, 300, 110, 340, 100);
@@ -1539,8 +1475,7 @@ void paintCastleCourtyard(cairo_t* cr, Rng& rng, Rng& wing) {
     pathRoundedRect(cr, 430, 1110, 200, 150, 14);
     softFill(cr, stone);
     for (double x = 440; x < 630; x += 45) {
-        cairo_move_to(cr, x, 1140);
-        cairo_line_to(cr, x, 1250);
+        pathLine(cr, x, 1140, x, 1250);
     }
     stroke(cr, dark, 4);
     plank(cr, 420, 640, 1100, 22, stone.lighter(0.1));
@@ -1598,8 +1533,7 @@ void paintAquariumTunnel(cairo_t* cr, Rng& rng, Rng& wing) {
         softFill(cr, c, 4);
         pathEllipse(cr, 22, -5, 5, 5);
         fill(cr, hex("#2E3A4A"));
-        cairo_move_to(cr, 0, -20);
-        cairo_line_to(cr, 0, 20);
+        pathLine(cr, 0, -20, 0, 20);
         stroke(cr, c.darker(0.2), 4);
         cairo_restore(cr);
     };
@@ -1656,8 +1590,7 @@ void paintAquariumTunnel(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     fill(cr, hex("#BFE9FF"));
     for (double y = ground + 100; y < H; y += 110) {
-        cairo_move_to(cr, L, y);
-        cairo_line_to(cr, R, y);
+        pathLine(cr, L, y, R, y);
     }
     stroke(cr, hex("#5E6E82"), 4);
 }
@@ -1692,8 +1625,7 @@ void paintFarmyard(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_rectangle(cr, L, 560, 540 - L, ground - 560 + 20);
     softFill(cr, red);
     for (double x = L; x < 540; x += 44) {
-        cairo_move_to(cr, x, 580);
-        cairo_line_to(cr, x, ground);
+        pathLine(cr, x, 580, x, ground);
     }
     stroke(cr, red.darker(0.12), 3);
     pathPolygon(cr, {{L - 30, 580}, {180, 330}, {570, 580}});
@@ -1713,10 +1645,8 @@ void paintFarmyard(cairo_t* cr, Rng& rng, Rng& wing) {
     for (double x0 : {104.0, 248.0}) {
         cairo_rectangle(cr, x0, 834, 128, ground - 834);
         fill(cr, red.darker(0.08));
-        cairo_move_to(cr, x0, 834);
-        cairo_line_to(cr, x0 + 128, ground);
-        cairo_move_to(cr, x0 + 128, 834);
-        cairo_line_to(cr, x0, ground);
+        pathLine(cr, x0, 834, x0 + 128, ground);
+        pathLine(cr, x0 + 128, 834, x0, ground);
         stroke(cr, hex("#FBF4EA"), 12);
     }
     // The fence along the yard, its top rail broad enough to sit on.
@@ -1746,8 +1676,7 @@ void paintFarmyard(cairo_t* cr, Rng& rng, Rng& wing) {
     pathEllipse(cr, 720, 1660, 200, 50);
     softFill(cr, hex("#A9CFE0"));
     scatter(30, 10, ground + 40, H - 20, rng, wing, [&](double x, double y, Rng& r) {
-        cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x + r.range(-20, 20), y - 8);
+        pathLine(cr, x, y, x + r.range(-20, 20), y - 8);
         stroke(cr, hex("#E8D28A"), 4);
     });
 }
@@ -1760,12 +1689,10 @@ void paintBathroom(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_rectangle(cr, L, 560, R - L, ground - 560);
     fill(cr, hex("#DDF1EC"));
     for (double y = 560; y < ground; y += 80) {
-        cairo_move_to(cr, L, y);
-        cairo_line_to(cr, R, y);
+        pathLine(cr, L, y, R, y);
     }
     for (double x = L; x < R; x += 80) {
-        cairo_move_to(cr, x, 560);
-        cairo_line_to(cr, x, ground);
+        pathLine(cr, x, 560, x, ground);
     }
     stroke(cr, hex("#C6E2DA"), 3);
     cairo_rectangle(cr, L, 540, R - L, 28);
@@ -1776,18 +1703,15 @@ void paintBathroom(cairo_t* cr, Rng& rng, Rng& wing) {
     pathEllipse(cr, 760, 300, 100, 100);
     fillVertical(cr, 200, 400, hex("#D6ECF6"), hex("#F1F8FA"));
     cairo_new_path(cr);
-    cairo_move_to(cr, 660, 300);
-    cairo_line_to(cr, 860, 300);
+    pathLine(cr, 660, 300, 860, 300);
     stroke(cr, hex("#FBF4EA"), 12);
     // The mirror and its shelf over the basin.
     pathRoundedRect(cr, 90, 250, 260, 340, 120);
     softFill(cr, hex("#E8C36E"));
     pathRoundedRect(cr, 108, 268, 224, 304, 104);
     fill(cr, hex("#D5ECF6"));
-    cairo_move_to(cr, 150, 360);
-    cairo_line_to(cr, 200, 310);
-    cairo_move_to(cr, 160, 420);
-    cairo_line_to(cr, 250, 330);
+    pathLine(cr, 150, 360, 200, 310);
+    pathLine(cr, 160, 420, 250, 330);
     stroke(cr, hex("#FFFFFF", 0.8), 8);
     wallShelf(cr, 60, 380, 700, hex("#FBF4EA"));
     // The basin on its cabinet.
@@ -1805,8 +1729,7 @@ void paintBathroom(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_line_to(cr, 250, 990);
     stroke(cr, hex("#B9C4CC"), 12);
     // The bathtub on claw feet, its curtain drawn back on a rail.
-    cairo_move_to(cr, 520, 120);
-    cairo_line_to(cr, R, 120);
+    pathLine(cr, 520, 120, R, 120);
     stroke(cr, hex("#B9C4CC"), 10);
     cairo_move_to(cr, 540, 124);
     cairo_curve_to(cr, 600, 400, 520, 800, 600, 1150);
@@ -1849,8 +1772,7 @@ void paintBathroom(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     softFill(cr, hex("#FFFFFF"), 3);
     // A towel rail in the left wing, a plant in the right.
-    cairo_move_to(cr, -160, 820);
-    cairo_line_to(cr, -30, 820);
+    pathLine(cr, -160, 820, -30, 820);
     stroke(cr, hex("#B9C4CC"), 8);
     pathRoundedRect(cr, -150, 820, 110, 220, 10);
     softFill(cr, hex("#F6D28F"));
@@ -1892,8 +1814,7 @@ void paintCampsite(cairo_t* cr, Rng& rng, Rng& wing) {
     fillVertical(cr, 900, 1150, hex("#F6C89A"), hex("#8F8EB8"));
     cairo_new_path(cr);
     for (double y = 930; y < 1140; y += 40) {
-        cairo_move_to(cr, 300, y);
-        cairo_line_to(cr, 700, y);
+        pathLine(cr, 300, y, 700, y);
     }
     stroke(cr, hex("#FFFFFF", 0.3), 4);
     for (double x = L + 20; x < R; x += 90) {
@@ -1917,20 +1838,16 @@ void paintCampsite(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_line_to(cr, 400, 700);
     cairo_close_path(cr);
     softFill(cr, hex("#F2B878"), 3);
-    cairo_move_to(cr, 400, 700);
-    cairo_line_to(cr, 400, 660);
+    pathLine(cr, 400, 700, 400, 660);
     stroke(cr, hex("#8E6A4A"), 8);
     for (double s : {-1.0, 1.0}) {
-        cairo_move_to(cr, 400 + s * 280, 1170);
-        cairo_line_to(cr, 400 + s * 330, 1190);
+        pathLine(cr, 400 + s * 280, 1170, 400 + s * 330, 1190);
     }
     stroke(cr, hex("#C9B8A8"), 3);
     // The picnic table on the right.
     const Color wood = hex("#B98963");
-    cairo_move_to(cr, 720, 1000);
-    cairo_line_to(cr, 690, 1200);
-    cairo_move_to(cr, 1010, 1000);
-    cairo_line_to(cr, 1040, 1200);
+    pathLine(cr, 720, 1000, 690, 1200);
+    pathLine(cr, 1010, 1000, 1040, 1200);
     stroke(cr, wood.darker(0.2), 22);
     plank(cr, 640, 1070, 1110, 20, wood.darker(0.05));
     plank(cr, 660, 1050, 990, 28, wood);
@@ -1975,8 +1892,7 @@ void paintCampsite(cairo_t* cr, Rng& rng, Rng& wing) {
     fill(cr, hex("#FFE08A"));
     scatter(20, 6, ground + 30, H - 20, rng, wing, [&](double x, double y, Rng& r) {
         for (int k = -1; k <= 1; ++k) {
-            cairo_move_to(cr, x, y);
-            cairo_line_to(cr, x + k * 10, y - r.range(16, 26));
+            pathLine(cr, x, y, x + k * 10, y - r.range(16, 26));
         }
         stroke(cr, hex("#7E8E6E"), 4);
     });
@@ -2047,8 +1963,7 @@ void paintMusicRoom(cairo_t* cr, Rng& rng, Rng& wing) {
     const Color black = hex("#3A3440");
     pathPolygon(cr, {{80, 960}, {300, 600}, {330, 620}, {140, 960}});
     softFill(cr, black.lighter(0.1));
-    cairo_move_to(cr, 200, 960);
-    cairo_line_to(cr, 320, 620);
+    pathLine(cr, 200, 960, 320, 620);
     stroke(cr, hex("#8E8A96"), 6);
     cairo_move_to(cr, 40, 960);
     cairo_line_to(cr, 560, 960);

@@ -46,11 +46,6 @@ void glow(cairo_t* cr, double x, double y, double r, const Color& c, double alph
     cairo_pattern_destroy(g);
 }
 
-void line(cairo_t* cr, double x0, double y0, double x1, double y1) {
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-}
-
 // Gentle swells across the water between rows y0 and y1.
 void swells(cairo_t* cr, double y0, double y1, Rng& rng, const Color& c) {
     int row = 0;
@@ -152,9 +147,9 @@ void paintLighthouse(cairo_t* cr, Rng& rng, Rng& wing) {
     pathEllipse(cr, 265, 296, 14, 14);
     softFill(cr, hex("#D65A50"), 3);
     for (double x = 134; x <= 398; x += 24) {
-        line(cr, x, 520, x, 480);
+        pathLine(cr, x, 520, x, 480);
     }
-    line(cr, 130, 480, 402, 480);
+    pathLine(cr, 130, 480, 402, 480);
     stroke(cr, hex("#4C5B74"), 5);
     slab(cr, 120, 410, 520, 30, hex("#5E6D86"));
     pathPolygon(cr, {{150, 546}, {380, 546}, {350, 566}, {180, 566}});
@@ -182,7 +177,7 @@ void paintLighthouse(cairo_t* cr, Rng& rng, Rng& wing) {
     // Tufts and sea pinks over the grass.
     auto tuft = [&](double x, double y, Rng& r) {
         for (int k = -1; k <= 1; ++k) {
-            line(cr, x, y, x + k * 10, y - 24);
+            pathLine(cr, x, y, x + k * 10, y - 24);
         }
         stroke(cr, hex("#8FBF7A"), 5);
         if (r.chance(0.4)) {
@@ -213,9 +208,9 @@ void paintArtStudio(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_new_path(cr);
     cloud(cr, 220, 200, 50, {1, 1, 1, 0.8});
     for (double x : {242.0, 420.0}) {
-        line(cr, x, 92, x, 440 - (x - 64) * 0.29);
+        pathLine(cr, x, 92, x, 440 - (x - 64) * 0.29);
     }
-    line(cr, 64, 260, 598, 190);
+    pathLine(cr, 64, 260, 598, 190);
     stroke(cr, hex("#C8A27A"), 12);
     // Light falling from the skylight.
     pathPolygon(cr, {{64, 440}, {598, 284}, {900, 1350}, {160, 1350}});
@@ -311,11 +306,11 @@ void paintPostOffice(cairo_t* cr, Rng& rng, Rng& wing) {
     fill(cr, hex("#FBF6EC"));
     for (int k = 0; k < 12; ++k) {
         const double a = k * kPi / 6;
-        line(cr, 200 + 62 * std::cos(a), 380 + 62 * std::sin(a), 200 + 70 * std::cos(a),
-             380 + 70 * std::sin(a));
+        pathLine(cr, 200 + 62 * std::cos(a), 380 + 62 * std::sin(a), 200 + 70 * std::cos(a),
+                 380 + 70 * std::sin(a));
     }
-    line(cr, 200, 380, 200, 326);
-    line(cr, 200, 380, 236, 396);
+    pathLine(cr, 200, 380, 200, 326);
+    pathLine(cr, 200, 380, 236, 396);
     stroke(cr, hex("#4A3439"), 5);
     cairo_rectangle(cr, 330, 300, 170, 210);
     softFill(cr, hex("#FBF6EC"), 3);
@@ -357,7 +352,7 @@ void paintPostOffice(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     slab(cr, 590, 1050, 520, 28, frame.lighter(0.1));
     // A hanging lamp over the counter, lit.
-    line(cr, 540, 0, 540, 560);
+    pathLine(cr, 540, 0, 540, 560);
     stroke(cr, hex("#4A3439"), 4);
     cairo_move_to(cr, 480, 620);
     cairo_curve_to(cr, 490, 560, 590, 560, 600, 620);
@@ -366,9 +361,9 @@ void paintPostOffice(cairo_t* cr, Rng& rng, Rng& wing) {
     glow(cr, 540, 640, 160, hex("#FFF1B8"), 0.5);
     // The counter, with a brass grille over its left end.
     for (double x = 96; x < 520; x += 36) {
-        line(cr, x, 960, x, 1176);
+        pathLine(cr, x, 960, x, 1176);
     }
-    line(cr, 80, 960, 520, 960);
+    pathLine(cr, 80, 960, 520, 960);
     stroke(cr, hex("#C9A24E"), 7);
     pathRoundedRect(cr, 230, 1130, 150, 40, 20);
     fill(cr, hex("#5A4232", 0.6));
@@ -505,18 +500,18 @@ void paintFireStation(cairo_t* cr, Rng& rng, Rng& wing) {
     band(cr, 0, 1500, hex("#E0A08C"), hex("#D48E7A"));
     int row = 0;
     for (double y = 0; y < 1500; y += 40, ++row) {
-        line(cr, L, y, R, y);
+        pathLine(cr, L, y, R, y);
         for (double x = L + (row % 2) * 45; x < R; x += 90) {
-            line(cr, x, y, x, y + 40);
+            pathLine(cr, x, y, x, y + 40);
         }
     }
     stroke(cr, hex("#C98370"), 3);
     for (double x : {60.0, 300.0}) {
         window(cr, x, 200, 200, 260, hex("#EDEBE6"), hex("#B8DDF0"), hex("#E2F1F7"));
     }
-    line(cr, 560, 0, 560, 1060);
+    pathLine(cr, 560, 0, 560, 1060);
     stroke(cr, hex("#8A6A2E"), 26);
-    line(cr, 556, 0, 556, 1060);
+    pathLine(cr, 556, 0, 556, 1060);
     stroke(cr, hex("#E9C76A"), 14);
     pathEllipse(cr, 560, 40, 70, 18);
     softFill(cr, hex("#7A7F8E"));
@@ -528,7 +523,7 @@ void paintFireStation(cairo_t* cr, Rng& rng, Rng& wing) {
         pathRoundedRect(cr, x, 640, 72, 400, 6);
         softFill(cr, hex("#A3B8D0"), 3);
         for (double y = 660; y < 720; y += 14) {
-            line(cr, x + 14, y, x + 58, y);
+            pathLine(cr, x + 14, y, x + 58, y);
         }
         stroke(cr, hex("#7A8FA8"), 3);
         pathEllipse(cr, x + 60, 850, 5, 5);
@@ -579,7 +574,7 @@ void paintFireStation(cairo_t* cr, Rng& rng, Rng& wing) {
     band(cr, 1500, H, hex("#C9C8C4"), hex("#BDBBB6"));
     cairo_new_path(cr);
     for (double x : {40.0, 1040.0}) {
-        line(cr, x, 1500, x + (x - 540) * 0.5, H);
+        pathLine(cr, x, 1500, x + (x - 540) * 0.5, H);
     }
     stroke(cr, hex("#F2D24A"), 14);
     pathRoundedRect(cr, 480, 1760, 120, 40, 8);
@@ -653,7 +648,7 @@ void paintIceRink(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_rectangle(cr, 40, 780, 380, 420);
     softFill(cr, hex("#B98A63"));
     for (double y = 800; y < 1200; y += 36) {
-        line(cr, 40, y, 420, y);
+        pathLine(cr, 40, y, 420, y);
     }
     stroke(cr, hex("#A47653"), 3);
     cairo_rectangle(cr, 90, 860, 280, 140);
@@ -755,9 +750,9 @@ void paintObservatory(cairo_t* cr, Rng& rng, Rng& wing) {
     // The gallery round the dome, either side of the telescope, railed.
     for (auto [x0, x1] : {std::pair{L - 20, 345.0}, {735.0, R + 20}}) {
         for (double x = x0 + 30; x < x1 - 10; x += 48) {
-            line(cr, x, 900, x, 820);
+            pathLine(cr, x, 900, x, 820);
         }
-        line(cr, x0, 820, x1, 820);
+        pathLine(cr, x0, 820, x1, 820);
         stroke(cr, hex("#C9A24E"), 7);
         cairo_rectangle(cr, x0, 900, x1 - x0, 70);
         softFill(cr, hex("#4E5986"));
@@ -770,8 +765,8 @@ void paintObservatory(cairo_t* cr, Rng& rng, Rng& wing) {
     pathRoundedRect(cr, 220, 1280, 150, 90, 8);
     stroke(cr, hex("#7A503C"), 5);
     glow(cr, 120, 1180, 260, hex("#FFD98A"), 0.55);
-    line(cr, 90, 1230, 120, 1130);
-    line(cr, 120, 1130, 170, 1120);
+    pathLine(cr, 90, 1230, 120, 1130);
+    pathLine(cr, 120, 1130, 170, 1120);
     stroke(cr, hex("#4A3439"), 6);
     pathPolygon(cr, {{150, 1140}, {200, 1100}, {210, 1130}});
     softFill(cr, hex("#5F9E8A"), 3);
@@ -852,7 +847,7 @@ void paintTrainCarriage(cairo_t* cr, Rng& rng, Rng& wing) {
         }
         for (int k = 0; k < 5; ++k) {
             const double y = top + rng.range(60, h - 80);
-            line(cr, x0 + rng.range(0, w / 2), y, x0 + rng.range(w / 2, w), y);
+            pathLine(cr, x0 + rng.range(0, w / 2), y, x0 + rng.range(w / 2, w), y);
         }
         stroke(cr, {1, 1, 1, 0.5}, 4);
         cairo_restore(cr);
@@ -862,15 +857,15 @@ void paintTrainCarriage(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     // The luggage rack along the top: brass rails and a net under them.
     for (double x = 40; x < 1060; x += 110) {
-        line(cr, x, 560, x - 20, 470);
+        pathLine(cr, x, 560, x - 20, 470);
     }
     stroke(cr, hex("#B8924F"), 6);
     for (double x = 20; x < 1060; x += 22) {
-        line(cr, x, 566, x + 30, 600);
-        line(cr, x + 30, 566, x, 600);
+        pathLine(cr, x, 566, x + 30, 600);
+        pathLine(cr, x + 30, 566, x, 600);
     }
     stroke(cr, hex("#8E6B4C", 0.6), 2);
-    line(cr, 20, 600, 1060, 600);
+    pathLine(cr, 20, 600, 1060, 600);
     stroke(cr, hex("#D9B45A"), 6);
     slab(cr, 10, 1070, 560, 14, hex("#D9B45A"));
     // The seats: plush backs and cushions facing each other across the aisle.
@@ -891,7 +886,7 @@ void paintTrainCarriage(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     // The little table under the window between the seats.
     slab(cr, 470, 610, 1070, 20, hex("#D8B48A"));
-    line(cr, 540, 1090, 540, 1380);
+    pathLine(cr, 540, 1090, 540, 1380);
     stroke(cr, hex("#8E6B4C"), 12);
     // The aisle carpet and the doors at either end in the wings.
     band(cr, 1380, H, hex("#8E3E4E"), hex("#A04A5A"));
@@ -928,9 +923,9 @@ void paintPotteryWorkshop(cairo_t* cr, Rng& rng, Rng& wing) {
     softFill(cr, brick);
     int row = 0;
     for (double y = 930; y < 1420; y += 34, ++row) {
-        line(cr, 50, y, 430, y);
+        pathLine(cr, 50, y, 430, y);
         for (double x = 60 + (row % 2) * 30; x < 420; x += 60) {
-            line(cr, x, y, x, y + 34);
+            pathLine(cr, x, y, x, y + 34);
         }
     }
     stroke(cr, brick.darker(0.15), 3);
@@ -968,19 +963,19 @@ void paintPotteryWorkshop(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     // Tools on pegs in the wings.
     for (double x : {-150.0, 1110.0}) {
-        line(cr, x, 700, x + 100, 700);
+        pathLine(cr, x, 700, x + 100, 700);
         stroke(cr, wood, 10);
         for (int k = 0; k < 3; ++k) {
-            line(cr, x + 15 + k * 35, 700, x + 15 + k * 35, 800 + wing.range(0, 40));
+            pathLine(cr, x + 15 + k * 35, 700, x + 15 + k * 35, 800 + wing.range(0, 40));
         }
         stroke(cr, hex("#8E6B4C"), 6);
     }
     // A floor of worn stone flags dusted with clay.
     band(cr, 1420, H, hex("#CDBFAE"), hex("#BFAF9C"));
     for (double y = 1420; y < H; y += 110) {
-        line(cr, L, y, R, y);
+        pathLine(cr, L, y, R, y);
         for (double x = L + rng.range(0, 160); x < R; x += 180) {
-            line(cr, x, y, x - 20, y + 110);
+            pathLine(cr, x, y, x - 20, y + 110);
         }
     }
     stroke(cr, hex("#A9998A"), 4);
@@ -1039,11 +1034,11 @@ void paintLilyPond(cairo_t* cr, Rng& rng, Rng& wing) {
     pathEllipse(cr, 540, 1090, 300, 120);
     fill(cr, hex("#D9584A", 0.18));
     for (double x = 370; x <= 710; x += 68) {
-        line(cr, x, 880, x, 810);
+        pathLine(cr, x, 880, x, 810);
     }
-    line(cr, 250, 950, 360, 810);
-    line(cr, 830, 950, 720, 810);
-    line(cr, 360, 810, 720, 810);
+    pathLine(cr, 250, 950, 360, 810);
+    pathLine(cr, 830, 950, 720, 810);
+    pathLine(cr, 360, 810, 720, 810);
     stroke(cr, red.darker(0.15), 9);
     slab(cr, 350, 730, 880, 20, red.lighter(0.1));
     // A weeping willow on the right, its fronds hanging over the water.
@@ -1092,7 +1087,7 @@ void paintLilyPond(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_new_path(cr);
     auto tuft = [&](double x, double y) {
         for (int k = -2; k <= 2; ++k) {
-            line(cr, x, y, x + k * 8, y - 30 - std::abs(k) * 4);
+            pathLine(cr, x, y, x + k * 8, y - 30 - std::abs(k) * 4);
         }
         stroke(cr, hex("#7FB86A"), 5);
     };
@@ -1133,7 +1128,7 @@ void paintTheatreStage(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_rectangle(cr, 380, 1206, 320, 184);
     softFill(cr, hex("#A9785A"));
     for (double x = 400; x < 690; x += 60) {
-        line(cr, x, 1216, x, 1380);
+        pathLine(cr, x, 1216, x, 1380);
     }
     stroke(cr, hex("#94664A"), 4);
     // A cat behind the rostrum looks over it.
@@ -1145,7 +1140,7 @@ void paintTheatreStage(cairo_t* cr, Rng& rng, Rng& wing) {
     // The stage boards.
     band(cr, 1390, H, hex("#B8875A"), hex("#C99A6A"));
     for (double x = -480; x < R + 480; x += 90) {
-        line(cr, 540 + (x - 540) * 0.55, 1390, x, H);
+        pathLine(cr, 540 + (x - 540) * 0.55, 1390, x, H);
     }
     stroke(cr, hex("#A47653"), 3);
     // Curtains gathered to each side, a pelmet of swags along the top.
@@ -1246,16 +1241,16 @@ void paintHotelLobby(cairo_t* cr, Rng& rng, Rng& wing) {
     slab(cr, 300, 650, 860, 24, stair.lighter(0.2));
     // Its banister, on balusters standing on the steps' outer ends.
     const double rise = (1400.0 - 860) / 280;
-    line(cr, 20, 1300, 300, 1300 - 280 * rise);
-    line(cr, 300, 1300 - 280 * rise, 650, 1300 - 280 * rise);
+    pathLine(cr, 20, 1300, 300, 1300 - 280 * rise);
+    pathLine(cr, 300, 1300 - 280 * rise, 650, 1300 - 280 * rise);
     stroke(cr, hex("#8E5E3E"), 14);
     for (int k = 0; k < steps; ++k) {
         const double x = 40 + k * 280.0 / steps;
         const double foot = 1400 - (k + 1) * (1400.0 - 860) / steps;
-        line(cr, x, foot, x, 1300 - (x - 20) * rise);
+        pathLine(cr, x, foot, x, 1300 - (x - 20) * rise);
     }
     for (double x = 340; x < 640; x += 40) {
-        line(cr, x, 860, x, 1300 - 280 * rise);
+        pathLine(cr, x, 860, x, 1300 - 280 * rise);
     }
     stroke(cr, hex("#FBF6EC"), 7);
     // The reception desk on the right, the key board behind it.
@@ -1265,7 +1260,7 @@ void paintHotelLobby(cairo_t* cr, Rng& rng, Rng& wing) {
         for (int c = 0; c < 5; ++c) {
             pathEllipse(cr, 770 + c * 54, 860 + r * 60, 10, 10);
             fill(cr, hex("#D9B45A"));
-            line(cr, 770 + c * 54, 870 + r * 60, 770 + c * 54, 892 + r * 60);
+            pathLine(cr, 770 + c * 54, 870 + r * 60, 770 + c * 54, 892 + r * 60);
         }
     }
     stroke(cr, hex("#D9B45A"), 4);
@@ -1277,7 +1272,7 @@ void paintHotelLobby(cairo_t* cr, Rng& rng, Rng& wing) {
     stroke(cr, hex("#D9B45A"), 4);
     slab(cr, 630, 1050, 1150, 30, hex("#5E3E2E"));
     // The chandelier, lit.
-    line(cr, 540, 0, 540, 160);
+    pathLine(cr, 540, 0, 540, 160);
     stroke(cr, hex("#D9B45A"), 6);
     glow(cr, 540, 220, 280, hex("#FFF1B8"), 0.45);
     pathEllipse(cr, 540, 220, 150, 40);
@@ -1319,19 +1314,19 @@ void paintNightCarnival(cairo_t* cr, Rng& rng, Rng& wing) {
     // A firework bursting over the wheel.
     for (int k = 0; k < 16; ++k) {
         const double a = k * kPi / 8;
-        line(cr, 280 + 40 * std::cos(a), 300 + 40 * std::sin(a), 280 + 110 * std::cos(a),
-             300 + 110 * std::sin(a));
+        pathLine(cr, 280 + 40 * std::cos(a), 300 + 40 * std::sin(a), 280 + 110 * std::cos(a),
+                 300 + 110 * std::sin(a));
     }
     stroke(cr, hex("#F8A8C8", 0.8), 5);
     // The big wheel on the right: rim, spokes, cars, bulbs along it.
     const double wx = 780, wy = 600, wr = 360;
     for (double s : {-1.0, 1.0}) {
-        line(cr, wx, wy, wx + s * 200, 1300);
+        pathLine(cr, wx, wy, wx + s * 200, 1300);
     }
     stroke(cr, hex("#8C88B8"), 16);
     for (int k = 0; k < 12; ++k) {
         const double a = k * kPi / 6;
-        line(cr, wx, wy, wx + wr * std::cos(a), wy + wr * std::sin(a));
+        pathLine(cr, wx, wy, wx + wr * std::cos(a), wy + wr * std::sin(a));
     }
     stroke(cr, hex("#B8B4D8"), 5);
     cairo_new_sub_path(cr);
@@ -1341,7 +1336,7 @@ void paintNightCarnival(cairo_t* cr, Rng& rng, Rng& wing) {
     for (int k = 0; k < 12; ++k) {
         const double a = k * kPi / 6 + 0.26;
         const double cx = wx + wr * std::cos(a), cy = wy + wr * std::sin(a);
-        line(cr, cx, cy, cx, cy + 30);
+        pathLine(cr, cx, cy, cx, cy + 30);
         stroke(cr, hex("#B8B4D8"), 4);
         pathRoundedRect(cr, cx - 30, cy + 26, 60, 46, 14);
         softFill(cr, hex(kCars[k % 4]), 3);
@@ -1370,7 +1365,7 @@ void paintNightCarnival(cairo_t* cr, Rng& rng, Rng& wing) {
     pathEllipse(cr, 310, 596, 18, 18);
     softFill(cr, hex("#E9C25A"), 3);
     for (double x = 110; x < 540; x += 100) {
-        line(cr, x, 850, x, 1180);
+        pathLine(cr, x, 850, x, 1180);
     }
     stroke(cr, hex("#E9C25A"), 8);
     static constexpr const char* kHorses[] = {"#FBF6EC", "#F3D3D9", "#DDEAF6"};
@@ -1437,9 +1432,9 @@ void paintGarageWorkshop(cairo_t* cr, Rng& rng, Rng& wing) {
     band(cr, 0, 1450, hex("#C4D0DA"), hex("#B4C2CE"));
     int row = 0;
     for (double y = 60; y < 1450; y += 90, ++row) {
-        line(cr, L, y, R, y);
+        pathLine(cr, L, y, R, y);
         for (double x = L + (row % 2) * 90; x < R; x += 180) {
-            line(cr, x, y, x, y + 90);
+            pathLine(cr, x, y, x, y + 90);
         }
     }
     stroke(cr, hex("#A9B6C2"), 3);
@@ -1456,12 +1451,12 @@ void paintGarageWorkshop(cairo_t* cr, Rng& rng, Rng& wing) {
     fill(cr, hex("#B8976A"));
     // Spanners, a saw and a hammer on the pegboard.
     for (int k = 0; k < 5; ++k) {
-        line(cr, 680 + k * 30, 740, 680 + k * 30, 840 + k * 14);
+        pathLine(cr, 680 + k * 30, 740, 680 + k * 30, 840 + k * 14);
     }
     stroke(cr, hex("#8E96A6"), 9);
     pathPolygon(cr, {{860, 740}, {1000, 760}, {1000, 820}, {860, 790}});
     softFill(cr, hex("#C9CDD6"), 3);
-    line(cr, 880, 900, 880, 1040);
+    pathLine(cr, 880, 900, 880, 1040);
     stroke(cr, hex("#B98A63"), 12);
     pathRoundedRect(cr, 850, 880, 60, 30, 6);
     softFill(cr, hex("#5E6678"), 3);
@@ -1507,7 +1502,7 @@ void paintGarageWorkshop(cairo_t* cr, Rng& rng, Rng& wing) {
     paintedOpening(cr, 180, 1090, 296, 1180, 50, glass);
     paintedOpening(cr, 304, 1090, 440, 1180, 55, glass);
     stroke(cr, paint.darker(0.3), 4);
-    line(cr, 300, 1090, 300, 1180);
+    pathLine(cr, 300, 1090, 300, 1180);
     stroke(cr, paint.darker(0.2), 8);
     slab(cr, 150, 420, 1060, 16, paint.lighter(0.1));
     slab(cr, 500, 640, 1196, 14, paint.lighter(0.1));
@@ -1525,7 +1520,7 @@ void paintGarageWorkshop(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_rectangle(cr, 1090, 300, 160, 1150);
     softFill(cr, hex("#9AA6B4"));
     for (double y = 320; y < 800; y += 30) {
-        line(cr, 1090, y, 1250, y);
+        pathLine(cr, 1090, y, 1250, y);
     }
     stroke(cr, hex("#8894A4"), 3);
     cairo_rectangle(cr, 1096, 800, 150, 640);
@@ -1542,7 +1537,7 @@ void paintGarageWorkshop(cairo_t* cr, Rng& rng, Rng& wing) {
         fill(cr, hex("#6E7280", 0.18));
     }
     for (double y = 1560; y < H; y += 160) {
-        line(cr, L, y, R, y);
+        pathLine(cr, L, y, R, y);
     }
     stroke(cr, hex("#9EA2AA"), 3);
     (void)wing;
@@ -1570,7 +1565,7 @@ void paintMountainCabin(cairo_t* cr, Rng& rng, Rng& wing) {
         knot(i % 2 == 0 ? x : W - x, 36 + 64 * wing.below(21));
     }
     for (double s : {-1.0, 1.0}) {
-        line(cr, 540, -40, 540 + s * 900, 560);
+        pathLine(cr, 540, -40, 540 + s * 900, 560);
     }
     stroke(cr, hex("#7A5034"), 40);
     // The window on the left: snowy peaks outside, a sill inside.
@@ -1640,12 +1635,12 @@ void paintMountainCabin(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_close_path(cr);
         softFill(cr, y < 1000 ? hex("#C9364A") : hex("#3F6E8A"), 3);
         for (double q = 900; q < 1050; q += 40) {
-            line(cr, q, y + 6, q, y + 100);
+            pathLine(cr, q, y + 6, q, y + 100);
         }
         stroke(cr, hex("#FBF6EC", 0.5), 3);
     }
     for (double y = 960; y < 1200; y += 60) {
-        line(cr, 760, y, 800, y);
+        pathLine(cr, 760, y, 800, y);
     }
     stroke(cr, frame, 10);
     // Snowshoes on a peg in one wing, a pair of skis in the other.
@@ -1747,7 +1742,7 @@ void paintDesertMarket(cairo_t* cr, Rng& rng, Rng& wing) {
         softFill(cr, k % 2 == 0 ? hex("#D9463F") : hex("#F8E8C8"), 3);
     }
     for (double x : {110.0, 250.0, 390.0}) {
-        line(cr, x, 850, x, 900);
+        pathLine(cr, x, 850, x, 900);
         stroke(cr, hex("#5E3E2E"), 3);
         pathRoundedRect(cr, x - 18, 900, 36, 50, 14);
         softFill(cr, hex("#E0B250"), 3);
@@ -1801,7 +1796,7 @@ void paintTeaHouse(cairo_t* cr, Rng& rng, Rng& wing) {
     fill(cr, hex("#A6D48C"));
     pathEllipse(cr, 600, 960, 110, 30);
     fill(cr, hex("#8FCAD6"));
-    line(cr, 500, 1000, 520, 560);
+    pathLine(cr, 500, 1000, 520, 560);
     stroke(cr, hex("#7A5034"), 18);
     for (int k = 0; k < 14; ++k) {
         pathEllipse(cr, 520 + rng.range(-120, 150), 520 + rng.range(-160, 120), 60, 44);
@@ -1816,10 +1811,10 @@ void paintTeaHouse(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_rectangle(cr, x + 8, 160, 134, 840);
         fill(cr, hex("#FBF8EE"));
         for (double gy = 160; gy <= 1000; gy += 120) {
-            line(cr, x + 8, gy, x + 142, gy);
+            pathLine(cr, x + 8, gy, x + 142, gy);
         }
         for (double gx = x + 8; gx <= x + 142; gx += 67) {
-            line(cr, gx, 160, gx, 1000);
+            pathLine(cr, gx, 160, gx, 1000);
         }
         stroke(cr, frame.lighter(0.15), 5);
     }
@@ -1840,12 +1835,12 @@ void paintTeaHouse(cairo_t* cr, Rng& rng, Rng& wing) {
     pathEllipse(cr, 240, 760, 140, 140);
     cairo_clip(cr);
     for (double x = 130; x < 360; x += 46) {
-        line(cr, x, 600, x + 10, 920);
+        pathLine(cr, x, 600, x + 10, 920);
     }
     stroke(cr, hex("#8FBF6A"), 16);
     for (double x = 130; x < 360; x += 46) {
         for (double y = 640; y < 900; y += 80) {
-            line(cr, x - 8, y, x + 14, y);
+            pathLine(cr, x - 8, y, x + 14, y);
         }
     }
     stroke(cr, hex("#6F9F4A"), 4);
@@ -1883,7 +1878,7 @@ void paintTeaHouse(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     stroke(cr, hex("#4A5A3E"), 8);
     for (double y = 1440; y < H; y += 18) {
-        line(cr, L, y, R, y);
+        pathLine(cr, L, y, R, y);
     }
     stroke(cr, hex("#C8BE82", 0.5), 2);
     (void)wing;
@@ -1908,26 +1903,26 @@ void paintPlayground(cairo_t* cr, Rng& rng, Rng& wing) {
     softFill(cr, hex("#7FB86A"));
     band(cr, 1150, H, hex("#B4DC98"), hex("#A2CE84"));
     for (double x = L + 20; x < R; x += 60) {
-        line(cr, x, 1150, x, 1080);
+        pathLine(cr, x, 1150, x, 1080);
     }
-    line(cr, L, 1100, R, 1100);
+    pathLine(cr, L, 1100, R, 1100);
     stroke(cr, hex("#F4F1EA"), 8);
     // The swings: an A-frame each end, a bar across, two seats on chains.
     const Color steel = hex("#5FA8D9");
     for (double x : {90.0, 450.0}) {
-        line(cr, x, 640, x - 60, 1300);
-        line(cr, x, 640, x + 40, 1300);
+        pathLine(cr, x, 640, x - 60, 1300);
+        pathLine(cr, x, 640, x + 40, 1300);
     }
     stroke(cr, steel.darker(0.2), 22);
     for (double x : {90.0, 450.0}) {
-        line(cr, x, 640, x - 60, 1300);
-        line(cr, x, 640, x + 40, 1300);
+        pathLine(cr, x, 640, x - 60, 1300);
+        pathLine(cr, x, 640, x + 40, 1300);
     }
     stroke(cr, steel, 14);
     slab(cr, 80, 460, 640, 24, hex("#E5584F"));
     for (double x : {180.0, 360.0}) {
-        line(cr, x - 30, 664, x - 34, 1130);
-        line(cr, x + 30, 664, x + 34, 1130);
+        pathLine(cr, x - 30, 664, x - 34, 1130);
+        pathLine(cr, x + 30, 664, x + 34, 1130);
         stroke(cr, hex("#9AA3AD"), 5);
         pathRoundedRect(cr, x - 44, 1124, 88, 20, 8);
         softFill(cr, hex("#F2C14E"), 3);
@@ -1952,14 +1947,14 @@ void paintPlayground(cairo_t* cr, Rng& rng, Rng& wing) {
     slab(cr, 690, 910, 760, 26, hex("#7FC47A"));
     slab(cr, 690, 1060, 1020, 26, hex("#7FC47A"));
     for (double y = 800; y < 1020; y += 40) {
-        line(cr, 930, y, 990, y);
+        pathLine(cr, 930, y, 990, y);
     }
-    line(cr, 930, 770, 930, 1020);
-    line(cr, 990, 770, 990, 1020);
+    pathLine(cr, 930, 770, 930, 1020);
+    pathLine(cr, 990, 770, 990, 1020);
     stroke(cr, hex("#F2C14E"), 9);
     for (double x = 920; x < 1060; x += 30) {
-        line(cr, x, 1046, x + 30, 1300);
-        line(cr, x + 30, 1046, x, 1300);
+        pathLine(cr, x, 1046, x + 30, 1300);
+        pathLine(cr, x + 30, 1046, x, 1300);
     }
     stroke(cr, hex("#F4F1EA", 0.9), 4);
     cairo_move_to(cr, 690, 770);
@@ -2024,7 +2019,7 @@ void paintLanternFestival(cairo_t* cr, Rng& rng, Rng& wing) {
     band(cr, 820, 1200, hex("#3A4A86"), hex("#4E5A9A"));
     for (int i = 0; i < 30; ++i) {
         const double x = rng.range(0, W), y = rng.range(840, 1060);
-        line(cr, x - 20, y, x + 20, y);
+        pathLine(cr, x - 20, y, x + 20, y);
     }
     stroke(cr, hex("#FFC870", 0.45), 4);
     for (int i = 0; i < 9; ++i) {
@@ -2037,7 +2032,7 @@ void paintLanternFestival(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_rectangle(cr, 600, 1060, R - 600, 160);
     softFill(cr, hex("#7A7098"));
     for (double y = 1100; y < 1220; y += 40) {
-        line(cr, 600, y, R, y);
+        pathLine(cr, 600, y, R, y);
     }
     stroke(cr, hex("#6A6088"), 3);
     slab(cr, 590, R, 1060, 26, hex("#9A90B8"));
@@ -2055,21 +2050,21 @@ void paintLanternFestival(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_close_path(cr);
     softFill(cr, hex("#3F3A5A"));
     for (double x = 10; x < 500; x += 30) {
-        line(cr, x, 590, x + (x - 250) * 0.05, 560 - (1 - std::abs(x - 250) / 250) * 90);
+        pathLine(cr, x, 590, x + (x - 250) * 0.05, 560 - (1 - std::abs(x - 250) / 250) * 90);
     }
     stroke(cr, hex("#55507A"), 3);
     slab(cr, 70, 430, 700, 22, red.darker(0.1));
     for (double x : {150.0, 350.0}) {
-        line(cr, x, 724, x, 760);
+        pathLine(cr, x, 724, x, 760);
         stroke(cr, hex("#3F3A5A"), 3);
         glow(cr, x, 790, 70, hex("#FFB45A"), 0.5);
         pathEllipse(cr, x, 790, 26, 30);
         softFill(cr, hex("#E5584F"), 3);
     }
     for (double x = 40; x < 460; x += 36) {
-        line(cr, x, 940, x, 880);
+        pathLine(cr, x, 940, x, 880);
     }
-    line(cr, 30, 880, 470, 880);
+    pathLine(cr, 30, 880, 470, 880);
     stroke(cr, red.lighter(0.1), 8);
     slab(cr, 30, 470, 940, 28, hex("#8E5E3E"));
     cairo_rectangle(cr, 40, 966, 420, 234);
@@ -2092,9 +2087,9 @@ void paintLanternFestival(cairo_t* cr, Rng& rng, Rng& wing) {
     // The promenade's paving, warm where the lights fall.
     band(cr, 1200, H, hex("#6A6090"), hex("#7E74A4"));
     for (double y = 1240; y < H; y += 90) {
-        line(cr, L, y, R, y);
+        pathLine(cr, L, y, R, y);
         for (double x = L + (static_cast<int>(y) % 180 < 90 ? 0 : 60); x < R; x += 120) {
-            line(cr, x, y, x, y + 90);
+            pathLine(cr, x, y, x, y + 90);
         }
     }
     stroke(cr, hex("#5E5484"), 3);
@@ -2109,9 +2104,9 @@ void paintClockTower(cairo_t* cr, Rng& rng, Rng& wing) {
     band(cr, 0, 1380, hex("#B09A8A"), hex("#9E8878"));
     int row = 0;
     for (double y = 0; y < 1380; y += 44, ++row) {
-        line(cr, L, y, R, y);
+        pathLine(cr, L, y, R, y);
         for (double x = L + (row % 2) * 50; x < R; x += 100) {
-            line(cr, x, y, x, y + 44);
+            pathLine(cr, x, y, x, y + 44);
         }
     }
     stroke(cr, hex("#98826F"), 3);
@@ -2141,12 +2136,12 @@ void paintClockTower(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     for (int k = 0; k < 4; ++k) {
         const double a = k * kPi / 2 + kPi / 4;
-        line(cr, cx, cy, cx + r * std::cos(a), cy + r * std::sin(a));
+        pathLine(cr, cx, cy, cx + r * std::cos(a), cy + r * std::sin(a));
     }
     stroke(cr, hex("#5E4A3E"), 14);
-    line(cr, cx, cy, cx - 160, cy - 210);
+    pathLine(cr, cx, cy, cx - 160, cy - 210);
     stroke(cr, hex("#3F302A", 0.8), 22);
-    line(cr, cx, cy, cx + 250, cy + 60);
+    pathLine(cr, cx, cy, cx + 250, cy + 60);
     stroke(cr, hex("#3F302A", 0.8), 14);
     pathEllipse(cr, cx, cy, 44, 44);
     softFill(cr, hex("#5E6678"));
@@ -2170,8 +2165,8 @@ void paintClockTower(cairo_t* cr, Rng& rng, Rng& wing) {
         stroke(cr, c.darker(0.35), 5);
         for (int k = 0; k < 5; ++k) {
             const double a = k * 2 * kPi / 5;
-            line(cr, gx + gr * 0.3 * std::cos(a), gy + gr * 0.3 * std::sin(a),
-                 gx + gr * 0.8 * std::cos(a), gy + gr * 0.8 * std::sin(a));
+            pathLine(cr, gx + gr * 0.3 * std::cos(a), gy + gr * 0.3 * std::sin(a),
+                     gx + gr * 0.8 * std::cos(a), gy + gr * 0.8 * std::sin(a));
         }
         stroke(cr, c.darker(0.2), 10);
     };
@@ -2179,9 +2174,9 @@ void paintClockTower(cairo_t* cr, Rng& rng, Rng& wing) {
     gear(930, 1180, 130, 14, hex("#B8924F"));
     gear(960, 920, 80, 10, hex("#D9B45A"));
     // A rope down from the bell above, and the long pendulum.
-    line(cr, 240, 0, 240, 1000);
+    pathLine(cr, 240, 0, 240, 1000);
     stroke(cr, hex("#E2C48E"), 8);
-    line(cr, 820, 1000, 820, 1330);
+    pathLine(cr, 820, 1000, 820, 1330);
     stroke(cr, hex("#5E6678"), 8);
     pathEllipse(cr, 820, 1330, 40, 40);
     softFill(cr, hex("#D9B45A"));
@@ -2193,7 +2188,7 @@ void paintClockTower(cairo_t* cr, Rng& rng, Rng& wing) {
         slab(cr, x0, x1, 1000, 18, beam.lighter(0.12));
     }
     for (double x : {80.0, 1000.0}) {
-        line(cr, x, 1050, x + (x < 540 ? 120 : -120), 1380);
+        pathLine(cr, x, 1050, x + (x < 540 ? 120 : -120), 1380);
     }
     stroke(cr, beam, 30);
     cairo_rectangle(cr, L, 700, 190 - L, 40);
