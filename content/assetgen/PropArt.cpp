@@ -196,18 +196,12 @@ void basket(const Pen& p) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, 50, 32, 28, kPi, 2 * kPi);
     stroke(cr, hex("#C98B4A"), p.lw * 1.6);
-    cairo_move_to(cr, 6, 30);
-    cairo_curve_to(cr, 8, 56, 18, p.h - 4, 30, p.h - 4);
-    cairo_line_to(cr, 70, p.h - 4);
-    cairo_curve_to(cr, 82, p.h - 4, 92, 56, 94, 30);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{6, 30}, {8, 56}, {18, p.h - 4}, {30, p.h - 4}},
+                   {{70, p.h - 4}, {82, p.h - 4}, {92, 56}, {94, 30}});
     p.paint(hex("#D59A5A"), 50, 44, 46);
     cairo_save(cr);
-    cairo_move_to(cr, 6, 30);
-    cairo_curve_to(cr, 8, 56, 18, p.h - 4, 30, p.h - 4);
-    cairo_line_to(cr, 70, p.h - 4);
-    cairo_curve_to(cr, 82, p.h - 4, 92, 56, 94, 30);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{6, 30}, {8, 56}, {18, p.h - 4}, {30, p.h - 4}},
+                   {{70, p.h - 4}, {82, p.h - 4}, {92, 56}, {94, 30}});
     cairo_clip(cr);
     for (double y = 36; y < p.h; y += 8) {
         for (double x = (static_cast<int>(y) % 16 == 4 ? 4 : 10); x < 100; x += 12) {
@@ -222,11 +216,8 @@ void basket(const Pen& p) {
 
 void barrel(const Pen& p) {
     cairo_t* cr = p.cr;
-    cairo_move_to(cr, 14, 8);
-    cairo_curve_to(cr, 2, 40, 2, 80, 14, p.h - 6);
-    cairo_line_to(cr, 86, p.h - 6);
-    cairo_curve_to(cr, 98, 80, 98, 40, 86, 8);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{14, 8}, {2, 40}, {2, 80}, {14, p.h - 6}},
+                   {{86, p.h - 6}, {98, 80}, {98, 40}, {86, 8}});
     p.paint(hex("#C98F5F"), 50, 60, 55);
     for (double x : {35.0, 65.0}) {
         cairo_move_to(cr, x, 10);
@@ -346,11 +337,8 @@ void deckChair(const Pen& p) {
     pathLine(cr, 20, p.h - 4, 70, 6);
     pathLine(cr, 80, p.h - 4, 36, 40);
     inkedLine(p, hex("#C49A72"), p.lw * 2);
-    cairo_move_to(cr, 66, 10);
-    cairo_curve_to(cr, 62, 40, 58, 60, 40, 70);
-    cairo_line_to(cr, 88, 70);
-    cairo_curve_to(cr, 86, 50, 84, 30, 88, 14);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{66, 10}, {62, 40}, {58, 60}, {40, 70}},
+                   {{88, 70}, {86, 50}, {84, 30}, {88, 14}});
     fillPreserve(cr, hex("#7EC3F0"));
     cairo_save(cr);
     cairo_clip_preserve(cr);
@@ -361,11 +349,8 @@ void deckChair(const Pen& p) {
     }
     cairo_restore(cr);
     cairo_new_path(cr);
-    cairo_move_to(cr, 66, 10);
-    cairo_curve_to(cr, 62, 40, 58, 60, 40, 70);
-    cairo_line_to(cr, 88, 70);
-    cairo_curve_to(cr, 86, 50, 84, 30, 88, 14);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{66, 10}, {62, 40}, {58, 60}, {40, 70}},
+                   {{88, 70}, {86, 50}, {84, 30}, {88, 14}});
     p.line(p.lw);
 }
 

@@ -782,11 +782,8 @@ void oldTrunk(const Pen& p) {
     rrect(cr, 42, 26, 16, 20, 3);
     p.flat(hex("#E8C36E"));
     // A scarf hanging out of the lid.
-    cairo_move_to(cr, 66, 30);
-    cairo_curve_to(cr, 70, 44, 64, 56, 70, 66);
-    cairo_line_to(cr, 80, 64);
-    cairo_curve_to(cr, 76, 54, 82, 44, 78, 30);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{66, 30}, {70, 44}, {64, 56}, {70, 66}},
+                   {{80, 64}, {76, 54}, {82, 44}, {78, 30}});
     p.flat(hex("#9CC3E6"));
 }
 
@@ -809,11 +806,8 @@ void dressForm(const Pen& p) {
     rrect(cr, 42, 2, 16, 12, 4);
     p.flat(hex("#8E6A4A"));
     // A lace shawl draped over one shoulder.
-    cairo_move_to(cr, 30, 14);
-    cairo_curve_to(cr, 50, 20, 70, 40, 78, 70);
-    cairo_line_to(cr, 64, 74);
-    cairo_curve_to(cr, 56, 50, 40, 34, 22, 26);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{30, 14}, {50, 20}, {70, 40}, {78, 70}},
+                   {{64, 74}, {56, 50}, {40, 34}, {22, 26}});
     p.flat(hex("#CDB8E6"));
     for (double x = 70; x > 30; x -= 10) {
         pathEllipse(cr, x, 62 - (70 - x) * 1.0, 3, 3);
@@ -837,11 +831,8 @@ void rockingHorse(const Pen& p) {
     stroke(cr, body.darker(0.1), p.lw * 2);
     pathEllipse(cr, 52, 48, 34, 16);
     p.paint(body, 52, 48, 34);
-    cairo_move_to(cr, 22, 44);
-    cairo_curve_to(cr, 14, 30, 12, 16, 20, 8);
-    cairo_line_to(cr, 34, 14);
-    cairo_curve_to(cr, 30, 24, 32, 34, 36, 40);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{22, 44}, {14, 30}, {12, 16}, {20, 8}},
+                   {{34, 14}, {30, 24}, {32, 34}, {36, 40}});
     p.paint(body, 24, 26, 16);
     pathEllipse(cr, 12, 16, 11, 8, 0.4);
     p.paint(body, 12, 16, 11);
@@ -1890,11 +1881,8 @@ void hamper(const Pen& p) {
     rrect(cr, 0, -10, 86, 12, 5);
     p.flat(hex("#C9A06E"));
     cairo_restore(cr);
-    cairo_move_to(cr, 60, 22);
-    cairo_curve_to(cr, 70, 40, 66, 60, 74, 76);
-    cairo_line_to(cr, 84, 72);
-    cairo_curve_to(cr, 78, 56, 80, 38, 74, 20);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{60, 22}, {70, 40}, {66, 60}, {74, 76}},
+                   {{84, 72}, {78, 56}, {80, 38}, {74, 20}});
     p.flat(hex("#A9CFEA"));
 }
 
@@ -2104,11 +2092,8 @@ void gramophone(const Pen& p) {
     cairo_curve_to(cr, 60, p.h * 0.4, 50, p.h * 0.36, 46, p.h * 0.3);
     inkedLine(p, hex("#E8C36E"), p.lw * 2);
     // The horn flaring from its neck to a wide bell.
-    cairo_move_to(cr, 44, p.h * 0.33);
-    cairo_curve_to(cr, 40, p.h * 0.22, 30, 36, 10, 30);
-    cairo_line_to(cr, 56, 4);
-    cairo_curve_to(cr, 54, 30, 54, p.h * 0.22, 52, p.h * 0.31);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{44, p.h * 0.33}, {40, p.h * 0.22}, {30, 36}, {10, 30}},
+                   {{56, 4}, {54, 30}, {54, p.h * 0.22}, {52, p.h * 0.31}});
     p.paint(hex("#E8C36E"), 40, 30, 30);
     pathEllipse(cr, 33, 17, 26, 12, -0.52);
     p.paint(hex("#F2D68E"), 33, 17, 26);

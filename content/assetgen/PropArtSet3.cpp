@@ -274,11 +274,8 @@ void parcelPile(const Pen& p) {
 void mailSack(const Pen& p) {
     cairo_t* cr = p.cr;
     // A full canvas sack, tied at the neck.
-    cairo_move_to(cr, 36, 22);
-    cairo_curve_to(cr, 6, 40, 0, p.h - 20, 14, p.h - 4);
-    cairo_line_to(cr, 86, p.h - 4);
-    cairo_curve_to(cr, 100, p.h - 20, 94, 40, 64, 22);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{36, 22}, {6, 40}, {0, p.h - 20}, {14, p.h - 4}},
+                   {{86, p.h - 4}, {100, p.h - 20}, {94, 40}, {64, 22}});
     p.paint(hex("#CDBB98"), 46, p.h * 0.6, 55);
     cairo_move_to(cr, 36, 22);
     cairo_curve_to(cr, 30, 8, 40, 2, 46, 10);
@@ -932,11 +929,8 @@ void pottersWheel(const Pen& p) {
     p.paint(hex("#9EB8C9"), 50, 38, 44);
     pathEllipse(cr, 50, 30, 30, 6);
     p.flat(hex("#C9CDD6"));
-    cairo_move_to(cr, 36, 28);
-    cairo_curve_to(cr, 30, 16, 40, 10, 42, 2);
-    cairo_line_to(cr, 58, 2);
-    cairo_curve_to(cr, 60, 10, 70, 16, 64, 28);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{36, 28}, {30, 16}, {40, 10}, {42, 2}},
+                   {{58, 2}, {60, 10}, {70, 16}, {64, 28}});
     p.paint(hex("#C98F6A"), 48, 16, 18);
 }
 
@@ -976,11 +970,12 @@ void pondReeds(const Pen& p) {
     for (int k = 0; k < 9; ++k) {
         const double x = 10 + k * 10, lean = (k - 4) * 3.0;
         const double top = 10 + (k % 3) * 16;
-        cairo_move_to(cr, x, p.h - 4);
-        cairo_curve_to(cr, x, p.h * 0.6, x + lean, top + 40, x + lean * 1.6, top);
-        cairo_line_to(cr, x + lean * 1.6 + 5, top + 6);
-        cairo_curve_to(cr, x + lean + 6, top + 40, x + 8, p.h * 0.6, x + 8, p.h - 4);
-        cairo_close_path(cr);
+        pathCurvedBand(cr,
+                       {{x, p.h - 4}, {x, p.h * 0.6}, {x + lean, top + 40}, {x + lean * 1.6, top}},
+                       {{x + lean * 1.6 + 5, top + 6},
+                        {x + lean + 6, top + 40},
+                        {x + 8, p.h * 0.6},
+                        {x + 8, p.h - 4}});
         p.paint(k % 2 == 0 ? green : green.lighter(0.12), x + 4, p.h / 2, 30);
     }
     for (double x : {28.0, 54.0, 76.0}) {
@@ -1435,11 +1430,8 @@ void oilDrum(const Pen& p) {
     // A painted drop, and a rag hung over the rim.
     pathEllipse(cr, 40, p.h * 0.5, 10, 14);
     p.flat(hex("#F2C14E"));
-    cairo_move_to(cr, 16, 8);
-    cairo_curve_to(cr, 10, 24, 16, 40, 10, 52);
-    cairo_line_to(cr, 26, 50);
-    cairo_curve_to(cr, 28, 36, 24, 22, 30, 8);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{16, 8}, {10, 24}, {16, 40}, {10, 52}},
+                   {{26, 50}, {28, 36}, {24, 22}, {30, 8}});
     p.flat(hex("#E5584F"));
 }
 
@@ -1556,11 +1548,8 @@ void woollyBlankets(const Pen& p) {
         }
         stroke(cr, hex(kWools[k]).darker(0.12), p.lw * 0.6);
     }
-    cairo_move_to(cr, 70, p.h - 92);
-    cairo_curve_to(cr, 96, p.h - 80, 96, p.h - 40, 88, p.h - 14);
-    cairo_line_to(cr, 74, p.h - 18);
-    cairo_curve_to(cr, 80, p.h - 40, 80, p.h - 70, 66, p.h - 84);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{70, p.h - 92}, {96, p.h - 80}, {96, p.h - 40}, {88, p.h - 14}},
+                   {{74, p.h - 18}, {80, p.h - 40}, {80, p.h - 70}, {66, p.h - 84}});
     p.paint(hex("#F4F1EA"), 80, p.h - 50, 20);
 }
 
@@ -1575,11 +1564,9 @@ void spiceSacks(const Pen& p) {
         cairo_arc(cr, x + 15, top + 4, 15, kPi, 2 * kPi);
         cairo_close_path(cr);
         p.paint(hex(kSpices[k]), x + 13, top, 15);
-        cairo_move_to(cr, x, top + 4);
-        cairo_curve_to(cr, x - 4, top + 30, x - 2, p.h - 12, x + 2, p.h - 4);
-        cairo_line_to(cr, x + 30, p.h - 4);
-        cairo_curve_to(cr, x + 34, p.h - 12, x + 36, top + 30, x + 30, top + 4);
-        cairo_close_path(cr);
+        pathCurvedBand(
+            cr, {{x, top + 4}, {x - 4, top + 30}, {x - 2, p.h - 12}, {x + 2, p.h - 4}},
+            {{x + 30, p.h - 4}, {x + 34, p.h - 12}, {x + 36, top + 30}, {x + 30, top + 4}});
         p.paint(hex("#D8C49E"), x + 15, p.h * 0.6, 24);
         rrect(cr, x - 2, top + 2, 34, 10, 5);
         p.flat(hex("#C8B088"));
@@ -1909,11 +1896,8 @@ void festivalDrum(const Pen& p) {
         pathLine(cr, 50, p.h * 0.5, x, p.h - 4);
         inkedLine(p, hex("#5E3E2E"), p.lw * 1.4);
     }
-    cairo_move_to(cr, 14, 20);
-    cairo_curve_to(cr, 4, p.h * 0.4, 4, p.h * 0.5, 14, p.h * 0.72);
-    cairo_line_to(cr, 86, p.h * 0.72);
-    cairo_curve_to(cr, 96, p.h * 0.5, 96, p.h * 0.4, 86, 20);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{14, 20}, {4, p.h * 0.4}, {4, p.h * 0.5}, {14, p.h * 0.72}},
+                   {{86, p.h * 0.72}, {96, p.h * 0.5}, {96, p.h * 0.4}, {86, 20}});
     p.paint(hex("#C9364A"), 46, p.h * 0.42, 46);
     for (double x = 14; x <= 86; x += 12) {
         pathEllipse(cr, x, 24, 2.4, 2.4);

@@ -996,11 +996,8 @@ void paintForest(cairo_t* cr, Rng& rng, Rng& wing) {
     const Color bark = hex("#A88466"), crown = hex("#8FC79A");
     auto bigTree = [&](double x0, double x1, double boughY, double reach) {
         const double mid = (x0 + x1) / 2;
-        cairo_move_to(cr, x0 - 40, 1290);
-        cairo_curve_to(cr, x0, 1200, x0 + 10, 600, x0 + 20, 0);
-        cairo_line_to(cr, x1 - 20, 0);
-        cairo_curve_to(cr, x1 - 10, 600, x1, 1200, x1 + 40, 1290);
-        cairo_close_path(cr);
+        pathCurvedBand(cr, {{x0 - 40, 1290}, {x0, 1200}, {x0 + 10, 600}, {x0 + 20, 0}},
+                       {{x1 - 20, 0}, {x1 - 10, 600}, {x1, 1200}, {x1 + 40, 1290}});
         softFill(cr, bark);
         for (double k : {0.3, 0.55, 0.75}) {
             cairo_move_to(cr, x0 + (x1 - x0) * k, 140 + k * 300);

@@ -105,11 +105,8 @@ void paintBedroom(cairo_t* cr, Rng& rng, Rng& wing) {
     plank(cr, 70, 490, 860, 30, hex("#E8DDCF"));
     for (double s : {-1.0, 1.0}) {
         const double x = 280 + s * 215;
-        cairo_move_to(cr, x - 55, 380);
-        cairo_curve_to(cr, x - 60, 560, x + 15 * s, 700, x - 10 * s, 840);
-        cairo_line_to(cr, x + 50 * s, 840);
-        cairo_curve_to(cr, x + 60 * s, 700, x + 55, 560, x + 55, 380);
-        cairo_close_path(cr);
+        pathCurvedBand(cr, {{x - 55, 380}, {x - 60, 560}, {x + 15 * s, 700}, {x - 10 * s, 840}},
+                       {{x + 50 * s, 840}, {x + 60 * s, 700}, {x + 55, 560}, {x + 55, 380}});
         softFill(cr, hex("#F2B8C6"));
         pathEllipse(cr, x + 12 * s, 690, 34, 14);
         softFill(cr, hex("#E59AAB"), 3);
@@ -1731,11 +1728,8 @@ void paintBathroom(cairo_t* cr, Rng& rng, Rng& wing) {
     // The bathtub on claw feet, its curtain drawn back on a rail.
     pathLine(cr, 520, 120, R, 120);
     stroke(cr, hex("#B9C4CC"), 10);
-    cairo_move_to(cr, 540, 124);
-    cairo_curve_to(cr, 600, 400, 520, 800, 600, 1150);
-    cairo_line_to(cr, 690, 1150);
-    cairo_curve_to(cr, 650, 800, 720, 400, 700, 124);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{540, 124}, {600, 400}, {520, 800}, {600, 1150}},
+                   {{690, 1150}, {650, 800}, {720, 400}, {700, 124}});
     softFill(cr, hex("#F7C6D0"));
     for (double x = 570; x < 690; x += 40) {
         cairo_move_to(cr, x, 130);

@@ -98,11 +98,8 @@ void paintLighthouse(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_close_path(cr);
     fillVertical(cr, 1290, H, hex("#B9D9A0"), hex("#A5CC8E"));
     cairo_new_path(cr);
-    cairo_move_to(cr, 230, 1250);
-    cairo_curve_to(cr, 300, 1450, 520, 1600, 480, H);
-    cairo_line_to(cr, 700, H);
-    cairo_curve_to(cr, 680, 1600, 360, 1450, 330, 1250);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{230, 1250}, {300, 1450}, {520, 1600}, {480, H}},
+                   {{700, H}, {680, 1600}, {360, 1450}, {330, 1250}});
     softFill(cr, hex("#E6DCC8"), 3);
     // The boulder by the path.
     cairo_move_to(cr, 430, 1290);
@@ -441,17 +438,11 @@ void paintOrchard(cairo_t* cr, Rng& rng, Rng& wing) {
     };
     // The near tree on the left, its long low bough reaching over the grass.
     canopy(330, 480, 300, rng);
-    cairo_move_to(cr, 200, 1420);
-    cairo_curve_to(cr, 230, 1200, 210, 900, 260, 640);
-    cairo_line_to(cr, 330, 640);
-    cairo_curve_to(cr, 300, 900, 320, 1200, 320, 1420);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{200, 1420}, {230, 1200}, {210, 900}, {260, 640}},
+                   {{330, 640}, {300, 900}, {320, 1200}, {320, 1420}});
     softFill(cr, bark);
-    cairo_move_to(cr, 270, 760);
-    cairo_curve_to(cr, 380, 770, 480, 760, 610, 770);
-    cairo_line_to(cr, 610, 796);
-    cairo_curve_to(cr, 480, 800, 380, 800, 280, 810);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{270, 760}, {380, 770}, {480, 760}, {610, 770}},
+                   {{610, 796}, {480, 800}, {380, 800}, {280, 810}});
     softFill(cr, bark);
     cairo_rectangle(cr, 290, 762, 300, 5);
     fill(cr, {1, 1, 1, 0.2});
@@ -461,17 +452,11 @@ void paintOrchard(cairo_t* cr, Rng& rng, Rng& wing) {
     fill(cr, {0.1, 0.2, 0.1, 0.15});
     // The far tree on the right, smaller, its bough lower.
     canopy(880, 700, 210, rng);
-    cairo_move_to(cr, 850, 1130);
-    cairo_curve_to(cr, 860, 1000, 850, 900, 870, 820);
-    cairo_line_to(cr, 910, 820);
-    cairo_curve_to(cr, 900, 900, 910, 1000, 920, 1130);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{850, 1130}, {860, 1000}, {850, 900}, {870, 820}},
+                   {{910, 820}, {900, 900}, {910, 1000}, {920, 1130}});
     softFill(cr, bark);
-    cairo_move_to(cr, 700, 900);
-    cairo_curve_to(cr, 780, 894, 860, 890, 1010, 900);
-    cairo_line_to(cr, 1010, 920);
-    cairo_curve_to(cr, 860, 914, 780, 918, 700, 924);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{700, 900}, {780, 894}, {860, 890}, {1010, 900}},
+                   {{1010, 920}, {860, 914}, {780, 918}, {700, 924}});
     softFill(cr, bark);
     // A dry-stone wall across the middle.
     cairo_rectangle(cr, 420, 1180, 640, 140);
@@ -659,11 +644,8 @@ void paintIceRink(cairo_t* cr, Rng& rng, Rng& wing) {
     pathRoundedRect(cr, 80, 840, 300, 30, 6);
     softFill(cr, hex("#D9463F"));
     slab(cr, 70, 390, 1000, 26, hex("#C8995F"));
-    cairo_move_to(cr, 20, 780);
-    cairo_curve_to(cr, 60, 740, 380, 740, 440, 780);
-    cairo_line_to(cr, 440, 796);
-    cairo_curve_to(cr, 300, 810, 120, 800, 20, 796);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{20, 780}, {60, 740}, {380, 740}, {440, 780}},
+                   {{440, 796}, {300, 810}, {120, 800}, {20, 796}});
     softFill(cr, hex("#FBFCFF"));
     // A bank of snow on the right, packed flat along its top.
     cairo_move_to(cr, 620, 1230);
@@ -1042,17 +1024,11 @@ void paintLilyPond(cairo_t* cr, Rng& rng, Rng& wing) {
     stroke(cr, red.darker(0.15), 9);
     slab(cr, 350, 730, 880, 20, red.lighter(0.1));
     // A weeping willow on the right, its fronds hanging over the water.
-    cairo_move_to(cr, 940, 1300);
-    cairo_curve_to(cr, 960, 1000, 930, 700, 990, 420);
-    cairo_line_to(cr, 1050, 420);
-    cairo_curve_to(cr, 1010, 700, 1030, 1000, 1030, 1300);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{940, 1300}, {960, 1000}, {930, 700}, {990, 420}},
+                   {{1050, 420}, {1010, 700}, {1030, 1000}, {1030, 1300}});
     softFill(cr, hex("#9C7458"));
-    cairo_move_to(cr, 980, 720);
-    cairo_curve_to(cr, 930, 716, 880, 712, 800, 724);
-    cairo_line_to(cr, 800, 744);
-    cairo_curve_to(cr, 880, 738, 930, 742, 990, 752);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{980, 720}, {930, 716}, {880, 712}, {800, 724}},
+                   {{800, 744}, {880, 738}, {930, 742}, {990, 752}});
     softFill(cr, hex("#9C7458"));
     pathEllipse(cr, 1000, 360, 260, 140);
     fill(cr, hex("#8FC77A"));
@@ -1490,11 +1466,8 @@ void paintGarageWorkshop(cairo_t* cr, Rng& rng, Rng& wing) {
     shadePath(cr, 300, 1200, 420, 0.8);
     stroke(cr, paint.darker(0.3), 5);
     const auto glass = [](cairo_t* c) {
-        cairo_move_to(c, 140, 1180);
-        cairo_curve_to(c, 160, 1100, 190, 1090, 270, 1090);
-        cairo_line_to(c, 390, 1090);
-        cairo_curve_to(c, 430, 1090, 450, 1130, 460, 1180);
-        cairo_close_path(c);
+        pathCurvedBand(c, {{140, 1180}, {160, 1100}, {190, 1090}, {270, 1090}},
+                       {{390, 1090}, {430, 1090}, {450, 1130}, {460, 1180}});
     };
     glass(cr);
     fillVertical(cr, 1090, 1180, hex("#D6ECF4"), hex("#A9D0E0"));
