@@ -8,6 +8,7 @@
 #include <tuple>
 #include <utility>
 
+#include "content/assetgen/PlacePieces.h"
 #include "content/assetgen/Random.h"
 #include "content/assetgen/Scenery.h"
 
@@ -76,14 +77,6 @@ void mushroom(cairo_t* cr, double mx, double my) {
     fill(cr, hex("#FFF5EE"));
 }
 
-// A board or slab whose top edge, where things stand, is row y, lit along its front.
-void ledge(cairo_t* cr, double x0, double x1, double y, double thick, const Color& c) {
-    pathRoundedRect(cr, x0, y - 4, x1 - x0, thick, 6);
-    softFill(cr, c, 4);
-    cairo_rectangle(cr, x0 + 6, y - 2, x1 - x0 - 12, 5);
-    fill(cr, {1, 1, 1, 0.25});
-}
-
 // The soft shadow a ledge casts on what stands behind it.
 void shadowUnder(cairo_t* cr, double x0, double x1, double y, double h) {
     cairo_rectangle(cr, x0 + 8, y, x1 - x0 - 8, h);
@@ -104,17 +97,6 @@ void boards(cairo_t* cr, double x0, double x1, double y0, double y1, double step
 void post(cairo_t* cr, double x, double y0, double y1, double w, const Color& c) {
     pathRoundedRect(cr, x - w / 2, y0, w, y1 - y0, std::min(6.0, w / 3));
     softFill(cr, c, 3);
-}
-
-// A soft disc of light.
-void glow(cairo_t* cr, double x, double y, double r, const Color& c, double alpha) {
-    cairo_pattern_t* g = cairo_pattern_create_radial(x, y, r * 0.05, x, y, r);
-    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, alpha);
-    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
-    cairo_set_source(cr, g);
-    cairo_arc(cr, x, y, r, 0, 2 * kPi);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
 }
 
 // A leaf cluster of a climber or a hedge: a few overlapping ovals.

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <utility>
 
+#include "content/assetgen/PlacePieces.h"
 #include "content/assetgen/Random.h"
 #include "content/assetgen/Scenery.h"
 #include "content/assetgen/ThemeArt.h"
@@ -46,20 +47,6 @@ void legs(cairo_t* cr, double x0, double x1, double y, double foot, const Color&
     }
 }
 
-// Small things drawn on the wall or the floor, in the middle with `rng` and in
-// the wings with `wing`, mirrored about the middle.
-template <typename F>
-void scatter(int middle, int wings, double y0, double y1, Rng& rng, Rng& wing, F&& draw) {
-    for (int i = 0; i < middle; ++i) {
-        const double x = rng.range(20, W - 20), y = rng.range(y0, y1);
-        draw(x, y, rng);
-    }
-    for (int i = 0; i < wings; ++i) {
-        const double x = wing.range(L + 10, -10), y = wing.range(y0, y1);
-        draw(i % 2 == 0 ? x : W - x, y, wing);
-    }
-}
-
 // A brick wall from (x0, y0) to (x1, y1).
 void bricks(cairo_t* cr, double x0, double y0, double x1, double y1, const Color& brick,
             double bw = 90, double bh = 40) {
@@ -73,6 +60,21 @@ void bricks(cairo_t* cr, double x0, double y0, double x1, double y1, const Color
         }
     }
     stroke(cr, brick.lighter(0.3), 4);
+}
+
+// Five tongues of fire standing on row `base`, `step` apart from x0, each `half`
+// wide either side; every other one rises `lift` less than the `rise` of the rest.
+void flames(cairo_t* cr, double x0, double step, double base, double half, double rise,
+            double lift) {
+    for (int i = 0; i < 5; ++i) {
+        const double fx = x0 + i * step;
+        cairo_move_to(cr, fx - half, base);
+        cairo_curve_to(cr, fx - (half + 4), base - 50, fx - 4, base - 80, fx,
+                       base - rise + (i % 2) * lift);
+        cairo_curve_to(cr, fx + 4, base - 80, fx + (half + 4), base - 50, fx + half, base);
+        cairo_close_path(cr);
+    }
+    fill(cr, hex("#F7A24E"));
 }
 
 void loaf(cairo_t* cr, double x, double y, double s) {
@@ -209,14 +211,7 @@ void paintBakery(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_close_path(cr);
     fillVertical(cr, 650, 1040, hex("#5A3A38"), hex("#7A4A3A"));
     stroke(cr, hex("#A8614E"), 8);
-    for (int i = 0; i < 5; ++i) {
-        const double fx = 250 + i * 45;
-        cairo_move_to(cr, fx - 26, 1040);
-        cairo_curve_to(cr, fx - 30, 990, fx - 4, 960, fx, 910 + (i % 2) * 30);
-        cairo_curve_to(cr, fx + 4, 960, fx + 30, 990, fx + 26, 1040);
-        cairo_close_path(cr);
-    }
-    fill(cr, hex("#F7A24E"));
+    flames(cr, 250, 45, 1040, 26, 130, 30);
     for (int i = 0; i < 4; ++i) {
         pathEllipse(cr, 272 + i * 45, 1015, 16, 26);
     }
@@ -1872,14 +1867,7 @@ void paintCampsite(cairo_t* cr, Rng& rng, Rng& wing) {
         softFill(cr, hex("#8E6A4A"), 3);
         cairo_restore(cr);
     }
-    for (int i = 0; i < 5; ++i) {
-        const double fx = 500 + i * 30;
-        cairo_move_to(cr, fx - 30, 1520);
-        cairo_curve_to(cr, fx - 34, 1470, fx - 4, 1440, fx, 1380 + (i % 2) * 40);
-        cairo_curve_to(cr, fx + 4, 1440, fx + 34, 1470, fx + 30, 1520);
-        cairo_close_path(cr);
-    }
-    fill(cr, hex("#F7A24E"));
+    flames(cr, 500, 30, 1520, 30, 140, 40);
     for (int i = 0; i < 3; ++i) {
         pathEllipse(cr, 530 + i * 30, 1500, 14, 24);
     }

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "content/assetgen/PlacePieces.h"
 #include "content/assetgen/Random.h"
 #include "content/assetgen/Scenery.h"
 #include "content/assetgen/ThemeArt.h"
@@ -19,32 +20,6 @@ constexpr double kPi = std::numbers::pi;
 // The painted range: the screen's 1080 and the wings either side of it.
 constexpr double L = kSceneryLeft;
 constexpr double R = kSceneryRight;
-
-// A band across the whole painted range, shaded from `top` to `bottom`.
-void band(cairo_t* cr, double y0, double y1, const Color& top, const Color& bottom) {
-    cairo_rectangle(cr, L, y0, R - L, y1 - y0);
-    fillVertical(cr, y0, y1, top, bottom);
-    cairo_new_path(cr);
-}
-
-// A plank or slab whose top, where things stand, is row y.
-void slab(cairo_t* cr, double x0, double x1, double y, double depth, const Color& c) {
-    pathRoundedRect(cr, x0, y - 4, x1 - x0, depth, 6);
-    softFill(cr, c, 4);
-    cairo_rectangle(cr, x0 + 6, y - 2, x1 - x0 - 12, 5);
-    fill(cr, {1, 1, 1, 0.25});
-}
-
-// A soft disc of light.
-void glow(cairo_t* cr, double x, double y, double r, const Color& c, double alpha) {
-    cairo_pattern_t* g = cairo_pattern_create_radial(x, y, r * 0.05, x, y, r);
-    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, alpha);
-    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
-    cairo_set_source(cr, g);
-    cairo_arc(cr, x, y, r, 0, 2 * kPi);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-}
 
 // Gentle swells across the water between rows y0 and y1.
 void swells(cairo_t* cr, double y0, double y1, Rng& rng, const Color& c) {
@@ -148,7 +123,7 @@ void paintLighthouse(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     pathLine(cr, 130, 480, 402, 480);
     stroke(cr, hex("#4C5B74"), 5);
-    slab(cr, 120, 410, 520, 30, hex("#5E6D86"));
+    ledge(cr, 120, 410, 520, 30, hex("#5E6D86"));
     pathPolygon(cr, {{150, 546}, {380, 546}, {350, 566}, {180, 566}});
     softFill(cr, hex("#4C5B74"), 3);
     // The keeper's cottage, its windowsill over the grass.
@@ -217,7 +192,7 @@ void paintArtStudio(cairo_t* cr, Rng& rng, Rng& wing) {
         pathPolygon(cr, {{x - 10, 720}, {x + 10, 720}, {x - 6, 770}});
         softFill(cr, hex("#A9835F"), 3);
     }
-    slab(cr, 560, 1040, 700, 24, hex("#C49A6C"));
+    ledge(cr, 560, 1040, 700, 24, hex("#C49A6C"));
     // Pinned sketches and a framed painting.
     for (auto [x, y, a] : {std::tuple{620.0, 420.0, -0.08}, {790.0, 380.0, 0.06}}) {
         cairo_save(cr);
@@ -239,7 +214,7 @@ void paintArtStudio(cairo_t* cr, Rng& rng, Rng& wing) {
     pathEllipse(cr, 1010, 440, 22, 28);
     fill(cr, hex("#9ED08F"));
     // The big work table on the left, splashed with paint.
-    slab(cr, 50, 510, 1120, 36, hex("#D8B48A"));
+    ledge(cr, 50, 510, 1120, 36, hex("#D8B48A"));
     for (double x : {80.0, 460.0}) {
         cairo_rectangle(cr, x, 1150, 26, 200);
         softFill(cr, hex("#B98A63"));
@@ -261,7 +236,7 @@ void paintArtStudio(cairo_t* cr, Rng& rng, Rng& wing) {
         pathRoundedRect(cr, 810, 1098 + k * 68, 60, 12, 6);
         fill(cr, hex("#6E8496"));
     }
-    slab(cr, 630, 1050, 1060, 22, hex("#8AA4B6"));
+    ledge(cr, 630, 1050, 1060, 22, hex("#8AA4B6"));
     // Canvases leaning in the wings.
     for (double x : {-150.0, 1100.0}) {
         cairo_save(cr);
@@ -325,7 +300,7 @@ void paintPostOffice(cairo_t* cr, Rng& rng, Rng& wing) {
         pathPolygon(cr, {{x - 10, 840}, {x + 10, 840}, {x - 6, 890}});
         softFill(cr, hex("#6B4F3E"), 3);
     }
-    slab(cr, 40, 440, 820, 24, hex("#A7805F"));
+    ledge(cr, 40, 440, 820, 24, hex("#A7805F"));
     // The sorting frame: pigeonholes with letters standing in them.
     const Color frame = hex("#8E6B4C");
     cairo_rectangle(cr, 600, 520, 440, 680);
@@ -347,7 +322,7 @@ void paintPostOffice(cairo_t* cr, Rng& rng, Rng& wing) {
             }
         }
     }
-    slab(cr, 590, 1050, 520, 28, frame.lighter(0.1));
+    ledge(cr, 590, 1050, 520, 28, frame.lighter(0.1));
     // A hanging lamp over the counter, lit.
     pathLine(cr, 540, 0, 540, 560);
     stroke(cr, hex("#4A3439"), 4);
@@ -370,7 +345,7 @@ void paintPostOffice(cairo_t* cr, Rng& rng, Rng& wing) {
         pathRoundedRect(cr, x + 20, 1220, 190, 200, 10);
     }
     stroke(cr, hex("#9A7250"), 6);
-    slab(cr, L - 10, R + 10, 1180, 30, hex("#C89E72"));
+    ledge(cr, L - 10, R + 10, 1180, 30, hex("#C89E72"));
     // The tiled floor.
     // Offset by half a tile, so that no tile's edge falls on the picture's own edges.
     checker(cr, -180, 1450, R, H, 120, hex("#F2E6D4"), hex("#D9907A"));
@@ -467,7 +442,7 @@ void paintOrchard(cairo_t* cr, Rng& rng, Rng& wing) {
         }
     }
     stroke(cr, hex("#B3A690"), 3);
-    slab(cr, 410, 1070, 1180, 22, hex("#DCD2BE"));
+    ledge(cr, 410, 1070, 1180, 22, hex("#DCD2BE"));
     // Windfalls in the grass.
     for (int i = 0; i < 14; ++i) {
         pathEllipse(cr, rng.range(40, W - 40), rng.range(1350, H - 30), 12, 11);
@@ -514,7 +489,7 @@ void paintFireStation(cairo_t* cr, Rng& rng, Rng& wing) {
         pathEllipse(cr, x + 60, 850, 5, 5);
         fill(cr, hex("#E9C76A"));
     }
-    slab(cr, 690, 1050, 620, 24, hex("#7A8FA8"));
+    ledge(cr, 690, 1050, 620, 24, hex("#7A8FA8"));
     // The engine: cab on the left, the body and its ladder on the right.
     const Color red = hex("#E0483E");
     const double foot = 1440;
@@ -525,7 +500,7 @@ void paintFireStation(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_new_path(cr);
     pathRoundedRect(cr, 130, 930, 250, 170, 16);
     stroke(cr, hex("#B8332E"), 6);
-    slab(cr, 110, 410, 900, 22, red.darker(0.1));
+    ledge(cr, 110, 410, 900, 22, red.darker(0.1));
     pathEllipse(cr, 240, 884, 40, 18);
     softFill(cr, hex("#5FA8F0"), 3);
     cairo_rectangle(cr, 400, 1030, 560, foot - 1030);
@@ -540,7 +515,7 @@ void paintFireStation(cairo_t* cr, Rng& rng, Rng& wing) {
     fill(cr, hex("#FBF6EC"));
     cairo_rectangle(cr, 100, 1322, 860, 6);
     fill(cr, hex("#E9C76A"));
-    slab(cr, 400, 960, 1020, 20, red.darker(0.12));
+    ledge(cr, 400, 960, 1020, 20, red.darker(0.12));
     // The ladder lies along the body's top, clear of where things stand.
     cairo_rectangle(cr, 430, 990, 500, 10);
     cairo_rectangle(cr, 430, 1005, 500, 10);
@@ -643,7 +618,7 @@ void paintIceRink(cairo_t* cr, Rng& rng, Rng& wing) {
                    [](cairo_t* c) { cairo_rectangle(c, 90, 860, 280, 140); });
     pathRoundedRect(cr, 80, 840, 300, 30, 6);
     softFill(cr, hex("#D9463F"));
-    slab(cr, 70, 390, 1000, 26, hex("#C8995F"));
+    ledge(cr, 70, 390, 1000, 26, hex("#C8995F"));
     pathCurvedBand(cr, {{20, 780}, {60, 740}, {380, 740}, {440, 780}},
                    {{440, 796}, {300, 810}, {120, 800}, {20, 796}});
     softFill(cr, hex("#FBFCFF"));
@@ -738,10 +713,10 @@ void paintObservatory(cairo_t* cr, Rng& rng, Rng& wing) {
         stroke(cr, hex("#C9A24E"), 7);
         cairo_rectangle(cr, x0, 900, x1 - x0, 70);
         softFill(cr, hex("#4E5986"));
-        slab(cr, x0, x1, 900, 26, hex("#8C7AA8"));
+        ledge(cr, x0, x1, 900, 26, hex("#8C7AA8"));
     }
     // The astronomer's desk, its lamp lit.
-    slab(cr, 40, 420, 1230, 30, hex("#A9785A"));
+    ledge(cr, 40, 420, 1230, 30, hex("#A9785A"));
     cairo_rectangle(cr, 60, 1256, 360, 144);
     softFill(cr, hex("#8E6048"));
     pathRoundedRect(cr, 220, 1280, 150, 90, 8);
@@ -767,7 +742,7 @@ void paintObservatory(cairo_t* cr, Rng& rng, Rng& wing) {
         pathRoundedRect(cr, 820, 1234 + k * 60, 60, 12, 6);
         fill(cr, hex("#D9B45A"));
     }
-    slab(cr, 655, 1045, 1190, 26, hex("#A9785A"));
+    ledge(cr, 655, 1045, 1190, 26, hex("#A9785A"));
     // Star charts pinned in the wings.
     for (double x : {-160.0, 1100.0}) {
         cairo_rectangle(cr, x, 520, 130, 170);
@@ -849,7 +824,7 @@ void paintTrainCarriage(cairo_t* cr, Rng& rng, Rng& wing) {
     stroke(cr, hex("#8E6B4C", 0.6), 2);
     pathLine(cr, 20, 600, 1060, 600);
     stroke(cr, hex("#D9B45A"), 6);
-    slab(cr, 10, 1070, 560, 14, hex("#D9B45A"));
+    ledge(cr, 10, 1070, 560, 14, hex("#D9B45A"));
     // The seats: plush backs and cushions facing each other across the aisle.
     const Color plush = hex("#3F6E8A");
     for (auto [x0, x1, s] : {std::tuple{40.0, 470.0, -1.0}, {610.0, 1040.0, 1.0}}) {
@@ -867,7 +842,7 @@ void paintTrainCarriage(cairo_t* cr, Rng& rng, Rng& wing) {
         softFill(cr, hex("#8E5E3E"));
     }
     // The little table under the window between the seats.
-    slab(cr, 470, 610, 1070, 20, hex("#D8B48A"));
+    ledge(cr, 470, 610, 1070, 20, hex("#D8B48A"));
     pathLine(cr, 540, 1090, 540, 1380);
     stroke(cr, hex("#8E6B4C"), 12);
     // The aisle carpet and the doors at either end in the wings.
@@ -918,7 +893,7 @@ void paintPotteryWorkshop(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_close_path(cr);
     softFill(cr, hex("#5A3A2E"));
     glow(cr, 240, 1290, 170, hex("#FFB45A"), 0.7);
-    slab(cr, 40, 440, 880, 30, hex("#D9A07E"));
+    ledge(cr, 40, 440, 880, 30, hex("#D9A07E"));
     // The drying racks on the right, glazed pots along their ends.
     const Color wood = hex("#B98A63");
     for (double x : {630.0, 1030.0}) {
@@ -928,7 +903,7 @@ void paintPotteryWorkshop(cairo_t* cr, Rng& rng, Rng& wing) {
     static constexpr const char* kGlazes[] = {"#4F8FBF", "#7FB8A6", "#E5A25A", "#F4F1EA",
                                               "#C9727E"};
     for (double y : {640.0, 880.0, 1120.0}) {
-        slab(cr, 620, 1040, y, 22, wood);
+        ledge(cr, 620, 1040, y, 22, wood);
     }
     for (double y : {1120.0}) {
         for (double x = 650; x < 1010; x += rng.range(60, 90)) {
@@ -938,7 +913,7 @@ void paintPotteryWorkshop(cairo_t* cr, Rng& rng, Rng& wing) {
         }
     }
     // The wedging table between them.
-    slab(cr, 450, 610, 1180, 26, hex("#CDBB98"));
+    ledge(cr, 450, 610, 1180, 26, hex("#CDBB98"));
     for (double x : {470.0, 580.0}) {
         cairo_rectangle(cr, x, 1204, 16, 216);
         softFill(cr, wood.darker(0.1), 3);
@@ -1022,7 +997,7 @@ void paintLilyPond(cairo_t* cr, Rng& rng, Rng& wing) {
     pathLine(cr, 830, 950, 720, 810);
     pathLine(cr, 360, 810, 720, 810);
     stroke(cr, red.darker(0.15), 9);
-    slab(cr, 350, 730, 880, 20, red.lighter(0.1));
+    ledge(cr, 350, 730, 880, 20, red.lighter(0.1));
     // A weeping willow on the right, its fronds hanging over the water.
     pathCurvedBand(cr, {{940, 1300}, {960, 1000}, {930, 700}, {990, 420}},
                    {{1050, 420}, {1010, 700}, {1030, 1000}, {1030, 1300}});
@@ -1100,7 +1075,7 @@ void paintTheatreStage(cairo_t* cr, Rng& rng, Rng& wing) {
     pathRoundedRect(cr, 360, 960, 60, 100, 28);
     fill(cr, hex("#5A5A78"));
     // The rostrum at the back of the stage.
-    slab(cr, 370, 710, 1180, 30, hex("#C8995F"));
+    ledge(cr, 370, 710, 1180, 30, hex("#C8995F"));
     cairo_rectangle(cr, 380, 1206, 320, 184);
     softFill(cr, hex("#A9785A"));
     for (double x = 400; x < 690; x += 60) {
@@ -1168,7 +1143,7 @@ void paintTheatreStage(cairo_t* cr, Rng& rng, Rng& wing) {
             pathEllipse(cr, x, 780, 12, 40);
         }
         fill(cr, hex("#E9C25A"));
-        slab(cr, x0, x1, 700, 26, hex("#E9C25A"));
+        ledge(cr, x0, x1, 700, 26, hex("#E9C25A"));
     }
     // Spotlight pools on the boards, footlights along the edge.
     for (double x : {300.0, 760.0}) {
@@ -1200,7 +1175,7 @@ void paintHotelLobby(cairo_t* cr, Rng& rng, Rng& wing) {
     fill(cr, hex("#FBF6EC"));
     cairo_rectangle(cr, 700, 690, R - 700, 70);
     softFill(cr, hex("#C99A6A"));
-    slab(cr, 690, R + 10, 600, 24, hex("#8E5E3E"));
+    ledge(cr, 690, R + 10, 600, 24, hex("#8E5E3E"));
     // The grand staircase: rising from the floor at the left to its landing.
     const Color stair = hex("#E6DCCB");
     const Color runner = hex("#B8364A");
@@ -1214,7 +1189,7 @@ void paintHotelLobby(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_rectangle(cr, x0 + 120, y, 200, (1400 - 860) / steps + 2);
         fill(cr, runner);
     }
-    slab(cr, 300, 650, 860, 24, stair.lighter(0.2));
+    ledge(cr, 300, 650, 860, 24, stair.lighter(0.2));
     // Its banister, on balusters standing on the steps' outer ends.
     const double rise = (1400.0 - 860) / 280;
     pathLine(cr, 20, 1300, 300, 1300 - 280 * rise);
@@ -1246,7 +1221,7 @@ void paintHotelLobby(cairo_t* cr, Rng& rng, Rng& wing) {
         pathRoundedRect(cr, x, 1190, 100, 190, 8);
     }
     stroke(cr, hex("#D9B45A"), 4);
-    slab(cr, 630, 1050, 1150, 30, hex("#5E3E2E"));
+    ledge(cr, 630, 1050, 1150, 30, hex("#5E3E2E"));
     // The chandelier, lit.
     pathLine(cr, 540, 0, 540, 160);
     stroke(cr, hex("#D9B45A"), 6);
@@ -1352,7 +1327,7 @@ void paintNightCarnival(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
         softFill(cr, hex(kHorses[k % 3]), 3);
     }
-    slab(cr, 60, 560, 1180, 26, hex("#D9B45A"));
+    ledge(cr, 60, 560, 1180, 26, hex("#D9B45A"));
     cairo_rectangle(cr, 70, 1206, 480, 94);
     softFill(cr, hex("#8E5EA8"));
     // The ring-toss booth on the right: a painted board on top, a striped awning, its counter.
@@ -1360,7 +1335,7 @@ void paintNightCarnival(cairo_t* cr, Rng& rng, Rng& wing) {
     softFill(cr, hex("#3F3A6A"));
     pathRoundedRect(cr, 670, 800, 340, 60, 10);
     softFill(cr, hex("#F2C14E"));
-    slab(cr, 670, 1010, 800, 18, hex("#E9A23A"));
+    ledge(cr, 670, 1010, 800, 18, hex("#E9A23A"));
     for (int k = 0; k < 6; ++k) {
         const double x = 660 + k * 64;
         cairo_move_to(cr, x, 860);
@@ -1380,7 +1355,7 @@ void paintNightCarnival(cairo_t* cr, Rng& rng, Rng& wing) {
         pathStar(cr, x, 1200, 16, 7, 5);
     }
     fill(cr, hex("#F2C14E"));
-    slab(cr, 640, 1050, 1100, 24, hex("#F4F1EA"));
+    ledge(cr, 640, 1050, 1100, 24, hex("#F4F1EA"));
     // Strings of bulbs overhead, the trodden ground lit by them.
     for (auto [x0, x1] : {std::pair{L, 310.0}, {310.0, R}}) {
         cairo_move_to(cr, x0, 480);
@@ -1437,14 +1412,14 @@ void paintGarageWorkshop(cairo_t* cr, Rng& rng, Rng& wing) {
     pathRoundedRect(cr, 850, 880, 60, 30, 6);
     softFill(cr, hex("#5E6678"), 3);
     // The high shelf of tins.
-    slab(cr, 630, 1050, 620, 22, hex("#7A8090"));
+    ledge(cr, 630, 1050, 620, 22, hex("#7A8090"));
     for (double x = 660; x < 1010; x += rng.range(60, 80)) {
         const double h = rng.range(40, 70);
         pathRoundedRect(cr, x, 620 - h, 44, h, 6);
         softFill(cr, hex(rng.chance(0.5) ? "#E5584F" : "#5FA8D9"), 3);
     }
     // The workbench with its vice.
-    slab(cr, 630, 1060, 1120, 34, hex("#C8995F"));
+    ledge(cr, 630, 1060, 1120, 34, hex("#C8995F"));
     for (double x : {650.0, 1020.0}) {
         cairo_rectangle(cr, x, 1150, 26, 300);
         softFill(cr, hex("#A9835F"));
@@ -1477,8 +1452,8 @@ void paintGarageWorkshop(cairo_t* cr, Rng& rng, Rng& wing) {
     stroke(cr, paint.darker(0.3), 4);
     pathLine(cr, 300, 1090, 300, 1180);
     stroke(cr, paint.darker(0.2), 8);
-    slab(cr, 150, 420, 1060, 16, paint.lighter(0.1));
-    slab(cr, 500, 640, 1196, 14, paint.lighter(0.1));
+    ledge(cr, 150, 420, 1060, 16, paint.lighter(0.1));
+    ledge(cr, 500, 640, 1196, 14, paint.lighter(0.1));
     pathEllipse(cr, 610, 1280, 24, 30);
     softFill(cr, hex("#FFF1B8"), 3);
     cairo_rectangle(cr, L, 1330, 660 - L, 22);
@@ -1566,7 +1541,7 @@ void paintMountainCabin(cairo_t* cr, Rng& rng, Rng& wing) {
         }
         y += h;
     }
-    slab(cr, 320, 760, 820, 36, hex("#8E5E3E"));
+    ledge(cr, 320, 760, 820, 36, hex("#8E5E3E"));
     cairo_move_to(cr, 420, 1350);
     cairo_line_to(cr, 420, 1100);
     cairo_curve_to(cr, 420, 1020, 660, 1020, 660, 1100);
@@ -1673,7 +1648,7 @@ void paintDesertMarket(cairo_t* cr, Rng& rng, Rng& wing) {
         pathRoundedRect(cr, x, 600, 60, 50, 8);
         softFill(cr, adobe.lighter(0.06), 3);
     }
-    slab(cr, 610, R, 640, 26, adobe.lighter(0.1));
+    ledge(cr, 610, R, 640, 26, adobe.lighter(0.1));
     for (double x : {700.0, 960.0}) {
         pathEllipse(cr, x, 700, 8, 8);
         fill(cr, hex("#A9784E"));
@@ -1697,7 +1672,7 @@ void paintDesertMarket(cairo_t* cr, Rng& rng, Rng& wing) {
         paintedOpening(cr, x - 40, 840, x + 40, 980, 30, arch);
     }
     // The mud bench along its foot.
-    slab(cr, 630, 1050, 1150, 30, adobe.darker(0.08));
+    ledge(cr, 630, 1050, 1150, 30, adobe.darker(0.08));
     cairo_rectangle(cr, 640, 1176, 400, 74);
     softFill(cr, adobe.darker(0.12));
     // The stall on the left: poles, a striped awning, its counter and spice heaps.
@@ -1721,7 +1696,7 @@ void paintDesertMarket(cairo_t* cr, Rng& rng, Rng& wing) {
         softFill(cr, hex("#E0B250"), 3);
         glow(cr, x, 930, 60, hex("#FFE39A"), 0.6);
     }
-    slab(cr, 30, 490, 1050, 28, hex("#B98A63"));
+    ledge(cr, 30, 490, 1050, 28, hex("#B98A63"));
     cairo_rectangle(cr, 40, 1076, 440, 180);
     softFill(cr, hex("#A9784E"));
     for (double x = 60; x < 470; x += 70) {
@@ -1820,7 +1795,7 @@ void paintTeaHouse(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_restore(cr);
     paintedOpening(cr, 100, 620, 380, 900, 70,
                    [](cairo_t* c) { pathEllipse(c, 240, 760, 140, 140); });
-    slab(cr, 60, 420, 900, 26, hex("#8E5E3E"));
+    ledge(cr, 60, 420, 900, 26, hex("#8E5E3E"));
     // The alcove on the right: a hanging scroll, staggered shelves and a raised base.
     cairo_rectangle(cr, 720, 160, R - 720, 1000);
     fill(cr, hex("#E9DCC0"));
@@ -1833,9 +1808,9 @@ void paintTeaHouse(cairo_t* cr, Rng& rng, Rng& wing) {
     stroke(cr, hex("#4A3439", 0.7), 8);
     pathEllipse(cr, 850, 300, 14, 14);
     fill(cr, hex("#D9463F"));
-    slab(cr, 760, 1000, 760, 20, hex("#8E5E3E"));
-    slab(cr, 900, 1060, 620, 20, hex("#8E5E3E"));
-    slab(cr, 700, 1060, 1000, 40, hex("#9C6A4A"));
+    ledge(cr, 760, 1000, 760, 20, hex("#8E5E3E"));
+    ledge(cr, 900, 1060, 620, 20, hex("#8E5E3E"));
+    ledge(cr, 700, 1060, 1000, 40, hex("#9C6A4A"));
     // The raised tatami platform along the back.
     cairo_rectangle(cr, 40, 1260, 620, 160);
     softFill(cr, hex("#8E5E3E"));
@@ -1892,7 +1867,7 @@ void paintPlayground(cairo_t* cr, Rng& rng, Rng& wing) {
         pathLine(cr, x, 640, x + 40, 1300);
     }
     stroke(cr, steel, 14);
-    slab(cr, 80, 460, 640, 24, hex("#E5584F"));
+    ledge(cr, 80, 460, 640, 24, hex("#E5584F"));
     for (double x : {180.0, 360.0}) {
         pathLine(cr, x - 30, 664, x - 34, 1130);
         pathLine(cr, x + 30, 664, x + 34, 1130);
@@ -1905,7 +1880,7 @@ void paintPlayground(cairo_t* cr, Rng& rng, Rng& wing) {
     softFill(cr, hex("#F2DCA8"));
     pathPolygon(cr, {{400, 1400}, {960, 1400}, {960, 1430}, {400, 1430}});
     softFill(cr, hex("#C8995F"));
-    slab(cr, 470, 890, 1250, 16, hex("#D6A872"));
+    ledge(cr, 470, 890, 1250, 16, hex("#D6A872"));
     for (int i = 0; i < 5; ++i) {
         pathEllipse(cr, rng.range(520, 860), rng.range(1290, 1380), 30, 10);
         fill(cr, hex("#E6CC94"));
@@ -1917,8 +1892,8 @@ void paintPlayground(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     pathPolygon(cr, {{660, 570}, {800, 470}, {940, 570}});
     softFill(cr, hex("#E5584F"));
-    slab(cr, 690, 910, 760, 26, hex("#7FC47A"));
-    slab(cr, 690, 1060, 1020, 26, hex("#7FC47A"));
+    ledge(cr, 690, 910, 760, 26, hex("#7FC47A"));
+    ledge(cr, 690, 1060, 1020, 26, hex("#7FC47A"));
     for (double y = 800; y < 1020; y += 40) {
         pathLine(cr, 930, y, 990, y);
     }
@@ -2008,7 +1983,7 @@ void paintLanternFestival(cairo_t* cr, Rng& rng, Rng& wing) {
         pathLine(cr, 600, y, R, y);
     }
     stroke(cr, hex("#6A6088"), 3);
-    slab(cr, 590, R, 1060, 26, hex("#9A90B8"));
+    ledge(cr, 590, R, 1060, 26, hex("#9A90B8"));
     // The festival pavilion on the left: posts, an upswept roof, a beam and a balcony.
     const Color red = hex("#C9364A");
     for (double x : {60.0, 250.0, 440.0}) {
@@ -2026,7 +2001,7 @@ void paintLanternFestival(cairo_t* cr, Rng& rng, Rng& wing) {
         pathLine(cr, x, 590, x + (x - 250) * 0.05, 560 - (1 - std::abs(x - 250) / 250) * 90);
     }
     stroke(cr, hex("#55507A"), 3);
-    slab(cr, 70, 430, 700, 22, red.darker(0.1));
+    ledge(cr, 70, 430, 700, 22, red.darker(0.1));
     for (double x : {150.0, 350.0}) {
         pathLine(cr, x, 724, x, 760);
         stroke(cr, hex("#3F3A5A"), 3);
@@ -2039,7 +2014,7 @@ void paintLanternFestival(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     pathLine(cr, 30, 880, 470, 880);
     stroke(cr, red.lighter(0.1), 8);
-    slab(cr, 30, 470, 940, 28, hex("#8E5E3E"));
+    ledge(cr, 30, 470, 940, 28, hex("#8E5E3E"));
     cairo_rectangle(cr, 40, 966, 420, 234);
     softFill(cr, hex("#4E3A4E"));
     glow(cr, 250, 1090, 200, hex("#FFB45A"), 0.4);
@@ -2158,7 +2133,7 @@ void paintClockTower(cairo_t* cr, Rng& rng, Rng& wing) {
     for (auto [x0, x1] : {std::pair{L, 420.0}, {660.0, R}}) {
         cairo_rectangle(cr, x0, 1000, x1 - x0, 50);
         softFill(cr, beam);
-        slab(cr, x0, x1, 1000, 18, beam.lighter(0.12));
+        ledge(cr, x0, x1, 1000, 18, beam.lighter(0.12));
     }
     for (double x : {80.0, 1000.0}) {
         pathLine(cr, x, 1050, x + (x < 540 ? 120 : -120), 1380);
@@ -2166,7 +2141,7 @@ void paintClockTower(cairo_t* cr, Rng& rng, Rng& wing) {
     stroke(cr, beam, 30);
     cairo_rectangle(cr, L, 700, 190 - L, 40);
     softFill(cr, beam);
-    slab(cr, L, 190, 700, 18, beam.lighter(0.12));
+    ledge(cr, L, 190, 700, 18, beam.lighter(0.12));
     for (int k = 0; k < 5; ++k) {
         cairo_rectangle(cr, 190 + k * 28, 740 + k * 52, 44, 14);
     }
@@ -2178,7 +2153,7 @@ void paintClockTower(cairo_t* cr, Rng& rng, Rng& wing) {
         pathRoundedRect(cr, x, 1230, 70, 120, 6);
         stroke(cr, hex("#7A8090"), 5);
     }
-    slab(cr, 395, 685, 1180, 26, hex("#7A8090"));
+    ledge(cr, 395, 685, 1180, 26, hex("#7A8090"));
     // A cat behind the housing looks over its top.
     rimOpening(cr, 430, 650, 1176, 1380, [](cairo_t* c) {
         pathRoundedRect(c, 395, 1176, 290, 26, 6);

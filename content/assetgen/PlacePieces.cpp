@@ -1,0 +1,30 @@
+#include "content/assetgen/PlacePieces.h"
+
+#include <numbers>
+
+namespace content::assetgen {
+
+void band(cairo_t* cr, double y0, double y1, const Color& top, const Color& bottom) {
+    cairo_rectangle(cr, kSceneryLeft, y0, kSceneryRight - kSceneryLeft, y1 - y0);
+    fillVertical(cr, y0, y1, top, bottom);
+    cairo_new_path(cr);
+}
+
+void ledge(cairo_t* cr, double x0, double x1, double y, double thick, const Color& c) {
+    pathRoundedRect(cr, x0, y - 4, x1 - x0, thick, 6);
+    softFill(cr, c, 4);
+    cairo_rectangle(cr, x0 + 6, y - 2, x1 - x0 - 12, 5);
+    fill(cr, {1, 1, 1, 0.25});
+}
+
+void glow(cairo_t* cr, double x, double y, double r, const Color& c, double alpha) {
+    cairo_pattern_t* g = cairo_pattern_create_radial(x, y, r * 0.05, x, y, r);
+    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, alpha);
+    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
+    cairo_set_source(cr, g);
+    cairo_arc(cr, x, y, r, 0, 2 * std::numbers::pi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+}  // namespace content::assetgen

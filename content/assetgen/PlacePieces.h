@@ -1,0 +1,39 @@
+#pragma once
+
+// Pieces the painters of every set of places build their scenes from. All in
+// picture units, over the screen's 1080 and on through both wings.
+
+#include <cairo.h>
+
+#include "content/assetgen/Canvas.h"
+#include "content/assetgen/Random.h"
+#include "content/assetgen/Scenery.h"
+
+namespace content::assetgen {
+
+// A band across the whole painted range, shaded from `top` to `bottom`.
+void band(cairo_t* cr, double y0, double y1, const Color& top, const Color& bottom);
+
+// A board or slab whose top edge, where things stand, is row y, lit along its front.
+void ledge(cairo_t* cr, double x0, double x1, double y, double thick, const Color& c);
+
+// A soft disc of light.
+void glow(cairo_t* cr, double x, double y, double r, const Color& c, double alpha);
+
+// Small things drawn on the wall or the floor, in the middle with `rng` and in
+// the wings with `wing`, mirrored about the middle: the middle's stay the same
+// however many the wings take.
+template <typename F>
+void scatter(int middle, int wings, double y0, double y1, Rng& rng, Rng& wing, F&& draw) {
+    constexpr double W = kScreenWidth;
+    for (int i = 0; i < middle; ++i) {
+        const double x = rng.range(20, W - 20), y = rng.range(y0, y1);
+        draw(x, y, rng);
+    }
+    for (int i = 0; i < wings; ++i) {
+        const double x = wing.range(kSceneryLeft + 10, -10), y = wing.range(y0, y1);
+        draw(i % 2 == 0 ? x : W - x, y, wing);
+    }
+}
+
+}  // namespace content::assetgen
