@@ -228,9 +228,7 @@ void paintGarden(cairo_t* cr, Rng& rng, Rng& wing) {
     roundTree(cr, 600, 1060, 460, hex("#B08A68"), hex("#B3DBA4"));
     roundTree(cr, -95, 1060, 170, hex("#B08A68"), hex("#A8D69A"));
     roundTree(cr, 1185, 1070, 190, hex("#B08A68"), hex("#9ED08F"));
-    cairo_rectangle(cr, L, 1000, R - L, H - 1000);
-    fillVertical(cr, 1000, H, hex("#B6DEA2"), hex("#A4D391"));
-    cairo_new_path(cr);
+    band(cr, 1000, H, hex("#B6DEA2"), hex("#A4D391"));
     // Picket fence.
     for (double x = 10 - 3 * 70; x < R; x += 70) {
         pathPolygon(cr, {{x, 1080}, {x + 25, 1050}, {x + 50, 1080}, {x + 50, 1220}, {x, 1220}});
@@ -476,9 +474,7 @@ void paintLibrary(cairo_t* cr, Rng& rng, Rng& wing) {
     stroke(cr, hex("#8E7A62"), 8);
     pathPolygon(cr, {{615, 940}, {705, 940}, {682, 884}, {638, 884}});
     softFill(cr, hex("#9FC7A6"));
-    cairo_rectangle(cr, L, 1300, R - L, H - 1300);
-    fillVertical(cr, 1300, H, hex("#B98E8E"), hex("#C9A0A0"));
-    cairo_new_path(cr);
+    band(cr, 1300, H, hex("#B98E8E"), hex("#C9A0A0"));
     for (double y = 1360; y < H; y += 120) {
         pathLine(cr, L, y, R, y);
     }
@@ -578,9 +574,7 @@ void paintBeach(cairo_t* cr, Rng& rng, Rng& wing) {
     cloud(cr, 240, 300, 80, {1, 1, 1, 0.85});
     cloud(cr, 600, 460, 55, {1, 1, 1, 0.7});
     cloud(cr, 1180, 220, 45, {1, 1, 1, 0.75});
-    cairo_rectangle(cr, L, 880, R - L, 380);
-    fillVertical(cr, 880, 1260, hex("#7EC8E3"), hex("#A8DDEB"));
-    cairo_new_path(cr);
+    band(cr, 880, 1260, hex("#7EC8E3"), hex("#A8DDEB"));
     for (int row = 0; row < 6; ++row) {
         double y = 940 + row * 55;
         for (double x = rng.range(0, 120) - 240; x < R; x += 240) {
@@ -970,9 +964,7 @@ void paintForest(cairo_t* cr, Rng& rng, Rng& wing) {
     for (int i = 0; i < 9; ++i) {
         pineTree(cr, rng.range(0, W), 1000, rng.range(500, 700), hex("#B5D8BC"));
     }
-    cairo_rectangle(cr, L, 960, R - L, H - 960);
-    fillVertical(cr, 960, H, hex("#BFDDAE"), hex("#A9D196"));
-    cairo_new_path(cr);
+    band(cr, 960, H, hex("#BFDDAE"), hex("#A9D196"));
     // Two old trees either side, their crowns over the top of the picture, each
     // with a broad bough reaching in.
     const Color bark = hex("#A88466"), crown = hex("#8FC79A");

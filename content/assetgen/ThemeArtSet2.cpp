@@ -90,9 +90,7 @@ void loaf(cairo_t* cr, double x, double y, double s) {
 
 void paintBedroom(cairo_t* cr, Rng& rng, Rng& wing) {
     const double ground = 1380;
-    cairo_rectangle(cr, L, 0, R - L, ground);
-    fillVertical(cr, 0, ground, hex("#DCE4F4"), hex("#E8E6F3"));
-    cairo_new_path(cr);
+    band(cr, 0, ground, hex("#DCE4F4"), hex("#E8E6F3"));
     // Wallpaper: rows of small stars.
     for (double y = 60; y < ground - 60; y += 120) {
         for (double x = L + (static_cast<int>(y / 120) % 2) * 60; x < R; x += 120) {
@@ -178,9 +176,7 @@ void paintBedroom(cairo_t* cr, Rng& rng, Rng& wing) {
 
 void paintBakery(cairo_t* cr, Rng& rng, Rng& wing) {
     const double ground = 1500;
-    cairo_rectangle(cr, L, 0, R - L, ground);
-    fillVertical(cr, 0, ground, hex("#F7E7CF"), hex("#F1D9B8"));
-    cairo_new_path(cr);
+    band(cr, 0, ground, hex("#F7E7CF"), hex("#F1D9B8"));
     // Tiles to a dado line.
     cairo_rectangle(cr, L, 900, R - L, ground - 900);
     fill(cr, hex("#EDF1E6"));
@@ -406,9 +402,7 @@ void paintHarbour(cairo_t* cr, Rng& rng, Rng& wing) {
         softFill(cr, hex("#D98C7A"), 2);
     }
     // The water.
-    cairo_rectangle(cr, L, sea, R - L, ground - sea);
-    fillVertical(cr, sea, ground, hex("#7CC3DE"), hex("#5EAECF"));
-    cairo_new_path(cr);
+    band(cr, sea, ground, hex("#7CC3DE"), hex("#5EAECF"));
     for (int row = 0; row < 8; ++row) {
         const double y = sea + 40 + row * 58;
         for (double x = rng.range(0, 140) - 280; x < R; x += 210) {
@@ -486,9 +480,7 @@ void paintHarbour(cairo_t* cr, Rng& rng, Rng& wing) {
 
 void paintClassroom(cairo_t* cr, Rng& rng, Rng& wing) {
     const double ground = 1420;
-    cairo_rectangle(cr, L, 0, R - L, ground);
-    fillVertical(cr, 0, ground, hex("#F5EBC8"), hex("#EFE0B8"));
-    cairo_new_path(cr);
+    band(cr, 0, ground, hex("#F5EBC8"), hex("#EFE0B8"));
     cairo_rectangle(cr, L, 1080, R - L, ground - 1080);
     fill(cr, hex("#B9D5C4"));
     cairo_rectangle(cr, L, 1070, R - L, 18);
@@ -711,9 +703,7 @@ void paintTrainPlatform(cairo_t* cr, Rng& rng, Rng& wing) {
 
 void paintLaundry(cairo_t* cr, Rng& rng, Rng& wing) {
     const double ground = 1450;
-    cairo_rectangle(cr, L, 0, R - L, ground);
-    fillVertical(cr, 0, ground, hex("#D6EEF0"), hex("#E6F4F2"));
-    cairo_new_path(cr);
+    band(cr, 0, ground, hex("#D6EEF0"), hex("#E6F4F2"));
     // Bubbles drifting up the wall.
     scatter(16, 8, 120, 600, rng, wing, [&](double x, double y, Rng& r) {
         const double rad = r.range(10, 30);
@@ -976,9 +966,7 @@ void paintSnowyVillage(cairo_t* cr, Rng& rng, Rng& wing) {
     stroke(cr, snow, 18);
     (void)wing;
     // Snow on the ground, a path of footprints, and flakes falling.
-    cairo_rectangle(cr, L, ground, R - L, H - ground);
-    fillVertical(cr, ground, H, snowShade, snow);
-    cairo_new_path(cr);
+    band(cr, ground, H, snowShade, snow);
     for (int k = 0; k < 5; ++k) {
         pathEllipse(cr, 200 + k * 180, 1300 + k * 120, 260, 26);
     }
@@ -1175,9 +1163,7 @@ void paintGardenShed(cairo_t* cr, Rng& rng, Rng& wing) {
     softFill(cr, hex("#E8C36E"), 3);
     (void)wing;
     // A trodden earth floor with a few boards across it.
-    cairo_rectangle(cr, L, ground, R - L, H - ground);
-    fillVertical(cr, ground, H, hex("#B89A7C"), hex("#C8AC8C"));
-    cairo_new_path(cr);
+    band(cr, ground, H, hex("#B89A7C"), hex("#C8AC8C"));
     for (double y : {1420.0, 1600.0, 1800.0}) {
         pathRoundedRect(cr, L + 60, y, R - L - 120, 70 + (y - 1420) * 0.1, 8);
     }
@@ -1283,9 +1269,7 @@ void paintCafe(cairo_t* cr, Rng& rng, Rng& wing) {
 
 void paintMuseumHall(cairo_t* cr, Rng& rng, Rng& wing) {
     const double ground = 1450;
-    cairo_rectangle(cr, L, 0, R - L, ground);
-    fillVertical(cr, 0, ground, hex("#EDE6DA"), hex("#E4DACB"));
-    cairo_new_path(cr);
+    band(cr, 0, ground, hex("#EDE6DA"), hex("#E4DACB"));
     // Tall arched windows between columns.
     for (double x : {-120.0, 360.0, 840.0}) {
         window(cr, x, 180, 200, 560, hex("#F4EFE6"), hex("#BFE0F2"), hex("#EEF6F8"), true);
@@ -1494,9 +1478,7 @@ void paintCastleCourtyard(cairo_t* cr, Rng& rng, Rng& wing) {
 void paintAquariumTunnel(cairo_t* cr, Rng& rng, Rng& wing) {
     const double ground = 1300;
     // The tank beyond the glass: deep water with light falling into it.
-    cairo_rectangle(cr, L, 0, R - L, ground);
-    fillVertical(cr, 0, ground, hex("#6FC0DC"), hex("#2E7FA8"));
-    cairo_new_path(cr);
+    band(cr, 0, ground, hex("#6FC0DC"), hex("#2E7FA8"));
     for (int i = 0; i < 5; ++i) {
         const double x = 100 + i * 230;
         pathPolygon(cr, {{x, 0}, {x + 80, 0}, {x + 240, ground}, {x + 120, ground}});
@@ -1574,9 +1556,7 @@ void paintAquariumTunnel(cairo_t* cr, Rng& rng, Rng& wing) {
     fish(540, 900, 0.7, hex("#FBF4EA"), false);
     plank(cr, 380, 700, 1000, 20, hex("#8FA0B0"));
     // The walk, lit by a strip of lights down each side.
-    cairo_rectangle(cr, L, ground, R - L, H - ground);
-    fillVertical(cr, ground, H, hex("#4E5E72"), hex("#6E7E92"));
-    cairo_new_path(cr);
+    band(cr, ground, H, hex("#4E5E72"), hex("#6E7E92"));
     for (double x = L; x < R; x += 90) {
         pathEllipse(cr, x, ground + 20, 10, 6);
     }
@@ -1654,9 +1634,7 @@ void paintFarmyard(cairo_t* cr, Rng& rng, Rng& wing) {
     roundTree(cr, 1180, 1060, 420, hex("#B08A68"), hex("#9ED08F"));
     (void)wing;
     // The yard: packed earth and grass at the edges.
-    cairo_rectangle(cr, L, ground, R - L, H - ground);
-    fillVertical(cr, ground, H, hex("#D7C29A"), hex("#CDB68C"));
-    cairo_new_path(cr);
+    band(cr, ground, H, hex("#D7C29A"), hex("#CDB68C"));
     // Grass along the foot of the fence and the barn, a puddle in the yard.
     cairo_move_to(cr, L, ground);
     for (double x = L; x <= R; x += 60) {
@@ -1799,9 +1777,7 @@ void paintCampsite(cairo_t* cr, Rng& rng, Rng& wing) {
     pathEllipse(cr, 820, 260, 60, 60);
     fill(cr, hex("#FFF3C4"));
     // A lake catching the last light, dark pines around it.
-    cairo_rectangle(cr, L, 900, R - L, 250);
-    fillVertical(cr, 900, 1150, hex("#F6C89A"), hex("#8F8EB8"));
-    cairo_new_path(cr);
+    band(cr, 900, 1150, hex("#F6C89A"), hex("#8F8EB8"));
     for (double y = 930; y < 1140; y += 40) {
         pathLine(cr, 300, y, 700, y);
     }
@@ -1845,9 +1821,7 @@ void paintCampsite(cairo_t* cr, Rng& rng, Rng& wing) {
     softFill(cr, hex("#9A98AE"));
     (void)wing;
     // The clearing, the fire ring in the middle, its glow on the ground.
-    cairo_rectangle(cr, L, ground, R - L, H - ground);
-    fillVertical(cr, ground, H, hex("#9A8E84"), hex("#B8A48E"));
-    cairo_new_path(cr);
+    band(cr, ground, H, hex("#9A8E84"), hex("#B8A48E"));
     cairo_pattern_t* fire = cairo_pattern_create_radial(560, 1520, 20, 560, 1520, 420);
     cairo_pattern_add_color_stop_rgba(fire, 0, 1, 0.8, 0.45, 0.55);
     cairo_pattern_add_color_stop_rgba(fire, 1, 1, 0.8, 0.45, 0);
@@ -1882,9 +1856,7 @@ void paintCampsite(cairo_t* cr, Rng& rng, Rng& wing) {
 
 void paintMusicRoom(cairo_t* cr, Rng& rng, Rng& wing) {
     const double ground = 1350;
-    cairo_rectangle(cr, L, 0, R - L, ground);
-    fillVertical(cr, 0, ground, hex("#F1E4D2"), hex("#E9D6BE"));
-    cairo_new_path(cr);
+    band(cr, 0, ground, hex("#F1E4D2"), hex("#E9D6BE"));
     // Panelled wainscot and a frieze of notes.
     cairo_rectangle(cr, L, 1020, R - L, ground - 1020);
     fill(cr, hex("#C99B72"));

@@ -157,14 +157,7 @@ void paintLighthouse(cairo_t* cr, Rng& rng, Rng& wing) {
             fill(cr, hex("#F3A6B8"));
         }
     };
-    for (int i = 0; i < 30; ++i) {
-        const double x = rng.range(20, W - 20), y = rng.range(1380, H - 20);
-        tuft(x, y, rng);
-    }
-    for (int i = 0; i < 10; ++i) {
-        const double x = wing.range(L + 10, -10), y = wing.range(1380, H - 20);
-        tuft(i % 2 == 0 ? x : W - x, y, wing);
-    }
+    scatter(30, 10, 1380, H - 20, rng, wing, tuft);
 }
 
 void paintArtStudio(cairo_t* cr, Rng& rng, Rng& wing) {
