@@ -17,6 +17,19 @@ void ledge(cairo_t* cr, double x0, double x1, double y, double thick, const Colo
     fill(cr, {1, 1, 1, 0.25});
 }
 
+void awning(cairo_t* cr, double x0, double top, int stripes, double w, double drop, double dip,
+            double c1, double c2, const Color& a, const Color& b) {
+    for (int k = 0; k < stripes; ++k) {
+        const double x = x0 + k * w;
+        cairo_move_to(cr, x, top);
+        cairo_line_to(cr, x + w, top);
+        cairo_line_to(cr, x + w, top + drop);
+        cairo_curve_to(cr, x + c1, top + drop + dip, x + c2, top + drop + dip, x, top + drop);
+        cairo_close_path(cr);
+        softFill(cr, k % 2 == 0 ? a : b, 3);
+    }
+}
+
 void glow(cairo_t* cr, double x, double y, double r, const Color& c, double alpha) {
     cairo_pattern_t* g = cairo_pattern_create_radial(x, y, r * 0.05, x, y, r);
     cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, alpha);

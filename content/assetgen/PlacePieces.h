@@ -17,6 +17,12 @@ void band(cairo_t* cr, double y0, double y1, const Color& top, const Color& bott
 // A board or slab whose top edge, where things stand, is row y, lit along its front.
 void ledge(cairo_t* cr, double x0, double x1, double y, double thick, const Color& c);
 
+// A striped awning along row `top`: `stripes` stripes `w` wide from x0, taking
+// turns in `a` and `b`, each hanging `drop` and dipping `dip` lower in a
+// scallop that bends through x + c1 and x + c2 of its stripe.
+void awning(cairo_t* cr, double x0, double top, int stripes, double w, double drop, double dip,
+            double c1, double c2, const Color& a, const Color& b);
+
 // A soft disc of light.
 void glow(cairo_t* cr, double x, double y, double r, const Color& c, double alpha);
 

@@ -485,15 +485,7 @@ void paintShop(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_rectangle(cr, L, 0, R - L, H);
     fill(cr, hex("#F8EBDD"));
     // Striped awning.
-    for (int i = -2; i < 11; ++i) {
-        double x = i * 120;
-        cairo_move_to(cr, x, 240);
-        cairo_line_to(cr, x + 120, 240);
-        cairo_line_to(cr, x + 120, 370);
-        cairo_curve_to(cr, x + 90, 420, x + 30, 420, x, 370);
-        cairo_close_path(cr);
-        softFill(cr, (i + 2) % 2 == 0 ? hex("#F2A7A7") : hex("#FFF6EE"), 3);
-    }
+    awning(cr, -240, 240, 13, 120, 130, 50, 90, 30, hex("#F2A7A7"), hex("#FFF6EE"));
     // The shelving on the left: shelves of goods between two uprights.
     const Color upright = hex("#C29670");
     for (double x : {40.0, 560.0}) {
@@ -647,15 +639,7 @@ void paintBeach(cairo_t* cr, Rng& rng, Rng& wing) {
     for (double x : {480.0, 700.0}) {
         post(cr, x, 590, 760, 12, frame.darker(0.1));
     }
-    for (int i = 0; i < 6; ++i) {
-        const double x = 460 + i * 43.3;
-        cairo_move_to(cr, x, 560);
-        cairo_line_to(cr, x + 43.3, 560);
-        cairo_line_to(cr, x + 43.3, 596);
-        cairo_curve_to(cr, x + 32, 612, x + 12, 612, x, 596);
-        cairo_close_path(cr);
-        softFill(cr, i % 2 == 0 ? hex("#F07E6E") : hex("#FFF6EE"), 3);
-    }
+    awning(cr, 460, 560, 6, 43.3, 36, 16, 32, 12, hex("#F07E6E"), hex("#FFF6EE"));
     pathLine(cr, 590, 560, 590, 490);
     stroke(cr, hex("#9A8A86"), 4);
     pathPolygon(cr, {{590, 490}, {640, 505}, {590, 520}});
@@ -748,15 +732,7 @@ void paintStreet(cairo_t* cr, Rng& rng, Rng& wing) {
     pathRoundedRect(cr, 416, 950, 68, 110, 6);
     fill(cr, hex("#DDF0F7"));
     // The striped awning over it, its box the top.
-    for (int i = 0; i < 8; ++i) {
-        const double x = 30 + i * 60;
-        cairo_move_to(cr, x, 836);
-        cairo_line_to(cr, x + 60, 836);
-        cairo_line_to(cr, x + 60, 900);
-        cairo_curve_to(cr, x + 45, 926, x + 15, 926, x, 900);
-        cairo_close_path(cr);
-        softFill(cr, i % 2 == 0 ? hex("#F2A7A7") : hex("#FFF6EE"), 3);
-    }
+    awning(cr, 30, 836, 8, 60, 64, 26, 45, 15, hex("#F2A7A7"), hex("#FFF6EE"));
     shadowUnder(cr, 30, 510, 926, 20);
     ledge(cr, 20, 520, 820, 24, hex("#E8766A"));
     shadowUnder(cr, 60, 380, 1126, 16);

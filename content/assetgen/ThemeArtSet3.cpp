@@ -21,6 +21,21 @@ constexpr double kPi = std::numbers::pi;
 constexpr double L = kSceneryLeft;
 constexpr double R = kSceneryRight;
 
+// A chest of `count` wide flat drawers, `pitch` apart, each with a pull in
+// its middle.
+void drawers(cairo_t* cr, double x0, double y0, double w, double h, int count, double pitch,
+             const Color& body, const Color& drawer, const Color& pull) {
+    cairo_rectangle(cr, x0, y0, w, h);
+    softFill(cr, body);
+    for (int k = 0; k < count; ++k) {
+        const double y = y0 + 16 + k * pitch;
+        pathRoundedRect(cr, x0 + 16, y, w - 32, pitch - 12, 6);
+        softFill(cr, drawer, 3);
+        pathRoundedRect(cr, x0 + w / 2 - 30, y + (pitch - 24) / 2, 60, 12, 6);
+        fill(cr, pull);
+    }
+}
+
 // Gentle swells across the water between rows y0 and y1.
 void swells(cairo_t* cr, double y0, double y1, Rng& rng, const Color& c) {
     int row = 0;
@@ -221,14 +236,7 @@ void paintArtStudio(cairo_t* cr, Rng& rng, Rng& wing) {
         fill(cr, hex(rng.pick(kSplash), 0.8));
     }
     // A plan chest of wide flat drawers on the right.
-    cairo_rectangle(cr, 640, 1060, 400, 290);
-    softFill(cr, hex("#9EB8C9"));
-    for (int k = 0; k < 4; ++k) {
-        pathRoundedRect(cr, 656, 1076 + k * 68, 368, 56, 6);
-        softFill(cr, hex("#B2C9D8"), 3);
-        pathRoundedRect(cr, 810, 1098 + k * 68, 60, 12, 6);
-        fill(cr, hex("#6E8496"));
-    }
+    drawers(cr, 640, 1060, 400, 290, 4, 68, hex("#9EB8C9"), hex("#B2C9D8"), hex("#6E8496"));
     ledge(cr, 630, 1050, 1060, 22, hex("#8AA4B6"));
     // Canvases leaning in the wings.
     for (double x : {-150.0, 1100.0}) {
@@ -727,14 +735,7 @@ void paintObservatory(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_rectangle(c, 60, 1256, 360, 144);
     });
     // A cabinet of shallow chart drawers on the right.
-    cairo_rectangle(cr, 670, 1200, 360, 200);
-    softFill(cr, hex("#8E6048"));
-    for (int k = 0; k < 3; ++k) {
-        pathRoundedRect(cr, 686, 1216 + k * 60, 328, 48, 6);
-        softFill(cr, hex("#A9785A"), 3);
-        pathRoundedRect(cr, 820, 1234 + k * 60, 60, 12, 6);
-        fill(cr, hex("#D9B45A"));
-    }
+    drawers(cr, 670, 1200, 360, 200, 3, 60, hex("#8E6048"), hex("#A9785A"), hex("#D9B45A"));
     ledge(cr, 655, 1045, 1190, 26, hex("#A9785A"));
     // Star charts pinned in the wings.
     for (double x : {-160.0, 1100.0}) {
@@ -1329,15 +1330,7 @@ void paintNightCarnival(cairo_t* cr, Rng& rng, Rng& wing) {
     pathRoundedRect(cr, 670, 800, 340, 60, 10);
     softFill(cr, hex("#F2C14E"));
     ledge(cr, 670, 1010, 800, 18, hex("#E9A23A"));
-    for (int k = 0; k < 6; ++k) {
-        const double x = 660 + k * 64;
-        cairo_move_to(cr, x, 860);
-        cairo_line_to(cr, x + 64, 860);
-        cairo_line_to(cr, x + 64, 920);
-        cairo_curve_to(cr, x + 44, 950, x + 20, 950, x, 920);
-        cairo_close_path(cr);
-        softFill(cr, k % 2 == 0 ? hex("#5FA8D9") : hex("#F4F1EA"), 3);
-    }
+    awning(cr, 660, 860, 6, 64, 60, 30, 44, 20, hex("#5FA8D9"), hex("#F4F1EA"));
     glow(cr, 850, 1000, 220, hex("#FFE9A8"), 0.5);
     // Under the awning a cat may look out over the counter.
     paintedOpening(cr, 670, 955, 1030, 1100, 140,
@@ -1673,15 +1666,7 @@ void paintDesertMarket(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_rectangle(cr, x - 8, 760, 16, 500);
         softFill(cr, hex("#8E6048"));
     }
-    for (int k = 0; k < 7; ++k) {
-        const double x = 20 + k * 70;
-        cairo_move_to(cr, x, 720);
-        cairo_line_to(cr, x + 70, 720);
-        cairo_line_to(cr, x + 70, 820);
-        cairo_curve_to(cr, x + 50, 860, x + 20, 860, x, 820);
-        cairo_close_path(cr);
-        softFill(cr, k % 2 == 0 ? hex("#D9463F") : hex("#F8E8C8"), 3);
-    }
+    awning(cr, 20, 720, 7, 70, 100, 40, 50, 20, hex("#D9463F"), hex("#F8E8C8"));
     for (double x : {110.0, 250.0, 390.0}) {
         pathLine(cr, x, 850, x, 900);
         stroke(cr, hex("#5E3E2E"), 3);
