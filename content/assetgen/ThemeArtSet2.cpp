@@ -77,6 +77,20 @@ void flames(cairo_t* cr, double x0, double step, double base, double half, doubl
     fill(cr, hex("#F7A24E"));
 }
 
+// Rows of rounded paving stones from row y0 down past the bottom, each row
+// `growth` times as tall as the one behind it, the first `rowH`: `pitch` apart
+// with `gap` around each, every row shifted by up to `shift` at random.
+void paving(cairo_t* cr, double y0, double rowH, double growth, double shift, double pitch,
+            double gap, double radius, const Color& c, Rng& rng) {
+    for (double y = y0; y < H; y += rowH, rowH *= growth) {
+        const double from = L - rng.range(0, shift);
+        for (double x = from; x < R; x += pitch) {
+            pathRoundedRect(cr, x + gap, y + gap, pitch - 2 * gap, rowH - 2 * gap, radius);
+        }
+    }
+    softFill(cr, c, 3);
+}
+
 void loaf(cairo_t* cr, double x, double y, double s) {
     pathEllipse(cr, x, y - 20 * s, 46 * s, 24 * s);
     softFill(cr, hex("#D9985A"), 3);
@@ -361,14 +375,7 @@ void paintGreenhouse(cairo_t* cr, Rng& rng, Rng& wing) {
     // Flagstones.
     cairo_rectangle(cr, L, ground, R - L, H - ground);
     fill(cr, hex("#D9D3C5"));
-    double rowH = 90;
-    for (double y = ground; y < H; y += rowH, rowH *= 1.12) {
-        const double shift = rng.range(0, 200);
-        for (double x = L - shift; x < R; x += 220) {
-            pathRoundedRect(cr, x + 6, y + 6, 208, rowH - 12, 14);
-        }
-    }
-    softFill(cr, hex("#E6E0D3"), 3);
+    paving(cr, ground, 90, 1.12, 200, 220, 6, 14, hex("#E6E0D3"), rng);
 }
 
 void paintHarbour(cairo_t* cr, Rng& rng, Rng& wing) {
@@ -462,14 +469,7 @@ void paintHarbour(cairo_t* cr, Rng& rng, Rng& wing) {
         pathLine(cr, x, ground, x, ground + 60);
     }
     stroke(cr, hex("#B3A696"), 4);
-    double rowH = 80;
-    for (double y = ground + 70; y < H; y += rowH, rowH *= 1.1) {
-        const double shift = rng.range(0, 120);
-        for (double x = L - shift; x < R; x += 130) {
-            pathRoundedRect(cr, x + 6, y + 6, 118, rowH - 12, 20);
-        }
-    }
-    softFill(cr, hex("#E4DCD0"), 3);
+    paving(cr, ground + 70, 80, 1.1, 120, 130, 6, 20, hex("#E4DCD0"), rng);
     // A rope along the quay's edge between iron rings.
     cairo_move_to(cr, L, ground + 100);
     for (double x = L; x < R; x += 300) {
@@ -2046,14 +2046,7 @@ void paintFlowerMarket(cairo_t* cr, Rng& rng, Rng& wing) {
     // Cobbles of the square, petals fallen on them.
     cairo_rectangle(cr, L, ground, R - L, H - ground);
     fill(cr, hex("#D9CFC2"));
-    double rowH = 60;
-    for (double y = ground; y < H; y += rowH, rowH *= 1.1) {
-        const double shift = rng.range(0, 120);
-        for (double cx = L - shift; cx < R; cx += 120) {
-            pathRoundedRect(cr, cx + 5, y + 5, 110, rowH - 10, 16);
-        }
-    }
-    softFill(cr, hex("#E6DED2"), 3);
+    paving(cr, ground, 60, 1.1, 120, 120, 5, 16, hex("#E6DED2"), rng);
     scatter(30, 10, ground + 20, H - 20, rng, wing, [&](double px, double py, Rng& r) {
         pathEllipse(cr, px, py, 8, 5, r.range(0, kPi));
         fill(cr, hex(r.pick(kBlooms)));
