@@ -21,6 +21,19 @@ constexpr double kPi = std::numbers::pi;
 constexpr double L = kSceneryLeft;
 constexpr double R = kSceneryRight;
 
+// The joints of a wall of bricks `bw` by `bh` across the painted range, in
+// courses from row y0 to y1, every other course shifted by half a brick.
+void brickJoints(cairo_t* cr, double y0, double y1, double bw, double bh, const Color& mortar) {
+    int row = 0;
+    for (double y = y0; y < y1; y += bh, ++row) {
+        pathLine(cr, L, y, R, y);
+        for (double x = L + (row % 2) * bw / 2; x < R; x += bw) {
+            pathLine(cr, x, y, x, y + bh);
+        }
+    }
+    stroke(cr, mortar, 3);
+}
+
 // A chest of `count` wide flat drawers, `pitch` apart, each with a pull in
 // its middle.
 void drawers(cairo_t* cr, double x0, double y0, double w, double h, int count, double pitch,
@@ -459,14 +472,7 @@ void paintOrchard(cairo_t* cr, Rng& rng, Rng& wing) {
 void paintFireStation(cairo_t* cr, Rng& rng, Rng& wing) {
     // Brick walls, a row of high windows, a brass pole down from the floor above.
     band(cr, 0, 1500, hex("#E0A08C"), hex("#D48E7A"));
-    int row = 0;
-    for (double y = 0; y < 1500; y += 40, ++row) {
-        pathLine(cr, L, y, R, y);
-        for (double x = L + (row % 2) * 45; x < R; x += 90) {
-            pathLine(cr, x, y, x, y + 40);
-        }
-    }
-    stroke(cr, hex("#C98370"), 3);
+    brickJoints(cr, 0, 1500, 90, 40, hex("#C98370"));
     for (double x : {60.0, 300.0}) {
         window(cr, x, 200, 200, 260, hex("#EDEBE6"), hex("#B8DDF0"), hex("#E2F1F7"));
     }
@@ -1367,14 +1373,7 @@ void paintNightCarnival(cairo_t* cr, Rng& rng, Rng& wing) {
 void paintGarageWorkshop(cairo_t* cr, Rng& rng, Rng& wing) {
     // Blue-grey block walls, a pegboard of tools, a long strip light.
     band(cr, 0, 1450, hex("#C4D0DA"), hex("#B4C2CE"));
-    int row = 0;
-    for (double y = 60; y < 1450; y += 90, ++row) {
-        pathLine(cr, L, y, R, y);
-        for (double x = L + (row % 2) * 90; x < R; x += 180) {
-            pathLine(cr, x, y, x, y + 90);
-        }
-    }
-    stroke(cr, hex("#A9B6C2"), 3);
+    brickJoints(cr, 60, 1450, 180, 90, hex("#A9B6C2"));
     pathRoundedRect(cr, 280, 60, 520, 30, 15);
     softFill(cr, hex("#F4F8FA"));
     glow(cr, 540, 120, 420, hex("#F4FAFF"), 0.35);
@@ -2028,14 +2027,7 @@ void paintLanternFestival(cairo_t* cr, Rng& rng, Rng& wing) {
 void paintClockTower(cairo_t* cr, Rng& rng, Rng& wing) {
     // Old brick inside the tower, lit through the great glass face.
     band(cr, 0, 1380, hex("#B09A8A"), hex("#9E8878"));
-    int row = 0;
-    for (double y = 0; y < 1380; y += 44, ++row) {
-        pathLine(cr, L, y, R, y);
-        for (double x = L + (row % 2) * 50; x < R; x += 100) {
-            pathLine(cr, x, y, x, y + 44);
-        }
-    }
-    stroke(cr, hex("#98826F"), 3);
+    brickJoints(cr, 0, 1380, 100, 44, hex("#98826F"));
     // The face from behind: a ring of light, mirrored hour bars, the hands' shadows.
     const double cx = 560, cy = 530, r = 350;
     glow(cr, cx, cy, r * 1.5, hex("#FFF1C8"), 0.55);
