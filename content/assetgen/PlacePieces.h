@@ -5,11 +5,23 @@
 
 #include <cairo.h>
 
+#include <numbers>
+
 #include "content/assetgen/Canvas.h"
 #include "content/assetgen/Random.h"
 #include "content/assetgen/Scenery.h"
 
 namespace content::assetgen {
+
+// Short names for the painters' long runs of coordinates: the screen's size, and
+// the painted range, the screen's 1080 and the wings either side of it.
+namespace place {
+inline constexpr double W = kScreenWidth;
+inline constexpr double H = kScreenHeight;
+inline constexpr double kPi = std::numbers::pi;
+inline constexpr double L = kSceneryLeft;
+inline constexpr double R = kSceneryRight;
+}  // namespace place
 
 // A band across the whole painted range, shaded from `top` to `bottom`.
 void band(cairo_t* cr, double y0, double y1, const Color& top, const Color& bottom);

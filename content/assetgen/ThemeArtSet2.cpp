@@ -1,7 +1,6 @@
 #include <cairo.h>
 
 #include <cmath>
-#include <numbers>
 #include <tuple>
 #include <utility>
 
@@ -13,11 +12,7 @@
 namespace content::assetgen {
 namespace {
 
-constexpr double W = kScreenWidth;
-constexpr double H = kScreenHeight;
-constexpr double kPi = std::numbers::pi;
-constexpr double L = kSceneryLeft;
-constexpr double R = kSceneryRight;
+using namespace place;
 
 // A plank whose top edge is at row y, with a lit front edge; what the place's
 // own shelves, sills and counters are made of.

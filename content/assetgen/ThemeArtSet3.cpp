@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <tuple>
 #include <utility>
 
@@ -14,12 +13,7 @@
 namespace content::assetgen {
 namespace {
 
-constexpr double W = kScreenWidth;
-constexpr double H = kScreenHeight;
-constexpr double kPi = std::numbers::pi;
-// The painted range: the screen's 1080 and the wings either side of it.
-constexpr double L = kSceneryLeft;
-constexpr double R = kSceneryRight;
+using namespace place;
 
 // The joints of a wall of bricks `bw` by `bh` across the painted range, in
 // courses from row y0 to y1, every other course shifted by half a brick.
