@@ -136,6 +136,11 @@ void pathCurvedBand(cairo_t* cr, const Cubic& out, const Cubic& back) {
     cairo_close_path(cr);
 }
 
+void pathCurve(cairo_t* cr, const Cubic& c) {
+    cairo_move_to(cr, c.p0.x, c.p0.y);
+    cairo_curve_to(cr, c.p1.x, c.p1.y, c.p2.x, c.p2.y, c.p3.x, c.p3.y);
+}
+
 void pathLine(cairo_t* cr, double x0, double y0, double x1, double y1) {
     cairo_move_to(cr, x0, y0);
     cairo_line_to(cr, x1, y1);

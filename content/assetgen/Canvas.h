@@ -65,6 +65,8 @@ void pathPolygon(cairo_t* cr, const Polygon& poly);
 // The shape between two curves: along `out`, straight across to `back` and along it,
 // and closed; a trunk, a bough, a ribbon.
 void pathCurvedBand(cairo_t* cr, const Cubic& out, const Cubic& back);
+// A lone curve, to stroke.
+void pathCurve(cairo_t* cr, const Cubic& c);
 // A lone straight segment from (x0, y0) to (x1, y1), to stroke.
 void pathLine(cairo_t* cr, double x0, double y0, double x1, double y1);
 void pathRoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);

@@ -220,16 +220,14 @@ void barrel(const Pen& p) {
                    {{86, p.h - 6}, {98, 80}, {98, 40}, {86, 8}});
     p.paint(hex("#C98F5F"), 50, 60, 55);
     for (double x : {35.0, 65.0}) {
-        cairo_move_to(cr, x, 10);
-        cairo_curve_to(cr, x - (50 - x) * 0.25, 60, x - (50 - x) * 0.25, 90, x, p.h - 8);
+        pathCurve(cr,
+                  {{x, 10}, {x - (50 - x) * 0.25, 60}, {x - (50 - x) * 0.25, 90}, {x, p.h - 8}});
     }
     stroke(cr, hex("#A87247"), p.lw * 0.8);
     for (double y : {26.0, p.h - 26}) {
-        cairo_move_to(cr, 7, y);
-        cairo_curve_to(cr, 30, y + 5, 70, y + 5, 93, y);
+        pathCurve(cr, {{7, y}, {30, y + 5}, {70, y + 5}, {93, y}});
         stroke(cr, p.ink, p.lw * 3.2);
-        cairo_move_to(cr, 7, y);
-        cairo_curve_to(cr, 30, y + 5, 70, y + 5, 93, y);
+        pathCurve(cr, {{7, y}, {30, y + 5}, {70, y + 5}, {93, y}});
         stroke(cr, hex("#9AA3AD"), p.lw * 1.6);
     }
     pathEllipse(cr, 50, 8, 36, 5);
@@ -605,11 +603,9 @@ void wateringCan(const Pen& p) {
 void kettle(const Pen& p) {
     cairo_t* cr = p.cr;
     Color c = hex("#F2B5A0");
-    cairo_move_to(cr, 76, 52);
-    cairo_curve_to(cr, 90, 46, 94, 34, 98, 28);
+    pathCurve(cr, {{76, 52}, {90, 46}, {94, 34}, {98, 28}});
     p.line(p.lw * 5);
-    cairo_move_to(cr, 76, 52);
-    cairo_curve_to(cr, 90, 46, 94, 34, 98, 28);
+    pathCurve(cr, {{76, 52}, {90, 46}, {94, 34}, {98, 28}});
     stroke(cr, c, p.lw * 3);
     cairo_new_sub_path(cr);
     cairo_arc(cr, 48, 30, 24, kPi * 1.05, kPi * 1.95);
@@ -657,8 +653,7 @@ void fruitBowl(const Pen& p) {
     cairo_curve_to(cr, 8, p.h, 92, p.h, 96, 40);
     cairo_close_path(cr);
     p.paint(hex("#F7F1E6"), 50, 48, 46);
-    cairo_move_to(cr, 14, 50);
-    cairo_curve_to(cr, 30, 56, 70, 56, 86, 50);
+    pathCurve(cr, {{14, 50}, {30, 56}, {70, 56}, {86, 50}});
     stroke(cr, hex("#8CB0D9"), p.lw * 1.4);
 }
 
@@ -686,8 +681,7 @@ void lantern(const Pen& p) {
     rrect(cr, 14, 20, 72, p.h - 28, 30);
     p.paint(hex("#F28C6E"), 50, 60, 45);
     for (double y = 40; y < p.h - 20; y += 18) {
-        cairo_move_to(cr, 16, y);
-        cairo_curve_to(cr, 40, y + 4, 60, y + 4, 84, y);
+        pathCurve(cr, {{16, y}, {40, y + 4}, {60, y + 4}, {84, y}});
     }
     stroke(cr, hex("#D96E55"), p.lw * 0.8);
     pathEllipse(cr, 50, p.h * 0.5, 20, 26);

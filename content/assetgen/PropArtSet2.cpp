@@ -23,8 +23,7 @@ void bedPillow(const Pen& p) {
     cairo_t* cr = p.cr;
     blob(cr, {{4, 12}, {50, 4}, {96, 12}, {92, p.h - 6}, {50, p.h - 2}, {8, p.h - 6}});
     p.paint(hex("#F8F4EE"), 50, p.h / 2, 50);
-    cairo_move_to(cr, 12, p.h * 0.5);
-    cairo_curve_to(cr, 40, p.h * 0.4, 60, p.h * 0.6, 88, p.h * 0.5);
+    pathCurve(cr, {{12, p.h * 0.5}, {40, p.h * 0.4}, {60, p.h * 0.6}, {88, p.h * 0.5}});
     stroke(cr, hex("#C7DDF2"), p.lw * 2);
 }
 
@@ -177,8 +176,7 @@ void flourSack(const Pen& p) {
                           {66, 4},       {82, 14}, {94, 50}, {90, p.h - 2}};
     blob(cr, sack);
     p.paint(hex("#EFE3CC"), 50, p.h * 0.55, 55);
-    cairo_move_to(cr, 26, 22);
-    cairo_curve_to(cr, 40, 28, 60, 28, 74, 22);
+    pathCurve(cr, {{26, 22}, {40, 28}, {60, 28}, {74, 22}});
     p.line(p.lw * 1.4);
     // A wheat ear printed on it.
     pathLine(cr, 50, p.h * 0.85, 50, p.h * 0.45);
@@ -259,15 +257,11 @@ void pottedCactus(const Pen& p) {
     const Color green = hex("#8FC48A");
     rrect(cr, 38, 6, 24, p.h - 40, 12);
     p.paint(green, 50, 40, 20);
-    cairo_move_to(cr, 40, p.h * 0.5);
-    cairo_curve_to(cr, 20, p.h * 0.5, 16, p.h * 0.4, 18, p.h * 0.25);
-    cairo_move_to(cr, 60, p.h * 0.42);
-    cairo_curve_to(cr, 80, p.h * 0.42, 84, p.h * 0.34, 82, p.h * 0.2);
+    pathCurve(cr, {{40, p.h * 0.5}, {20, p.h * 0.5}, {16, p.h * 0.4}, {18, p.h * 0.25}});
+    pathCurve(cr, {{60, p.h * 0.42}, {80, p.h * 0.42}, {84, p.h * 0.34}, {82, p.h * 0.2}});
     p.line(p.lw * 5);
-    cairo_move_to(cr, 40, p.h * 0.5);
-    cairo_curve_to(cr, 20, p.h * 0.5, 16, p.h * 0.4, 18, p.h * 0.25);
-    cairo_move_to(cr, 60, p.h * 0.42);
-    cairo_curve_to(cr, 80, p.h * 0.42, 84, p.h * 0.34, 82, p.h * 0.2);
+    pathCurve(cr, {{40, p.h * 0.5}, {20, p.h * 0.5}, {16, p.h * 0.4}, {18, p.h * 0.25}});
+    pathCurve(cr, {{60, p.h * 0.42}, {80, p.h * 0.42}, {84, p.h * 0.34}, {82, p.h * 0.2}});
     stroke(cr, green, p.lw * 3);
     for (double y = 16; y < p.h - 40; y += 12) {
         pathLine(cr, 46, y, 44, y - 3);
@@ -284,8 +278,7 @@ void seedTray(const Pen& p) {
     cairo_t* cr = p.cr;
     for (int i = 0; i < 6; ++i) {
         const double x = 12 + i * 15.2;
-        cairo_move_to(cr, x, p.h - 20);
-        cairo_curve_to(cr, x - 2, p.h - 30, x + 2, p.h - 36, x, p.h - 42);
+        pathCurve(cr, {{x, p.h - 20}, {x - 2, p.h - 30}, {x + 2, p.h - 36}, {x, p.h - 42}});
         stroke(cr, hex("#6BAF5E"), p.lw);
         pathEllipse(cr, x - 5, p.h - 42, 6, 3.5, -0.4);
         pathEllipse(cr, x + 5, p.h - 44, 6, 3.5, 0.4);
@@ -347,11 +340,9 @@ void mooringRope(const Pen& p) {
     }
     pathEllipse(cr, 50, p.h - 46, 26, 7);
     p.flat(rope.darker(0.3));
-    cairo_move_to(cr, 80, p.h - 44);
-    cairo_curve_to(cr, 96, p.h - 60, 90, p.h - 80, 70, p.h - 78);
+    pathCurve(cr, {{80, p.h - 44}, {96, p.h - 60}, {90, p.h - 80}, {70, p.h - 78}});
     p.line(p.lw * 3.2);
-    cairo_move_to(cr, 80, p.h - 44);
-    cairo_curve_to(cr, 96, p.h - 60, 90, p.h - 80, 70, p.h - 78);
+    pathCurve(cr, {{80, p.h - 44}, {96, p.h - 60}, {90, p.h - 80}, {70, p.h - 78}});
     stroke(cr, rope, p.lw * 1.8);
 }
 
@@ -397,8 +388,7 @@ void netPile(const Pen& p) {
     blob(cr, heap);
     cairo_clip(cr);
     for (double x = -60; x < 160; x += 9) {
-        cairo_move_to(cr, x, 0);
-        cairo_curve_to(cr, x + 20, p.h * 0.4, x + 10, p.h * 0.7, x + 30, p.h);
+        pathCurve(cr, {{x, 0}, {x + 20, p.h * 0.4}, {x + 10, p.h * 0.7}, {x + 30, p.h}});
     }
     stroke(cr, hex("#5E9486"), p.lw * 0.5);
     cairo_restore(cr);
@@ -675,11 +665,9 @@ void detergent(const Pen& p) {
     const Color c = hex("#7EC3F0");
     rrect(cr, 30, 4, 30, 20, 4);
     p.flat(hex("#F28C8C"));
-    cairo_move_to(cr, 60, 30);
-    cairo_curve_to(cr, 88, 30, 90, 60, 74, 70);
+    pathCurve(cr, {{60, 30}, {88, 30}, {90, 60}, {74, 70}});
     p.line(p.lw * 5);
-    cairo_move_to(cr, 60, 30);
-    cairo_curve_to(cr, 88, 30, 90, 60, 74, 70);
+    pathCurve(cr, {{60, 30}, {88, 30}, {90, 60}, {74, 70}});
     stroke(cr, c.darker(0.1), p.lw * 3);
     rrect(cr, 10, 20, 70, p.h - 24, 14);
     p.paint(c, 45, p.h / 2, 40);
@@ -818,8 +806,7 @@ void dressForm(const Pen& p) {
 void rockingHorse(const Pen& p) {
     cairo_t* cr = p.cr;
     const Color body = hex("#F3E3C3");
-    cairo_move_to(cr, 2, p.h - 20);
-    cairo_curve_to(cr, 30, p.h - 2, 70, p.h - 2, 98, p.h - 20);
+    pathCurve(cr, {{2, p.h - 20}, {30, p.h - 2}, {70, p.h - 2}, {98, p.h - 20}});
     inkedLine(p, hex("#C0604E"), p.lw * 2.4);
     for (double x : {28.0, 72.0}) {
         pathLine(cr, x, 52, x + (x < 50 ? -6 : 6), p.h - 14);
@@ -838,13 +825,11 @@ void rockingHorse(const Pen& p) {
     p.paint(body, 12, 16, 11);
     pathEllipse(cr, 20, 12, 2.5, 2.5);
     fill(cr, p.ink);
-    cairo_move_to(cr, 26, 8);
-    cairo_curve_to(cr, 36, 14, 36, 28, 38, 40);
+    pathCurve(cr, {{26, 8}, {36, 14}, {36, 28}, {38, 40}});
     inkedLine(p, hex("#E8766A"), p.lw * 2.4);
     rrect(cr, 44, 34, 22, 10, 4);
     p.flat(hex("#7EC3F0"));
-    cairo_move_to(cr, 86, 44);
-    cairo_curve_to(cr, 96, 48, 96, 62, 92, 68);
+    pathCurve(cr, {{86, 44}, {96, 48}, {96, 62}, {92, 68}});
     p.line(p.lw * 3);
 }
 
@@ -857,8 +842,7 @@ void dustSheet(const Pen& p) {
     blob(cr, sheet, 2);
     p.paint(hex("#F4F1EA"), 40, 40, 55);
     for (double x : {22.0, 46.0, 76.0}) {
-        cairo_move_to(cr, x, 50);
-        cairo_curve_to(cr, x - 2, 70, x + 4, 90, x, p.h - 8);
+        pathCurve(cr, {{x, 50}, {x - 2, 70}, {x + 4, 90}, {x, p.h - 8}});
     }
     stroke(cr, hex("#D8D2C6"), p.lw);
     for (double x : {10.0, 88.0}) {
@@ -932,8 +916,7 @@ void sled(const Pen& p) {
     rrect(cr, 6, p.h - 40, 84, 12, 4);
     p.paint(hex("#D6AE80"), 48, p.h - 34, 42);
     // A rope to pull it by.
-    cairo_move_to(cr, 90, p.h - 34);
-    cairo_curve_to(cr, 96, p.h - 50, 86, p.h - 60, 76, p.h - 58);
+    pathCurve(cr, {{90, p.h - 34}, {96, p.h - 50}, {86, p.h - 60}, {76, p.h - 58}});
     stroke(cr, hex("#E8C36E"), p.lw);
 }
 
@@ -1209,8 +1192,7 @@ void hoseReel(const Pen& p) {
     pathEllipse(cr, 50, p.h * 0.45, 8, 8);
     p.flat(hex("#E8766A"));
     // The hose's end hanging off the reel, its nozzle on the floor.
-    cairo_move_to(cr, 86, p.h * 0.5);
-    cairo_curve_to(cr, 98, p.h * 0.7, 96, p.h - 10, 84, p.h - 8);
+    pathCurve(cr, {{86, p.h * 0.5}, {98, p.h * 0.7}, {96, p.h - 10}, {84, p.h - 8}});
     inkedLine(p, hex("#6BAF5E"), p.lw * 2);
     rrect(cr, 66, p.h - 13, 18, 9, 3);
     p.flat(hex("#F5D04E"));
@@ -1258,26 +1240,20 @@ void cafeTable(const Pen& p) {
 void bistroChair(const Pen& p) {
     cairo_t* cr = p.cr;
     const Color iron = hex("#3E5A50");
-    cairo_move_to(cr, 22, 6);
-    cairo_curve_to(cr, 18, 30, 20, 50, 24, p.h * 0.55);
-    cairo_move_to(cr, 78, 6);
-    cairo_curve_to(cr, 82, 30, 80, 50, 76, p.h * 0.55);
+    pathCurve(cr, {{22, 6}, {18, 30}, {20, 50}, {24, p.h * 0.55}});
+    pathCurve(cr, {{78, 6}, {82, 30}, {80, 50}, {76, p.h * 0.55}});
     pathLine(cr, 26, p.h * 0.6, 16, p.h - 4);
     pathLine(cr, 74, p.h * 0.6, 84, p.h - 4);
     p.line(p.lw * 3);
-    cairo_move_to(cr, 22, 6);
-    cairo_curve_to(cr, 18, 30, 20, 50, 24, p.h * 0.55);
-    cairo_move_to(cr, 78, 6);
-    cairo_curve_to(cr, 82, 30, 80, 50, 76, p.h * 0.55);
+    pathCurve(cr, {{22, 6}, {18, 30}, {20, 50}, {24, p.h * 0.55}});
+    pathCurve(cr, {{78, 6}, {82, 30}, {80, 50}, {76, p.h * 0.55}});
     pathLine(cr, 26, p.h * 0.6, 16, p.h - 4);
     pathLine(cr, 74, p.h * 0.6, 84, p.h - 4);
     stroke(cr, iron, p.lw * 1.6);
     for (double y : {14.0, 30.0}) {
-        cairo_move_to(cr, 22, y);
-        cairo_curve_to(cr, 40, y + 8, 60, y + 8, 78, y);
+        pathCurve(cr, {{22, y}, {40, y + 8}, {60, y + 8}, {78, y}});
         p.line(p.lw * 2.6);
-        cairo_move_to(cr, 22, y);
-        cairo_curve_to(cr, 40, y + 8, 60, y + 8, 78, y);
+        pathCurve(cr, {{22, y}, {40, y + 8}, {60, y + 8}, {78, y}});
         stroke(cr, iron, p.lw * 1.2);
     }
     pathEllipse(cr, 50, p.h * 0.57, 36, 8);
@@ -1287,11 +1263,9 @@ void bistroChair(const Pen& p) {
 void teapot(const Pen& p) {
     cairo_t* cr = p.cr;
     const Color c = hex("#A9D3E8");
-    cairo_move_to(cr, 74, p.h * 0.55);
-    cairo_curve_to(cr, 90, p.h * 0.5, 92, p.h * 0.3, 98, p.h * 0.24);
+    pathCurve(cr, {{74, p.h * 0.55}, {90, p.h * 0.5}, {92, p.h * 0.3}, {98, p.h * 0.24}});
     p.line(p.lw * 5);
-    cairo_move_to(cr, 74, p.h * 0.55);
-    cairo_curve_to(cr, 90, p.h * 0.5, 92, p.h * 0.3, 98, p.h * 0.24);
+    pathCurve(cr, {{74, p.h * 0.55}, {90, p.h * 0.5}, {92, p.h * 0.3}, {98, p.h * 0.24}});
     stroke(cr, c, p.lw * 3);
     pathEllipse(cr, 18, p.h * 0.55, 12, 16);
     p.line(p.lw * 4);
@@ -1328,8 +1302,8 @@ void coffeeCups(const Pen& p) {
         pathEllipse(cr, x + 18, p.h - 46, 18, 4);
         p.flat(hex("#A87C57"));
         // Steam.
-        cairo_move_to(cr, x + 14, p.h - 54);
-        cairo_curve_to(cr, x + 6, p.h - 64, x + 22, p.h - 72, x + 14, p.h - 84);
+        pathCurve(cr,
+                  {{x + 14, p.h - 54}, {x + 6, p.h - 64}, {x + 22, p.h - 72}, {x + 14, p.h - 84}});
         stroke(cr, hex("#FFFFFF", 0.9), p.lw * 1.2);
     }
 }
@@ -1359,11 +1333,9 @@ void amphora(const Pen& p) {
     cairo_t* cr = p.cr;
     const Color clay = hex("#D98A5E");
     for (double s : {-1.0, 1.0}) {
-        cairo_move_to(cr, 50 + s * 14, 18);
-        cairo_curve_to(cr, 50 + s * 40, 14, 50 + s * 40, 40, 50 + s * 26, 50);
+        pathCurve(cr, {{50 + s * 14, 18}, {50 + s * 40, 14}, {50 + s * 40, 40}, {50 + s * 26, 50}});
         p.line(p.lw * 3.6);
-        cairo_move_to(cr, 50 + s * 14, 18);
-        cairo_curve_to(cr, 50 + s * 40, 14, 50 + s * 40, 40, 50 + s * 26, 50);
+        pathCurve(cr, {{50 + s * 14, 18}, {50 + s * 40, 14}, {50 + s * 40, 40}, {50 + s * 26, 50}});
         stroke(cr, clay, p.lw * 1.8);
     }
     cairo_move_to(cr, 38, 8);
@@ -1375,10 +1347,8 @@ void amphora(const Pen& p) {
     cairo_curve_to(cr, 4, 50, 40, 30, 38, 8);
     cairo_close_path(cr);
     p.paint(clay, 50, p.h * 0.55, 45);
-    cairo_move_to(cr, 18, p.h * 0.52);
-    cairo_curve_to(cr, 40, p.h * 0.56, 60, p.h * 0.56, 82, p.h * 0.52);
-    cairo_move_to(cr, 16, p.h * 0.66);
-    cairo_curve_to(cr, 40, p.h * 0.7, 60, p.h * 0.7, 84, p.h * 0.66);
+    pathCurve(cr, {{18, p.h * 0.52}, {40, p.h * 0.56}, {60, p.h * 0.56}, {82, p.h * 0.52}});
+    pathCurve(cr, {{16, p.h * 0.66}, {40, p.h * 0.7}, {60, p.h * 0.7}, {84, p.h * 0.66}});
     stroke(cr, hex("#4A3439"), p.lw * 2.4);
     for (double x = 26; x < 80; x += 12) {
         pathEllipse(cr, x, p.h * 0.6, 3, 3);
@@ -1422,11 +1392,9 @@ void marbleBust(const Pen& p) {
 void velvetRope(const Pen& p) {
     cairo_t* cr = p.cr;
     const Color brass = hex("#E8C36E");
-    cairo_move_to(cr, 12, 18);
-    cairo_curve_to(cr, 30, 56, 70, 56, 88, 18);
+    pathCurve(cr, {{12, 18}, {30, 56}, {70, 56}, {88, 18}});
     p.line(p.lw * 4);
-    cairo_move_to(cr, 12, 18);
-    cairo_curve_to(cr, 30, 56, 70, 56, 88, 18);
+    pathCurve(cr, {{12, 18}, {30, 56}, {70, 56}, {88, 18}});
     stroke(cr, hex("#C0404E"), p.lw * 2.6);
     for (double x : {12.0, 88.0}) {
         rrect(cr, x - 5, 12, 10, p.h - 22, 4);
@@ -1485,8 +1453,7 @@ void suitOfArmour(const Pen& p) {
     p.paint(steel, 50, p.h * 0.14, 18);
     rrect(cr, 36, p.h * 0.12, 28, 4, 1);
     p.flat(hex("#4A4E5E"));
-    cairo_move_to(cr, 50, p.h * 0.04);
-    cairo_curve_to(cr, 60, -2, 70, 2, 72, 8);
+    pathCurve(cr, {{50, p.h * 0.04}, {60, -2}, {70, 2}, {72, 8}});
     inkedLine(p, hex("#E8766A"), p.lw * 2);
 }
 
@@ -1603,11 +1570,9 @@ void coral(const Pen& p) {
     cairo_t* cr = p.cr;
     const Color pink = hex("#F28C8C");
     auto branch = [&](double x0, double y0, double x1, double y1, double w) {
-        cairo_move_to(cr, x0, y0);
-        cairo_curve_to(cr, x0, (y0 + y1) / 2, x1, (y0 + y1) / 2, x1, y1);
+        pathCurve(cr, {{x0, y0}, {x0, (y0 + y1) / 2}, {x1, (y0 + y1) / 2}, {x1, y1}});
         p.line(w + p.lw * 2);
-        cairo_move_to(cr, x0, y0);
-        cairo_curve_to(cr, x0, (y0 + y1) / 2, x1, (y0 + y1) / 2, x1, y1);
+        pathCurve(cr, {{x0, y0}, {x0, (y0 + y1) / 2}, {x1, (y0 + y1) / 2}, {x1, y1}});
         stroke(cr, pink, w);
     };
     branch(50, p.h - 20, 20, 20, 12);
@@ -1688,8 +1653,7 @@ void fishBowl(const Pen& p) {
     p.flat(hex("#F5A04E"));
     pathEllipse(cr, 50, p.h * 0.16, 30, 6);
     p.line(p.lw);
-    cairo_move_to(cr, 24, p.h * 0.4);
-    cairo_curve_to(cr, 20, p.h * 0.5, 22, p.h * 0.6, 28, p.h * 0.7);
+    pathCurve(cr, {{24, p.h * 0.4}, {20, p.h * 0.5}, {22, p.h * 0.6}, {28, p.h * 0.7}});
     stroke(cr, hex("#FFFFFF", 0.9), p.lw * 1.4);
 }
 
@@ -1698,13 +1662,15 @@ void plushOctopus(const Pen& p) {
     const Color c = hex("#CDB8E6");
     for (int k = 0; k < 6; ++k) {
         const double x = 12 + k * 15.2;
-        cairo_move_to(cr, 50 + (x - 50) * 0.4, p.h * 0.5);
-        cairo_curve_to(cr, x, p.h * 0.7, x + (k % 2 == 0 ? -10 : 10), p.h - 14,
-                       x + (k % 2 == 0 ? 4 : -4), p.h - 6);
+        pathCurve(cr, {{50 + (x - 50) * 0.4, p.h * 0.5},
+                       {x, p.h * 0.7},
+                       {x + (k % 2 == 0 ? -10 : 10), p.h - 14},
+                       {x + (k % 2 == 0 ? 4 : -4), p.h - 6}});
         p.line(p.lw * 5);
-        cairo_move_to(cr, 50 + (x - 50) * 0.4, p.h * 0.5);
-        cairo_curve_to(cr, x, p.h * 0.7, x + (k % 2 == 0 ? -10 : 10), p.h - 14,
-                       x + (k % 2 == 0 ? 4 : -4), p.h - 6);
+        pathCurve(cr, {{50 + (x - 50) * 0.4, p.h * 0.5},
+                       {x, p.h * 0.7},
+                       {x + (k % 2 == 0 ? -10 : 10), p.h - 14},
+                       {x + (k % 2 == 0 ? 4 : -4), p.h - 6}});
         stroke(cr, c.darker(0.05), p.lw * 3);
     }
     pathEllipse(cr, 50, p.h * 0.36, 36, p.h * 0.3);
@@ -1928,8 +1894,7 @@ void sleepingBag(const Pen& p) {
     blob(cr, {{2, p.h - 2}, {4, 30}, {30, 14}, {60, 22}, {90, 10}, {98, 40}, {98, p.h - 2}});
     p.paint(c, 50, p.h / 2, 55);
     for (double xx = 20; xx < 96; xx += 16) {
-        cairo_move_to(cr, xx, 24);
-        cairo_curve_to(cr, xx - 2, p.h * 0.5, xx + 2, p.h * 0.7, xx, p.h - 4);
+        pathCurve(cr, {{xx, 24}, {xx - 2, p.h * 0.5}, {xx + 2, p.h * 0.7}, {xx, p.h - 4}});
     }
     stroke(cr, c.darker(0.18), p.lw * 0.7);
     blob(cr, {{2, p.h - 2}, {4, 30}, {22, 22}, {30, p.h - 2}});
@@ -2088,8 +2053,7 @@ void gramophone(const Pen& p) {
     p.paint(hex("#A87C57"), 50, p.h * 0.8, 40);
     pathEllipse(cr, 50, p.h * 0.6, 38, 6);
     p.flat(hex("#3A3440"));
-    cairo_move_to(cr, 60, p.h * 0.58);
-    cairo_curve_to(cr, 60, p.h * 0.4, 50, p.h * 0.36, 46, p.h * 0.3);
+    pathCurve(cr, {{60, p.h * 0.58}, {60, p.h * 0.4}, {50, p.h * 0.36}, {46, p.h * 0.3}});
     inkedLine(p, hex("#E8C36E"), p.lw * 2);
     // The horn flaring from its neck to a wide bell.
     pathCurvedBand(cr, {{44, p.h * 0.33}, {40, p.h * 0.22}, {30, 36}, {10, 30}},
@@ -2178,10 +2142,8 @@ void bouquet(const Pen& p) {
     // Paper wrapped round the stems, tied with a ribbon.
     pathPolygon(cr, {{16, 34}, {84, 34}, {56, p.h - 4}, {44, p.h - 4}});
     p.paint(hex("#F3E3C3"), 50, 50, 36);
-    cairo_move_to(cr, 38, p.h * 0.7);
-    cairo_curve_to(cr, 20, p.h * 0.6, 20, p.h * 0.8, 40, p.h * 0.74);
-    cairo_move_to(cr, 62, p.h * 0.7);
-    cairo_curve_to(cr, 80, p.h * 0.6, 80, p.h * 0.8, 60, p.h * 0.74);
+    pathCurve(cr, {{38, p.h * 0.7}, {20, p.h * 0.6}, {20, p.h * 0.8}, {40, p.h * 0.74}});
+    pathCurve(cr, {{62, p.h * 0.7}, {80, p.h * 0.6}, {80, p.h * 0.8}, {60, p.h * 0.74}});
     stroke(cr, hex("#7EC3F0"), p.lw * 1.6);
 }
 

@@ -50,8 +50,7 @@ void ropeBollard(const Pen& p) {
         pathEllipse(cr, 50, y, 46 - k * 6, 9);
         inkedLine(p, hex("#E2C48E"), p.lw * 2.2);
     }
-    cairo_move_to(cr, 32, p.h - 42);
-    cairo_curve_to(cr, 50, p.h - 52, 60, p.h - 40, 70, p.h - 48);
+    pathCurve(cr, {{32, p.h - 42}, {50, p.h - 52}, {60, p.h - 40}, {70, p.h - 48}});
     inkedLine(p, hex("#E2C48E"), p.lw * 2.2);
 }
 
@@ -84,8 +83,7 @@ void lobsterTrap(const Pen& p) {
     rrect(cr, 0, p.h - 12, 100, 10, 3);
     p.flat(hex("#A87C52"));
     // A buoy tied on top.
-    cairo_move_to(cr, 70, 14);
-    cairo_curve_to(cr, 76, 4, 84, 4, 88, 0);
+    pathCurve(cr, {{70, 14}, {76, 4}, {84, 4}, {88, 0}});
     p.line(p.lw);
 }
 
@@ -100,8 +98,7 @@ void shipAnchor(const Pen& p) {
     p.paint(iron, 50, p.h / 2, 30);
     rrect(cr, 24, 30, 52, 9, 4);
     p.flat(iron.lighter(0.1));
-    cairo_move_to(cr, 8, p.h - 40);
-    cairo_curve_to(cr, 14, p.h - 2, 86, p.h - 2, 92, p.h - 40);
+    pathCurve(cr, {{8, p.h - 40}, {14, p.h - 2}, {86, p.h - 2}, {92, p.h - 40}});
     inkedLine(p, iron, p.lw * 2.4);
     for (double s : {-1.0, 1.0}) {
         pathPolygon(cr,
@@ -187,8 +184,7 @@ void plasterBust(const Pen& p) {
     }
     p.flat(plaster.darker(0.05));
     for (double x : {40.0, 60.0}) {
-        cairo_move_to(cr, x - 5, 44);
-        cairo_curve_to(cr, x - 2, 47, x + 2, 47, x + 5, 44);
+        pathCurve(cr, {{x - 5, 44}, {x - 2, 47}, {x + 2, 47}, {x + 5, 44}});
     }
     cairo_move_to(cr, 50, 46);
     cairo_line_to(cr, 47, 56);
@@ -236,8 +232,7 @@ void drapedStool(const Pen& p) {
     cairo_curve_to(cr, 6, 60, 4, 40, 16, 20);
     p.paint(hex("#F2EDE3"), 50, 40, 55);
     for (double x : {30.0, 52.0, 72.0}) {
-        cairo_move_to(cr, x, 22);
-        cairo_curve_to(cr, x - 4, 50, x + 4, 70, x, p.h * 0.74);
+        pathCurve(cr, {{x, 22}, {x - 4, 50}, {x + 4, 70}, {x, p.h * 0.74}});
     }
     stroke(cr, hex("#D6CDBE"), p.lw);
     pathEllipse(cr, 70, 40, 8, 5);
@@ -464,8 +459,7 @@ void scarecrow(const Pen& p) {
         pathEllipse(cr, x, 40, 2.5, 2.5);
         fill(cr, p.ink);
     }
-    cairo_move_to(cr, 42, 50);
-    cairo_curve_to(cr, 46, 54, 54, 54, 58, 50);
+    pathCurve(cr, {{42, 50}, {46, 54}, {54, 54}, {58, 50}});
     p.line(p.lw * 0.7);
     pathEllipse(cr, 50, 24, 30, 6);
     p.flat(hex("#B8875A"));
@@ -493,8 +487,7 @@ void fireHose(const Pen& p) {
     stroke(cr, hex("#D2BF96"), p.lw * 0.8);
     pathEllipse(cr, 50, 46, 8, 8);
     p.flat(hex("#D9463F"));
-    cairo_move_to(cr, 88, 50);
-    cairo_curve_to(cr, 96, 70, 90, 80, 94, p.h - 22);
+    pathCurve(cr, {{88, 50}, {96, 70}, {90, 80}, {94, p.h - 22}});
     inkedLine(p, hex("#F0E2C0"), p.lw * 1.6);
     rrect(cr, 88, p.h - 24, 10, 16, 3);
     p.flat(hex("#D9B45A"));
@@ -549,8 +542,7 @@ void extinguisher(const Pen& p) {
     p.flat(hex("#5E6678"));
     pathLine(cr, 40, 12, 70, 4);
     p.line(p.lw * 2);
-    cairo_move_to(cr, 60, 22);
-    cairo_curve_to(cr, 96, 24, 94, 80, 84, 110);
+    pathCurve(cr, {{60, 22}, {96, 24}, {94, 80}, {84, 110}});
     inkedLine(p, hex("#3F4656"), p.lw * 1.4);
 }
 
@@ -626,8 +618,7 @@ void woodenSled(const Pen& p) {
     p.paint(hex("#7FA8D0"), 40, p.h - 48, 26);
     pathLine(cr, 16, p.h - 48, 66, p.h - 48);
     stroke(cr, hex("#FBF6EC"), p.lw);
-    cairo_move_to(cr, 88, p.h - 34);
-    cairo_curve_to(cr, 96, p.h - 60, 70, p.h - 70, 76, 4);
+    pathCurve(cr, {{88, p.h - 34}, {96, p.h - 60}, {70, p.h - 70}, {76, 4}});
     inkedLine(p, hex("#E2C48E"), p.lw);
 }
 
@@ -656,8 +647,7 @@ void rinkSkates(const Pen& p) {
             p.line(p.lw * 1.2);
         }
     }
-    cairo_move_to(cr, 30, 14);
-    cairo_curve_to(cr, 40, 0, 60, 0, 66, 22);
+    pathCurve(cr, {{30, 14}, {40, 0}, {60, 0}, {66, 22}});
     inkedLine(p, hex("#E5584F"), p.lw * 0.6);
 }
 
@@ -672,8 +662,10 @@ void rinkFir(const Pen& p) {
         pathPolygon(cr, smooth(tri, 3));
         p.paint(hex("#5E9E7A").lighter(0.06 * i), 46, base - 30, half);
         // Snow lying along the tier.
-        cairo_move_to(cr, 50 - half + 8, base - 4);
-        cairo_curve_to(cr, 40, base - 14, 60, base - 14, 50 + half - 8, base - 4);
+        pathCurve(cr, {{50 - half + 8, base - 4},
+                       {40, base - 14},
+                       {60, base - 14},
+                       {50 + half - 8, base - 4}});
         inkedLine(p, hex("#F7FAFC"), p.lw * 1.4);
     }
 }
@@ -817,8 +809,7 @@ void teaTrolley(const Pen& p) {
         pathLine(cr, x, 24, x, p.h - 14);
         inkedLine(p, frame, p.lw * 1.2);
     }
-    cairo_move_to(cr, 88, 24);
-    cairo_curve_to(cr, 96, 16, 100, 20, 100, 12);
+    pathCurve(cr, {{88, 24}, {96, 16}, {100, 20}, {100, 12}});
     inkedLine(p, frame, p.lw * 1.2);
     for (double y : {34.0, p.h * 0.66}) {
         rrect(cr, 4, y, 92, 8, 3);
@@ -877,8 +868,7 @@ void glazedVase(const Pen& p) {
     p.paint(hex("#4F8FBF"), 44, p.h * 0.6, 50);
     // Glaze bands and a running leaf.
     for (double y : {p.h * 0.5, p.h * 0.78}) {
-        cairo_move_to(cr, 14, y);
-        cairo_curve_to(cr, 40, y + 6, 60, y + 6, 86, y);
+        pathCurve(cr, {{14, y}, {40, y + 6}, {60, y + 6}, {86, y}});
     }
     stroke(cr, hex("#F6EEDF"), p.lw * 1.6);
     pathEllipse(cr, 50, p.h * 0.64, 14, 7, -0.5);
@@ -891,8 +881,7 @@ void marketAmphora(const Pen& p) {
     cairo_t* cr = p.cr;
     const Color clay = hex("#D98A5E");
     for (double s : {-1.0, 1.0}) {
-        cairo_move_to(cr, 50 + s * 12, 22);
-        cairo_curve_to(cr, 50 + s * 40, 18, 50 + s * 40, 40, 50 + s * 26, 52);
+        pathCurve(cr, {{50 + s * 12, 22}, {50 + s * 40, 18}, {50 + s * 40, 40}, {50 + s * 26, 52}});
         inkedLine(p, clay, p.lw * 1.8);
     }
     cairo_move_to(cr, 38, 10);
@@ -905,8 +894,7 @@ void marketAmphora(const Pen& p) {
     cairo_curve_to(cr, 8, p.h * 0.72, 4, 56, 40, 40);
     cairo_close_path(cr);
     p.paint(clay, 44, p.h * 0.48, 48);
-    cairo_move_to(cr, 20, p.h * 0.42);
-    cairo_curve_to(cr, 40, p.h * 0.46, 60, p.h * 0.46, 80, p.h * 0.42);
+    pathCurve(cr, {{20, p.h * 0.42}, {40, p.h * 0.46}, {60, p.h * 0.46}, {80, p.h * 0.42}});
     stroke(cr, hex("#4A3439", 0.7), p.lw * 2.4);
     for (double x = 26; x < 78; x += 13) {
         pathEllipse(cr, x, p.h * 0.52, 3, 3);
@@ -1023,8 +1011,7 @@ void frogStatue(const Pen& p) {
         pathEllipse(cr, x, 22, 5, 5);
         fill(cr, hex("#4A5A48"));
     }
-    cairo_move_to(cr, 30, p.h - 44);
-    cairo_curve_to(cr, 40, p.h - 36, 60, p.h - 36, 70, p.h - 44);
+    pathCurve(cr, {{30, p.h - 44}, {40, p.h - 36}, {60, p.h - 36}, {70, p.h - 44}});
     p.line(p.lw);
     for (double x : {18.0, 82.0}) {
         pathEllipse(cr, x, p.h - 26, 12, 6);
@@ -1083,8 +1070,7 @@ void costumeTrunk(const Pen& p) {
     p.paint(hex("#D9463F"), 36, 54, 30);
     pathEllipse(cr, 74, 34, 18, 6);
     p.flat(hex("#3F4656"));
-    cairo_move_to(cr, 80, 32);
-    cairo_curve_to(cr, 90, 10, 98, 14, 100, 4);
+    pathCurve(cr, {{80, 32}, {90, 10}, {98, 14}, {100, 4}});
     inkedLine(p, hex("#F2C14E"), p.lw * 1.6);
     for (int k = 0; k < 7; ++k) {
         pathEllipse(cr, 62 + k * 4.5, 44 + std::sin(k * 0.9) * 3 + k * 2, 2.4, 2.4);
@@ -1109,8 +1095,7 @@ void stageSpotlight(const Pen& p) {
     pathEllipse(cr, 30, 0, 10, 26);
     p.paint(hex("#FFE39A"), 30, -4, 14);
     cairo_restore(cr);
-    cairo_move_to(cr, 34, 64);
-    cairo_curve_to(cr, 40, 40, 60, 40, 66, 64);
+    pathCurve(cr, {{34, 64}, {40, 40}, {60, 40}, {66, 64}});
     p.line(p.lw * 1.4);
 }
 
@@ -1154,8 +1139,7 @@ void foldingScreen(const Pen& p) {
                          {xs[k], p.h - 10 + (k % 2 == 0 ? 0 : -6)}});
         p.paint(k == 1 ? hex("#F6E2C8") : hex("#EFD6B8"), (xs[k] + xs[k + 1]) / 2, p.h / 2, 30);
         const double cx = (xs[k] + xs[k + 1]) / 2;
-        cairo_move_to(cr, cx, p.h - 20);
-        cairo_curve_to(cr, cx - 10, p.h * 0.6, cx + 10, p.h * 0.4, cx, 30);
+        pathCurve(cr, {{cx, p.h - 20}, {cx - 10, p.h * 0.6}, {cx + 10, p.h * 0.4}, {cx, 30}});
         stroke(cr, hex("#7FA86A"), p.lw);
         for (int f = 0; f < 3; ++f) {
             pathEllipse(cr, cx + (f % 2 == 0 ? -6 : 6), 40 + f * 26, 5, 5);
@@ -1296,8 +1280,9 @@ void balloonBunch(const Pen& p) {
                                                 "#7FC47A", "#E88AC0", "#B99BE0"};
     const double at[][2] = {{30, 34}, {64, 28}, {48, 62}, {20, 78}, {78, 66}, {46, 100}};
     for (int k = 0; k < 6; ++k) {
-        cairo_move_to(cr, at[k][0], at[k][1] + 24);
-        cairo_curve_to(cr, at[k][0], p.h * 0.6, 50, p.h * 0.7, 50, p.h - 24);
+        pathCurve(
+            cr,
+            {{at[k][0], at[k][1] + 24}, {at[k][0], p.h * 0.6}, {50, p.h * 0.7}, {50, p.h - 24}});
     }
     p.line(p.lw * 0.6);
     for (int k = 0; k < 6; ++k) {
@@ -1497,8 +1482,7 @@ void rockingChair(const Pen& p) {
         pathLine(cr, x, p.h * 0.6, x, p.h - 16);
         inkedLine(p, wood, p.lw * 1.2);
     }
-    cairo_move_to(cr, 2, p.h - 22);
-    cairo_curve_to(cr, 30, p.h - 2, 70, p.h - 2, 98, p.h - 16);
+    pathCurve(cr, {{2, p.h - 22}, {30, p.h - 2}, {70, p.h - 2}, {98, p.h - 16}});
     inkedLine(p, wood, p.lw * 1.8);
     // A shawl over the back.
     cairo_move_to(cr, 20, 26);
@@ -1601,11 +1585,9 @@ void brassTeapot(const Pen& p) {
     // A long-spouted pot on a round tray with two little glasses.
     pathEllipse(cr, 50, p.h - 10, 46, 8);
     p.paint(brass.darker(0.15), 50, p.h - 10, 46);
-    cairo_move_to(cr, 64, p.h * 0.62);
-    cairo_curve_to(cr, 80, p.h * 0.6, 86, p.h * 0.4, 96, p.h * 0.3);
+    pathCurve(cr, {{64, p.h * 0.62}, {80, p.h * 0.6}, {86, p.h * 0.4}, {96, p.h * 0.3}});
     inkedLine(p, brass, p.lw * 1.4);
-    cairo_move_to(cr, 36, p.h * 0.44);
-    cairo_curve_to(cr, 20, p.h * 0.44, 18, p.h * 0.7, 34, p.h * 0.72);
+    pathCurve(cr, {{36, p.h * 0.44}, {20, p.h * 0.44}, {18, p.h * 0.7}, {34, p.h * 0.72}});
     inkedLine(p, brass, p.lw * 1.2);
     cairo_move_to(cr, 40, p.h * 0.4);
     cairo_line_to(cr, 60, p.h * 0.4);
@@ -1705,8 +1687,7 @@ void paperLantern(const Pen& p) {
     rrect(cr, 22, 24, 56, p.h * 0.66, 24);
     p.paint(hex("#FBF1DC"), 46, p.h * 0.4, 34);
     for (double y = 40; y < p.h * 0.66 + 20; y += 16) {
-        cairo_move_to(cr, 24, y);
-        cairo_curve_to(cr, 40, y + 3, 60, y + 3, 76, y);
+        pathCurve(cr, {{24, y}, {40, y + 3}, {60, y + 3}, {76, y}});
     }
     stroke(cr, hex("#E6CFA6"), p.lw * 0.7);
     pathEllipse(cr, 50, p.h * 0.42, 14, 22);
@@ -1746,8 +1727,7 @@ void teaTable(const Pen& p) {
     cairo_close_path(cr);
     p.paint(hex("#D9584A"), 46, p.h * 0.5, 50);
     for (double x : {26.0, 50.0, 74.0}) {
-        cairo_move_to(cr, x, 26);
-        cairo_curve_to(cr, x - 3, 40, x + 3, 50, x, p.h - 6);
+        pathCurve(cr, {{x, 26}, {x - 3, 40}, {x + 3, 50}, {x, p.h - 6}});
     }
     stroke(cr, hex("#C0483C"), p.lw);
     rrect(cr, 2, 18, 96, 8, 3);
@@ -1797,8 +1777,7 @@ void tricycle(const Pen& p) {
         p.flat(hex("#F2C14E"));
     }
     // A streamer on the handlebar.
-    cairo_move_to(cr, 86, 12);
-    cairo_curve_to(cr, 94, 20, 90, 30, 98, 36);
+    pathCurve(cr, {{86, 12}, {94, 20}, {90, 30}, {98, 36}});
     inkedLine(p, hex("#5FA8D9"), p.lw);
 }
 
@@ -1923,8 +1902,8 @@ void lanternCart(const Pen& p) {
     for (const auto& h : heap) {
         pathEllipse(cr, h[0], h[1], 14, 15);
         p.paint(hex(kPapers[static_cast<int>(h[2])]), h[0] - 2, h[1] - 3, 14);
-        cairo_move_to(cr, h[0] - 12, h[1]);
-        cairo_curve_to(cr, h[0] - 4, h[1] + 3, h[0] + 4, h[1] + 3, h[0] + 12, h[1]);
+        pathCurve(
+            cr, {{h[0] - 12, h[1]}, {h[0] - 4, h[1] + 3}, {h[0] + 4, h[1] + 3}, {h[0] + 12, h[1]}});
         stroke(cr, {0, 0, 0, 0.15}, p.lw * 0.6);
     }
     pathPolygon(cr, {{4, 44}, {88, 44}, {84, p.h - 26}, {8, p.h - 26}});
@@ -1974,8 +1953,7 @@ void oilCan(const Pen& p) {
     p.paint(hex("#D9463F"), 42, p.h * 0.66, 30);
     rrect(cr, 40, p.h * 0.3, 10, 12, 2);
     p.flat(hex("#9AA3AD"));
-    cairo_move_to(cr, 14, p.h * 0.6);
-    cairo_curve_to(cr, 2, p.h * 0.7, 8, p.h * 0.9, 22, p.h * 0.86);
+    pathCurve(cr, {{14, p.h * 0.6}, {2, p.h * 0.7}, {8, p.h * 0.9}, {22, p.h * 0.86}});
     inkedLine(p, hex("#9AA3AD"), p.lw * 0.9);
     cairo_move_to(cr, 66, p.h - 4);
     cairo_curve_to(cr, 70, p.h - 24, 90, p.h - 20, 98, p.h - 4);
@@ -1998,8 +1976,7 @@ void handBell(const Pen& p) {
     p.paint(hex("#E0B250"), 42, p.h * 0.55, 40);
     pathEllipse(cr, 50, p.h - 8, 10, 6);
     p.flat(hex("#A9843E"));
-    cairo_move_to(cr, 26, p.h * 0.6);
-    cairo_curve_to(cr, 40, p.h * 0.64, 60, p.h * 0.64, 74, p.h * 0.6);
+    pathCurve(cr, {{26, p.h * 0.6}, {40, p.h * 0.64}, {60, p.h * 0.64}, {74, p.h * 0.6}});
     stroke(cr, hex("#F8D88A"), p.lw);
 }
 

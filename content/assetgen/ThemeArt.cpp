@@ -455,8 +455,7 @@ void paintLibrary(cairo_t* cr, Rng& rng, Rng& wing) {
         pathEllipse(cr, mx, my, rx, ry);
         fill(cr, hex("#B9D6B0"));
     }
-    cairo_move_to(cr, 450, 935);
-    cairo_curve_to(cr, 500, 915, 540, 955, 630, 925);
+    pathCurve(cr, {{450, 935}, {500, 915}, {540, 955}, {630, 925}});
     stroke(cr, hex("#D98C7A", 0.8), 4);
     // Reading desk with a lamp at its end.
     pathRoundedRect(cr, 390, 1020, 300, 40, 10);
@@ -564,8 +563,7 @@ void paintBeach(cairo_t* cr, Rng& rng, Rng& wing) {
     for (int row = 0; row < 6; ++row) {
         double y = 940 + row * 55;
         for (double x = rng.range(0, 120) - 240; x < R; x += 240) {
-            cairo_move_to(cr, x, y);
-            cairo_curve_to(cr, x + 30, y - 16, x + 60, y - 16, x + 90, y);
+            pathCurve(cr, {{x, y}, {x + 30, y - 16}, {x + 60, y - 16}, {x + 90, y}});
         }
     }
     stroke(cr, {1, 1, 1, 0.6}, 6);
@@ -944,9 +942,10 @@ void paintForest(cairo_t* cr, Rng& rng, Rng& wing) {
                        {{x1 - 20, 0}, {x1 - 10, 600}, {x1, 1200}, {x1 + 40, 1290}});
         softFill(cr, bark);
         for (double k : {0.3, 0.55, 0.75}) {
-            cairo_move_to(cr, x0 + (x1 - x0) * k, 140 + k * 300);
-            cairo_curve_to(cr, x0 + (x1 - x0) * (k + 0.05), 500 + k * 200, x0 + (x1 - x0) * k, 800,
-                           x0 + (x1 - x0) * (k - 0.05), 1100 + k * 100);
+            pathCurve(cr, {{x0 + (x1 - x0) * k, 140 + k * 300},
+                           {x0 + (x1 - x0) * (k + 0.05), 500 + k * 200},
+                           {x0 + (x1 - x0) * k, 800},
+                           {x0 + (x1 - x0) * (k - 0.05), 1100 + k * 100}});
         }
         stroke(cr, bark.darker(0.15), 4);
         // The bough, level where things rest on it, tapering to its tip.
@@ -962,8 +961,10 @@ void paintForest(cairo_t* cr, Rng& rng, Rng& wing) {
         pathLine(cr, mid + s * 30, boughY + 8, tip - s * 60, boughY + 8);
         stroke(cr, bark.darker(0.12), 3);
         // A twig rising from near its tip, in leaf.
-        cairo_move_to(cr, tip - s * 70, boughY);
-        cairo_curve_to(cr, tip - s * 60, boughY - 50, tip - s * 30, boughY - 80, tip, boughY - 110);
+        pathCurve(cr, {{tip - s * 70, boughY},
+                       {tip - s * 60, boughY - 50},
+                       {tip - s * 30, boughY - 80},
+                       {tip, boughY - 110}});
         stroke(cr, bark, 10);
         leaves(cr, tip, boughY - 120, 34, crown, rng);
         leaves(cr, tip + s * 20, boughY + 20, 28, crown, rng);
@@ -994,10 +995,8 @@ void paintForest(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_curve_to(cr, 620, 1200, 600, 1060, 640, 990);
     cairo_close_path(cr);
     softFill(cr, stone);
-    cairo_move_to(cr, 700, 1080);
-    cairo_curve_to(cr, 760, 1100, 800, 1140, 820, 1220);
-    cairo_move_to(cr, 960, 1060);
-    cairo_curve_to(cr, 930, 1120, 950, 1180, 990, 1240);
+    pathCurve(cr, {{700, 1080}, {760, 1100}, {800, 1140}, {820, 1220}});
+    pathCurve(cr, {{960, 1060}, {930, 1120}, {950, 1180}, {990, 1240}});
     stroke(cr, stone.darker(0.15), 4);
     ledge(cr, 630, 1070, 990, 26, stone.lighter(0.15));
     for (double mx = 660; mx < 1050; mx += 70) {
@@ -1020,8 +1019,7 @@ void paintForest(cairo_t* cr, Rng& rng, Rng& wing) {
     pathRoundedRect(cr, 80, 1166, 470, 110, 50);
     softFill(cr, wood.darker(0.05));
     for (double lx = 140; lx < 520; lx += 90) {
-        cairo_move_to(cr, lx, 1190);
-        cairo_curve_to(cr, lx + 30, 1200, lx + 40, 1230, lx + 70, 1240);
+        pathCurve(cr, {{lx, 1190}, {lx + 30, 1200}, {lx + 40, 1230}, {lx + 70, 1240}});
     }
     stroke(cr, wood.darker(0.2), 3);
     pathEllipse(cr, 90, 1221, 40, 55);
@@ -1088,7 +1086,8 @@ void paintNightTown(cairo_t* cr, Rng& rng, Rng& wing) {
     // The tall townhouse on the left, its stepped gable against the sky; two
     // rows of windows over long stone sills.
     const Color townhouse = hex("#8A7BA8");
-    pathLine(cr, L, 1270, L, 420);
+    cairo_move_to(cr, L, 1270);
+    cairo_line_to(cr, L, 420);
     for (auto [sx, sy] : {std::pair{40.0, 420.0},
                           {40.0, 340.0},
                           {120.0, 340.0},
@@ -1138,8 +1137,7 @@ void paintNightTown(cairo_t* cr, Rng& rng, Rng& wing) {
     post(cr, 520, 600, 1300, 22, iron);
     pathRoundedRect(cr, 500, 1270, 40, 40, 8);
     softFill(cr, iron, 3);
-    cairo_move_to(cr, 530, 700);
-    cairo_curve_to(cr, 560, 640, 620, 620, 660, 610);
+    pathCurve(cr, {{530, 700}, {560, 640}, {620, 620}, {660, 610}});
     stroke(cr, iron, 8);
     ledge(cr, 500, 770, 600, 16, iron.lighter(0.2));
     pathLine(cr, 760, 612, 760, 632);

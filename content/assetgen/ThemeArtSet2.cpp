@@ -340,8 +340,7 @@ void paintGreenhouse(cairo_t* cr, Rng& rng, Rng& wing) {
     legs(cr, 590, 1060, 810, 1330, wood);
     // Seedlings in a row at the back of the high staging, and a trough under the low one.
     for (double x = 610; x < 1040; x += 48) {
-        cairo_move_to(cr, x, 782);
-        cairo_curve_to(cr, x - 6, 760, x + 6, 750, x, 740);
+        pathCurve(cr, {{x, 782}, {x - 6, 760}, {x + 6, 750}, {x, 740}});
         stroke(cr, hex("#7DBF6E"), 5);
         pathEllipse(cr, x - 8, 740, 9, 5, -0.4);
         pathEllipse(cr, x + 8, 742, 9, 5, 0.4);
@@ -408,8 +407,7 @@ void paintHarbour(cairo_t* cr, Rng& rng, Rng& wing) {
     for (int row = 0; row < 8; ++row) {
         const double y = sea + 40 + row * 58;
         for (double x = rng.range(0, 140) - 280; x < R; x += 210) {
-            cairo_move_to(cr, x, y);
-            cairo_curve_to(cr, x + 25, y - 12, x + 55, y - 12, x + 80, y);
+            pathCurve(cr, {{x, y}, {x + 25, y - 12}, {x + 55, y - 12}, {x + 80, y}});
         }
     }
     stroke(cr, {1, 1, 1, 0.5}, 5);
@@ -708,8 +706,7 @@ void paintLaundry(cairo_t* cr, Rng& rng, Rng& wing) {
     // A window on the right, below the washing line and clear of the stage's buttons.
     window(cr, 700, 560, 300, 260, hex("#FBF4EA"), hex("#A9D8F5"), hex("#E3F4FB"));
     // The washing line across the room, clothes pegged on it.
-    cairo_move_to(cr, L, 440);
-    cairo_curve_to(cr, 300, 520, 800, 520, R, 440);
+    pathCurve(cr, {{L, 440}, {300, 520}, {800, 520}, {R, 440}});
     stroke(cr, hex("#9A8A86"), 4);
     static constexpr const char* kClothes[] = {"#F2A7A7", "#A9CFEA", "#F6D28F", "#C5E3B4",
                                                "#CDB8E6"};
@@ -827,9 +824,10 @@ void paintAttic(cairo_t* cr, Rng& rng, Rng& wing) {
             pathLine(cr, cx, cy, cx + s * (-40 - k * 50), cy - 60 - (3 - k) * 30);
         }
         for (double r : {40.0, 80.0}) {
-            cairo_move_to(cr, cx - s * r * 0.9, cy - r * 0.6);
-            cairo_curve_to(cr, cx - s * r * 0.6, cy - r * 0.5, cx - s * r * 0.3, cy - r * 0.9,
-                           cx - s * r * 0.1, cy - r * 1.2);
+            pathCurve(cr, {{cx - s * r * 0.9, cy - r * 0.6},
+                           {cx - s * r * 0.6, cy - r * 0.5},
+                           {cx - s * r * 0.3, cy - r * 0.9},
+                           {cx - s * r * 0.1, cy - r * 1.2}});
         }
         stroke(cr, hex("#FFFFFF", 0.55), 2.5);
     }
@@ -956,8 +954,7 @@ void paintSnowyVillage(cairo_t* cr, Rng& rng, Rng& wing) {
     pathEllipse(cr, 988, 690, 28, 34);
     softFill(cr, hex("#FFE9A8"), 3);
     pineTree(cr, 1170, 1120, 360, hex("#8FB8AC"));
-    cairo_move_to(cr, 1090, 1000);
-    cairo_curve_to(cr, 1150, 960, 1190, 960, 1250, 1000);
+    pathCurve(cr, {{1090, 1000}, {1150, 960}, {1190, 960}, {1250, 1000}});
     stroke(cr, snow, 18);
     (void)wing;
     // Snow on the ground, a path of footprints, and flakes falling.
@@ -995,8 +992,7 @@ void paintToyShop(cairo_t* cr, Rng& rng, Rng& wing) {
     // Balloons and a kite hanging from the ceiling.
     for (int i = 0; i < 5; ++i) {
         const double x = 120 + i * 200, y = 260 + (i % 2) * 70;
-        cairo_move_to(cr, x, y + 50);
-        cairo_curve_to(cr, x - 14, y + 110, x + 14, y + 140, x, y + 190);
+        pathCurve(cr, {{x, y + 50}, {x - 14, y + 110}, {x + 14, y + 140}, {x, y + 190}});
         stroke(cr, hex("#9A8A86"), 3);
         pathEllipse(cr, x, y, 40, 50);
         softFill(cr, hex(kBright[i]), 3);
@@ -1032,7 +1028,8 @@ void paintToyShop(cairo_t* cr, Rng& rng, Rng& wing) {
     pathRoundedRect(cr, 840, 1240, 80, ground - 1240, 10);
     softFill(cr, hex("#D6AE80"), 3);
     // The round display table under its cloth, scalloped at the hem.
-    pathLine(cr, 44, 1150, 30, 1390);
+    cairo_move_to(cr, 44, 1150);
+    cairo_line_to(cr, 30, 1390);
     for (int k = 0; k < 9; ++k) {
         const double x0 = 30 + k * 60;
         cairo_curve_to(cr, x0 + 10, 1420, x0 + 50, 1420, x0 + 60, 1390);
@@ -1041,8 +1038,7 @@ void paintToyShop(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_close_path(cr);
     softFill(cr, hex("#8DC060"));
     for (double x = 120; x < 540; x += 110) {
-        cairo_move_to(cr, x, 1190);
-        cairo_curve_to(cr, x - 6, 1280, x + 6, 1330, x - 4, 1400);
+        pathCurve(cr, {{x, 1190}, {x - 6, 1280}, {x + 6, 1330}, {x - 4, 1400}});
     }
     stroke(cr, hex("#7AAE50"), 5);
     for (int k = 0; k < 9; ++k) {
@@ -1309,15 +1305,15 @@ void paintMuseumHall(cairo_t* cr, Rng& rng, Rng& wing) {
     for (int k = 0; k < 7; ++k) {
         const double t = 0.3 + k * 0.08;
         const Point b = bezier({300, 880}, {380, 760}, {560, 760}, {640, 820}, t);
-        cairo_move_to(cr, b.x, b.y);
-        cairo_curve_to(cr, b.x - 30, b.y + 60, b.x - 10, b.y + 120, b.x + 20, b.y + 140);
+        pathCurve(cr,
+                  {{b.x, b.y}, {b.x - 30, b.y + 60}, {b.x - 10, b.y + 120}, {b.x + 20, b.y + 140}});
     }
     stroke(cr, bone.darker(0.25), 14);
     for (int k = 0; k < 7; ++k) {
         const double t = 0.3 + k * 0.08;
         const Point b = bezier({300, 880}, {380, 760}, {560, 760}, {640, 820}, t);
-        cairo_move_to(cr, b.x, b.y);
-        cairo_curve_to(cr, b.x - 30, b.y + 60, b.x - 10, b.y + 120, b.x + 20, b.y + 140);
+        pathCurve(cr,
+                  {{b.x, b.y}, {b.x - 30, b.y + 60}, {b.x - 10, b.y + 120}, {b.x + 20, b.y + 140}});
     }
     stroke(cr, bone, 7);
     // Legs down to the plinth, the tail's end and the skull.
@@ -1334,11 +1330,9 @@ void paintMuseumHall(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_line_to(cr, x1, 1176);
         stroke(cr, bone, 12);
     }
-    cairo_move_to(cr, 300, 880);
-    cairo_curve_to(cr, 240, 960, 180, 1000, 120, 1010);
+    pathCurve(cr, {{300, 880}, {240, 960}, {180, 1000}, {120, 1010}});
     stroke(cr, bone.darker(0.3), 18);
-    cairo_move_to(cr, 300, 880);
-    cairo_curve_to(cr, 240, 960, 180, 1000, 120, 1010);
+    pathCurve(cr, {{300, 880}, {240, 960}, {180, 1000}, {120, 1010}});
     stroke(cr, bone, 8);
     pathEllipse(cr, 840, 680, 70, 44, -0.3);
     softFill(cr, bone);
@@ -1482,9 +1476,11 @@ void paintAquariumTunnel(cairo_t* cr, Rng& rng, Rng& wing) {
     // Sand and rocks at the tank's foot, kelp rising from them.
     for (double x : {-80.0, 160.0, 880.0, 1120.0}) {
         for (int k = 0; k < 3; ++k) {
-            cairo_move_to(cr, x + k * 30, ground);
-            cairo_curve_to(cr, x + k * 30 - 60, 900, x + k * 30 + 60, 700, x + k * 30 - 10,
-                           420 + k * 60);
+            const double tip = 420 + k * 60;
+            pathCurve(cr, {{x + k * 30, ground},
+                           {x + k * 30 - 60, 900},
+                           {x + k * 30 + 60, 700},
+                           {x + k * 30 - 10, tip}});
             stroke(cr, hex("#4E9F6E"), 22);
         }
     }
@@ -1520,8 +1516,7 @@ void paintAquariumTunnel(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_curve_to(cr, 620, 330, 480, 330, 380, 300);
     cairo_close_path(cr);
     softFill(cr, hex("#5E7A9A"));
-    cairo_move_to(cr, 550, 320);
-    cairo_curve_to(cr, 560, 380, 600, 420, 640, 430);
+    pathCurve(cr, {{550, 320}, {560, 380}, {600, 420}, {640, 430}});
     stroke(cr, hex("#5E7A9A"), 5);
     scatter(30, 10, 60, 1200, rng, wing, [&](double x, double y, Rng& r) {
         const double rad = r.range(5, 14);
@@ -1573,8 +1568,7 @@ void paintFarmyard(cairo_t* cr, Rng& rng, Rng& wing) {
     pathEllipse(cr, 900, 990, 600, 200);
     fill(cr, hex("#E4D69A"));
     for (double y = 900; y < 1150; y += 36) {
-        cairo_move_to(cr, 520, y);
-        cairo_curve_to(cr, 700, y - 20, 1000, y - 20, R, y);
+        pathCurve(cr, {{520, y}, {700, y - 20}, {1000, y - 20}, {R, y}});
     }
     stroke(cr, hex("#D6C688"), 5);
     pathPolygon(cr, {{860, 880}, {880, 700}, {920, 700}, {940, 880}});
@@ -1700,8 +1694,7 @@ void paintBathroom(cairo_t* cr, Rng& rng, Rng& wing) {
                    {{690, 1150}, {650, 800}, {720, 400}, {700, 124}});
     softFill(cr, hex("#F7C6D0"));
     for (double x = 570; x < 690; x += 40) {
-        cairo_move_to(cr, x, 130);
-        cairo_curve_to(cr, x + 20, 500, x - 30, 800, x + 10, 1140);
+        pathCurve(cr, {{x, 130}, {x + 20, 500}, {x - 30, 800}, {x + 10, 1140}});
     }
     stroke(cr, hex("#EBA8B8"), 4);
     for (double x = 550; x < 700; x += 36) {
@@ -1881,9 +1874,10 @@ void paintMusicRoom(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_close_path(cr);
         softFill(cr, hex("#B84E5A"));
         for (double k = 0.3; k < 1; k += 0.25) {
-            cairo_move_to(cr, x - s * 280 * k, 10);
-            cairo_curve_to(cr, x - s * 240 * k, 400, x - s * 200 * k, 900, x - s * 180 * k,
-                           ground - 10);
+            pathCurve(cr, {{x - s * 280 * k, 10},
+                           {x - s * 240 * k, 400},
+                           {x - s * 200 * k, 900},
+                           {x - s * 180 * k, ground - 10}});
         }
         stroke(cr, hex("#9E3E4A"), 5);
         pathEllipse(cr, x - s * 150, 700, 40, 18);
@@ -1978,8 +1972,7 @@ void paintFlowerMarket(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     // Bunting across the square.
     static constexpr const char* kFlags[] = {"#F28C8C", "#F5D04E", "#7EC3F0", "#9CCB94"};
-    cairo_move_to(cr, L, 620);
-    cairo_curve_to(cr, 200, 720, 800, 720, R, 620);
+    pathCurve(cr, {{L, 620}, {200, 720}, {800, 720}, {R, 620}});
     stroke(cr, hex("#9A8A86"), 4);
     for (int i = 0; i < 18; ++i) {
         const Point pt = bezier({L, 620}, {200, 720}, {800, 720}, {R, 620}, (i + 0.5) / 18);

@@ -49,9 +49,10 @@ void swells(cairo_t* cr, double y0, double y1, Rng& rng, const Color& c) {
     for (double y = y0; y < y1; y += 28 + row * 6, ++row) {
         const double step = 120 + row * 30;
         for (double x = L - rng.range(0, step); x < R; x += step) {
-            cairo_move_to(cr, x, y);
-            cairo_curve_to(cr, x + step * 0.15, y - 8 - row, x + step * 0.3, y - 8 - row,
-                           x + step * 0.45, y);
+            pathCurve(cr, {{x, y},
+                           {x + step * 0.15, y - 8 - row},
+                           {x + step * 0.3, y - 8 - row},
+                           {x + step * 0.45, y}});
         }
     }
     stroke(cr, c, 5);
@@ -215,8 +216,7 @@ void paintArtStudio(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_rotate(cr, a);
         cairo_rectangle(cr, 0, 0, 130, 170);
         softFill(cr, hex("#FBF8F1"), 3);
-        cairo_move_to(cr, 20, 130);
-        cairo_curve_to(cr, 50, 40, 80, 150, 110, 60);
+        pathCurve(cr, {{20, 130}, {50, 40}, {80, 150}, {110, 60}});
         stroke(cr, hex("#9A8A86"), 4);
         pathEllipse(cr, 65, 8, 6, 6);
         fill(cr, hex("#E5584F"));
@@ -634,8 +634,7 @@ void paintIceRink(cairo_t* cr, Rng& rng, Rng& wing) {
     // Strings of flags between the hut and a post on the right.
     pathRoundedRect(cr, 1000, 700, 20, 430, 6);
     softFill(cr, hex("#8E6B4C"), 3);
-    cairo_move_to(cr, 420, 800);
-    cairo_curve_to(cr, 600, 880, 800, 860, 1010, 720);
+    pathCurve(cr, {{420, 800}, {600, 880}, {800, 860}, {1010, 720}});
     stroke(cr, hex("#6E6C7A"), 3);
     static constexpr const char* kFlags[] = {"#E5584F", "#F2C14E", "#5FA8D9", "#7FC47A"};
     for (int k = 0; k < 10; ++k) {
@@ -662,13 +661,12 @@ void paintObservatory(cairo_t* cr, Rng& rng, Rng& wing) {
     // The dome's inside: curved ribs round the open slit and its strip of night sky.
     band(cr, 0, 1400, hex("#6A76A6"), hex("#8C93BC"));
     for (double x = -200; x < R + 200; x += 150) {
-        cairo_move_to(cr, x, 1000);
-        cairo_curve_to(cr, x + (540 - x) * 0.2, 600, x + (540 - x) * 0.5, 200, 540, -60);
+        pathCurve(cr,
+                  {{x, 1000}, {x + (540 - x) * 0.2, 600}, {x + (540 - x) * 0.5, 200}, {540, -60}});
     }
     stroke(cr, hex("#5A6594"), 10);
     for (double y = 200; y < 1000; y += 160) {
-        cairo_move_to(cr, L, y + 90);
-        cairo_curve_to(cr, 200, y, 880, y, R, y + 90);
+        pathCurve(cr, {{L, y + 90}, {200, y}, {880, y}, {R, y + 90}});
     }
     stroke(cr, hex("#5A6594", 0.7), 6);
     cairo_rectangle(cr, 370, 0, 340, 780);
@@ -1003,8 +1001,9 @@ void paintLilyPond(cairo_t* cr, Rng& rng, Rng& wing) {
     fill(cr, hex("#8FC77A"));
     for (double x = 760; x < R; x += 26) {
         const double len = 260 + 200 * std::sin(x / 37) * std::sin(x / 37);
-        cairo_move_to(cr, x, 330);
-        cairo_curve_to(cr, x - 10, 330 + len * 0.5, x + 6, 330 + len * 0.8, x - 4, 330 + len);
+        pathCurve(
+            cr,
+            {{x, 330}, {x - 10, 330 + len * 0.5}, {x + 6, 330 + len * 0.8}, {x - 4, 330 + len}});
     }
     stroke(cr, hex("#7FB86A"), 12);
     // The boulder in the shallows on the left.
@@ -1107,8 +1106,7 @@ void paintTheatreStage(cairo_t* cr, Rng& rng, Rng& wing) {
         // Its folds, kept within it.
         for (int k = 1; k < 5; ++k) {
             const double x = inner + s * k * 60;
-            cairo_move_to(cr, x, 0);
-            cairo_curve_to(cr, x + s * 40, 600, x + s * 60, 1100, x + s * 40, H);
+            pathCurve(cr, {{x, 0}, {x + s * 40, 600}, {x + s * 60, 1100}, {x + s * 40, H}});
         }
         stroke(cr, velvet.darker(0.18), 6);
         cairo_restore(cr);
@@ -1344,8 +1342,8 @@ void paintNightCarnival(cairo_t* cr, Rng& rng, Rng& wing) {
     ledge(cr, 640, 1050, 1100, 24, hex("#F4F1EA"));
     // Strings of bulbs overhead, the trodden ground lit by them.
     for (auto [x0, x1] : {std::pair{L, 310.0}, {310.0, R}}) {
-        cairo_move_to(cr, x0, 480);
-        cairo_curve_to(cr, x0 + (x1 - x0) * 0.3, 600, x1 - (x1 - x0) * 0.3, 600, x1, 500);
+        pathCurve(cr,
+                  {{x0, 480}, {x0 + (x1 - x0) * 0.3, 600}, {x1 - (x1 - x0) * 0.3, 600}, {x1, 500}});
         stroke(cr, hex("#3A3560"), 3);
         for (int k = 1; k < 10; ++k) {
             const Point at = bezier({x0, 480}, {x0 + (x1 - x0) * 0.3, 600},
@@ -1607,8 +1605,7 @@ void paintDesertMarket(cairo_t* cr, Rng& rng, Rng& wing) {
         softFill(cr, sand.darker(0.04 * (2 - k)).lighter(0.04 * k), 3);
     }
     // A palm beyond the wall.
-    cairo_move_to(cr, 560, 1250);
-    cairo_curve_to(cr, 560, 900, 600, 700, 640, 560);
+    pathCurve(cr, {{560, 1250}, {560, 900}, {600, 700}, {640, 560}});
     stroke(cr, hex("#A9784E"), 30);
     for (int k = 0; k < 7; ++k) {
         const double a = -kPi + k * kPi / 6;
@@ -1774,8 +1771,7 @@ void paintTeaHouse(cairo_t* cr, Rng& rng, Rng& wing) {
     fill(cr, frame);
     pathRoundedRect(cr, 790, 240, 120, 400, 6);
     softFill(cr, hex("#FBF8EE"), 3);
-    cairo_move_to(cr, 830, 300);
-    cairo_curve_to(cr, 880, 380, 800, 460, 860, 560);
+    pathCurve(cr, {{830, 300}, {880, 380}, {800, 460}, {860, 560}});
     stroke(cr, hex("#4A3439", 0.7), 8);
     pathEllipse(cr, 850, 300, 14, 14);
     fill(cr, hex("#D9463F"));
@@ -1993,8 +1989,7 @@ void paintLanternFestival(cairo_t* cr, Rng& rng, Rng& wing) {
     static constexpr const char* kPapers[] = {"#E5584F", "#F2A03A", "#F2C14E", "#F3A6C0"};
     for (auto [y0, y1] : {std::pair{600.0, 520.0}, {620.0, 680.0}}) {
         const Point a{460, y0}, b{660, y0 + 120}, c{900, y1 + 100}, d{R, y1};
-        cairo_move_to(cr, a.x, a.y);
-        cairo_curve_to(cr, b.x, b.y, c.x, c.y, d.x, d.y);
+        pathCurve(cr, {{a.x, a.y}, {b.x, b.y}, {c.x, c.y}, {d.x, d.y}});
         stroke(cr, hex("#2A2648"), 3);
         for (int k = 1; k < 9; ++k) {
             const Point at = bezier(a, b, c, d, k / 9.0);
