@@ -30,6 +30,14 @@ void awning(cairo_t* cr, double x0, double top, int stripes, double w, double dr
     }
 }
 
+void framed(cairo_t* cr, double x, double y, double w, double h, double border, double outerR,
+            double innerR, const Color& frame, const Color& pane) {
+    pathRoundedRect(cr, x, y, w, h, outerR);
+    softFill(cr, frame);
+    pathRoundedRect(cr, x + border, y + border, w - 2 * border, h - 2 * border, innerR);
+    fill(cr, pane);
+}
+
 void glow(cairo_t* cr, double x, double y, double r, const Color& c, double alpha) {
     cairo_pattern_t* g = cairo_pattern_create_radial(x, y, r * 0.05, x, y, r);
     cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, alpha);

@@ -35,6 +35,11 @@ void ledge(cairo_t* cr, double x0, double x1, double y, double thick, const Colo
 void awning(cairo_t* cr, double x0, double top, int stripes, double w, double drop, double dip,
             double c1, double c2, const Color& a, const Color& b);
 
+// A frame `border` wide with rounded corners around a flat pane: a picture, a
+// board, a window's glass.
+void framed(cairo_t* cr, double x, double y, double w, double h, double border, double outerR,
+            double innerR, const Color& frame, const Color& pane);
+
 // A soft disc of light.
 void glow(cairo_t* cr, double x, double y, double r, const Color& c, double alpha);
 

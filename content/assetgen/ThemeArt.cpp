@@ -138,10 +138,7 @@ void paintRoom(cairo_t* cr, Rng& rng, Rng& wing) {
     const Color breast = hex("#EBCFB4"), mantel = hex("#B98963");
     cairo_rectangle(cr, 30, 330, 270, 920);
     softFill(cr, breast);
-    pathRoundedRect(cr, 80, 420, 170, 210, 10);
-    softFill(cr, hex("#C79A6E"));
-    pathRoundedRect(cr, 100, 440, 130, 170, 6);
-    fill(cr, hex("#CFE4D4"));
+    framed(cr, 80, 420, 170, 210, 20, 10, 6, hex("#C79A6E"), hex("#CFE4D4"));
     pathEllipse(cr, 165, 545, 40, 28);
     fill(cr, hex("#A7CDB0"));
     cairo_rectangle(cr, 10, 710, 310, 540);
@@ -190,10 +187,7 @@ void paintRoom(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     ledge(cr, 770, 1070, 1000, 26, mantel);
     // In the wings: a small frame on the one side, a lamp on a stand on the other.
-    pathRoundedRect(cr, -150, 640, 110, 140, 8);
-    softFill(cr, hex("#C79A6E"));
-    pathRoundedRect(cr, -136, 654, 82, 112, 5);
-    fill(cr, hex("#F3D9C4"));
+    framed(cr, -150, 640, 110, 140, 14, 8, 5, hex("#C79A6E"), hex("#F3D9C4"));
     pathEllipse(cr, -95, 700, 22, 26);
     fill(cr, hex("#E9A7A0", 0.8));
     pathLine(cr, 1170, 1250, 1170, 760);
@@ -402,10 +396,7 @@ void paintKitchen(cairo_t* cr, Rng& rng, Rng& wing) {
         fill(cr, hex("#C89B63"));
     }
     // The oven's glass door under the hob.
-    pathRoundedRect(cr, 430, 1240, 220, 150, 12);
-    softFill(cr, hex("#8E8A86"));
-    pathRoundedRect(cr, 450, 1260, 180, 110, 8);
-    fill(cr, hex("#5E5A5C"));
+    framed(cr, 430, 1240, 220, 150, 20, 12, 8, hex("#8E8A86"), hex("#5E5A5C"));
     checker(cr, -240, 1460, R, H, 120, hex("#F5EFE6"), hex("#E8DCCB"));
     (void)wing;
 }
@@ -446,10 +437,7 @@ void paintLibrary(cairo_t* cr, Rng& rng, Rng& wing) {
     bookcase(740, 320, rng);
     bookcase(-170, 150, wing);
     bookcase(1100, 150, wing);
-    pathRoundedRect(cr, 420, 820, 240, 150, 8);
-    softFill(cr, hex("#B98A63"));
-    pathRoundedRect(cr, 436, 836, 208, 118, 4);
-    fill(cr, hex("#F1E6CC"));
+    framed(cr, 420, 820, 240, 150, 16, 8, 4, hex("#B98A63"), hex("#F1E6CC"));
     for (auto [mx, my, rx, ry] :
          {std::tuple{500.0, 880.0, 44.0, 28.0}, {590.0, 905.0, 36.0, 24.0}}) {
         pathEllipse(cr, mx, my, rx, ry);
@@ -493,10 +481,7 @@ void paintShop(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     // The fruit and vegetable stand on the right: a chalkboard over two tiers of
     // crates, the fruit heaped below their rims.
-    pathRoundedRect(cr, 700, 520, 300, 210, 10);
-    softFill(cr, hex("#B98963"));
-    pathRoundedRect(cr, 716, 536, 268, 178, 6);
-    fill(cr, hex("#4F6B5E"));
+    framed(cr, 700, 520, 300, 210, 16, 10, 6, hex("#B98963"), hex("#4F6B5E"));
     const Color chalk = hex("#F4F1EA", 0.85);
     pathEllipse(cr, 780, 610, 30, 28);
     stroke(cr, chalk, 5);

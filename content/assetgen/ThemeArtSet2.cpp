@@ -124,10 +124,7 @@ void paintBedroom(cairo_t* cr, Rng& rng, Rng& wing) {
     softFill(cr, hex("#B98963"));
     // A shelf over the bed, a frame and a garland of lights above.
     wallShelf(cr, 630, 1010, 600, hex("#C89A6E"));
-    pathRoundedRect(cr, 720, 300, 200, 150, 10);
-    softFill(cr, hex("#C79A6E"));
-    pathRoundedRect(cr, 738, 318, 164, 114, 6);
-    fill(cr, hex("#FCE9C8"));
+    framed(cr, 720, 300, 200, 150, 18, 10, 6, hex("#C79A6E"), hex("#FCE9C8"));
     pathEllipse(cr, 820, 400, 60, 30);
     fill(cr, hex("#B7D9A8"));
     pathEllipse(cr, 860, 352, 18, 18);
@@ -229,10 +226,7 @@ void paintBakery(cairo_t* cr, Rng& rng, Rng& wing) {
     pathEllipse(cr, 556, 780, 40, 60, -0.08);
     softFill(cr, hex("#D6AE80"), 3);
     // The chalkboard and the bread rack.
-    pathRoundedRect(cr, 690, 130, 330, 220, 12);
-    softFill(cr, hex("#B98963"));
-    pathRoundedRect(cr, 708, 148, 294, 184, 6);
-    fill(cr, hex("#4E5B56"));
+    framed(cr, 690, 130, 330, 220, 18, 12, 6, hex("#B98963"), hex("#4E5B56"));
     for (int k = 0; k < 3; ++k) {
         pathLine(cr, 740, 190 + k * 50, 880 - k * 20, 190 + k * 50);
         loaf(cr, 950, 210 + k * 50, 0.45);
@@ -488,10 +482,7 @@ void paintClassroom(cairo_t* cr, Rng& rng, Rng& wing) {
         stroke(cr, hex("#FFFFFF", 0.9), 8);
     }
     // The chalkboard with its drawings, the chalk ledge under it.
-    pathRoundedRect(cr, 170, 270, 740, 470, 14);
-    softFill(cr, hex("#B98963"));
-    pathRoundedRect(cr, 192, 292, 696, 426, 8);
-    fill(cr, hex("#47685A"));
+    framed(cr, 170, 270, 740, 470, 22, 14, 8, hex("#B98963"), hex("#47685A"));
     const Color chalk = hex("#F4F1EA", 0.85);
     // A cat's face, sums and a sun.
     pathEllipse(cr, 360, 520, 90, 76);
@@ -1539,10 +1530,7 @@ void paintAquariumTunnel(cairo_t* cr, Rng& rng, Rng& wing) {
         plank(cr, x0, x1, 1150, 22, hex("#8FA0B0"));
     }
     // A window onto a smaller tank, its sill between the two curbs.
-    pathRoundedRect(cr, 400, 820, 280, 180, 40);
-    softFill(cr, hex("#5E6A7A"));
-    pathRoundedRect(cr, 420, 840, 240, 140, 30);
-    fill(cr, hex("#F2A65A", 0.5));
+    framed(cr, 400, 820, 280, 180, 20, 40, 30, hex("#5E6A7A"), hex("#F2A65A", 0.5));
     fish(540, 900, 0.7, hex("#FBF4EA"), false);
     plank(cr, 380, 700, 1000, 20, hex("#8FA0B0"));
     // The walk, lit by a strip of lights down each side.
@@ -1665,10 +1653,7 @@ void paintBathroom(cairo_t* cr, Rng& rng, Rng& wing) {
     pathLine(cr, 660, 300, 860, 300);
     stroke(cr, hex("#FBF4EA"), 12);
     // The mirror and its shelf over the basin.
-    pathRoundedRect(cr, 90, 250, 260, 340, 120);
-    softFill(cr, hex("#E8C36E"));
-    pathRoundedRect(cr, 108, 268, 224, 304, 104);
-    fill(cr, hex("#D5ECF6"));
+    framed(cr, 90, 250, 260, 340, 18, 120, 104, hex("#E8C36E"), hex("#D5ECF6"));
     pathLine(cr, 150, 360, 200, 310);
     pathLine(cr, 160, 420, 250, 330);
     stroke(cr, hex("#FFFFFF", 0.8), 8);
