@@ -28,6 +28,18 @@ void brickJoints(cairo_t* cr, double y0, double y1, double bw, double bh, const 
     stroke(cr, mortar, 3);
 }
 
+// A panel of level boards, the seams between them `step` apart from row
+// `first` until row `last`.
+void siding(cairo_t* cr, double x, double y, double w, double h, double first, double last,
+            double step, const Color& wood, const Color& seam) {
+    cairo_rectangle(cr, x, y, w, h);
+    softFill(cr, wood);
+    for (double sy = first; sy < last; sy += step) {
+        pathLine(cr, x, sy, x + w, sy);
+    }
+    stroke(cr, seam, 3);
+}
+
 // A chest of `count` wide flat drawers, `pitch` apart, each with a pull in
 // its middle.
 void drawers(cairo_t* cr, double x0, double y0, double w, double h, int count, double pitch,
@@ -606,12 +618,7 @@ void paintIceRink(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_restore(cr);
     stroke(cr, hex("#D9463F"), 16);
     // The warming hut on the left, its hatch open, snow on its flat roof.
-    cairo_rectangle(cr, 40, 780, 380, 420);
-    softFill(cr, hex("#B98A63"));
-    for (double y = 800; y < 1200; y += 36) {
-        pathLine(cr, 40, y, 420, y);
-    }
-    stroke(cr, hex("#A47653"), 3);
+    siding(cr, 40, 780, 380, 420, 800, 1200, 36, hex("#B98A63"), hex("#A47653"));
     cairo_rectangle(cr, 90, 860, 280, 140);
     fill(cr, hex("#5A4232"));
     glow(cr, 230, 930, 160, hex("#FFD98A"), 0.6);
@@ -1442,12 +1449,7 @@ void paintGarageWorkshop(cairo_t* cr, Rng& rng, Rng& wing) {
         softFill(cr, hex("#C9CDD6"), 3);
     }
     // A roller door half up in the right wing, and a calendar in the left.
-    cairo_rectangle(cr, 1090, 300, 160, 1150);
-    softFill(cr, hex("#9AA6B4"));
-    for (double y = 320; y < 800; y += 30) {
-        pathLine(cr, 1090, y, 1250, y);
-    }
-    stroke(cr, hex("#8894A4"), 3);
+    siding(cr, 1090, 300, 160, 1150, 320, 800, 30, hex("#9AA6B4"), hex("#8894A4"));
     cairo_rectangle(cr, 1096, 800, 150, 640);
     fill(cr, hex("#E6EEF4"));
     cairo_rectangle(cr, -150, 500, 110, 140);
@@ -1944,12 +1946,7 @@ void paintLanternFestival(cairo_t* cr, Rng& rng, Rng& wing) {
         softFill(cr, hex("#FFD98A"), 2);
     }
     // The stone embankment on the right, steps down to the water.
-    cairo_rectangle(cr, 600, 1060, R - 600, 160);
-    softFill(cr, hex("#7A7098"));
-    for (double y = 1100; y < 1220; y += 40) {
-        pathLine(cr, 600, y, R, y);
-    }
-    stroke(cr, hex("#6A6088"), 3);
+    siding(cr, 600, 1060, R - 600, 160, 1100, 1220, 40, hex("#7A7098"), hex("#6A6088"));
     ledge(cr, 590, R, 1060, 26, hex("#9A90B8"));
     // The festival pavilion on the left: posts, an upswept roof, a beam and a balcony.
     const Color red = hex("#C9364A");
