@@ -17,6 +17,18 @@ void blob(cairo_t* cr, const Polygon& pts, int passes = 3) {
     pathPolygon(cr, smooth(pts, passes));
 }
 
+// A trunk's box under its rounded lid: the lid meets the sides at row
+// `shoulder` and bows up towards row `crown`.
+void domedBox(const Pen& p, double shoulder, double crown, const Color& c) {
+    cairo_t* cr = p.cr;
+    cairo_move_to(cr, 4, shoulder);
+    cairo_curve_to(cr, 4, crown, 96, crown, 96, shoulder);
+    cairo_line_to(cr, 96, p.h - 4);
+    cairo_line_to(cr, 4, p.h - 4);
+    cairo_close_path(cr);
+    p.paint(c, 50, p.h / 2, 55);
+}
+
 }  // namespace
 
 void bedPillow(const Pen& p) {
@@ -561,12 +573,7 @@ void oldSuitcase(const Pen& p) {
 void travelTrunk(const Pen& p) {
     cairo_t* cr = p.cr;
     const Color c = hex("#6F8C9E");
-    cairo_move_to(cr, 4, 34);
-    cairo_curve_to(cr, 4, 6, 96, 6, 96, 34);
-    cairo_line_to(cr, 96, p.h - 4);
-    cairo_line_to(cr, 4, p.h - 4);
-    cairo_close_path(cr);
-    p.paint(c, 50, p.h / 2, 55);
+    domedBox(p, 34, 6, c);
     rrect(cr, 2, 32, 96, 8, 2);
     p.flat(hex("#A87C57"));
     for (double x : {20.0, 80.0}) {
@@ -751,12 +758,7 @@ void sockPile(const Pen& p) {
 void oldTrunk(const Pen& p) {
     cairo_t* cr = p.cr;
     const Color c = hex("#A46F54");
-    cairo_move_to(cr, 4, 30);
-    cairo_curve_to(cr, 4, 4, 96, 4, 96, 30);
-    cairo_line_to(cr, 96, p.h - 4);
-    cairo_line_to(cr, 4, p.h - 4);
-    cairo_close_path(cr);
-    p.paint(c, 50, p.h / 2, 55);
+    domedBox(p, 30, 4, c);
     for (double y : {30.0, p.h - 16}) {
         rrect(cr, 2, y - 3, 96, 8, 2);
         p.flat(hex("#8E7A62"));
@@ -1016,11 +1018,15 @@ void spinningTop(const Pen& p) {
     cairo_t* cr = p.cr;
     rrect(cr, 46, 2, 8, 20, 3);
     p.flat(hex("#A87C57"));
-    cairo_move_to(cr, 4, 40);
-    cairo_curve_to(cr, 4, 14, 96, 14, 96, 40);
-    cairo_curve_to(cr, 96, 60, 60, 76, 50, p.h - 4);
-    cairo_curve_to(cr, 40, 76, 4, 60, 4, 40);
-    cairo_close_path(cr);
+    // Traced twice: filled and banded within its clip, then shaded and outlined.
+    const auto body = [&] {
+        cairo_move_to(cr, 4, 40);
+        cairo_curve_to(cr, 4, 14, 96, 14, 96, 40);
+        cairo_curve_to(cr, 96, 60, 60, 76, 50, p.h - 4);
+        cairo_curve_to(cr, 40, 76, 4, 60, 4, 40);
+        cairo_close_path(cr);
+    };
+    body();
     fillPreserve(cr, hex("#F5D04E"));
     cairo_save(cr);
     cairo_clip(cr);
@@ -1030,11 +1036,7 @@ void spinningTop(const Pen& p) {
         fill(cr, hex(kBands[i]));
     }
     cairo_restore(cr);
-    cairo_move_to(cr, 4, 40);
-    cairo_curve_to(cr, 4, 14, 96, 14, 96, 40);
-    cairo_curve_to(cr, 96, 60, 60, 76, 50, p.h - 4);
-    cairo_curve_to(cr, 40, 76, 4, 60, 4, 40);
-    cairo_close_path(cr);
+    body();
     p.paint({0, 0, 0, 0}, 50, 40, 46);
 }
 
