@@ -57,6 +57,19 @@ void bricks(cairo_t* cr, double x0, double y0, double x1, double y1, const Color
     stroke(cr, brick.lighter(0.3), 4);
 }
 
+// Square tiles `size` across over the painted range from row y0 to y1.
+void tiles(cairo_t* cr, double y0, double y1, double size, const Color& tile, const Color& grout) {
+    cairo_rectangle(cr, L, y0, R - L, y1 - y0);
+    fill(cr, tile);
+    for (double y = y0; y < y1; y += size) {
+        pathLine(cr, L, y, R, y);
+    }
+    for (double x = L; x < R; x += size) {
+        pathLine(cr, x, y0, x, y1);
+    }
+    stroke(cr, grout, 3);
+}
+
 // Five tongues of fire standing on row `base`, `step` apart from x0, each `half`
 // wide either side; every other one rises `lift` less than the `rise` of the rest.
 void flames(cairo_t* cr, double x0, double step, double base, double half, double rise,
@@ -184,15 +197,7 @@ void paintBakery(cairo_t* cr, Rng& rng, Rng& wing) {
     const double ground = 1500;
     band(cr, 0, ground, hex("#F7E7CF"), hex("#F1D9B8"));
     // Tiles to a dado line.
-    cairo_rectangle(cr, L, 900, R - L, ground - 900);
-    fill(cr, hex("#EDF1E6"));
-    for (double y = 900; y < ground; y += 60) {
-        pathLine(cr, L, y, R, y);
-    }
-    for (double x = L; x < R; x += 60) {
-        pathLine(cr, x, 900, x, ground);
-    }
-    stroke(cr, hex("#D9E0D1"), 3);
+    tiles(cr, 900, ground, 60, hex("#EDF1E6"), hex("#D9E0D1"));
     // The brick oven with its fire, its hood rising to the ceiling.
     pathPolygon(cr, {{170, 0}, {510, 0}, {560, 430}, {120, 430}});
     softFill(cr, hex("#D8C4AE"));
@@ -1633,15 +1638,7 @@ void paintBathroom(cairo_t* cr, Rng& rng, Rng& wing) {
     // Tiles to shoulder height, paint above, a border of blue between.
     cairo_rectangle(cr, L, 0, R - L, ground);
     fill(cr, hex("#F2EEF6"));
-    cairo_rectangle(cr, L, 560, R - L, ground - 560);
-    fill(cr, hex("#DDF1EC"));
-    for (double y = 560; y < ground; y += 80) {
-        pathLine(cr, L, y, R, y);
-    }
-    for (double x = L; x < R; x += 80) {
-        pathLine(cr, x, 560, x, ground);
-    }
-    stroke(cr, hex("#C6E2DA"), 3);
+    tiles(cr, 560, ground, 80, hex("#DDF1EC"), hex("#C6E2DA"));
     cairo_rectangle(cr, L, 540, R - L, 28);
     softFill(cr, hex("#8FC3D9"), 3);
     // A round frosted window, high up.
