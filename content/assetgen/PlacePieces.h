@@ -43,20 +43,27 @@ void framed(cairo_t* cr, double x, double y, double w, double h, double border, 
 // A soft disc of light.
 void glow(cairo_t* cr, double x, double y, double r, const Color& c, double alpha);
 
-// Small things drawn on the wall or the floor, in the middle with `rng` and in
-// the wings with `wing`, mirrored about the middle: the middle's stay the same
-// however many the wings take.
+// Small things drawn between rows y0 and y1: `middle` of them between columns
+// x0 and x1 with `rng`, then `wings` between wx0 and wx1 of the left wing with
+// `wing`, every other one mirrored into the right wing: the middle's stay the
+// same however many the wings take.
 template <typename F>
-void scatter(int middle, int wings, double y0, double y1, Rng& rng, Rng& wing, F&& draw) {
-    constexpr double W = kScreenWidth;
+void scatterAcross(int middle, double x0, double x1, int wings, double wx0, double wx1, double y0,
+                   double y1, Rng& rng, Rng& wing, F&& draw) {
     for (int i = 0; i < middle; ++i) {
-        const double x = rng.range(20, W - 20), y = rng.range(y0, y1);
+        const double x = rng.range(x0, x1), y = rng.range(y0, y1);
         draw(x, y, rng);
     }
     for (int i = 0; i < wings; ++i) {
-        const double x = wing.range(kSceneryLeft + 10, -10), y = wing.range(y0, y1);
-        draw(i % 2 == 0 ? x : W - x, y, wing);
+        const double x = wing.range(wx0, wx1), y = wing.range(y0, y1);
+        draw(i % 2 == 0 ? x : place::W - x, y, wing);
     }
+}
+
+// The same on the wall or the floor, clear of the picture's edges.
+template <typename F>
+void scatter(int middle, int wings, double y0, double y1, Rng& rng, Rng& wing, F&& draw) {
+    scatterAcross(middle, 20, place::W - 20, wings, place::L + 10, -10, y0, y1, rng, wing, draw);
 }
 
 }  // namespace content::assetgen

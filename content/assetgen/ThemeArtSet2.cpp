@@ -1736,14 +1736,7 @@ void paintCampsite(cairo_t* cr, Rng& rng, Rng& wing) {
         pathStar(cr, x, y, r.range(4, 8), 2, 4);
         fill(cr, hex("#FFF6D0", r.range(0.5, 0.9)));
     };
-    for (int i = 0; i < 30; ++i) {
-        const double x = rng.range(0, W), y = rng.range(0, 500);
-        star(x, y, rng);
-    }
-    for (int i = 0; i < 10; ++i) {
-        const double x = wing.range(L, -10), y = wing.range(0, 500);
-        star(i % 2 == 0 ? x : W - x, y, wing);
-    }
+    scatterAcross(30, 0, W, 10, L, -10, 0, 500, rng, wing, star);
     pathEllipse(cr, 820, 260, 60, 60);
     fill(cr, hex("#FFF3C4"));
     // A lake catching the last light, dark pines around it.

@@ -654,14 +654,7 @@ void paintIceRink(cairo_t* cr, Rng& rng, Rng& wing) {
         pathEllipse(cr, x, y, r.range(3, 6), r.range(3, 6));
         fill(cr, {1, 1, 1, 0.8});
     };
-    for (int i = 0; i < 60; ++i) {
-        const double x = rng.range(0, W), y = rng.range(0, 1100);
-        flake(x, y, rng);
-    }
-    for (int i = 0; i < 20; ++i) {
-        const double x = wing.range(L, -5), y = wing.range(0, 1100);
-        flake(i % 2 == 0 ? x : W - x, y, wing);
-    }
+    scatterAcross(60, 0, W, 20, L, -5, 0, 1100, rng, wing, flake);
 }
 
 void paintObservatory(cairo_t* cr, Rng& rng, Rng& wing) {
@@ -1253,14 +1246,7 @@ void paintNightCarnival(cairo_t* cr, Rng& rng, Rng& wing) {
         pathStar(cr, x, y, r.range(3, 7), 1.6, 4);
         fill(cr, hex("#FFF6D0", r.range(0.5, 0.9)));
     };
-    for (int i = 0; i < 50; ++i) {
-        const double x = rng.range(0, W), y = rng.range(0, 700);
-        star(x, y, rng);
-    }
-    for (int i = 0; i < 16; ++i) {
-        const double x = wing.range(L, -5), y = wing.range(0, 700);
-        star(i % 2 == 0 ? x : W - x, y, wing);
-    }
+    scatterAcross(50, 0, W, 16, L, -5, 0, 700, rng, wing, star);
     // A firework bursting over the wheel.
     for (int k = 0; k < 16; ++k) {
         const double a = k * kPi / 8;
