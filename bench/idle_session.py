@@ -6,8 +6,9 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import threading
 import time
+
+from window_session import Running, env, read_layout, rect, start_display, window_id
 
 BUILD = sys.argv[1]
 # WH_GAME measures another build of the game (an earlier one, say) against this reference.
@@ -18,95 +19,6 @@ SETTLE = 3.0   # seconds a screen is left alone before it is measured
 MEASURE = 6.0  # seconds of CPU time measured on it
 TARGETS = {"home screen": 3.0, "stage left alone": 2.0, "album at rest": 2.0}
 work = tempfile.mkdtemp(prefix="wh-idle-")
-env = dict(os.environ, SDL_AUDIODRIVER="dummy")
-TICK = os.sysconf("SC_CLK_TCK")
-
-
-def start_display():
-    rd, wr = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(wr), "-screen", "0", "1280x1024x24",
-                             "-nolisten", "tcp"], pass_fds=(wr,), stderr=subprocess.DEVNULL)
-    os.close(wr)
-    number = os.read(rd, 16).decode().strip()
-    os.close(rd)
-    env["DISPLAY"] = ":" + number
-    return xvfb
-
-
-class Running:
-    """A program whose output lines are kept as they come."""
-
-    def __init__(self, argv):
-        self.proc = subprocess.Popen(argv, env=env, stdout=subprocess.PIPE,
-                                     stderr=subprocess.STDOUT, text=True)
-        self.lines = []
-        self.cond = threading.Condition()
-        threading.Thread(target=self._read, daemon=True).start()
-
-    def _read(self):
-        for line in self.proc.stdout:
-            with self.cond:
-                self.lines.append(line.rstrip("\n"))
-                self.cond.notify_all()
-        with self.cond:
-            self.lines.append(None)
-            self.cond.notify_all()
-
-    def wait_line(self, pattern, timeout=30):
-        rx = re.compile(pattern)
-        deadline = time.time() + timeout
-        with self.cond:
-            while True:
-                for line in self.lines:
-                    if line is None:
-                        raise RuntimeError("exited before printing %r" % pattern)
-                    if rx.search(line):
-                        return line
-                left = deadline - time.time()
-                if left <= 0:
-                    raise RuntimeError("no line %r within %d s" % (pattern, timeout))
-                self.cond.wait(left)
-
-    def cpu_seconds(self):
-        """User and system time of the process so far, its threads included."""
-        with open("/proc/%d/stat" % self.proc.pid) as f:
-            fields = f.read().rsplit(")", 1)[1].split()
-        return (int(fields[11]) + int(fields[12])) / TICK
-
-    def cpu_over(self, seconds):
-        before = self.cpu_seconds()
-        time.sleep(seconds)
-        return self.cpu_seconds() - before
-
-    def stop(self):
-        if self.proc.poll() is None:
-            self.proc.terminate()
-        self.proc.wait(10)
-
-
-def read_layout(layout):
-    try:
-        with open(layout) as f:
-            lines = f.read().splitlines()
-    except FileNotFoundError:
-        return None, {}
-    rects = {}
-    for line in lines[2:]:
-        cols = line.split("\t")
-        rects.setdefault(cols[0], tuple(int(float(v)) for v in cols[1:5]))
-    scene = lines[0][len("scene "):] if lines else None
-    return scene, rects
-
-
-def rect(layout, suffix, timeout=15):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        _, rects = read_layout(layout)
-        for path, r in rects.items():
-            if path.endswith("/" + suffix):
-                return r
-        time.sleep(0.05)
-    raise RuntimeError("no %s on screen" % suffix)
 
 
 def wait_scene(layout, pattern, timeout=15):
@@ -123,12 +35,6 @@ def click(wid, layout, name):
     x, y, w, h = rect(layout, name)
     subprocess.run(["xdotool", "mousemove", "--window", wid, str(x + w // 2), str(y + h // 2),
                     "click", "1"], env=env, check=True, stdout=subprocess.DEVNULL)
-
-
-def window_id():
-    out = subprocess.run(["xdotool", "search", "--sync", "--name", "^Whisker Hunt$"], env=env,
-                         check=True, capture_output=True, text=True, timeout=20).stdout
-    return out.split()[0]
 
 
 def game_session():
@@ -151,7 +57,7 @@ def game_session():
         time.sleep(SETTLE)
         cpu["stage left alone"] = g.cpu_over(MEASURE)
         subprocess.run(["xdotool", "key", "--window", wid, "Escape"], env=env, check=True)
-        stage_line = g.wait_line("frames of %s:" % stage)
+        _, stage_line = g.wait_line("frames of %s:" % stage)
         wait_scene(layout, "Top")
         click(wid, layout, "AlbumButton")
         wait_scene(layout, "Album")

@@ -128,6 +128,24 @@ void pathPolygon(cairo_t* cr, const Polygon& poly) {
     cairo_close_path(cr);
 }
 
+void pathCurvedBand(cairo_t* cr, const Cubic& out, const Cubic& back) {
+    cairo_move_to(cr, out.p0.x, out.p0.y);
+    cairo_curve_to(cr, out.p1.x, out.p1.y, out.p2.x, out.p2.y, out.p3.x, out.p3.y);
+    cairo_line_to(cr, back.p0.x, back.p0.y);
+    cairo_curve_to(cr, back.p1.x, back.p1.y, back.p2.x, back.p2.y, back.p3.x, back.p3.y);
+    cairo_close_path(cr);
+}
+
+void pathCurve(cairo_t* cr, const Cubic& c) {
+    cairo_move_to(cr, c.p0.x, c.p0.y);
+    cairo_curve_to(cr, c.p1.x, c.p1.y, c.p2.x, c.p2.y, c.p3.x, c.p3.y);
+}
+
+void pathLine(cairo_t* cr, double x0, double y0, double x1, double y1) {
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+}
+
 void pathRoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     constexpr double kPi = std::numbers::pi;
     r = std::min(r, std::min(w, h) / 2);

@@ -31,6 +31,11 @@ struct Point {
 
 using Polygon = std::vector<Point>;
 
+// A cubic Bezier from p0 to p3, bent towards p1 and p2.
+struct Cubic {
+    Point p0, p1, p2, p3;
+};
+
 struct SurfaceDeleter {
     void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
 };
@@ -57,6 +62,13 @@ std::vector<uint8_t> rgbaPixels(const Picture& picture);
 
 void setColor(cairo_t* cr, const Color& c);
 void pathPolygon(cairo_t* cr, const Polygon& poly);
+// The shape between two curves: along `out`, straight across to `back` and along it,
+// and closed; a trunk, a bough, a ribbon.
+void pathCurvedBand(cairo_t* cr, const Cubic& out, const Cubic& back);
+// A lone curve, to stroke.
+void pathCurve(cairo_t* cr, const Cubic& c);
+// A lone straight segment from (x0, y0) to (x1, y1), to stroke.
+void pathLine(cairo_t* cr, double x0, double y0, double x1, double y1);
 void pathRoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void pathEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle = 0);
 void pathStar(cairo_t* cr, double cx, double cy, double outer, double inner, int points,

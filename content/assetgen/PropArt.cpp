@@ -68,14 +68,9 @@ void floorLamp(const Pen& p) {
     p.flat(hex("#A58A72"));
     pathEllipse(cr, 50, p.h - 10, 30, 8);
     p.flat(hex("#A58A72"));
-    cairo_move_to(cr, 22, 58);
-    cairo_line_to(cr, 32, 6);
-    cairo_line_to(cr, 68, 6);
-    cairo_line_to(cr, 78, 58);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{22, 58}, {32, 6}, {68, 6}, {78, 58}});
     p.paint(hex("#F7E3B0"), 50, 32, 40);
-    cairo_move_to(cr, 24, 48);
-    cairo_line_to(cr, 76, 48);
+    pathLine(cr, 24, 48, 76, 48);
     stroke(cr, hex("#E8C98A"), 3);
 }
 
@@ -103,16 +98,11 @@ void plant(const Pen& p) {
         cairo_rotate(cr, a);
         pathEllipse(cr, 38, 0, 34, 11);
         p.paint(i % 2 == 0 ? leaf : leaf.lighter(0.15), 38, 0, 30);
-        cairo_move_to(cr, 8, 0);
-        cairo_line_to(cr, 62, 0);
+        pathLine(cr, 8, 0, 62, 0);
         stroke(cr, leaf.darker(0.25), p.lw * 0.6);
         cairo_restore(cr);
     }
-    cairo_move_to(cr, 22, 92);
-    cairo_line_to(cr, 78, 92);
-    cairo_line_to(cr, 72, p.h - 3);
-    cairo_line_to(cr, 28, p.h - 3);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{22, 92}, {78, 92}, {72, p.h - 3}, {28, p.h - 3}});
     p.paint(hex("#E59A76"), 50, 110, 30);
     rrect(cr, 18, 86, 64, 12, 4);
     p.paint(hex("#EBA886"), 50, 92, 32);
@@ -188,17 +178,9 @@ void box(const Pen& p) {
     Color c = hex("#D9A86C");
     rrect(cr, 6, 22, 88, p.h - 26, 3);
     p.paint(c, 50, 50, 50);
-    cairo_move_to(cr, 6, 22);
-    cairo_line_to(cr, 0, 8);
-    cairo_line_to(cr, 40, 8);
-    cairo_line_to(cr, 46, 22);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{6, 22}, {0, 8}, {40, 8}, {46, 22}});
     p.flat(c.lighter(0.12));
-    cairo_move_to(cr, 94, 22);
-    cairo_line_to(cr, 100, 10);
-    cairo_line_to(cr, 60, 10);
-    cairo_line_to(cr, 54, 22);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{94, 22}, {100, 10}, {60, 10}, {54, 22}});
     p.flat(c.lighter(0.12));
     rrect(cr, 40, 22, 20, 18, 0);
     fill(cr, c.lighter(0.35));
@@ -214,18 +196,12 @@ void basket(const Pen& p) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, 50, 32, 28, kPi, 2 * kPi);
     stroke(cr, hex("#C98B4A"), p.lw * 1.6);
-    cairo_move_to(cr, 6, 30);
-    cairo_curve_to(cr, 8, 56, 18, p.h - 4, 30, p.h - 4);
-    cairo_line_to(cr, 70, p.h - 4);
-    cairo_curve_to(cr, 82, p.h - 4, 92, 56, 94, 30);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{6, 30}, {8, 56}, {18, p.h - 4}, {30, p.h - 4}},
+                   {{70, p.h - 4}, {82, p.h - 4}, {92, 56}, {94, 30}});
     p.paint(hex("#D59A5A"), 50, 44, 46);
     cairo_save(cr);
-    cairo_move_to(cr, 6, 30);
-    cairo_curve_to(cr, 8, 56, 18, p.h - 4, 30, p.h - 4);
-    cairo_line_to(cr, 70, p.h - 4);
-    cairo_curve_to(cr, 82, p.h - 4, 92, 56, 94, 30);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{6, 30}, {8, 56}, {18, p.h - 4}, {30, p.h - 4}},
+                   {{70, p.h - 4}, {82, p.h - 4}, {92, 56}, {94, 30}});
     cairo_clip(cr);
     for (double y = 36; y < p.h; y += 8) {
         for (double x = (static_cast<int>(y) % 16 == 4 ? 4 : 10); x < 100; x += 12) {
@@ -240,23 +216,18 @@ void basket(const Pen& p) {
 
 void barrel(const Pen& p) {
     cairo_t* cr = p.cr;
-    cairo_move_to(cr, 14, 8);
-    cairo_curve_to(cr, 2, 40, 2, 80, 14, p.h - 6);
-    cairo_line_to(cr, 86, p.h - 6);
-    cairo_curve_to(cr, 98, 80, 98, 40, 86, 8);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{14, 8}, {2, 40}, {2, 80}, {14, p.h - 6}},
+                   {{86, p.h - 6}, {98, 80}, {98, 40}, {86, 8}});
     p.paint(hex("#C98F5F"), 50, 60, 55);
     for (double x : {35.0, 65.0}) {
-        cairo_move_to(cr, x, 10);
-        cairo_curve_to(cr, x - (50 - x) * 0.25, 60, x - (50 - x) * 0.25, 90, x, p.h - 8);
+        pathCurve(cr,
+                  {{x, 10}, {x - (50 - x) * 0.25, 60}, {x - (50 - x) * 0.25, 90}, {x, p.h - 8}});
     }
     stroke(cr, hex("#A87247"), p.lw * 0.8);
     for (double y : {26.0, p.h - 26}) {
-        cairo_move_to(cr, 7, y);
-        cairo_curve_to(cr, 30, y + 5, 70, y + 5, 93, y);
+        pathCurve(cr, {{7, y}, {30, y + 5}, {70, y + 5}, {93, y}});
         stroke(cr, p.ink, p.lw * 3.2);
-        cairo_move_to(cr, 7, y);
-        cairo_curve_to(cr, 30, y + 5, 70, y + 5, 93, y);
+        pathCurve(cr, {{7, y}, {30, y + 5}, {70, y + 5}, {93, y}});
         stroke(cr, hex("#9AA3AD"), p.lw * 1.6);
     }
     pathEllipse(cr, 50, 8, 36, 5);
@@ -268,12 +239,10 @@ void crate(const Pen& p) {
     rrect(cr, 4, 4, 92, p.h - 8, 3);
     p.paint(hex("#DDB27E"), 50, 45, 55);
     for (double y = 4; y < p.h - 10; y += 22) {
-        cairo_move_to(cr, 4, y);
-        cairo_line_to(cr, 96, y);
+        pathLine(cr, 4, y, 96, y);
     }
     stroke(cr, hex("#BF9160"), p.lw * 0.8);
-    cairo_move_to(cr, 10, p.h - 10);
-    cairo_line_to(cr, 90, 10);
+    pathLine(cr, 10, p.h - 10, 90, 10);
     inkedLine(p, hex("#E7C08E"), p.lw * 1.8);
     rrect(cr, 4, 4, 92, p.h - 8, 3);
     stroke(cr, hex("#C99A66"), p.lw * 3);
@@ -283,8 +252,7 @@ void crate(const Pen& p) {
 
 void umbrella(const Pen& p) {
     cairo_t* cr = p.cr;
-    cairo_move_to(cr, 52, 24);
-    cairo_line_to(cr, 48, p.h - 4);
+    pathLine(cr, 52, 24, 48, p.h - 4);
     inkedLine(p, hex("#F2ECDF"), p.lw * 1.8);
     cairo_move_to(cr, 2, 46);
     cairo_curve_to(cr, 6, 10, 94, 4, 98, 40);
@@ -300,10 +268,7 @@ void umbrella(const Pen& p) {
         if (i % 2 == 0) {
             double x0 = 2 + i * 24;
             cairo_new_path(cr);
-            cairo_move_to(cr, 50, 8);
-            cairo_line_to(cr, x0, 60);
-            cairo_line_to(cr, x0 + 24, 60);
-            cairo_close_path(cr);
+            pathPolygon(cr, {{50, 8}, {x0, 60}, {x0 + 24, 60}});
             fill(cr, hex("#FFF6EE"));
         }
     }
@@ -359,28 +324,19 @@ void sandcastle(const Pen& p) {
     cairo_arc(cr, 50, p.h - 4, 12, kPi, 2 * kPi);
     cairo_close_path(cr);
     p.flat(sand.darker(0.35));
-    cairo_move_to(cr, 79, 12);
-    cairo_line_to(cr, 79, 0.5);
+    pathLine(cr, 79, 12, 79, 0.5);
     p.line(p.lw);
-    cairo_move_to(cr, 79, 0.5);
-    cairo_line_to(cr, 90, 4);
-    cairo_line_to(cr, 79, 7.5);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{79, 0.5}, {90, 4}, {79, 7.5}});
     p.flat(hex("#F28C8C"));
 }
 
 void deckChair(const Pen& p) {
     cairo_t* cr = p.cr;
-    cairo_move_to(cr, 20, p.h - 4);
-    cairo_line_to(cr, 70, 6);
-    cairo_move_to(cr, 80, p.h - 4);
-    cairo_line_to(cr, 36, 40);
+    pathLine(cr, 20, p.h - 4, 70, 6);
+    pathLine(cr, 80, p.h - 4, 36, 40);
     inkedLine(p, hex("#C49A72"), p.lw * 2);
-    cairo_move_to(cr, 66, 10);
-    cairo_curve_to(cr, 62, 40, 58, 60, 40, 70);
-    cairo_line_to(cr, 88, 70);
-    cairo_curve_to(cr, 86, 50, 84, 30, 88, 14);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{66, 10}, {62, 40}, {58, 60}, {40, 70}},
+                   {{88, 70}, {86, 50}, {84, 30}, {88, 14}});
     fillPreserve(cr, hex("#7EC3F0"));
     cairo_save(cr);
     cairo_clip_preserve(cr);
@@ -391,11 +347,8 @@ void deckChair(const Pen& p) {
     }
     cairo_restore(cr);
     cairo_new_path(cr);
-    cairo_move_to(cr, 66, 10);
-    cairo_curve_to(cr, 62, 40, 58, 60, 40, 70);
-    cairo_line_to(cr, 88, 70);
-    cairo_curve_to(cr, 86, 50, 84, 30, 88, 14);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{66, 10}, {62, 40}, {58, 60}, {40, 70}},
+                   {{88, 70}, {86, 50}, {84, 30}, {88, 14}});
     p.line(p.lw);
 }
 
@@ -420,18 +373,11 @@ void streetLamp(const Pen& p) {
     p.flat(hex("#5D6378"));
     rrect(cr, 30, p.h - 16, 40, 14, 5);
     p.flat(hex("#5D6378"));
-    cairo_move_to(cr, 20, 40);
-    cairo_line_to(cr, 80, 40);
-    cairo_line_to(cr, 70, 6);
-    cairo_line_to(cr, 30, 6);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{20, 40}, {80, 40}, {70, 6}, {30, 6}});
     p.paint(hex("#FFE9A8"), 50, 24, 30);
     rrect(cr, 14, 38, 72, 8, 3);
     p.flat(hex("#5D6378"));
-    cairo_move_to(cr, 28, 4);
-    cairo_line_to(cr, 50, -6);
-    cairo_line_to(cr, 72, 4);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{28, 4}, {50, -6}, {72, 4}});
     p.flat(hex("#5D6378"));
 }
 
@@ -453,15 +399,10 @@ void mailbox(const Pen& p) {
 
 void trashCan(const Pen& p) {
     cairo_t* cr = p.cr;
-    cairo_move_to(cr, 10, 22);
-    cairo_line_to(cr, 18, p.h - 4);
-    cairo_line_to(cr, 82, p.h - 4);
-    cairo_line_to(cr, 90, 22);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{10, 22}, {18, p.h - 4}, {82, p.h - 4}, {90, 22}});
     p.paint(hex("#A9B6C4"), 50, 70, 55);
     for (double x : {32.0, 50.0, 68.0}) {
-        cairo_move_to(cr, x, 30);
-        cairo_line_to(cr, x + (x - 50) * 0.08, p.h - 12);
+        pathLine(cr, x, 30, x + (x - 50) * 0.08, p.h - 12);
     }
     stroke(cr, hex("#8796A6"), p.lw);
     rrect(cr, 4, 12, 92, 12, 5);
@@ -497,11 +438,9 @@ void chimney(const Pen& p) {
     cairo_clip(cr);
     for (int row = 0; row * 12 < p.h; ++row) {
         double y = 24 + row * 12;
-        cairo_move_to(cr, 12, y);
-        cairo_line_to(cr, 88, y);
+        pathLine(cr, 12, y, 88, y);
         for (double x = 12 + (row % 2) * 12; x < 88; x += 24) {
-            cairo_move_to(cr, x, y);
-            cairo_line_to(cr, x, y + 12);
+            pathLine(cr, x, y, x, y + 12);
         }
     }
     stroke(cr, brick.darker(0.2), p.lw * 0.6);
@@ -513,25 +452,18 @@ void chimney(const Pen& p) {
 void waterTank(const Pen& p) {
     cairo_t* cr = p.cr;
     for (double x : {18.0, 76.0}) {
-        cairo_move_to(cr, x + 3, 80);
-        cairo_line_to(cr, x + 3, p.h - 4);
+        pathLine(cr, x + 3, 80, x + 3, p.h - 4);
     }
-    cairo_move_to(cr, 21, p.h - 40);
-    cairo_line_to(cr, 79, p.h - 14);
-    cairo_move_to(cr, 79, p.h - 40);
-    cairo_line_to(cr, 21, p.h - 14);
+    pathLine(cr, 21, p.h - 40, 79, p.h - 14);
+    pathLine(cr, 79, p.h - 40, 21, p.h - 14);
     p.line(p.lw * 2.4);
     rrect(cr, 10, 22, 80, 66, 6);
     p.paint(hex("#C6A283"), 50, 55, 45);
     for (double y : {40.0, 60.0, 78.0}) {
-        cairo_move_to(cr, 10, y);
-        cairo_line_to(cr, 90, y);
+        pathLine(cr, 10, y, 90, y);
     }
     stroke(cr, hex("#8F7763"), p.lw);
-    cairo_move_to(cr, 6, 24);
-    cairo_line_to(cr, 50, 2);
-    cairo_line_to(cr, 94, 24);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{6, 24}, {50, 2}, {94, 24}});
     p.flat(hex("#A98C73"));
 }
 
@@ -547,8 +479,7 @@ void stump(const Pen& p) {
     cairo_close_path(cr);
     p.paint(bark, 50, 45, 45);
     for (double x : {30.0, 50.0, 68.0}) {
-        cairo_move_to(cr, x, 30);
-        cairo_line_to(cr, x + 2, p.h - 14);
+        pathLine(cr, x, 30, x + 2, p.h - 14);
     }
     stroke(cr, bark.darker(0.2), p.lw * 0.8);
     pathEllipse(cr, 50, 22, 36, 12);
@@ -619,8 +550,7 @@ void logProp(const Pen& p) {
     rrect(cr, 6, 6, 86, p.h - 12, (p.h - 12) / 2);
     p.paint(hex("#B0835E"), 50, p.h / 2, 46);
     for (double y : {0.35, 0.6}) {
-        cairo_move_to(cr, 18, p.h * y);
-        cairo_line_to(cr, 70, p.h * y + 2);
+        pathLine(cr, 18, p.h * y, 70, p.h * y + 2);
     }
     stroke(cr, hex("#8F6645"), p.lw * 0.8);
     pathEllipse(cr, 88, p.h / 2, 10, (p.h - 12) / 2);
@@ -636,8 +566,7 @@ void flowerPot(const Pen& p) {
     static constexpr const char* kPetals[] = {"#F7A8B8", "#FFF3A8", "#C9B3F0"};
     for (int i = 0; i < 3; ++i) {
         double x = 28 + i * 22, y = 24 + (i == 1 ? -10 : 4);
-        cairo_move_to(cr, x, y);
-        cairo_line_to(cr, 50, 70);
+        pathLine(cr, x, y, 50, 70);
         stroke(cr, hex("#6BAF5E"), p.lw * 1.2);
         for (int k = 0; k < 5; ++k) {
             double a = k * 2 * kPi / 5;
@@ -647,11 +576,7 @@ void flowerPot(const Pen& p) {
         pathEllipse(cr, x, y, 4.5, 4.5);
         p.flat(hex("#F6C945"));
     }
-    cairo_move_to(cr, 18, 68);
-    cairo_line_to(cr, 82, 68);
-    cairo_line_to(cr, 74, p.h - 3);
-    cairo_line_to(cr, 26, p.h - 3);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{18, 68}, {82, 68}, {74, p.h - 3}, {26, p.h - 3}});
     p.paint(hex("#E59A76"), 50, 90, 36);
     rrect(cr, 12, 62, 76, 14, 5);
     p.paint(hex("#EBA886"), 50, 69, 38);
@@ -660,11 +585,9 @@ void flowerPot(const Pen& p) {
 void wateringCan(const Pen& p) {
     cairo_t* cr = p.cr;
     Color c = hex("#8FC3D9");
-    cairo_move_to(cr, 62, 50);
-    cairo_line_to(cr, 92, 18);
+    pathLine(cr, 62, 50, 92, 18);
     p.line(p.lw * 5);
-    cairo_move_to(cr, 62, 50);
-    cairo_line_to(cr, 92, 18);
+    pathLine(cr, 62, 50, 92, 18);
     stroke(cr, c, p.lw * 3);
     rrect(cr, 86, 10, 12, 10, 3);
     p.flat(c.darker(0.1));
@@ -680,11 +603,9 @@ void wateringCan(const Pen& p) {
 void kettle(const Pen& p) {
     cairo_t* cr = p.cr;
     Color c = hex("#F2B5A0");
-    cairo_move_to(cr, 76, 52);
-    cairo_curve_to(cr, 90, 46, 94, 34, 98, 28);
+    pathCurve(cr, {{76, 52}, {90, 46}, {94, 34}, {98, 28}});
     p.line(p.lw * 5);
-    cairo_move_to(cr, 76, 52);
-    cairo_curve_to(cr, 90, 46, 94, 34, 98, 28);
+    pathCurve(cr, {{76, 52}, {90, 46}, {94, 34}, {98, 28}});
     stroke(cr, c, p.lw * 3);
     cairo_new_sub_path(cr);
     cairo_arc(cr, 48, 30, 24, kPi * 1.05, kPi * 1.95);
@@ -726,15 +647,13 @@ void fruitBowl(const Pen& p) {
         pathEllipse(cr, fruits[i][0], fruits[i][1], fruits[i][2], fruits[i][2] * 0.95);
         p.paint(hex(kFruit[i]), fruits[i][0], fruits[i][1], fruits[i][2]);
     }
-    cairo_move_to(cr, 52, 10);
-    cairo_line_to(cr, 55, 4);
+    pathLine(cr, 52, 10, 55, 4);
     p.line(p.lw);
     cairo_move_to(cr, 4, 40);
     cairo_curve_to(cr, 8, p.h, 92, p.h, 96, 40);
     cairo_close_path(cr);
     p.paint(hex("#F7F1E6"), 50, 48, 46);
-    cairo_move_to(cr, 14, 50);
-    cairo_curve_to(cr, 30, 56, 70, 56, 86, 50);
+    pathCurve(cr, {{14, 50}, {30, 56}, {70, 56}, {86, 50}});
     stroke(cr, hex("#8CB0D9"), p.lw * 1.4);
 }
 
@@ -762,8 +681,7 @@ void lantern(const Pen& p) {
     rrect(cr, 14, 20, 72, p.h - 28, 30);
     p.paint(hex("#F28C6E"), 50, 60, 45);
     for (double y = 40; y < p.h - 20; y += 18) {
-        cairo_move_to(cr, 16, y);
-        cairo_curve_to(cr, 40, y + 4, 60, y + 4, 84, y);
+        pathCurve(cr, {{16, y}, {40, y + 4}, {60, y + 4}, {84, y}});
     }
     stroke(cr, hex("#D96E55"), p.lw * 0.8);
     pathEllipse(cr, 50, p.h * 0.5, 20, 26);

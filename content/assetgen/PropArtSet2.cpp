@@ -17,14 +17,25 @@ void blob(cairo_t* cr, const Polygon& pts, int passes = 3) {
     pathPolygon(cr, smooth(pts, passes));
 }
 
+// A trunk's box under its rounded lid: the lid meets the sides at row
+// `shoulder` and bows up towards row `crown`.
+void domedBox(const Pen& p, double shoulder, double crown, const Color& c) {
+    cairo_t* cr = p.cr;
+    cairo_move_to(cr, 4, shoulder);
+    cairo_curve_to(cr, 4, crown, 96, crown, 96, shoulder);
+    cairo_line_to(cr, 96, p.h - 4);
+    cairo_line_to(cr, 4, p.h - 4);
+    cairo_close_path(cr);
+    p.paint(c, 50, p.h / 2, 55);
+}
+
 }  // namespace
 
 void bedPillow(const Pen& p) {
     cairo_t* cr = p.cr;
     blob(cr, {{4, 12}, {50, 4}, {96, 12}, {92, p.h - 6}, {50, p.h - 2}, {8, p.h - 6}});
     p.paint(hex("#F8F4EE"), 50, p.h / 2, 50);
-    cairo_move_to(cr, 12, p.h * 0.5);
-    cairo_curve_to(cr, 40, p.h * 0.4, 60, p.h * 0.6, 88, p.h * 0.5);
+    pathCurve(cr, {{12, p.h * 0.5}, {40, p.h * 0.4}, {60, p.h * 0.6}, {88, p.h * 0.5}});
     stroke(cr, hex("#C7DDF2"), p.lw * 2);
 }
 
@@ -53,10 +64,7 @@ void teddyBear(const Pen& p) {
         pathEllipse(cr, x, 32, 3.5, 4);
         fill(cr, p.ink);
     }
-    cairo_move_to(cr, 36, 66);
-    cairo_line_to(cr, 64, 66);
-    cairo_line_to(cr, 50, 76);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{36, 66}, {64, 66}, {50, 76}});
     p.flat(hex("#E8707F"));
 }
 
@@ -78,8 +86,7 @@ void quilt(const Pen& p) {
         }
     }
     for (double y = 4; y < p.h; y += 22) {
-        cairo_move_to(cr, 0, y);
-        cairo_line_to(cr, 100, y);
+        pathLine(cr, 0, y, 100, y);
     }
     stroke(cr, hex("#FFFFFF", 0.7), p.lw * 0.6);
     cairo_restore(cr);
@@ -103,11 +110,7 @@ void nightstand(const Pen& p) {
     // A lamp on top.
     rrect(cr, 46, p.h * 0.26, 8, p.h * 0.16, 2);
     p.flat(hex("#A58A72"));
-    cairo_move_to(cr, 26, p.h * 0.28);
-    cairo_line_to(cr, 34, 4);
-    cairo_line_to(cr, 66, 4);
-    cairo_line_to(cr, 74, p.h * 0.28);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{26, p.h * 0.28}, {34, 4}, {66, 4}, {74, p.h * 0.28}});
     p.paint(hex("#FCE3A0"), 50, p.h * 0.15, 30);
 }
 
@@ -137,29 +140,19 @@ void breadBasket(const Pen& p) {
         pathEllipse(cr, 0, -10, 10, 30);
         p.paint(hex("#E0A463"), 0, -10, 20);
         for (int k = -1; k <= 1; ++k) {
-            cairo_move_to(cr, -5, -10 + k * 14);
-            cairo_line_to(cr, 5, -16 + k * 14);
+            pathLine(cr, -5, -10 + k * 14, 5, -16 + k * 14);
         }
         stroke(cr, hex("#F5D6A8"), p.lw);
         cairo_restore(cr);
     }
-    cairo_move_to(cr, 4, 36);
-    cairo_line_to(cr, 96, 36);
-    cairo_line_to(cr, 84, p.h - 3);
-    cairo_line_to(cr, 16, p.h - 3);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{4, 36}, {96, 36}, {84, p.h - 3}, {16, p.h - 3}});
     p.paint(hex("#C98B4A"), 50, 50, 45);
     for (double y = 44; y < p.h - 6; y += 9) {
-        cairo_move_to(cr, 10, y);
-        cairo_line_to(cr, 90, y);
+        pathLine(cr, 10, y, 90, y);
     }
     stroke(cr, hex("#A8703A"), p.lw * 0.6);
     // The cloth hanging over the rim.
-    cairo_move_to(cr, 8, 34);
-    cairo_line_to(cr, 56, 34);
-    cairo_line_to(cr, 40, 56);
-    cairo_line_to(cr, 16, 50);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{8, 34}, {56, 34}, {40, 56}, {16, 50}});
     p.flat(hex("#F2A7A7"));
 }
 
@@ -195,12 +188,10 @@ void flourSack(const Pen& p) {
                           {66, 4},       {82, 14}, {94, 50}, {90, p.h - 2}};
     blob(cr, sack);
     p.paint(hex("#EFE3CC"), 50, p.h * 0.55, 55);
-    cairo_move_to(cr, 26, 22);
-    cairo_curve_to(cr, 40, 28, 60, 28, 74, 22);
+    pathCurve(cr, {{26, 22}, {40, 28}, {60, 28}, {74, 22}});
     p.line(p.lw * 1.4);
     // A wheat ear printed on it.
-    cairo_move_to(cr, 50, p.h * 0.85);
-    cairo_line_to(cr, 50, p.h * 0.45);
+    pathLine(cr, 50, p.h * 0.85, 50, p.h * 0.45);
     stroke(cr, hex("#C9A56E"), p.lw * 1.2);
     for (int k = 0; k < 4; ++k) {
         const double y = p.h * 0.5 + k * 10;
@@ -221,17 +212,12 @@ void baguetteBin(const Pen& p) {
         rrect(cr, -8, -p.h * 0.42, 16, p.h * 0.5, 8);
         p.paint(hex(i % 2 == 0 ? "#E0A463" : "#D49250"), 0, -p.h * 0.2, 14);
         for (int k = 0; k < 4; ++k) {
-            cairo_move_to(cr, -4, -p.h * 0.36 + k * 14);
-            cairo_line_to(cr, 4, -p.h * 0.33 + k * 14);
+            pathLine(cr, -4, -p.h * 0.36 + k * 14, 4, -p.h * 0.33 + k * 14);
         }
         stroke(cr, hex("#F5D6A8"), p.lw * 0.8);
         cairo_restore(cr);
     }
-    cairo_move_to(cr, 14, p.h * 0.45);
-    cairo_line_to(cr, 86, p.h * 0.45);
-    cairo_line_to(cr, 80, p.h - 3);
-    cairo_line_to(cr, 20, p.h - 3);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{14, p.h * 0.45}, {86, p.h * 0.45}, {80, p.h - 3}, {20, p.h - 3}});
     p.paint(hex("#9FB4C9"), 50, p.h * 0.7, 40);
     rrect(cr, 10, p.h * 0.43, 80, 10, 4);
     p.flat(hex("#B9C8D8"));
@@ -246,11 +232,8 @@ void cupcakes(const Pen& p) {
     p.flat(hex("#E9E2D6"));
     for (int i = 0; i < 3; ++i) {
         const double x = 20 + i * 30;
-        cairo_move_to(cr, x - 13, p.h - 36);
-        cairo_line_to(cr, x + 13, p.h - 36);
-        cairo_line_to(cr, x + 10, p.h - 12);
-        cairo_line_to(cr, x - 10, p.h - 12);
-        cairo_close_path(cr);
+        pathPolygon(
+            cr, {{x - 13, p.h - 36}, {x + 13, p.h - 36}, {x + 10, p.h - 12}, {x - 10, p.h - 12}});
         p.flat(hex("#E8B473"));
         pathEllipse(cr, x, p.h - 42, 15, 12);
         p.paint(hex(kIcing[i]), x, p.h - 44, 14);
@@ -271,19 +254,13 @@ void pottedFern(const Pen& p) {
         pathEllipse(cr, len / 2 + 4, 0, len / 2 + 4, 9);
         p.paint(i % 2 == 0 ? leaf : leaf.lighter(0.12), len / 2, 0, len / 2);
         for (double t = 10; t < len; t += 8) {
-            cairo_move_to(cr, t, 0);
-            cairo_line_to(cr, t + 5, -7);
-            cairo_move_to(cr, t, 0);
-            cairo_line_to(cr, t + 5, 7);
+            pathLine(cr, t, 0, t + 5, -7);
+            pathLine(cr, t, 0, t + 5, 7);
         }
         stroke(cr, leaf.darker(0.25), p.lw * 0.5);
         cairo_restore(cr);
     }
-    cairo_move_to(cr, 26, p.h - 36);
-    cairo_line_to(cr, 74, p.h - 36);
-    cairo_line_to(cr, 68, p.h - 3);
-    cairo_line_to(cr, 32, p.h - 3);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{26, p.h - 36}, {74, p.h - 36}, {68, p.h - 3}, {32, p.h - 3}});
     p.paint(hex("#E59A76"), 50, p.h - 20, 26);
 }
 
@@ -292,30 +269,20 @@ void pottedCactus(const Pen& p) {
     const Color green = hex("#8FC48A");
     rrect(cr, 38, 6, 24, p.h - 40, 12);
     p.paint(green, 50, 40, 20);
-    cairo_move_to(cr, 40, p.h * 0.5);
-    cairo_curve_to(cr, 20, p.h * 0.5, 16, p.h * 0.4, 18, p.h * 0.25);
-    cairo_move_to(cr, 60, p.h * 0.42);
-    cairo_curve_to(cr, 80, p.h * 0.42, 84, p.h * 0.34, 82, p.h * 0.2);
+    pathCurve(cr, {{40, p.h * 0.5}, {20, p.h * 0.5}, {16, p.h * 0.4}, {18, p.h * 0.25}});
+    pathCurve(cr, {{60, p.h * 0.42}, {80, p.h * 0.42}, {84, p.h * 0.34}, {82, p.h * 0.2}});
     p.line(p.lw * 5);
-    cairo_move_to(cr, 40, p.h * 0.5);
-    cairo_curve_to(cr, 20, p.h * 0.5, 16, p.h * 0.4, 18, p.h * 0.25);
-    cairo_move_to(cr, 60, p.h * 0.42);
-    cairo_curve_to(cr, 80, p.h * 0.42, 84, p.h * 0.34, 82, p.h * 0.2);
+    pathCurve(cr, {{40, p.h * 0.5}, {20, p.h * 0.5}, {16, p.h * 0.4}, {18, p.h * 0.25}});
+    pathCurve(cr, {{60, p.h * 0.42}, {80, p.h * 0.42}, {84, p.h * 0.34}, {82, p.h * 0.2}});
     stroke(cr, green, p.lw * 3);
     for (double y = 16; y < p.h - 40; y += 12) {
-        cairo_move_to(cr, 46, y);
-        cairo_line_to(cr, 44, y - 3);
-        cairo_move_to(cr, 54, y + 6);
-        cairo_line_to(cr, 56, y + 3);
+        pathLine(cr, 46, y, 44, y - 3);
+        pathLine(cr, 54, y + 6, 56, y + 3);
     }
     stroke(cr, hex("#F4F1EA"), p.lw * 0.6);
     pathEllipse(cr, 50, 6, 7, 6);
     p.flat(hex("#F7A8B8"));
-    cairo_move_to(cr, 26, p.h - 36);
-    cairo_line_to(cr, 74, p.h - 36);
-    cairo_line_to(cr, 68, p.h - 3);
-    cairo_line_to(cr, 32, p.h - 3);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{26, p.h - 36}, {74, p.h - 36}, {68, p.h - 3}, {32, p.h - 3}});
     p.paint(hex("#9DB8DB"), 50, p.h - 20, 26);
 }
 
@@ -323,8 +290,7 @@ void seedTray(const Pen& p) {
     cairo_t* cr = p.cr;
     for (int i = 0; i < 6; ++i) {
         const double x = 12 + i * 15.2;
-        cairo_move_to(cr, x, p.h - 20);
-        cairo_curve_to(cr, x - 2, p.h - 30, x + 2, p.h - 36, x, p.h - 42);
+        pathCurve(cr, {{x, p.h - 20}, {x - 2, p.h - 30}, {x + 2, p.h - 36}, {x, p.h - 42}});
         stroke(cr, hex("#6BAF5E"), p.lw);
         pathEllipse(cr, x - 5, p.h - 42, 6, 3.5, -0.4);
         pathEllipse(cr, x + 5, p.h - 44, 6, 3.5, 0.4);
@@ -333,8 +299,7 @@ void seedTray(const Pen& p) {
     rrect(cr, 2, p.h - 22, 96, 20, 3);
     p.paint(hex("#5E6A7A"), 50, p.h - 12, 48);
     for (int i = 1; i < 6; ++i) {
-        cairo_move_to(cr, 2 + i * 16, p.h - 22);
-        cairo_line_to(cr, 2 + i * 16, p.h - 2);
+        pathLine(cr, 2 + i * 16, p.h - 22, 2 + i * 16, p.h - 2);
     }
     stroke(cr, hex("#4A5464"), p.lw * 0.6);
 }
@@ -345,11 +310,8 @@ void potStack(const Pen& p) {
     for (int i = 0; i < 4; ++i) {
         const double y = p.h - 4 - (i + 1) * 22;
         const double half = 36 - i * 2;
-        cairo_move_to(cr, 50 - half, y);
-        cairo_line_to(cr, 50 + half, y);
-        cairo_line_to(cr, 50 + half - 8, y + 26);
-        cairo_line_to(cr, 50 - half + 8, y + 26);
-        cairo_close_path(cr);
+        pathPolygon(
+            cr, {{50 - half, y}, {50 + half, y}, {50 + half - 8, y + 26}, {50 - half + 8, y + 26}});
         p.paint(clay.darker(0.03 * i), 50, y + 12, half);
         rrect(cr, 50 - half - 3, y - 2, 2 * half + 6, 9, 3);
         p.flat(clay.lighter(0.08));
@@ -368,18 +330,13 @@ void pottedPalm(const Pen& p) {
         cairo_rotate(cr, -kPi / 2 + (i - 3) * 0.5);
         pathEllipse(cr, 30, 0, 32, 10);
         p.paint(i % 2 == 0 ? leaf : leaf.darker(0.08), 30, 0, 30);
-        cairo_move_to(cr, 4, 0);
-        cairo_line_to(cr, 58, 0);
+        pathLine(cr, 4, 0, 58, 0);
         stroke(cr, leaf.darker(0.3), p.lw * 0.5);
         cairo_restore(cr);
     }
     rrect(cr, 45, p.h * 0.42, 10, p.h * 0.3, 3);
     p.flat(hex("#B0835E"));
-    cairo_move_to(cr, 22, p.h * 0.7);
-    cairo_line_to(cr, 78, p.h * 0.7);
-    cairo_line_to(cr, 72, p.h - 3);
-    cairo_line_to(cr, 28, p.h - 3);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{22, p.h * 0.7}, {78, p.h * 0.7}, {72, p.h - 3}, {28, p.h - 3}});
     p.paint(hex("#F4F1EA"), 50, p.h * 0.82, 30);
     rrect(cr, 18, p.h * 0.68, 64, 10, 4);
     p.flat(hex("#E9E2D6"));
@@ -395,11 +352,9 @@ void mooringRope(const Pen& p) {
     }
     pathEllipse(cr, 50, p.h - 46, 26, 7);
     p.flat(rope.darker(0.3));
-    cairo_move_to(cr, 80, p.h - 44);
-    cairo_curve_to(cr, 96, p.h - 60, 90, p.h - 80, 70, p.h - 78);
+    pathCurve(cr, {{80, p.h - 44}, {96, p.h - 60}, {90, p.h - 80}, {70, p.h - 78}});
     p.line(p.lw * 3.2);
-    cairo_move_to(cr, 80, p.h - 44);
-    cairo_curve_to(cr, 96, p.h - 60, 90, p.h - 80, 70, p.h - 78);
+    pathCurve(cr, {{80, p.h - 44}, {96, p.h - 60}, {90, p.h - 80}, {70, p.h - 78}});
     stroke(cr, rope, p.lw * 1.8);
 }
 
@@ -420,16 +375,13 @@ void lobsterPot(const Pen& p) {
     cairo_close_path(cr);
     cairo_clip(cr);
     for (double x = -40; x < 140; x += 12) {
-        cairo_move_to(cr, x, 0);
-        cairo_line_to(cr, x + 50, p.h);
-        cairo_move_to(cr, x + 50, 0);
-        cairo_line_to(cr, x, p.h);
+        pathLine(cr, x, 0, x + 50, p.h);
+        pathLine(cr, x + 50, 0, x, p.h);
     }
     stroke(cr, hex("#4E6E78"), p.lw * 0.5);
     cairo_restore(cr);
     for (double x : {6.0, 50.0, 94.0}) {
-        cairo_move_to(cr, x, p.h - 4);
-        cairo_line_to(cr, x, x == 50 ? 6 : 48);
+        pathLine(cr, x, p.h - 4, x, x == 50 ? 6 : 48);
     }
     stroke(cr, hex("#A87C57"), p.lw * 1.6);
     rrect(cr, 2, p.h - 10, 96, 8, 3);
@@ -448,8 +400,7 @@ void netPile(const Pen& p) {
     blob(cr, heap);
     cairo_clip(cr);
     for (double x = -60; x < 160; x += 9) {
-        cairo_move_to(cr, x, 0);
-        cairo_curve_to(cr, x + 20, p.h * 0.4, x + 10, p.h * 0.7, x + 30, p.h);
+        pathCurve(cr, {{x, 0}, {x + 20, p.h * 0.4}, {x + 10, p.h * 0.7}, {x + 30, p.h}});
     }
     stroke(cr, hex("#5E9486"), p.lw * 0.5);
     cairo_restore(cr);
@@ -532,8 +483,7 @@ void schoolBag(const Pen& p) {
     p.paint(c, 50, p.h / 2, 50);
     rrect(cr, 22, p.h * 0.55, 56, p.h * 0.34, 12);
     p.paint(c.lighter(0.15), 50, p.h * 0.7, 30);
-    cairo_move_to(cr, 26, p.h * 0.62);
-    cairo_line_to(cr, 74, p.h * 0.62);
+    pathLine(cr, 26, p.h * 0.62, 74, p.h * 0.62);
     stroke(cr, hex("#F5D08A"), p.lw * 1.4);
     rrect(cr, 30, 40, 40, 10, 5);
     p.flat(hex("#F5D08A"));
@@ -548,10 +498,7 @@ void pencilCup(const Pen& p) {
         cairo_rotate(cr, -0.3 + i * 0.2);
         rrect(cr, -5, -p.h * 0.4, 10, p.h * 0.45, 2);
         p.flat(hex(kLeads[i]));
-        cairo_move_to(cr, -5, -p.h * 0.4);
-        cairo_line_to(cr, 0, -p.h * 0.4 - 12);
-        cairo_line_to(cr, 5, -p.h * 0.4);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{-5, -p.h * 0.4}, {0, -p.h * 0.4 - 12}, {5, -p.h * 0.4}});
         p.flat(hex("#F3D9B1"));
         cairo_restore(cr);
     }
@@ -564,12 +511,9 @@ void pencilCup(const Pen& p) {
 void classEasel(const Pen& p) {
     cairo_t* cr = p.cr;
     const Color wood = hex("#C49A72");
-    cairo_move_to(cr, 50, 4);
-    cairo_line_to(cr, 12, p.h - 4);
-    cairo_move_to(cr, 50, 4);
-    cairo_line_to(cr, 88, p.h - 4);
-    cairo_move_to(cr, 50, 4);
-    cairo_line_to(cr, 50, p.h - 10);
+    pathLine(cr, 50, 4, 12, p.h - 4);
+    pathLine(cr, 50, 4, 88, p.h - 4);
+    pathLine(cr, 50, 4, 50, p.h - 10);
     inkedLine(p, wood, p.lw * 2);
     rrect(cr, 8, 22, 84, 66, 4);
     p.paint(hex("#FBF7EE"), 50, 55, 45);
@@ -594,8 +538,7 @@ void abacus(const Pen& p) {
     fill(cr, hex("#FBF4EA"));
     for (int r = 0; r < 4; ++r) {
         const double y = 12 + (r + 0.5) * (p.h - 24) / 4;
-        cairo_move_to(cr, 12, y);
-        cairo_line_to(cr, 88, y);
+        pathLine(cr, 12, y, 88, y);
         p.line(p.lw * 0.6);
         for (int b = 0; b < 5; ++b) {
             const double x = (r % 2 == 0 ? 20 : 40) + b * 9.5;
@@ -630,12 +573,7 @@ void oldSuitcase(const Pen& p) {
 void travelTrunk(const Pen& p) {
     cairo_t* cr = p.cr;
     const Color c = hex("#6F8C9E");
-    cairo_move_to(cr, 4, 34);
-    cairo_curve_to(cr, 4, 6, 96, 6, 96, 34);
-    cairo_line_to(cr, 96, p.h - 4);
-    cairo_line_to(cr, 4, p.h - 4);
-    cairo_close_path(cr);
-    p.paint(c, 50, p.h / 2, 55);
+    domedBox(p, 34, 6, c);
     rrect(cr, 2, 32, 96, 8, 2);
     p.flat(hex("#A87C57"));
     for (double x : {20.0, 80.0}) {
@@ -692,8 +630,7 @@ void hatBox(const Pen& p) {
     rrect(cr, 10, 24, 80, p.h - 28, 4);
     p.paint(hex("#F2B8C6"), 50, p.h / 2 + 10, 45);
     for (double x = 20; x < 90; x += 16) {
-        cairo_move_to(cr, x, 28);
-        cairo_line_to(cr, x, p.h - 6);
+        pathLine(cr, x, 28, x, p.h - 6);
     }
     stroke(cr, hex("#FBE3EA"), p.lw * 1.4);
     rrect(cr, 4, 14, 92, 14, 5);
@@ -718,11 +655,7 @@ void laundryBasket(const Pen& p) {
                   {40.0 + i * 20, 36}});
         p.paint(hex(kClothes[i]), 24 + i * 20, 24, 16);
     }
-    cairo_move_to(cr, 2, 30);
-    cairo_line_to(cr, 98, 30);
-    cairo_line_to(cr, 88, p.h - 3);
-    cairo_line_to(cr, 12, p.h - 3);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{2, 30}, {98, 30}, {88, p.h - 3}, {12, p.h - 3}});
     p.paint(hex("#FBF7EE"), 50, p.h / 2, 50);
     for (double y = 44; y < p.h - 10; y += 14) {
         for (double x = 16; x < 84; x += 14) {
@@ -739,11 +672,9 @@ void detergent(const Pen& p) {
     const Color c = hex("#7EC3F0");
     rrect(cr, 30, 4, 30, 20, 4);
     p.flat(hex("#F28C8C"));
-    cairo_move_to(cr, 60, 30);
-    cairo_curve_to(cr, 88, 30, 90, 60, 74, 70);
+    pathCurve(cr, {{60, 30}, {88, 30}, {90, 60}, {74, 70}});
     p.line(p.lw * 5);
-    cairo_move_to(cr, 60, 30);
-    cairo_curve_to(cr, 88, 30, 90, 60, 74, 70);
+    pathCurve(cr, {{60, 30}, {88, 30}, {90, 60}, {74, 70}});
     stroke(cr, c.darker(0.1), p.lw * 3);
     rrect(cr, 10, 20, 70, p.h - 24, 14);
     p.paint(c, 45, p.h / 2, 40);
@@ -763,8 +694,7 @@ void towels(const Pen& p) {
         const double inset = (i % 2) * 4;
         rrect(cr, 6 + inset, y, 88 - inset, (p.h - 8) / 4, 8);
         p.paint(hex(kTowels[i]), 50, y + 8, 44);
-        cairo_move_to(cr, 14 + inset, y + (p.h - 8) / 8);
-        cairo_line_to(cr, 86, y + (p.h - 8) / 8);
+        pathLine(cr, 14 + inset, y + (p.h - 8) / 8, 86, y + (p.h - 8) / 8);
         stroke(cr, hex(kTowels[i]).darker(0.15), p.lw * 0.6);
     }
 }
@@ -772,22 +702,16 @@ void towels(const Pen& p) {
 void dryingRack(const Pen& p) {
     cairo_t* cr = p.cr;
     const Color metal = hex("#B9C4CC");
-    cairo_move_to(cr, 14, 20);
-    cairo_line_to(cr, 30, p.h - 4);
-    cairo_move_to(cr, 86, 20);
-    cairo_line_to(cr, 70, p.h - 4);
+    pathLine(cr, 14, 20, 30, p.h - 4);
+    pathLine(cr, 86, 20, 70, p.h - 4);
     p.line(p.lw * 3);
-    cairo_move_to(cr, 14, 20);
-    cairo_line_to(cr, 30, p.h - 4);
-    cairo_move_to(cr, 86, 20);
-    cairo_line_to(cr, 70, p.h - 4);
+    pathLine(cr, 14, 20, 30, p.h - 4);
+    pathLine(cr, 86, 20, 70, p.h - 4);
     stroke(cr, metal, p.lw * 1.5);
     for (double y : {20.0, 34.0}) {
-        cairo_move_to(cr, 6, y);
-        cairo_line_to(cr, 94, y);
+        pathLine(cr, 6, y, 94, y);
         p.line(p.lw * 2.4);
-        cairo_move_to(cr, 6, y);
-        cairo_line_to(cr, 94, y);
+        pathLine(cr, 6, y, 94, y);
         stroke(cr, metal, p.lw);
     }
     // A sheet and a towel hung over the bars.
@@ -797,15 +721,10 @@ void dryingRack(const Pen& p) {
     cairo_curve_to(cr, 40, p.h * 0.82, 24, p.h * 0.74, 6, p.h * 0.8);
     cairo_close_path(cr);
     p.paint(hex("#FBF7EE"), 30, p.h * 0.4, 40);
-    cairo_move_to(cr, 60, 34);
-    cairo_line_to(cr, 92, 34);
-    cairo_line_to(cr, 94, p.h * 0.6);
-    cairo_line_to(cr, 62, p.h * 0.62);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{60, 34}, {92, 34}, {94, p.h * 0.6}, {62, p.h * 0.62}});
     p.paint(hex("#F6D28F"), 76, p.h * 0.4, 24);
     for (double y : {p.h * 0.5, p.h * 0.55}) {
-        cairo_move_to(cr, 64, y);
-        cairo_line_to(cr, 92, y - 1);
+        pathLine(cr, 64, y, 92, y - 1);
     }
     stroke(cr, hex("#E8766A"), p.lw * 0.8);
 }
@@ -839,12 +758,7 @@ void sockPile(const Pen& p) {
 void oldTrunk(const Pen& p) {
     cairo_t* cr = p.cr;
     const Color c = hex("#A46F54");
-    cairo_move_to(cr, 4, 30);
-    cairo_curve_to(cr, 4, 4, 96, 4, 96, 30);
-    cairo_line_to(cr, 96, p.h - 4);
-    cairo_line_to(cr, 4, p.h - 4);
-    cairo_close_path(cr);
-    p.paint(c, 50, p.h / 2, 55);
+    domedBox(p, 30, 4, c);
     for (double y : {30.0, p.h - 16}) {
         rrect(cr, 2, y - 3, 96, 8, 2);
         p.flat(hex("#8E7A62"));
@@ -858,11 +772,8 @@ void oldTrunk(const Pen& p) {
     rrect(cr, 42, 26, 16, 20, 3);
     p.flat(hex("#E8C36E"));
     // A scarf hanging out of the lid.
-    cairo_move_to(cr, 66, 30);
-    cairo_curve_to(cr, 70, 44, 64, 56, 70, 66);
-    cairo_line_to(cr, 80, 64);
-    cairo_curve_to(cr, 76, 54, 82, 44, 78, 30);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{66, 30}, {70, 44}, {64, 56}, {70, 66}},
+                   {{80, 64}, {76, 54}, {82, 44}, {78, 30}});
     p.flat(hex("#9CC3E6"));
 }
 
@@ -870,12 +781,9 @@ void dressForm(const Pen& p) {
     cairo_t* cr = p.cr;
     rrect(cr, 46, p.h * 0.55, 8, p.h * 0.4, 3);
     p.flat(hex("#8E6A4A"));
-    cairo_move_to(cr, 50, p.h * 0.9);
-    cairo_line_to(cr, 22, p.h - 4);
-    cairo_move_to(cr, 50, p.h * 0.9);
-    cairo_line_to(cr, 78, p.h - 4);
-    cairo_move_to(cr, 50, p.h * 0.9);
-    cairo_line_to(cr, 50, p.h - 4);
+    pathLine(cr, 50, p.h * 0.9, 22, p.h - 4);
+    pathLine(cr, 50, p.h * 0.9, 78, p.h - 4);
+    pathLine(cr, 50, p.h * 0.9, 50, p.h - 4);
     p.line(p.lw * 2.4);
     cairo_move_to(cr, 36, 12);
     cairo_curve_to(cr, 10, 16, 12, 40, 26, 56);
@@ -888,11 +796,8 @@ void dressForm(const Pen& p) {
     rrect(cr, 42, 2, 16, 12, 4);
     p.flat(hex("#8E6A4A"));
     // A lace shawl draped over one shoulder.
-    cairo_move_to(cr, 30, 14);
-    cairo_curve_to(cr, 50, 20, 70, 40, 78, 70);
-    cairo_line_to(cr, 64, 74);
-    cairo_curve_to(cr, 56, 50, 40, 34, 22, 26);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{30, 14}, {50, 20}, {70, 40}, {78, 70}},
+                   {{64, 74}, {56, 50}, {40, 34}, {22, 26}});
     p.flat(hex("#CDB8E6"));
     for (double x = 70; x > 30; x -= 10) {
         pathEllipse(cr, x, 62 - (70 - x) * 1.0, 3, 3);
@@ -903,38 +808,30 @@ void dressForm(const Pen& p) {
 void rockingHorse(const Pen& p) {
     cairo_t* cr = p.cr;
     const Color body = hex("#F3E3C3");
-    cairo_move_to(cr, 2, p.h - 20);
-    cairo_curve_to(cr, 30, p.h - 2, 70, p.h - 2, 98, p.h - 20);
+    pathCurve(cr, {{2, p.h - 20}, {30, p.h - 2}, {70, p.h - 2}, {98, p.h - 20}});
     inkedLine(p, hex("#C0604E"), p.lw * 2.4);
     for (double x : {28.0, 72.0}) {
-        cairo_move_to(cr, x, 52);
-        cairo_line_to(cr, x + (x < 50 ? -6 : 6), p.h - 14);
+        pathLine(cr, x, 52, x + (x < 50 ? -6 : 6), p.h - 14);
     }
     p.line(p.lw * 3.4);
     for (double x : {28.0, 72.0}) {
-        cairo_move_to(cr, x, 52);
-        cairo_line_to(cr, x + (x < 50 ? -6 : 6), p.h - 14);
+        pathLine(cr, x, 52, x + (x < 50 ? -6 : 6), p.h - 14);
     }
     stroke(cr, body.darker(0.1), p.lw * 2);
     pathEllipse(cr, 52, 48, 34, 16);
     p.paint(body, 52, 48, 34);
-    cairo_move_to(cr, 22, 44);
-    cairo_curve_to(cr, 14, 30, 12, 16, 20, 8);
-    cairo_line_to(cr, 34, 14);
-    cairo_curve_to(cr, 30, 24, 32, 34, 36, 40);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{22, 44}, {14, 30}, {12, 16}, {20, 8}},
+                   {{34, 14}, {30, 24}, {32, 34}, {36, 40}});
     p.paint(body, 24, 26, 16);
     pathEllipse(cr, 12, 16, 11, 8, 0.4);
     p.paint(body, 12, 16, 11);
     pathEllipse(cr, 20, 12, 2.5, 2.5);
     fill(cr, p.ink);
-    cairo_move_to(cr, 26, 8);
-    cairo_curve_to(cr, 36, 14, 36, 28, 38, 40);
+    pathCurve(cr, {{26, 8}, {36, 14}, {36, 28}, {38, 40}});
     inkedLine(p, hex("#E8766A"), p.lw * 2.4);
     rrect(cr, 44, 34, 22, 10, 4);
     p.flat(hex("#7EC3F0"));
-    cairo_move_to(cr, 86, 44);
-    cairo_curve_to(cr, 96, 48, 96, 62, 92, 68);
+    pathCurve(cr, {{86, 44}, {96, 48}, {96, 62}, {92, 68}});
     p.line(p.lw * 3);
 }
 
@@ -947,8 +844,7 @@ void dustSheet(const Pen& p) {
     blob(cr, sheet, 2);
     p.paint(hex("#F4F1EA"), 40, 40, 55);
     for (double x : {22.0, 46.0, 76.0}) {
-        cairo_move_to(cr, x, 50);
-        cairo_curve_to(cr, x - 2, 70, x + 4, 90, x, p.h - 8);
+        pathCurve(cr, {{x, 50}, {x - 2, 70}, {x + 4, 90}, {x, p.h - 8}});
     }
     stroke(cr, hex("#D8D2C6"), p.lw);
     for (double x : {10.0, 88.0}) {
@@ -993,10 +889,7 @@ void snowman(const Pen& p) {
         pathEllipse(cr, x, 36, 2.6, 2.6);
         fill(cr, p.ink);
     }
-    cairo_move_to(cr, 50, 42);
-    cairo_line_to(cr, 68, 46);
-    cairo_line_to(cr, 50, 48);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{50, 42}, {68, 46}, {50, 48}});
     p.flat(hex("#F2A65A"));
     // The scarf, one end hanging.
     rrect(cr, 28, 56, 44, 10, 4);
@@ -1007,10 +900,8 @@ void snowman(const Pen& p) {
         pathEllipse(cr, 50, y, 3, 3);
         fill(cr, p.ink);
     }
-    cairo_move_to(cr, 22, p.h - 82);
-    cairo_line_to(cr, 4, p.h - 100);
-    cairo_move_to(cr, 78, p.h - 82);
-    cairo_line_to(cr, 96, p.h - 96);
+    pathLine(cr, 22, p.h - 82, 4, p.h - 100);
+    pathLine(cr, 78, p.h - 82, 96, p.h - 96);
     stroke(cr, hex("#8E6A4A"), p.lw * 1.4);
 }
 
@@ -1027,8 +918,7 @@ void sled(const Pen& p) {
     rrect(cr, 6, p.h - 40, 84, 12, 4);
     p.paint(hex("#D6AE80"), 48, p.h - 34, 42);
     // A rope to pull it by.
-    cairo_move_to(cr, 90, p.h - 34);
-    cairo_curve_to(cr, 96, p.h - 50, 86, p.h - 60, 76, p.h - 58);
+    pathCurve(cr, {{90, p.h - 34}, {96, p.h - 50}, {86, p.h - 60}, {76, p.h - 58}});
     stroke(cr, hex("#E8C36E"), p.lw);
 }
 
@@ -1075,8 +965,7 @@ void firewood(const Pen& p) {
 void iceSkates(const Pen& p) {
     cairo_t* cr = p.cr;
     for (double x : {6.0, 52.0}) {
-        cairo_move_to(cr, x, p.h - 10);
-        cairo_line_to(cr, x + 44, p.h - 10);
+        pathLine(cr, x, p.h - 10, x + 44, p.h - 10);
         p.line(p.lw * 2.4);
         cairo_move_to(cr, x + 4, 10);
         cairo_line_to(cr, x + 22, 10);
@@ -1086,13 +975,11 @@ void iceSkates(const Pen& p) {
         cairo_close_path(cr);
         p.paint(hex("#FBF4EA"), x + 20, p.h / 2, 24);
         for (double y = 20; y < p.h * 0.55; y += 10) {
-            cairo_move_to(cr, x + 8, y);
-            cairo_line_to(cr, x + 20, y + 4);
+            pathLine(cr, x + 8, y, x + 20, y + 4);
         }
         stroke(cr, hex("#E8766A"), p.lw * 0.8);
         for (double bx : {x + 10, x + 34}) {
-            cairo_move_to(cr, bx, p.h - 18);
-            cairo_line_to(cr, bx, p.h - 10);
+            pathLine(cr, bx, p.h - 18, bx, p.h - 10);
         }
         p.line(p.lw);
     }
@@ -1101,8 +988,7 @@ void iceSkates(const Pen& p) {
 void toyRobot(const Pen& p) {
     cairo_t* cr = p.cr;
     const Color tin = hex("#9FB4C9");
-    cairo_move_to(cr, 50, 16);
-    cairo_line_to(cr, 50, 4);
+    pathLine(cr, 50, 16, 50, 4);
     p.line(p.lw);
     pathEllipse(cr, 50, 4, 4, 4);
     p.flat(hex("#E8766A"));
@@ -1132,11 +1018,15 @@ void spinningTop(const Pen& p) {
     cairo_t* cr = p.cr;
     rrect(cr, 46, 2, 8, 20, 3);
     p.flat(hex("#A87C57"));
-    cairo_move_to(cr, 4, 40);
-    cairo_curve_to(cr, 4, 14, 96, 14, 96, 40);
-    cairo_curve_to(cr, 96, 60, 60, 76, 50, p.h - 4);
-    cairo_curve_to(cr, 40, 76, 4, 60, 4, 40);
-    cairo_close_path(cr);
+    // Traced twice: filled and banded within its clip, then shaded and outlined.
+    const auto body = [&] {
+        cairo_move_to(cr, 4, 40);
+        cairo_curve_to(cr, 4, 14, 96, 14, 96, 40);
+        cairo_curve_to(cr, 96, 60, 60, 76, 50, p.h - 4);
+        cairo_curve_to(cr, 40, 76, 4, 60, 4, 40);
+        cairo_close_path(cr);
+    };
+    body();
     fillPreserve(cr, hex("#F5D04E"));
     cairo_save(cr);
     cairo_clip(cr);
@@ -1146,11 +1036,7 @@ void spinningTop(const Pen& p) {
         fill(cr, hex(kBands[i]));
     }
     cairo_restore(cr);
-    cairo_move_to(cr, 4, 40);
-    cairo_curve_to(cr, 4, 14, 96, 14, 96, 40);
-    cairo_curve_to(cr, 96, 60, 60, 76, 50, p.h - 4);
-    cairo_curve_to(cr, 40, 76, 4, 60, 4, 40);
-    cairo_close_path(cr);
+    body();
     p.paint({0, 0, 0, 0}, 50, 40, 46);
 }
 
@@ -1192,10 +1078,7 @@ void toyBunny(const Pen& p) {
     }
     pathEllipse(cr, 50, 68, 4, 3);
     fill(cr, hex("#E8707F"));
-    cairo_move_to(cr, 36, 82);
-    cairo_line_to(cr, 64, 82);
-    cairo_line_to(cr, 50, 90);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{36, 82}, {64, 82}, {50, 90}});
     p.flat(hex("#7EC3F0"));
 }
 
@@ -1227,10 +1110,8 @@ void toyDrum(const Pen& p) {
 
 void wheelbarrow(const Pen& p) {
     cairo_t* cr = p.cr;
-    cairo_move_to(cr, 30, p.h * 0.55);
-    cairo_line_to(cr, 98, p.h * 0.3);
-    cairo_move_to(cr, 34, p.h * 0.6);
-    cairo_line_to(cr, 40, p.h - 4);
+    pathLine(cr, 30, p.h * 0.55, 98, p.h * 0.3);
+    pathLine(cr, 34, p.h * 0.6, 40, p.h - 4);
     inkedLine(p, hex("#A87C57"), p.lw * 1.8);
     pathEllipse(cr, 14, p.h - 16, 12, 12);
     p.flat(hex("#4A4E5E"));
@@ -1241,11 +1122,7 @@ void wheelbarrow(const Pen& p) {
         pathEllipse(cr, 10 + i * 12, 20 + (i % 2) * 6, 12, 9);
         p.flat(hex(i % 2 == 0 ? "#9CCB6E" : "#F2A65A"));
     }
-    cairo_move_to(cr, 2, 24);
-    cairo_line_to(cr, 84, 24);
-    cairo_line_to(cr, 64, p.h * 0.62);
-    cairo_line_to(cr, 16, p.h * 0.62);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{2, 24}, {84, 24}, {64, p.h * 0.62}, {16, p.h * 0.62}});
     p.paint(hex("#6FA8C8"), 40, 36, 40);
 }
 
@@ -1257,8 +1134,7 @@ void compostSack(const Pen& p) {
     p.flat(hex("#F3E3C3"));
     pathEllipse(cr, 50, p.h * 0.57, 10, 14);
     p.flat(hex("#9CCB6E"));
-    cairo_move_to(cr, 50, p.h * 0.5);
-    cairo_line_to(cr, 50, p.h * 0.66);
+    pathLine(cr, 50, p.h * 0.5, 50, p.h * 0.66);
     stroke(cr, hex("#6BAF5E"), p.lw * 0.8);
     // Soil spilling from the open corner.
     pathEllipse(cr, 88, p.h - 4, 14, 5);
@@ -1276,8 +1152,7 @@ void paintTins(const Pen& p) {
         p.paint(hex("#C8D0D8"), x + w / 2, y + 19, w / 2);
         rrect(cr, x + 4, y + 12, w - 8, 16, 2);
         p.flat(hex(kPaints[i]));
-        cairo_move_to(cr, x + 10, y);
-        cairo_line_to(cr, x + 10, y + 12);
+        pathLine(cr, x + 10, y, x + 10, y + 12);
         stroke(cr, hex(kPaints[i]), p.lw * 1.6);
         pathEllipse(cr, x + w / 2, y + 1, w / 2, 3);
         p.flat(hex("#A9B6C4"));
@@ -1295,15 +1170,10 @@ void toolBucket(const Pen& p) {
         p.flat(hex(i == 1 ? "#E8766A" : "#A87C57"));
         cairo_restore(cr);
     }
-    cairo_move_to(cr, 12, p.h * 0.46);
-    cairo_line_to(cr, 88, p.h * 0.46);
-    cairo_line_to(cr, 78, p.h - 3);
-    cairo_line_to(cr, 22, p.h - 3);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{12, p.h * 0.46}, {88, p.h * 0.46}, {78, p.h - 3}, {22, p.h - 3}});
     p.paint(hex("#B9C4CC"), 50, p.h * 0.7, 40);
     for (double t : {0.6, 0.8}) {
-        cairo_move_to(cr, 14 + (t - 0.46) * 20, p.h * t);
-        cairo_line_to(cr, 86 - (t - 0.46) * 20, p.h * t);
+        pathLine(cr, 14 + (t - 0.46) * 20, p.h * t, 86 - (t - 0.46) * 20, p.h * t);
     }
     stroke(cr, hex("#98A6B2"), p.lw);
     rrect(cr, 8, p.h * 0.44, 84, 8, 3);
@@ -1312,10 +1182,8 @@ void toolBucket(const Pen& p) {
 
 void hoseReel(const Pen& p) {
     cairo_t* cr = p.cr;
-    cairo_move_to(cr, 20, p.h - 4);
-    cairo_line_to(cr, 36, p.h * 0.5);
-    cairo_move_to(cr, 80, p.h - 4);
-    cairo_line_to(cr, 64, p.h * 0.5);
+    pathLine(cr, 20, p.h - 4, 36, p.h * 0.5);
+    pathLine(cr, 80, p.h - 4, 64, p.h * 0.5);
     inkedLine(p, hex("#E8766A"), p.lw * 1.8);
     pathEllipse(cr, 50, p.h * 0.45, 40, 40);
     p.paint(hex("#6BAF5E"), 50, p.h * 0.45, 40);
@@ -1326,8 +1194,7 @@ void hoseReel(const Pen& p) {
     pathEllipse(cr, 50, p.h * 0.45, 8, 8);
     p.flat(hex("#E8766A"));
     // The hose's end hanging off the reel, its nozzle on the floor.
-    cairo_move_to(cr, 86, p.h * 0.5);
-    cairo_curve_to(cr, 98, p.h * 0.7, 96, p.h - 10, 84, p.h - 8);
+    pathCurve(cr, {{86, p.h * 0.5}, {98, p.h * 0.7}, {96, p.h - 10}, {84, p.h - 8}});
     inkedLine(p, hex("#6BAF5E"), p.lw * 2);
     rrect(cr, 66, p.h - 13, 18, 9, 3);
     p.flat(hex("#F5D04E"));
@@ -1375,30 +1242,20 @@ void cafeTable(const Pen& p) {
 void bistroChair(const Pen& p) {
     cairo_t* cr = p.cr;
     const Color iron = hex("#3E5A50");
-    cairo_move_to(cr, 22, 6);
-    cairo_curve_to(cr, 18, 30, 20, 50, 24, p.h * 0.55);
-    cairo_move_to(cr, 78, 6);
-    cairo_curve_to(cr, 82, 30, 80, 50, 76, p.h * 0.55);
-    cairo_move_to(cr, 26, p.h * 0.6);
-    cairo_line_to(cr, 16, p.h - 4);
-    cairo_move_to(cr, 74, p.h * 0.6);
-    cairo_line_to(cr, 84, p.h - 4);
+    pathCurve(cr, {{22, 6}, {18, 30}, {20, 50}, {24, p.h * 0.55}});
+    pathCurve(cr, {{78, 6}, {82, 30}, {80, 50}, {76, p.h * 0.55}});
+    pathLine(cr, 26, p.h * 0.6, 16, p.h - 4);
+    pathLine(cr, 74, p.h * 0.6, 84, p.h - 4);
     p.line(p.lw * 3);
-    cairo_move_to(cr, 22, 6);
-    cairo_curve_to(cr, 18, 30, 20, 50, 24, p.h * 0.55);
-    cairo_move_to(cr, 78, 6);
-    cairo_curve_to(cr, 82, 30, 80, 50, 76, p.h * 0.55);
-    cairo_move_to(cr, 26, p.h * 0.6);
-    cairo_line_to(cr, 16, p.h - 4);
-    cairo_move_to(cr, 74, p.h * 0.6);
-    cairo_line_to(cr, 84, p.h - 4);
+    pathCurve(cr, {{22, 6}, {18, 30}, {20, 50}, {24, p.h * 0.55}});
+    pathCurve(cr, {{78, 6}, {82, 30}, {80, 50}, {76, p.h * 0.55}});
+    pathLine(cr, 26, p.h * 0.6, 16, p.h - 4);
+    pathLine(cr, 74, p.h * 0.6, 84, p.h - 4);
     stroke(cr, iron, p.lw * 1.6);
     for (double y : {14.0, 30.0}) {
-        cairo_move_to(cr, 22, y);
-        cairo_curve_to(cr, 40, y + 8, 60, y + 8, 78, y);
+        pathCurve(cr, {{22, y}, {40, y + 8}, {60, y + 8}, {78, y}});
         p.line(p.lw * 2.6);
-        cairo_move_to(cr, 22, y);
-        cairo_curve_to(cr, 40, y + 8, 60, y + 8, 78, y);
+        pathCurve(cr, {{22, y}, {40, y + 8}, {60, y + 8}, {78, y}});
         stroke(cr, iron, p.lw * 1.2);
     }
     pathEllipse(cr, 50, p.h * 0.57, 36, 8);
@@ -1408,11 +1265,9 @@ void bistroChair(const Pen& p) {
 void teapot(const Pen& p) {
     cairo_t* cr = p.cr;
     const Color c = hex("#A9D3E8");
-    cairo_move_to(cr, 74, p.h * 0.55);
-    cairo_curve_to(cr, 90, p.h * 0.5, 92, p.h * 0.3, 98, p.h * 0.24);
+    pathCurve(cr, {{74, p.h * 0.55}, {90, p.h * 0.5}, {92, p.h * 0.3}, {98, p.h * 0.24}});
     p.line(p.lw * 5);
-    cairo_move_to(cr, 74, p.h * 0.55);
-    cairo_curve_to(cr, 90, p.h * 0.5, 92, p.h * 0.3, 98, p.h * 0.24);
+    pathCurve(cr, {{74, p.h * 0.55}, {90, p.h * 0.5}, {92, p.h * 0.3}, {98, p.h * 0.24}});
     stroke(cr, c, p.lw * 3);
     pathEllipse(cr, 18, p.h * 0.55, 12, 16);
     p.line(p.lw * 4);
@@ -1449,8 +1304,8 @@ void coffeeCups(const Pen& p) {
         pathEllipse(cr, x + 18, p.h - 46, 18, 4);
         p.flat(hex("#A87C57"));
         // Steam.
-        cairo_move_to(cr, x + 14, p.h - 54);
-        cairo_curve_to(cr, x + 6, p.h - 64, x + 22, p.h - 72, x + 14, p.h - 84);
+        pathCurve(cr,
+                  {{x + 14, p.h - 54}, {x + 6, p.h - 64}, {x + 22, p.h - 72}, {x + 14, p.h - 84}});
         stroke(cr, hex("#FFFFFF", 0.9), p.lw * 1.2);
     }
 }
@@ -1469,8 +1324,7 @@ void croissants(const Pen& p) {
         cairo_close_path(cr);
         p.paint(hex("#E6A55A"), 0, -6, 20);
         for (double k : {-8.0, 0.0, 8.0}) {
-            cairo_move_to(cr, k, -1);
-            cairo_line_to(cr, k * 1.2, -12);
+            pathLine(cr, k, -1, k * 1.2, -12);
         }
         stroke(cr, hex("#C0803E"), p.lw * 0.7);
         cairo_restore(cr);
@@ -1481,11 +1335,9 @@ void amphora(const Pen& p) {
     cairo_t* cr = p.cr;
     const Color clay = hex("#D98A5E");
     for (double s : {-1.0, 1.0}) {
-        cairo_move_to(cr, 50 + s * 14, 18);
-        cairo_curve_to(cr, 50 + s * 40, 14, 50 + s * 40, 40, 50 + s * 26, 50);
+        pathCurve(cr, {{50 + s * 14, 18}, {50 + s * 40, 14}, {50 + s * 40, 40}, {50 + s * 26, 50}});
         p.line(p.lw * 3.6);
-        cairo_move_to(cr, 50 + s * 14, 18);
-        cairo_curve_to(cr, 50 + s * 40, 14, 50 + s * 40, 40, 50 + s * 26, 50);
+        pathCurve(cr, {{50 + s * 14, 18}, {50 + s * 40, 14}, {50 + s * 40, 40}, {50 + s * 26, 50}});
         stroke(cr, clay, p.lw * 1.8);
     }
     cairo_move_to(cr, 38, 8);
@@ -1497,10 +1349,8 @@ void amphora(const Pen& p) {
     cairo_curve_to(cr, 4, 50, 40, 30, 38, 8);
     cairo_close_path(cr);
     p.paint(clay, 50, p.h * 0.55, 45);
-    cairo_move_to(cr, 18, p.h * 0.52);
-    cairo_curve_to(cr, 40, p.h * 0.56, 60, p.h * 0.56, 82, p.h * 0.52);
-    cairo_move_to(cr, 16, p.h * 0.66);
-    cairo_curve_to(cr, 40, p.h * 0.7, 60, p.h * 0.7, 84, p.h * 0.66);
+    pathCurve(cr, {{18, p.h * 0.52}, {40, p.h * 0.56}, {60, p.h * 0.56}, {82, p.h * 0.52}});
+    pathCurve(cr, {{16, p.h * 0.66}, {40, p.h * 0.7}, {60, p.h * 0.7}, {84, p.h * 0.66}});
     stroke(cr, hex("#4A3439"), p.lw * 2.4);
     for (double x = 26; x < 80; x += 12) {
         pathEllipse(cr, x, p.h * 0.6, 3, 3);
@@ -1532,8 +1382,7 @@ void marbleBust(const Pen& p) {
     }
     p.flat(marble.darker(0.08));
     for (double x : {42.0, 58.0}) {
-        cairo_move_to(cr, x - 4, p.h * 0.2);
-        cairo_line_to(cr, x + 4, p.h * 0.2);
+        pathLine(cr, x - 4, p.h * 0.2, x + 4, p.h * 0.2);
     }
     p.line(p.lw * 0.8);
     for (int k = 0; k < 4; ++k) {
@@ -1545,11 +1394,9 @@ void marbleBust(const Pen& p) {
 void velvetRope(const Pen& p) {
     cairo_t* cr = p.cr;
     const Color brass = hex("#E8C36E");
-    cairo_move_to(cr, 12, 18);
-    cairo_curve_to(cr, 30, 56, 70, 56, 88, 18);
+    pathCurve(cr, {{12, 18}, {30, 56}, {70, 56}, {88, 18}});
     p.line(p.lw * 4);
-    cairo_move_to(cr, 12, 18);
-    cairo_curve_to(cr, 30, 56, 70, 56, 88, 18);
+    pathCurve(cr, {{12, 18}, {30, 56}, {70, 56}, {88, 18}});
     stroke(cr, hex("#C0404E"), p.lw * 2.6);
     for (double x : {12.0, 88.0}) {
         rrect(cr, x - 5, 12, 10, p.h - 22, 4);
@@ -1568,22 +1415,19 @@ void glassCase(const Pen& p) {
     // The treasure inside: a crown on a cushion.
     rrect(cr, 30, p.h * 0.42, 40, p.h * 0.13, 6);
     p.flat(hex("#C0404E"));
-    cairo_move_to(cr, 34, p.h * 0.42);
-    cairo_line_to(cr, 34, p.h * 0.26);
-    cairo_line_to(cr, 42, p.h * 0.34);
-    cairo_line_to(cr, 50, p.h * 0.22);
-    cairo_line_to(cr, 58, p.h * 0.34);
-    cairo_line_to(cr, 66, p.h * 0.26);
-    cairo_line_to(cr, 66, p.h * 0.42);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{34, p.h * 0.42},
+                     {34, p.h * 0.26},
+                     {42, p.h * 0.34},
+                     {50, p.h * 0.22},
+                     {58, p.h * 0.34},
+                     {66, p.h * 0.26},
+                     {66, p.h * 0.42}});
     p.flat(hex("#F5D04E"));
     rrect(cr, 10, 6, 80, p.h * 0.55 - 6, 4);
     fillPreserve(cr, hex("#D5ECF6", 0.35));
     p.line(p.lw);
-    cairo_move_to(cr, 18, 14);
-    cairo_line_to(cr, 34, 30);
-    cairo_move_to(cr, 18, 28);
-    cairo_line_to(cr, 26, 36);
+    pathLine(cr, 18, 14, 34, 30);
+    pathLine(cr, 18, 28, 26, 36);
     stroke(cr, hex("#FFFFFF", 0.9), p.lw * 1.2);
 }
 
@@ -1591,13 +1435,9 @@ void suitOfArmour(const Pen& p) {
     cairo_t* cr = p.cr;
     const Color steel = hex("#B9C4CC");
     // A spear held upright at its side.
-    cairo_move_to(cr, 88, 4);
-    cairo_line_to(cr, 88, p.h - 4);
+    pathLine(cr, 88, 4, 88, p.h - 4);
     inkedLine(p, hex("#A87C57"), p.lw * 1.4);
-    cairo_move_to(cr, 82, 14);
-    cairo_line_to(cr, 88, 0);
-    cairo_line_to(cr, 94, 14);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{82, 14}, {88, 0}, {94, 14}});
     p.flat(steel);
     for (double x : {34.0, 52.0}) {
         rrect(cr, x, p.h * 0.6, 16, p.h * 0.4 - 12, 5);
@@ -1615,8 +1455,7 @@ void suitOfArmour(const Pen& p) {
     p.paint(steel, 50, p.h * 0.14, 18);
     rrect(cr, 36, p.h * 0.12, 28, 4, 1);
     p.flat(hex("#4A4E5E"));
-    cairo_move_to(cr, 50, p.h * 0.04);
-    cairo_curve_to(cr, 60, -2, 70, 2, 72, 8);
+    pathCurve(cr, {{50, p.h * 0.04}, {60, -2}, {70, 2}, {72, 8}});
     inkedLine(p, hex("#E8766A"), p.lw * 2);
 }
 
@@ -1652,10 +1491,8 @@ void shieldStand(const Pen& p) {
     cairo_curve_to(cr, 30, p.h * 0.72, 10, p.h * 0.5, 10, 10);
     cairo_close_path(cr);
     p.paint(hex("#C0604E"), 50, p.h * 0.4, 45);
-    cairo_move_to(cr, 50, 14);
-    cairo_line_to(cr, 50, p.h * 0.76);
-    cairo_move_to(cr, 16, p.h * 0.32);
-    cairo_line_to(cr, 84, p.h * 0.32);
+    pathLine(cr, 50, 14, 50, p.h * 0.76);
+    pathLine(cr, 16, p.h * 0.32, 84, p.h * 0.32);
     stroke(cr, hex("#F5D04E"), p.lw * 3);
 }
 
@@ -1697,8 +1534,7 @@ void trainingDummy(const Pen& p) {
     blob(cr, {{26, p.h * 0.28}, {74, p.h * 0.28}, {80, p.h * 0.7}, {20, p.h * 0.7}});
     p.paint(hex("#E8D28A"), 50, p.h * 0.5, 36);
     for (double y = p.h * 0.36; y < p.h * 0.68; y += 10) {
-        cairo_move_to(cr, 26, y);
-        cairo_line_to(cr, 74, y + 2);
+        pathLine(cr, 26, y, 74, y + 2);
     }
     stroke(cr, hex("#C9A85E"), p.lw * 0.7);
     pathEllipse(cr, 50, p.h * 0.5, 12, 12);
@@ -1716,23 +1552,16 @@ void woodenBucket(const Pen& p) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, 50, 34, 34, kPi, 2 * kPi);
     p.line(p.lw * 2);
-    cairo_move_to(cr, 12, 30);
-    cairo_line_to(cr, 88, 30);
-    cairo_line_to(cr, 80, p.h - 3);
-    cairo_line_to(cr, 20, p.h - 3);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{12, 30}, {88, 30}, {80, p.h - 3}, {20, p.h - 3}});
     p.paint(hex("#C98F5F"), 50, p.h * 0.6, 42);
     for (double x = 24; x < 80; x += 12) {
-        cairo_move_to(cr, x, 32);
-        cairo_line_to(cr, x + (x - 50) * -0.1, p.h - 5);
+        pathLine(cr, x, 32, x + (x - 50) * -0.1, p.h - 5);
     }
     stroke(cr, hex("#A87247"), p.lw * 0.6);
     for (double y : {44.0, p.h - 16}) {
-        cairo_move_to(cr, 14, y);
-        cairo_line_to(cr, 86, y);
+        pathLine(cr, 14, y, 86, y);
         p.line(p.lw * 3);
-        cairo_move_to(cr, 14, y);
-        cairo_line_to(cr, 86, y);
+        pathLine(cr, 14, y, 86, y);
         stroke(cr, hex("#9AA3AD"), p.lw * 1.6);
     }
     pathEllipse(cr, 50, 30, 38, 6);
@@ -1743,11 +1572,9 @@ void coral(const Pen& p) {
     cairo_t* cr = p.cr;
     const Color pink = hex("#F28C8C");
     auto branch = [&](double x0, double y0, double x1, double y1, double w) {
-        cairo_move_to(cr, x0, y0);
-        cairo_curve_to(cr, x0, (y0 + y1) / 2, x1, (y0 + y1) / 2, x1, y1);
+        pathCurve(cr, {{x0, y0}, {x0, (y0 + y1) / 2}, {x1, (y0 + y1) / 2}, {x1, y1}});
         p.line(w + p.lw * 2);
-        cairo_move_to(cr, x0, y0);
-        cairo_curve_to(cr, x0, (y0 + y1) / 2, x1, (y0 + y1) / 2, x1, y1);
+        pathCurve(cr, {{x0, y0}, {x0, (y0 + y1) / 2}, {x1, (y0 + y1) / 2}, {x1, y1}});
         stroke(cr, pink, w);
     };
     branch(50, p.h - 20, 20, 20, 12);
@@ -1768,11 +1595,7 @@ void treasureChest(const Pen& p) {
     cairo_t* cr = p.cr;
     const Color wood = hex("#A46F54"), gold = hex("#F5D04E");
     // The lid open, coins showing.
-    cairo_move_to(cr, 8, p.h * 0.42);
-    cairo_line_to(cr, 14, 6);
-    cairo_line_to(cr, 86, 6);
-    cairo_line_to(cr, 92, p.h * 0.42);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{8, p.h * 0.42}, {14, 6}, {86, 6}, {92, p.h * 0.42}});
     p.paint(wood.darker(0.1), 50, p.h * 0.2, 45);
     for (int k = 0; k < 7; ++k) {
         pathEllipse(cr, 16 + k * 11, p.h * 0.42 - (k % 2) * 6, 8, 6);
@@ -1828,15 +1651,11 @@ void fishBowl(const Pen& p) {
     fill(cr, hex("#E8D6A8"));
     cairo_restore(cr);
     pathEllipse(cr, 44, p.h * 0.55, 14, 9);
-    cairo_move_to(cr, 58, p.h * 0.55);
-    cairo_line_to(cr, 70, p.h * 0.48);
-    cairo_line_to(cr, 70, p.h * 0.62);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{58, p.h * 0.55}, {70, p.h * 0.48}, {70, p.h * 0.62}});
     p.flat(hex("#F5A04E"));
     pathEllipse(cr, 50, p.h * 0.16, 30, 6);
     p.line(p.lw);
-    cairo_move_to(cr, 24, p.h * 0.4);
-    cairo_curve_to(cr, 20, p.h * 0.5, 22, p.h * 0.6, 28, p.h * 0.7);
+    pathCurve(cr, {{24, p.h * 0.4}, {20, p.h * 0.5}, {22, p.h * 0.6}, {28, p.h * 0.7}});
     stroke(cr, hex("#FFFFFF", 0.9), p.lw * 1.4);
 }
 
@@ -1845,13 +1664,15 @@ void plushOctopus(const Pen& p) {
     const Color c = hex("#CDB8E6");
     for (int k = 0; k < 6; ++k) {
         const double x = 12 + k * 15.2;
-        cairo_move_to(cr, 50 + (x - 50) * 0.4, p.h * 0.5);
-        cairo_curve_to(cr, x, p.h * 0.7, x + (k % 2 == 0 ? -10 : 10), p.h - 14,
-                       x + (k % 2 == 0 ? 4 : -4), p.h - 6);
+        pathCurve(cr, {{50 + (x - 50) * 0.4, p.h * 0.5},
+                       {x, p.h * 0.7},
+                       {x + (k % 2 == 0 ? -10 : 10), p.h - 14},
+                       {x + (k % 2 == 0 ? 4 : -4), p.h - 6}});
         p.line(p.lw * 5);
-        cairo_move_to(cr, 50 + (x - 50) * 0.4, p.h * 0.5);
-        cairo_curve_to(cr, x, p.h * 0.7, x + (k % 2 == 0 ? -10 : 10), p.h - 14,
-                       x + (k % 2 == 0 ? 4 : -4), p.h - 6);
+        pathCurve(cr, {{50 + (x - 50) * 0.4, p.h * 0.5},
+                       {x, p.h * 0.7},
+                       {x + (k % 2 == 0 ? -10 : 10), p.h - 14},
+                       {x + (k % 2 == 0 ? 4 : -4), p.h - 6}});
         stroke(cr, c.darker(0.05), p.lw * 3);
     }
     pathEllipse(cr, 50, p.h * 0.36, 36, p.h * 0.3);
@@ -1874,19 +1695,16 @@ void hayBale(const Pen& p) {
     rrect(cr, 4, 10, 92, p.h - 14, 10);
     p.paint(hay, 50, p.h / 2, 55);
     for (double y = 20; y < p.h - 8; y += 10) {
-        cairo_move_to(cr, 8, y);
-        cairo_line_to(cr, 92, y + 2);
+        pathLine(cr, 8, y, 92, y + 2);
     }
     stroke(cr, hay.darker(0.15), p.lw * 0.6);
     for (double x : {28.0, 72.0}) {
-        cairo_move_to(cr, x, 10);
-        cairo_line_to(cr, x, p.h - 4);
+        pathLine(cr, x, 10, x, p.h - 4);
     }
     stroke(cr, hex("#C0604E"), p.lw * 1.4);
     // Loose straws on top.
     for (double x = 14; x < 90; x += 11) {
-        cairo_move_to(cr, x, 12);
-        cairo_line_to(cr, x + 6, 2);
+        pathLine(cr, x, 12, x + 6, 2);
     }
     stroke(cr, hay.darker(0.1), p.lw * 0.8);
 }
@@ -1933,16 +1751,12 @@ void hen(const Pen& p) {
     cairo_curve_to(cr, 18, 2, 30, 4, 28, p.h * 0.16);
     cairo_close_path(cr);
     p.flat(hex("#E8505F"));
-    cairo_move_to(cr, 10, p.h * 0.3);
-    cairo_line_to(cr, 0, p.h * 0.34);
-    cairo_line_to(cr, 10, p.h * 0.38);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{10, p.h * 0.3}, {0, p.h * 0.34}, {10, p.h * 0.38}});
     p.flat(hex("#F2A65A"));
     pathEllipse(cr, 22, p.h * 0.28, 2.6, 2.6);
     fill(cr, p.ink);
     for (double x : {46.0, 62.0}) {
-        cairo_move_to(cr, x, p.h * 0.88);
-        cairo_line_to(cr, x, p.h - 4);
+        pathLine(cr, x, p.h * 0.88, x, p.h - 4);
     }
     stroke(cr, hex("#F2A65A"), p.lw * 1.4);
 }
@@ -1968,24 +1782,17 @@ void feedTrough(const Pen& p) {
     cairo_t* cr = p.cr;
     const Color wood = hex("#C49A72");
     for (double x : {12.0, 80.0}) {
-        cairo_move_to(cr, x, p.h * 0.5);
-        cairo_line_to(cr, x - 6, p.h - 4);
-        cairo_move_to(cr, x + 8, p.h * 0.5);
-        cairo_line_to(cr, x + 14, p.h - 4);
+        pathLine(cr, x, p.h * 0.5, x - 6, p.h - 4);
+        pathLine(cr, x + 8, p.h * 0.5, x + 14, p.h - 4);
     }
     p.line(p.lw * 3);
     for (int k = 0; k < 8; ++k) {
         pathEllipse(cr, 14 + k * 10.5, 18 + (k % 3) * 3, 8, 6);
     }
     p.flat(hex("#EBCB7A"));
-    cairo_move_to(cr, 2, 20);
-    cairo_line_to(cr, 98, 20);
-    cairo_line_to(cr, 86, p.h * 0.62);
-    cairo_line_to(cr, 14, p.h * 0.62);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{2, 20}, {98, 20}, {86, p.h * 0.62}, {14, p.h * 0.62}});
     p.paint(wood, 50, p.h * 0.4, 48);
-    cairo_move_to(cr, 8, p.h * 0.4);
-    cairo_line_to(cr, 92, p.h * 0.4);
+    pathLine(cr, 8, p.h * 0.4, 92, p.h * 0.4);
     stroke(cr, wood.darker(0.2), p.lw * 0.8);
 }
 
@@ -1994,10 +1801,7 @@ void rubberDuck(const Pen& p) {
     const Color yellow = hex("#F5D04E");
     pathEllipse(cr, 54, p.h - 28, 42, 24);
     p.paint(yellow, 54, p.h - 28, 42);
-    cairo_move_to(cr, 90, p.h - 40);
-    cairo_line_to(cr, 98, p.h - 56);
-    cairo_line_to(cr, 84, p.h - 48);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{90, p.h - 40}, {98, p.h - 56}, {84, p.h - 48}});
     p.flat(yellow);
     pathEllipse(cr, 36, 34, 24, 24);
     p.paint(yellow, 36, 34, 24);
@@ -2029,19 +1833,13 @@ void shampoo(const Pen& p) {
 
 void hamper(const Pen& p) {
     cairo_t* cr = p.cr;
-    cairo_move_to(cr, 10, 20);
-    cairo_line_to(cr, 90, 20);
-    cairo_line_to(cr, 84, p.h - 3);
-    cairo_line_to(cr, 16, p.h - 3);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{10, 20}, {90, 20}, {84, p.h - 3}, {16, p.h - 3}});
     p.paint(hex("#D8B47A"), 50, p.h / 2, 50);
     for (double y = 30; y < p.h - 6; y += 12) {
-        cairo_move_to(cr, 14, y);
-        cairo_line_to(cr, 86, y);
+        pathLine(cr, 14, y, 86, y);
     }
     for (double xx = 22; xx < 84; xx += 12) {
-        cairo_move_to(cr, xx, 22);
-        cairo_line_to(cr, xx, p.h - 5);
+        pathLine(cr, xx, 22, xx, p.h - 5);
     }
     stroke(cr, hex("#B8925A"), p.lw * 0.6);
     // The lid ajar, a sleeve hanging out.
@@ -2051,11 +1849,8 @@ void hamper(const Pen& p) {
     rrect(cr, 0, -10, 86, 12, 5);
     p.flat(hex("#C9A06E"));
     cairo_restore(cr);
-    cairo_move_to(cr, 60, 22);
-    cairo_curve_to(cr, 70, 40, 66, 60, 74, 76);
-    cairo_line_to(cr, 84, 72);
-    cairo_curve_to(cr, 78, 56, 80, 38, 74, 20);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{60, 22}, {70, 40}, {66, 60}, {74, 76}},
+                   {{84, 72}, {78, 56}, {80, 38}, {74, 20}});
     p.flat(hex("#A9CFEA"));
 }
 
@@ -2101,14 +1896,12 @@ void sleepingBag(const Pen& p) {
     blob(cr, {{2, p.h - 2}, {4, 30}, {30, 14}, {60, 22}, {90, 10}, {98, 40}, {98, p.h - 2}});
     p.paint(c, 50, p.h / 2, 55);
     for (double xx = 20; xx < 96; xx += 16) {
-        cairo_move_to(cr, xx, 24);
-        cairo_curve_to(cr, xx - 2, p.h * 0.5, xx + 2, p.h * 0.7, xx, p.h - 4);
+        pathCurve(cr, {{xx, 24}, {xx - 2, p.h * 0.5}, {xx + 2, p.h * 0.7}, {xx, p.h - 4}});
     }
     stroke(cr, c.darker(0.18), p.lw * 0.7);
     blob(cr, {{2, p.h - 2}, {4, 30}, {22, 22}, {30, p.h - 2}});
     p.flat(hex("#E8766A"));
-    cairo_move_to(cr, 28, 26);
-    cairo_line_to(cr, 28, p.h - 6);
+    pathLine(cr, 28, 26, 28, p.h - 6);
     stroke(cr, hex("#F5D04E"), p.lw);
 }
 
@@ -2130,10 +1923,8 @@ void hikingPack(const Pen& p) {
 
 void campChair(const Pen& p) {
     cairo_t* cr = p.cr;
-    cairo_move_to(cr, 14, p.h - 4);
-    cairo_line_to(cr, 80, p.h * 0.45);
-    cairo_move_to(cr, 86, p.h - 4);
-    cairo_line_to(cr, 20, p.h * 0.45);
+    pathLine(cr, 14, p.h - 4, 80, p.h * 0.45);
+    pathLine(cr, 86, p.h - 4, 20, p.h * 0.45);
     inkedLine(p, hex("#9AA3AD"), p.lw * 1.4);
     cairo_move_to(cr, 14, 8);
     cairo_line_to(cr, 86, 8);
@@ -2141,8 +1932,7 @@ void campChair(const Pen& p) {
     cairo_curve_to(cr, 60, p.h * 0.58, 40, p.h * 0.58, 16, p.h * 0.5);
     cairo_close_path(cr);
     p.paint(hex("#E8766A"), 50, p.h * 0.3, 45);
-    cairo_move_to(cr, 16, p.h * 0.28);
-    cairo_line_to(cr, 84, p.h * 0.28);
+    pathLine(cr, 16, p.h * 0.28, 84, p.h * 0.28);
     stroke(cr, hex("#F5D04E"), p.lw * 1.6);
 }
 
@@ -2163,15 +1953,12 @@ void campKettle(const Pen& p) {
     cairo_t* cr = p.cr;
     // A kettle on a little tripod of sticks.
     for (double xx : {10.0, 90.0}) {
-        cairo_move_to(cr, 50, 6);
-        cairo_line_to(cr, xx, p.h - 4);
+        pathLine(cr, 50, 6, xx, p.h - 4);
     }
-    cairo_move_to(cr, 50, 6);
-    cairo_line_to(cr, 50, 30);
+    pathLine(cr, 50, 6, 50, 30);
     p.line(p.lw * 3);
     for (double xx : {10.0, 90.0}) {
-        cairo_move_to(cr, 50, 6);
-        cairo_line_to(cr, xx, p.h - 4);
+        pathLine(cr, 50, 6, xx, p.h - 4);
     }
     stroke(cr, hex("#A87C57"), p.lw * 1.6);
     cairo_new_sub_path(cr);
@@ -2179,8 +1966,7 @@ void campKettle(const Pen& p) {
     p.line(p.lw * 1.6);
     rrect(cr, 26, 44, 48, p.h * 0.44, 14);
     p.paint(hex("#5E6678"), 50, 60, 26);
-    cairo_move_to(cr, 72, 56);
-    cairo_line_to(cr, 88, 46);
+    pathLine(cr, 72, 56, 88, 46);
     inkedLine(p, hex("#5E6678"), p.lw * 2.4);
 }
 
@@ -2206,10 +1992,8 @@ void guitar(const Pen& p) {
     p.flat(hex("#6E4E3A"));
     rrect(cr, 36, p.h * 0.86, 28, 8, 3);
     p.flat(hex("#6E4E3A"));
-    cairo_move_to(cr, 47, 14);
-    cairo_line_to(cr, 47, p.h * 0.88);
-    cairo_move_to(cr, 53, 14);
-    cairo_line_to(cr, 53, p.h * 0.88);
+    pathLine(cr, 47, 14, 47, p.h * 0.88);
+    pathLine(cr, 53, 14, 53, p.h * 0.88);
     stroke(cr, hex("#F4F1EA"), p.lw * 0.5);
 }
 
@@ -2218,15 +2002,10 @@ void musicStand(const Pen& p) {
     rrect(cr, 47, 50, 6, p.h - 60, 2);
     p.flat(hex("#3A3440"));
     for (double xx : {14.0, 86.0}) {
-        cairo_move_to(cr, 50, p.h - 26);
-        cairo_line_to(cr, xx, p.h - 4);
+        pathLine(cr, 50, p.h - 26, xx, p.h - 4);
     }
     p.line(p.lw * 2.4);
-    cairo_move_to(cr, 8, 10);
-    cairo_line_to(cr, 92, 10);
-    cairo_line_to(cr, 86, 60);
-    cairo_line_to(cr, 14, 60);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{8, 10}, {92, 10}, {86, 60}, {14, 60}});
     p.flat(hex("#3A3440"));
     // Sheet music on it.
     rrect(cr, 18, 2, 30, 54, 2);
@@ -2234,10 +2013,8 @@ void musicStand(const Pen& p) {
     rrect(cr, 52, 2, 30, 54, 2);
     p.flat(hex("#FBF7EE"));
     for (double y = 12; y < 50; y += 10) {
-        cairo_move_to(cr, 22, y);
-        cairo_line_to(cr, 44, y);
-        cairo_move_to(cr, 56, y);
-        cairo_line_to(cr, 78, y);
+        pathLine(cr, 22, y, 44, y);
+        pathLine(cr, 56, y, 78, y);
     }
     stroke(cr, hex("#9A8A86"), p.lw * 0.4);
     for (double xx : {28.0, 62.0, 72.0}) {
@@ -2249,15 +2026,13 @@ void musicStand(const Pen& p) {
 void snareDrum(const Pen& p) {
     cairo_t* cr = p.cr;
     for (double xx : {20.0, 80.0}) {
-        cairo_move_to(cr, 50, p.h * 0.6);
-        cairo_line_to(cr, xx, p.h - 4);
+        pathLine(cr, 50, p.h * 0.6, xx, p.h - 4);
     }
     p.line(p.lw * 2.4);
     rrect(cr, 10, 20, 80, p.h * 0.4, 6);
     p.paint(hex("#FBF4EA"), 50, p.h * 0.35, 40);
     for (double xx = 18; xx < 90; xx += 16) {
-        cairo_move_to(cr, xx, 22);
-        cairo_line_to(cr, xx, 20 + p.h * 0.4);
+        pathLine(cr, xx, 22, xx, 20 + p.h * 0.4);
     }
     stroke(cr, hex("#B9C4CC"), p.lw * 1.4);
     for (double y : {20.0, 20 + p.h * 0.4}) {
@@ -2280,15 +2055,11 @@ void gramophone(const Pen& p) {
     p.paint(hex("#A87C57"), 50, p.h * 0.8, 40);
     pathEllipse(cr, 50, p.h * 0.6, 38, 6);
     p.flat(hex("#3A3440"));
-    cairo_move_to(cr, 60, p.h * 0.58);
-    cairo_curve_to(cr, 60, p.h * 0.4, 50, p.h * 0.36, 46, p.h * 0.3);
+    pathCurve(cr, {{60, p.h * 0.58}, {60, p.h * 0.4}, {50, p.h * 0.36}, {46, p.h * 0.3}});
     inkedLine(p, hex("#E8C36E"), p.lw * 2);
     // The horn flaring from its neck to a wide bell.
-    cairo_move_to(cr, 44, p.h * 0.33);
-    cairo_curve_to(cr, 40, p.h * 0.22, 30, 36, 10, 30);
-    cairo_line_to(cr, 56, 4);
-    cairo_curve_to(cr, 54, 30, 54, p.h * 0.22, 52, p.h * 0.31);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{44, p.h * 0.33}, {40, p.h * 0.22}, {30, 36}, {10, 30}},
+                   {{56, 4}, {54, 30}, {54, p.h * 0.22}, {52, p.h * 0.31}});
     p.paint(hex("#E8C36E"), 40, 30, 30);
     pathEllipse(cr, 33, 17, 26, 12, -0.52);
     p.paint(hex("#F2D68E"), 33, 17, 26);
@@ -2317,8 +2088,7 @@ void flowerBucket(const Pen& p) {
                                               "#C9B3F0", "#FFFFFF", "#F2A65A"};
     for (int i = 0; i < 9; ++i) {
         const double xx = 14 + i * 9, y = 12 + (i % 3) * 12;
-        cairo_move_to(cr, xx, y);
-        cairo_line_to(cr, 50 + (xx - 50) * 0.5, p.h * 0.5);
+        pathLine(cr, xx, y, 50 + (xx - 50) * 0.5, p.h * 0.5);
         stroke(cr, hex("#6BAF5E"), p.lw);
         for (int k = 0; k < 5; ++k) {
             const double a = k * 2 * kPi / 5;
@@ -2332,11 +2102,7 @@ void flowerBucket(const Pen& p) {
         pathEllipse(cr, xx, p.h * 0.44, 10, 5, xx < 50 ? 0.5 : -0.5);
         p.flat(hex("#8FC48A"));
     }
-    cairo_move_to(cr, 14, p.h * 0.48);
-    cairo_line_to(cr, 86, p.h * 0.48);
-    cairo_line_to(cr, 78, p.h - 3);
-    cairo_line_to(cr, 22, p.h - 3);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{14, p.h * 0.48}, {86, p.h * 0.48}, {78, p.h - 3}, {22, p.h - 3}});
     p.paint(hex("#B9C4CC"), 50, p.h * 0.72, 40);
     rrect(cr, 10, p.h * 0.46, 80, 8, 3);
     p.flat(hex("#C8D0D8"));
@@ -2346,11 +2112,9 @@ void sunflowers(const Pen& p) {
     cairo_t* cr = p.cr;
     const double heads[][3] = {{30, 20, 16}, {66, 34, 18}, {46, 56, 14}};
     for (const auto& h : heads) {
-        cairo_move_to(cr, h[0], h[1]);
-        cairo_line_to(cr, 50, p.h * 0.7);
+        pathLine(cr, h[0], h[1], 50, p.h * 0.7);
         p.line(p.lw * 3);
-        cairo_move_to(cr, h[0], h[1]);
-        cairo_line_to(cr, 50, p.h * 0.7);
+        pathLine(cr, h[0], h[1], 50, p.h * 0.7);
         stroke(cr, hex("#6BAF5E"), p.lw * 1.6);
     }
     for (const auto& h : heads) {
@@ -2362,11 +2126,7 @@ void sunflowers(const Pen& p) {
     pathEllipse(cr, 30, p.h * 0.55, 12, 6, 0.6);
     pathEllipse(cr, 70, p.h * 0.6, 12, 6, -0.6);
     p.flat(hex("#8FC48A"));
-    cairo_move_to(cr, 24, p.h * 0.7);
-    cairo_line_to(cr, 76, p.h * 0.7);
-    cairo_line_to(cr, 70, p.h - 3);
-    cairo_line_to(cr, 30, p.h - 3);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{24, p.h * 0.7}, {76, p.h * 0.7}, {70, p.h - 3}, {30, p.h - 3}});
     p.paint(hex("#C98F5F"), 50, p.h * 0.84, 30);
 }
 
@@ -2382,16 +2142,10 @@ void bouquet(const Pen& p) {
         fill(cr, hex(kBlooms[i % 4]).darker(0.2));
     }
     // Paper wrapped round the stems, tied with a ribbon.
-    cairo_move_to(cr, 16, 34);
-    cairo_line_to(cr, 84, 34);
-    cairo_line_to(cr, 56, p.h - 4);
-    cairo_line_to(cr, 44, p.h - 4);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{16, 34}, {84, 34}, {56, p.h - 4}, {44, p.h - 4}});
     p.paint(hex("#F3E3C3"), 50, 50, 36);
-    cairo_move_to(cr, 38, p.h * 0.7);
-    cairo_curve_to(cr, 20, p.h * 0.6, 20, p.h * 0.8, 40, p.h * 0.74);
-    cairo_move_to(cr, 62, p.h * 0.7);
-    cairo_curve_to(cr, 80, p.h * 0.6, 80, p.h * 0.8, 60, p.h * 0.74);
+    pathCurve(cr, {{38, p.h * 0.7}, {20, p.h * 0.6}, {20, p.h * 0.8}, {40, p.h * 0.74}});
+    pathCurve(cr, {{62, p.h * 0.7}, {80, p.h * 0.6}, {80, p.h * 0.8}, {60, p.h * 0.74}});
     stroke(cr, hex("#7EC3F0"), p.lw * 1.6);
 }
 
@@ -2400,8 +2154,7 @@ void tulipCrate(const Pen& p) {
     static constexpr const char* kTulips[] = {"#F28C8C", "#F5D04E", "#F7A8B8", "#C9B3F0"};
     for (int i = 0; i < 8; ++i) {
         const double xx = 10 + i * 11.5, y = 14 + (i % 2) * 8;
-        cairo_move_to(cr, xx, y + 10);
-        cairo_line_to(cr, xx, p.h * 0.5);
+        pathLine(cr, xx, y + 10, xx, p.h * 0.5);
         stroke(cr, hex("#6BAF5E"), p.lw);
         cairo_move_to(cr, xx - 6, y);
         cairo_line_to(cr, xx - 3, y + 4);
@@ -2415,8 +2168,7 @@ void tulipCrate(const Pen& p) {
     rrect(cr, 2, p.h * 0.48, 96, p.h * 0.52 - 3, 3);
     p.paint(hex("#DDB27E"), 50, p.h * 0.72, 48);
     for (double y : {p.h * 0.62, p.h * 0.78}) {
-        cairo_move_to(cr, 4, y);
-        cairo_line_to(cr, 96, y);
+        pathLine(cr, 4, y, 96, y);
     }
     stroke(cr, hex("#BF9160"), p.lw * 0.8);
 }
@@ -2440,11 +2192,7 @@ void roseBush(const Pen& p) {
         cairo_arc(cr, xx, y, 3.5, 0, 1.6 * kPi);
         stroke(cr, hex("#B83848"), p.lw * 0.6);
     }
-    cairo_move_to(cr, 22, 70);
-    cairo_line_to(cr, 78, 70);
-    cairo_line_to(cr, 72, p.h - 3);
-    cairo_line_to(cr, 28, p.h - 3);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{22, 70}, {78, 70}, {72, p.h - 3}, {28, p.h - 3}});
     p.paint(hex("#9DB8DB"), 50, p.h - 14, 30);
 }
 

@@ -50,8 +50,7 @@ void ropeBollard(const Pen& p) {
         pathEllipse(cr, 50, y, 46 - k * 6, 9);
         inkedLine(p, hex("#E2C48E"), p.lw * 2.2);
     }
-    cairo_move_to(cr, 32, p.h - 42);
-    cairo_curve_to(cr, 50, p.h - 52, 60, p.h - 40, 70, p.h - 48);
+    pathCurve(cr, {{32, p.h - 42}, {50, p.h - 52}, {60, p.h - 40}, {70, p.h - 48}});
     inkedLine(p, hex("#E2C48E"), p.lw * 2.2);
 }
 
@@ -72,12 +71,10 @@ void lobsterTrap(const Pen& p) {
     cairo_close_path(cr);
     cairo_clip(cr);
     for (double x = 12; x < 96; x += 12) {
-        cairo_move_to(cr, x, 0);
-        cairo_line_to(cr, x, p.h);
+        pathLine(cr, x, 0, x, p.h);
     }
     for (double y = 18; y < p.h; y += 14) {
-        cairo_move_to(cr, 0, y);
-        cairo_line_to(cr, 100, y);
+        pathLine(cr, 0, y, 100, y);
     }
     stroke(cr, hex("#8E6B4C"), p.lw * 0.7);
     cairo_restore(cr);
@@ -86,8 +83,7 @@ void lobsterTrap(const Pen& p) {
     rrect(cr, 0, p.h - 12, 100, 10, 3);
     p.flat(hex("#A87C52"));
     // A buoy tied on top.
-    cairo_move_to(cr, 70, 14);
-    cairo_curve_to(cr, 76, 4, 84, 4, 88, 0);
+    pathCurve(cr, {{70, 14}, {76, 4}, {84, 4}, {88, 0}});
     p.line(p.lw);
 }
 
@@ -102,14 +98,11 @@ void shipAnchor(const Pen& p) {
     p.paint(iron, 50, p.h / 2, 30);
     rrect(cr, 24, 30, 52, 9, 4);
     p.flat(iron.lighter(0.1));
-    cairo_move_to(cr, 8, p.h - 40);
-    cairo_curve_to(cr, 14, p.h - 2, 86, p.h - 2, 92, p.h - 40);
+    pathCurve(cr, {{8, p.h - 40}, {14, p.h - 2}, {86, p.h - 2}, {92, p.h - 40}});
     inkedLine(p, iron, p.lw * 2.4);
     for (double s : {-1.0, 1.0}) {
-        cairo_move_to(cr, 50 + s * 42, p.h - 40);
-        cairo_line_to(cr, 50 + s * 46, p.h - 50);
-        cairo_line_to(cr, 50 + s * 34, p.h - 42);
-        cairo_close_path(cr);
+        pathPolygon(cr,
+                    {{50 + s * 42, p.h - 40}, {50 + s * 46, p.h - 50}, {50 + s * 34, p.h - 42}});
         p.flat(iron);
     }
     // Rope wound round the shank.
@@ -123,8 +116,7 @@ void paintingEasel(const Pen& p) {
     cairo_t* cr = p.cr;
     const Color wood = hex("#C8995F");
     for (auto [x0, x1] : {std::pair{30.0, 8.0}, {70.0, 92.0}, {50.0, 52.0}}) {
-        cairo_move_to(cr, x0, 8);
-        cairo_line_to(cr, x1, p.h - 4);
+        pathLine(cr, x0, 8, x1, p.h - 4);
         inkedLine(p, wood, p.lw * 1.6);
     }
     // The canvas on it: a painted hill and sun, half done.
@@ -163,14 +155,12 @@ void paintPots(const Pen& p) {
         rrect(cr, x, base - h, 22, 8, 3);
         p.flat(hex(kPaints[i]));
         // Paint run down the side.
-        cairo_move_to(cr, x + 6, base - h + 6);
-        cairo_line_to(cr, x + 6, base - h + 16);
+        pathLine(cr, x + 6, base - h + 6, x + 6, base - h + 16);
         stroke(cr, hex(kPaints[i]), p.lw * 1.2);
     }
     // Brushes standing in the tall one.
     for (double a : {-0.25, 0.05, 0.3}) {
-        cairo_move_to(cr, 39, base - 40);
-        cairo_line_to(cr, 39 + 40 * std::sin(a), base - 40 - 40 * std::cos(a));
+        pathLine(cr, 39, base - 40, 39 + 40 * std::sin(a), base - 40 - 40 * std::cos(a));
         inkedLine(p, hex("#C8995F"), p.lw * 0.8);
     }
 }
@@ -194,8 +184,7 @@ void plasterBust(const Pen& p) {
     }
     p.flat(plaster.darker(0.05));
     for (double x : {40.0, 60.0}) {
-        cairo_move_to(cr, x - 5, 44);
-        cairo_curve_to(cr, x - 2, 47, x + 2, 47, x + 5, 44);
+        pathCurve(cr, {{x - 5, 44}, {x - 2, 47}, {x + 2, 47}, {x + 5, 44}});
     }
     cairo_move_to(cr, 50, 46);
     cairo_line_to(cr, 47, 56);
@@ -230,8 +219,7 @@ void canvasStack(const Pen& p) {
 void drapedStool(const Pen& p) {
     cairo_t* cr = p.cr;
     for (double x : {22.0, 78.0}) {
-        cairo_move_to(cr, x, 50);
-        cairo_line_to(cr, x + (x < 50 ? -8 : 8), p.h - 4);
+        pathLine(cr, x, 50, x + (x < 50 ? -8 : 8), p.h - 4);
         inkedLine(p, hex("#A9835F"), p.lw * 1.6);
     }
     // A dust sheet over the seat, falling in folds.
@@ -244,8 +232,7 @@ void drapedStool(const Pen& p) {
     cairo_curve_to(cr, 6, 60, 4, 40, 16, 20);
     p.paint(hex("#F2EDE3"), 50, 40, 55);
     for (double x : {30.0, 52.0, 72.0}) {
-        cairo_move_to(cr, x, 22);
-        cairo_curve_to(cr, x - 4, 50, x + 4, 70, x, p.h * 0.74);
+        pathCurve(cr, {{x, 22}, {x - 4, 50}, {x + 4, 70}, {x, p.h * 0.74}});
     }
     stroke(cr, hex("#D6CDBE"), p.lw);
     pathEllipse(cr, 70, 40, 8, 5);
@@ -265,10 +252,8 @@ void parcelPile(const Pen& p) {
         rrect(cr, b.x, b.y, b.w, b.h, 2);
         p.paint(hex(b.c), b.x + b.w / 2, b.y + b.h / 2, b.w * 0.6);
         // String tied both ways.
-        cairo_move_to(cr, b.x + b.w / 2, b.y);
-        cairo_line_to(cr, b.x + b.w / 2, b.y + b.h);
-        cairo_move_to(cr, b.x, b.y + b.h / 2);
-        cairo_line_to(cr, b.x + b.w, b.y + b.h / 2);
+        pathLine(cr, b.x + b.w / 2, b.y, b.x + b.w / 2, b.y + b.h);
+        pathLine(cr, b.x, b.y + b.h / 2, b.x + b.w, b.y + b.h / 2);
         stroke(cr, hex("#F4EEE0"), p.lw * 0.9);
         rrect(cr, b.x + 4, b.y + 4, b.w * 0.32, b.h * 0.3, 1);
         fill(cr, hex("#FBF6EC"));
@@ -284,11 +269,8 @@ void parcelPile(const Pen& p) {
 void mailSack(const Pen& p) {
     cairo_t* cr = p.cr;
     // A full canvas sack, tied at the neck.
-    cairo_move_to(cr, 36, 22);
-    cairo_curve_to(cr, 6, 40, 0, p.h - 20, 14, p.h - 4);
-    cairo_line_to(cr, 86, p.h - 4);
-    cairo_curve_to(cr, 100, p.h - 20, 94, 40, 64, 22);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{36, 22}, {6, 40}, {0, p.h - 20}, {14, p.h - 4}},
+                   {{86, p.h - 4}, {100, p.h - 20}, {94, 40}, {64, 22}});
     p.paint(hex("#CDBB98"), 46, p.h * 0.6, 55);
     cairo_move_to(cr, 36, 22);
     cairo_curve_to(cr, 30, 8, 40, 2, 46, 10);
@@ -330,8 +312,7 @@ void letterTray(const Pen& p) {
         p.paint(hex("#B8924F"), 50, bottom - 7, 40);
     }
     for (double x : {8.0, 92.0}) {
-        cairo_move_to(cr, x, p.h - 4);
-        cairo_line_to(cr, x, p.h - 44);
+        pathLine(cr, x, p.h - 4, x, p.h - 44);
         p.line(p.lw * 1.2);
     }
 }
@@ -348,12 +329,11 @@ void postalScale(const Pen& p) {
     p.paint(hex("#FBF6EC"), 50, p.h * 0.5, 22);
     for (int k = 0; k < 9; ++k) {
         const double a = kPi * (0.8 + k * 0.175);
-        cairo_move_to(cr, 50 + 17 * std::cos(a), p.h * 0.5 + 17 * std::sin(a));
-        cairo_line_to(cr, 50 + 20 * std::cos(a), p.h * 0.5 + 20 * std::sin(a));
+        pathLine(cr, 50 + 17 * std::cos(a), p.h * 0.5 + 17 * std::sin(a), 50 + 20 * std::cos(a),
+                 p.h * 0.5 + 20 * std::sin(a));
     }
     p.line(p.lw * 0.6);
-    cairo_move_to(cr, 50, p.h * 0.5);
-    cairo_line_to(cr, 62, p.h * 0.5 - 10);
+    pathLine(cr, 50, p.h * 0.5, 62, p.h * 0.5 - 10);
     stroke(cr, hex("#E5584F"), p.lw);
     // The pan, and a letter on it.
     pathEllipse(cr, 50, p.h * 0.26, 44, 7);
@@ -374,8 +354,7 @@ namespace {
 void apple(const Pen& p, double x, double y, double r, const Color& c) {
     pathEllipse(p.cr, x, y, r, r * 0.92);
     p.paint(c, x, y, r);
-    cairo_move_to(p.cr, x, y - r * 0.8);
-    cairo_line_to(p.cr, x + r * 0.2, y - r * 1.3);
+    pathLine(p.cr, x, y - r * 0.8, x + r * 0.2, y - r * 1.3);
     p.line(p.lw * 0.8);
 }
 
@@ -394,8 +373,7 @@ void appleCrate(const Pen& p) {
     rrect(cr, 4, 26, 92, p.h - 30, 3);
     p.paint(hex("#D6A872"), 50, 50, 50);
     for (double y = 26; y < p.h - 8; y += 14) {
-        cairo_move_to(cr, 4, y);
-        cairo_line_to(cr, 96, y);
+        pathLine(cr, 4, y, 96, y);
     }
     stroke(cr, hex("#B8875A"), p.lw);
     for (double x : {4.0, 88.0}) {
@@ -410,22 +388,18 @@ void orchardLadder(const Pen& p) {
     cairo_t* cr = p.cr;
     // A picking ladder: two rails closing towards the top, and a leaf-strewn rung or two.
     const Color wood = hex("#C8995F");
-    cairo_move_to(cr, 36, 4);
-    cairo_line_to(cr, 10, p.h - 4);
-    cairo_move_to(cr, 64, 4);
-    cairo_line_to(cr, 90, p.h - 4);
+    pathLine(cr, 36, 4, 10, p.h - 4);
+    pathLine(cr, 64, 4, 90, p.h - 4);
     cairo_path_t* rails = cairo_copy_path(cr);
     cairo_new_path(cr);
     for (double y = 22; y < p.h - 12; y += 26) {
         const double t = y / p.h;
-        cairo_move_to(cr, 36 - 26 * t, y);
-        cairo_line_to(cr, 64 + 26 * t, y);
+        pathLine(cr, 36 - 26 * t, y, 64 + 26 * t, y);
     }
     stroke(cr, p.ink, p.lw * 3.6);
     for (double y = 22; y < p.h - 12; y += 26) {
         const double t = y / p.h;
-        cairo_move_to(cr, 36 - 26 * t, y);
-        cairo_line_to(cr, 64 + 26 * t, y);
+        pathLine(cr, 36 - 26 * t, y, 64 + 26 * t, y);
     }
     stroke(cr, wood.lighter(0.1), p.lw * 2);
     cairo_append_path(cr, rails);
@@ -442,15 +416,11 @@ void orchardLadder(const Pen& p) {
 
 void orchardBarrow(const Pen& p) {
     cairo_t* cr = p.cr;
-    cairo_move_to(cr, 70, 50);
-    cairo_line_to(cr, 100, 30);
-    cairo_move_to(cr, 40, 56);
-    cairo_line_to(cr, 30, p.h - 6);
-    cairo_move_to(cr, 62, 56);
-    cairo_line_to(cr, 66, p.h - 6);
+    pathLine(cr, 70, 50, 100, 30);
+    pathLine(cr, 40, 56, 30, p.h - 6);
+    pathLine(cr, 62, 56, 66, p.h - 6);
     stroke(cr, p.ink, p.lw * 3.4);
-    cairo_move_to(cr, 70, 50);
-    cairo_line_to(cr, 100, 30);
+    pathLine(cr, 70, 50, 100, 30);
     stroke(cr, hex("#B98A63"), p.lw * 1.8);
     pathEllipse(cr, 20, p.h - 20, 18, 18);
     p.paint(hex("#5E6678"), 20, p.h - 20, 18);
@@ -460,11 +430,7 @@ void orchardBarrow(const Pen& p) {
     for (int k = 0; k < 5; ++k) {
         apple(p, 16 + k * 12, 26 - (k % 2) * 4, 8, k % 2 == 0 ? hex("#E5584F") : hex("#B8D46A"));
     }
-    cairo_move_to(cr, 2, 24);
-    cairo_line_to(cr, 78, 24);
-    cairo_line_to(cr, 70, 58);
-    cairo_line_to(cr, 16, 58);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{2, 24}, {78, 24}, {70, 58}, {16, 58}});
     p.paint(hex("#6FA3C9"), 40, 40, 40);
 }
 
@@ -477,17 +443,12 @@ void scarecrow(const Pen& p) {
     p.paint(hex("#7FA8D0"), 50, 68, 44);
     for (double x : {4.0, 96.0}) {
         for (int k = -1; k <= 1; ++k) {
-            cairo_move_to(cr, x, 70);
-            cairo_line_to(cr, x + (x < 50 ? -6 : 6), 70 + k * 7);
+            pathLine(cr, x, 70, x + (x < 50 ? -6 : 6), 70 + k * 7);
         }
     }
     stroke(cr, hex("#E9C76A"), p.lw * 1.2);
     // The coat with its patch.
-    cairo_move_to(cr, 28, 62);
-    cairo_line_to(cr, 72, 62);
-    cairo_line_to(cr, 78, 140);
-    cairo_line_to(cr, 22, 140);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{28, 62}, {72, 62}, {78, 140}, {22, 140}});
     p.paint(hex("#7FA8D0"), 50, 96, 40);
     rrect(cr, 52, 96, 16, 16, 2);
     p.flat(hex("#E5A25A"));
@@ -498,8 +459,7 @@ void scarecrow(const Pen& p) {
         pathEllipse(cr, x, 40, 2.5, 2.5);
         fill(cr, p.ink);
     }
-    cairo_move_to(cr, 42, 50);
-    cairo_curve_to(cr, 46, 54, 54, 54, 58, 50);
+    pathCurve(cr, {{42, 50}, {46, 54}, {54, 54}, {58, 50}});
     p.line(p.lw * 0.7);
     pathEllipse(cr, 50, 24, 30, 6);
     p.flat(hex("#B8875A"));
@@ -513,11 +473,9 @@ void fireHose(const Pen& p) {
     cairo_t* cr = p.cr;
     // A wheel of flat hose on a red stand, the nozzle hanging.
     for (double x : {16.0, 84.0}) {
-        cairo_move_to(cr, 50, 46);
-        cairo_line_to(cr, x, p.h - 6);
+        pathLine(cr, 50, 46, x, p.h - 6);
         p.line(p.lw * 3.4);
-        cairo_move_to(cr, 50, 46);
-        cairo_line_to(cr, x, p.h - 6);
+        pathLine(cr, 50, 46, x, p.h - 6);
         stroke(cr, hex("#D9463F"), p.lw * 2);
     }
     pathEllipse(cr, 50, 46, 40, 40);
@@ -529,8 +487,7 @@ void fireHose(const Pen& p) {
     stroke(cr, hex("#D2BF96"), p.lw * 0.8);
     pathEllipse(cr, 50, 46, 8, 8);
     p.flat(hex("#D9463F"));
-    cairo_move_to(cr, 88, 50);
-    cairo_curve_to(cr, 96, 70, 90, 80, 94, p.h - 22);
+    pathCurve(cr, {{88, 50}, {96, 70}, {90, 80}, {94, p.h - 22}});
     inkedLine(p, hex("#F0E2C0"), p.lw * 1.6);
     rrect(cr, 88, p.h - 24, 10, 16, 3);
     p.flat(hex("#D9B45A"));
@@ -549,8 +506,7 @@ void fireHelmet(const Pen& p) {
     cairo_arc(cr, 50, p.h - 32, 30, kPi, 2 * kPi);
     cairo_close_path(cr);
     p.paint(hex("#D9463F"), 44, p.h - 46, 30);
-    cairo_move_to(cr, 50, p.h - 62);
-    cairo_line_to(cr, 50, p.h - 34);
+    pathLine(cr, 50, p.h - 62, 50, p.h - 34);
     stroke(cr, hex("#B8332E"), p.lw * 1.4);
     pathStar(cr, 50, p.h - 44, 9, 4, 6);
     p.flat(hex("#E9C76A"));
@@ -584,11 +540,9 @@ void extinguisher(const Pen& p) {
     fill(cr, hex("#D9463F"));
     rrect(cr, 38, 14, 24, 20, 4);
     p.flat(hex("#5E6678"));
-    cairo_move_to(cr, 40, 12);
-    cairo_line_to(cr, 70, 4);
+    pathLine(cr, 40, 12, 70, 4);
     p.line(p.lw * 2);
-    cairo_move_to(cr, 60, 22);
-    cairo_curve_to(cr, 96, 24, 94, 80, 84, 110);
+    pathCurve(cr, {{60, 22}, {96, 24}, {94, 80}, {84, 110}});
     inkedLine(p, hex("#3F4656"), p.lw * 1.4);
 }
 
@@ -596,19 +550,14 @@ void trafficCone(const Pen& p) {
     cairo_t* cr = p.cr;
     rrect(cr, 4, p.h - 16, 92, 12, 3);
     p.flat(hex("#E56A3A"));
-    cairo_move_to(cr, 40, 6);
-    cairo_line_to(cr, 60, 6);
-    cairo_line_to(cr, 84, p.h - 16);
-    cairo_line_to(cr, 16, p.h - 16);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{40, 6}, {60, 6}, {84, p.h - 16}, {16, p.h - 16}});
     p.paint(hex("#F2804A"), 44, p.h / 2, 45);
     for (double t : {0.3, 0.6}) {
         const double y = 6 + t * (p.h - 22);
-        cairo_move_to(cr, 40 - 24 * t, y);
-        cairo_line_to(cr, 60 + 24 * t, y);
-        cairo_line_to(cr, 60 + 24 * (t + 0.1), y + 0.1 * (p.h - 22));
-        cairo_line_to(cr, 40 - 24 * (t + 0.1), y + 0.1 * (p.h - 22));
-        cairo_close_path(cr);
+        pathPolygon(cr, {{40 - 24 * t, y},
+                         {60 + 24 * t, y},
+                         {60 + 24 * (t + 0.1), y + 0.1 * (p.h - 22)},
+                         {40 - 24 * (t + 0.1), y + 0.1 * (p.h - 22)}});
     }
     fill(cr, hex("#FBF6EC"));
 }
@@ -635,24 +584,15 @@ void rinkSnowman(const Pen& p) {
         pathEllipse(cr, x, 34, 3, 3);
         fill(cr, p.ink);
     }
-    cairo_move_to(cr, 50, 40);
-    cairo_line_to(cr, 70, 44);
-    cairo_line_to(cr, 50, 46);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{50, 40}, {70, 44}, {50, 46}});
     p.flat(hex("#F2954A"));
     pathEllipse(cr, 50, 22, 22, 5);
     p.flat(hex("#5F86C2"));
-    cairo_move_to(cr, 36, 21);
-    cairo_line_to(cr, 39, 4);
-    cairo_line_to(cr, 61, 4);
-    cairo_line_to(cr, 64, 21);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{36, 21}, {39, 4}, {61, 4}, {64, 21}});
     p.paint(hex("#7FA8D0"), 50, 12, 16);
     // Stick arms.
-    cairo_move_to(cr, 20, 80);
-    cairo_line_to(cr, 2, 58);
-    cairo_move_to(cr, 80, 80);
-    cairo_line_to(cr, 98, 64);
+    pathLine(cr, 20, 80, 2, 58);
+    pathLine(cr, 80, 80, 98, 64);
     inkedLine(p, hex("#9C7A5E"), p.lw * 0.9);
 }
 
@@ -664,25 +604,21 @@ void woodenSled(const Pen& p) {
     cairo_curve_to(cr, 100, p.h - 10, 100, p.h - 34, 88, p.h - 34);
     inkedLine(p, hex("#D9463F"), p.lw * 1.6);
     for (double x : {22.0, 70.0}) {
-        cairo_move_to(cr, x, p.h - 12);
-        cairo_line_to(cr, x, p.h - 30);
+        pathLine(cr, x, p.h - 12, x, p.h - 30);
         p.line(p.lw * 1.6);
     }
     rrect(cr, 4, p.h - 40, 86, 12, 3);
     p.paint(hex("#D6A872"), 46, p.h - 34, 44);
     for (double x = 18; x < 90; x += 18) {
-        cairo_move_to(cr, x, p.h - 40);
-        cairo_line_to(cr, x, p.h - 28);
+        pathLine(cr, x, p.h - 40, x, p.h - 28);
     }
     stroke(cr, hex("#B8875A"), p.lw * 0.7);
     // A folded blanket on it.
     rrect(cr, 16, p.h - 56, 50, 18, 6);
     p.paint(hex("#7FA8D0"), 40, p.h - 48, 26);
-    cairo_move_to(cr, 16, p.h - 48);
-    cairo_line_to(cr, 66, p.h - 48);
+    pathLine(cr, 16, p.h - 48, 66, p.h - 48);
     stroke(cr, hex("#FBF6EC"), p.lw);
-    cairo_move_to(cr, 88, p.h - 34);
-    cairo_curve_to(cr, 96, p.h - 60, 70, p.h - 70, 76, 4);
+    pathCurve(cr, {{88, p.h - 34}, {96, p.h - 60}, {70, p.h - 70}, {76, 4}});
     inkedLine(p, hex("#E2C48E"), p.lw);
 }
 
@@ -699,8 +635,7 @@ void rinkSkates(const Pen& p) {
         cairo_close_path(cr);
         p.paint(hex("#F7FAFC"), x + 20, p.h / 2, 34);
         for (double y = top + 10; y < p.h - 36; y += 10) {
-            cairo_move_to(cr, x + 24, y);
-            cairo_line_to(cr, x + 32, y + 4);
+            pathLine(cr, x + 24, y, x + 32, y + 4);
         }
         stroke(cr, hex("#E5584F"), p.lw * 0.8);
         cairo_move_to(cr, x - 2, p.h - 6);
@@ -708,13 +643,11 @@ void rinkSkates(const Pen& p) {
         cairo_curve_to(cr, x + 60, p.h - 6, x + 60, p.h - 12, x + 56, p.h - 12);
         inkedLine(p, hex("#C9CDD6"), p.lw * 1.2);
         for (double bx : {x + 6, x + 44}) {
-            cairo_move_to(cr, bx, p.h - 16);
-            cairo_line_to(cr, bx, p.h - 8);
+            pathLine(cr, bx, p.h - 16, bx, p.h - 8);
             p.line(p.lw * 1.2);
         }
     }
-    cairo_move_to(cr, 30, 14);
-    cairo_curve_to(cr, 40, 0, 60, 0, 66, 22);
+    pathCurve(cr, {{30, 14}, {40, 0}, {60, 0}, {66, 22}});
     inkedLine(p, hex("#E5584F"), p.lw * 0.6);
 }
 
@@ -729,8 +662,10 @@ void rinkFir(const Pen& p) {
         pathPolygon(cr, smooth(tri, 3));
         p.paint(hex("#5E9E7A").lighter(0.06 * i), 46, base - 30, half);
         // Snow lying along the tier.
-        cairo_move_to(cr, 50 - half + 8, base - 4);
-        cairo_curve_to(cr, 40, base - 14, 60, base - 14, 50 + half - 8, base - 4);
+        pathCurve(cr, {{50 - half + 8, base - 4},
+                       {40, base - 14},
+                       {60, base - 14},
+                       {50 + half - 8, base - 4}});
         inkedLine(p, hex("#F7FAFC"), p.lw * 1.4);
     }
 }
@@ -776,15 +711,10 @@ void chartRolls(const Pen& p) {
         p.flat(hex(kPapers[k % 4]).darker(0.1));
         cairo_restore(cr);
     }
-    cairo_move_to(cr, 10, p.h - 44);
-    cairo_line_to(cr, 90, p.h - 44);
-    cairo_line_to(cr, 84, p.h - 4);
-    cairo_line_to(cr, 16, p.h - 4);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{10, p.h - 44}, {90, p.h - 44}, {84, p.h - 4}, {16, p.h - 4}});
     p.paint(hex("#5F6E9C"), 50, p.h - 24, 40);
     for (double y : {p.h - 36, p.h - 14}) {
-        cairo_move_to(cr, 12, y);
-        cairo_line_to(cr, 88, y);
+        pathLine(cr, 12, y, 88, y);
     }
     stroke(cr, hex("#D9B45A"), p.lw * 1.2);
     pathStar(cr, 50, p.h - 25, 6, 2.5, 5);
@@ -795,8 +725,7 @@ void tripodScope(const Pen& p) {
     cairo_t* cr = p.cr;
     const double top = p.h * 0.42;
     for (double x : {10.0, 50.0, 90.0}) {
-        cairo_move_to(cr, 50, top);
-        cairo_line_to(cr, x, p.h - 4);
+        pathLine(cr, 50, top, x, p.h - 4);
         inkedLine(p, hex("#A9835F"), p.lw * 1.2);
     }
     // The tube, pointing up at the slit.
@@ -828,10 +757,7 @@ void starLamp(const Pen& p) {
     }
     rrect(cr, 18, p.h - 22, 64, 18, 6);
     p.flat(hex("#A9843E"));
-    cairo_move_to(cr, 34, 26);
-    cairo_line_to(cr, 50, 6);
-    cairo_line_to(cr, 66, 26);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{34, 26}, {50, 6}, {66, 26}});
     p.flat(hex("#A9843E"));
 }
 
@@ -845,8 +771,7 @@ void carriageSuitcase(const Pen& p) {
     rrect(cr, 10, 20 + p.h * 0.42, 80, p.h - 24 - p.h * 0.42, 8);
     p.paint(hex("#6F8FB0"), 50, p.h * 0.7, 46);
     for (double x : {26.0, 74.0}) {
-        cairo_move_to(cr, x, 20);
-        cairo_line_to(cr, x, 20 + p.h * 0.42);
+        pathLine(cr, x, 20, x, 20 + p.h * 0.42);
         stroke(cr, hex("#7A4A36"), p.lw * 1.6);
     }
     pathEllipse(cr, 46, 38, 10, 7, 0.2);
@@ -864,15 +789,13 @@ void lobbyHatbox(const Pen& p) {
     rrect(cr, 8, 28, 84, p.h - 32, 10);
     p.paint(hex("#F3B7C7"), 50, 50, 46);
     for (double x = 18; x < 92; x += 16) {
-        cairo_move_to(cr, x, 34);
-        cairo_line_to(cr, x, p.h - 6);
+        pathLine(cr, x, 34, x, p.h - 6);
     }
     stroke(cr, hex("#F8D6DF"), p.lw * 1.6);
     rrect(cr, 4, 18, 92, 16, 8);
     p.paint(hex("#E8A0B4"), 50, 26, 46);
     // A ribbon and its bow.
-    cairo_move_to(cr, 50, 10);
-    cairo_line_to(cr, 50, p.h - 4);
+    pathLine(cr, 50, 10, 50, p.h - 4);
     stroke(cr, hex("#8FB8E0"), p.lw * 2);
     pathEllipse(cr, 40, 12, 10, 6, -0.4);
     pathEllipse(cr, 60, 12, 10, 6, 0.4);
@@ -883,12 +806,10 @@ void teaTrolley(const Pen& p) {
     cairo_t* cr = p.cr;
     const Color frame = hex("#C9CDD6");
     for (double x : {12.0, 88.0}) {
-        cairo_move_to(cr, x, 24);
-        cairo_line_to(cr, x, p.h - 14);
+        pathLine(cr, x, 24, x, p.h - 14);
         inkedLine(p, frame, p.lw * 1.2);
     }
-    cairo_move_to(cr, 88, 24);
-    cairo_curve_to(cr, 96, 16, 100, 20, 100, 12);
+    pathCurve(cr, {{88, 24}, {96, 16}, {100, 20}, {100, 12}});
     inkedLine(p, frame, p.lw * 1.2);
     for (double y : {34.0, p.h * 0.66}) {
         rrect(cr, 4, y, 92, 8, 3);
@@ -897,8 +818,7 @@ void teaTrolley(const Pen& p) {
     // A teapot and cups above, a cake tin below.
     pathEllipse(cr, 34, 22, 14, 12);
     p.paint(hex("#7FB8A6"), 32, 20, 14);
-    cairo_move_to(cr, 20, 20);
-    cairo_line_to(cr, 10, 12);
+    pathLine(cr, 20, 20, 10, 12);
     p.line(p.lw * 1.6);
     for (double x : {60.0, 78.0}) {
         rrect(cr, x - 6, 24, 12, 10, 3);
@@ -927,11 +847,7 @@ void carpetBag(const Pen& p) {
     // A woven pattern of diamonds.
     for (double x = 20; x < 84; x += 16) {
         for (double y = 46; y < p.h - 14; y += 18) {
-            cairo_move_to(cr, x, y - 6);
-            cairo_line_to(cr, x + 6, y);
-            cairo_line_to(cr, x, y + 6);
-            cairo_line_to(cr, x - 6, y);
-            cairo_close_path(cr);
+            pathPolygon(cr, {{x, y - 6}, {x + 6, y}, {x, y + 6}, {x - 6, y}});
         }
     }
     fill(cr, hex("#F2C14E", 0.8));
@@ -952,8 +868,7 @@ void glazedVase(const Pen& p) {
     p.paint(hex("#4F8FBF"), 44, p.h * 0.6, 50);
     // Glaze bands and a running leaf.
     for (double y : {p.h * 0.5, p.h * 0.78}) {
-        cairo_move_to(cr, 14, y);
-        cairo_curve_to(cr, 40, y + 6, 60, y + 6, 86, y);
+        pathCurve(cr, {{14, y}, {40, y + 6}, {60, y + 6}, {86, y}});
     }
     stroke(cr, hex("#F6EEDF"), p.lw * 1.6);
     pathEllipse(cr, 50, p.h * 0.64, 14, 7, -0.5);
@@ -966,8 +881,7 @@ void marketAmphora(const Pen& p) {
     cairo_t* cr = p.cr;
     const Color clay = hex("#D98A5E");
     for (double s : {-1.0, 1.0}) {
-        cairo_move_to(cr, 50 + s * 12, 22);
-        cairo_curve_to(cr, 50 + s * 40, 18, 50 + s * 40, 40, 50 + s * 26, 52);
+        pathCurve(cr, {{50 + s * 12, 22}, {50 + s * 40, 18}, {50 + s * 40, 40}, {50 + s * 26, 52}});
         inkedLine(p, clay, p.lw * 1.8);
     }
     cairo_move_to(cr, 38, 10);
@@ -980,8 +894,7 @@ void marketAmphora(const Pen& p) {
     cairo_curve_to(cr, 8, p.h * 0.72, 4, 56, 40, 40);
     cairo_close_path(cr);
     p.paint(clay, 44, p.h * 0.48, 48);
-    cairo_move_to(cr, 20, p.h * 0.42);
-    cairo_curve_to(cr, 40, p.h * 0.46, 60, p.h * 0.46, 80, p.h * 0.42);
+    pathCurve(cr, {{20, p.h * 0.42}, {40, p.h * 0.46}, {60, p.h * 0.46}, {80, p.h * 0.42}});
     stroke(cr, hex("#4A3439", 0.7), p.lw * 2.4);
     for (double x = 26; x < 78; x += 13) {
         pathEllipse(cr, x, p.h * 0.52, 3, 3);
@@ -1000,19 +913,12 @@ void pottersWheel(const Pen& p) {
     p.flat(hex("#7A8090"));
     pathEllipse(cr, 50, p.h - 26, 40, 8);
     p.paint(hex("#B98A63"), 50, p.h - 26, 40);
-    cairo_move_to(cr, 6, 30);
-    cairo_line_to(cr, 94, 30);
-    cairo_line_to(cr, 88, 48);
-    cairo_line_to(cr, 12, 48);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{6, 30}, {94, 30}, {88, 48}, {12, 48}});
     p.paint(hex("#9EB8C9"), 50, 38, 44);
     pathEllipse(cr, 50, 30, 30, 6);
     p.flat(hex("#C9CDD6"));
-    cairo_move_to(cr, 36, 28);
-    cairo_curve_to(cr, 30, 16, 40, 10, 42, 2);
-    cairo_line_to(cr, 58, 2);
-    cairo_curve_to(cr, 60, 10, 70, 16, 64, 28);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{36, 28}, {30, 16}, {40, 10}, {42, 2}},
+                   {{58, 2}, {60, 10}, {70, 16}, {64, 28}});
     p.paint(hex("#C98F6A"), 48, 16, 18);
 }
 
@@ -1024,13 +930,11 @@ void claySack(const Pen& p) {
     cairo_curve_to(cr, 70, 22, 100, 40, 92, p.h - 4);
     cairo_close_path(cr);
     p.paint(hex("#E6D6B8"), 46, p.h * 0.6, 50);
-    cairo_move_to(cr, 20, p.h * 0.55);
-    cairo_line_to(cr, 82, p.h * 0.55);
+    pathLine(cr, 20, p.h * 0.55, 82, p.h * 0.55);
     stroke(cr, hex("#B86A4E"), p.lw * 2.4);
     rrect(cr, 30, 8, 40, 26, 6);
     p.paint(hex("#B9826A"), 48, 18, 22);
-    cairo_move_to(cr, 34, 14);
-    cairo_line_to(cr, 66, 14);
+    pathLine(cr, 34, 14, 66, 14);
     stroke(cr, hex("#A36F58"), p.lw * 0.8);
 }
 
@@ -1040,11 +944,7 @@ void clayPotStack(const Pen& p) {
     const Color clay = hex("#D98A5E");
     for (int k = 0; k < 5; ++k) {
         const double y = p.h - 4 - k * 20, x = 50 + (k % 2) * 3 - 1.5;
-        cairo_move_to(cr, x - 34, y - 24);
-        cairo_line_to(cr, x + 34, y - 24);
-        cairo_line_to(cr, x + 26, y);
-        cairo_line_to(cr, x - 26, y);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{x - 34, y - 24}, {x + 34, y - 24}, {x + 26, y}, {x - 26, y}});
         p.paint(k % 2 == 0 ? clay : clay.lighter(0.08), x - 6, y - 12, 34);
         rrect(cr, x - 38, y - 30, 76, 10, 3);
         p.flat(clay.lighter(0.12));
@@ -1058,17 +958,17 @@ void pondReeds(const Pen& p) {
     for (int k = 0; k < 9; ++k) {
         const double x = 10 + k * 10, lean = (k - 4) * 3.0;
         const double top = 10 + (k % 3) * 16;
-        cairo_move_to(cr, x, p.h - 4);
-        cairo_curve_to(cr, x, p.h * 0.6, x + lean, top + 40, x + lean * 1.6, top);
-        cairo_line_to(cr, x + lean * 1.6 + 5, top + 6);
-        cairo_curve_to(cr, x + lean + 6, top + 40, x + 8, p.h * 0.6, x + 8, p.h - 4);
-        cairo_close_path(cr);
+        pathCurvedBand(cr,
+                       {{x, p.h - 4}, {x, p.h * 0.6}, {x + lean, top + 40}, {x + lean * 1.6, top}},
+                       {{x + lean * 1.6 + 5, top + 6},
+                        {x + lean + 6, top + 40},
+                        {x + 8, p.h * 0.6},
+                        {x + 8, p.h - 4}});
         p.paint(k % 2 == 0 ? green : green.lighter(0.12), x + 4, p.h / 2, 30);
     }
     for (double x : {28.0, 54.0, 76.0}) {
         const double top = 20 + (static_cast<int>(x) % 3) * 8;
-        cairo_move_to(cr, x, top + 30);
-        cairo_line_to(cr, x, p.h - 20);
+        pathLine(cr, x, top + 30, x, p.h - 20);
         p.line(p.lw);
         rrect(cr, x - 5, top, 10, 30, 5);
         p.paint(hex("#8E5E3E"), x, top + 14, 8);
@@ -1080,8 +980,7 @@ void lotusFlower(const Pen& p) {
     // A flower on its pad, the pad's notch turned our way.
     pathEllipse(cr, 50, p.h - 16, 48, 13);
     p.paint(hex("#7FBF6E"), 44, p.h - 20, 48);
-    cairo_move_to(cr, 50, p.h - 16);
-    cairo_line_to(cr, 58, p.h - 4);
+    pathLine(cr, 50, p.h - 16, 58, p.h - 4);
     stroke(cr, hex("#5E9E5A"), p.lw * 1.4);
     const Color pink = hex("#F3A6C0");
     for (int k = -3; k <= 3; ++k) {
@@ -1112,8 +1011,7 @@ void frogStatue(const Pen& p) {
         pathEllipse(cr, x, 22, 5, 5);
         fill(cr, hex("#4A5A48"));
     }
-    cairo_move_to(cr, 30, p.h - 44);
-    cairo_curve_to(cr, 40, p.h - 36, 60, p.h - 36, 70, p.h - 44);
+    pathCurve(cr, {{30, p.h - 44}, {40, p.h - 36}, {60, p.h - 36}, {70, p.h - 44}});
     p.line(p.lw);
     for (double x : {18.0, 82.0}) {
         pathEllipse(cr, x, p.h - 26, 12, 6);
@@ -1153,11 +1051,7 @@ namespace content::assetgen {
 void costumeTrunk(const Pen& p) {
     cairo_t* cr = p.cr;
     // The lid thrown back, costumes spilling over the front.
-    cairo_move_to(cr, 10, 40);
-    cairo_line_to(cr, 24, 4);
-    cairo_line_to(cr, 96, 4);
-    cairo_line_to(cr, 90, 40);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{10, 40}, {24, 4}, {96, 4}, {90, 40}});
     p.paint(hex("#6E4A7A"), 56, 20, 44);
     rrect(cr, 4, 38, 92, p.h - 42, 6);
     p.paint(hex("#7E5A8E"), 50, p.h * 0.6, 50);
@@ -1176,8 +1070,7 @@ void costumeTrunk(const Pen& p) {
     p.paint(hex("#D9463F"), 36, 54, 30);
     pathEllipse(cr, 74, 34, 18, 6);
     p.flat(hex("#3F4656"));
-    cairo_move_to(cr, 80, 32);
-    cairo_curve_to(cr, 90, 10, 98, 14, 100, 4);
+    pathCurve(cr, {{80, 32}, {90, 10}, {98, 14}, {100, 4}});
     inkedLine(p, hex("#F2C14E"), p.lw * 1.6);
     for (int k = 0; k < 7; ++k) {
         pathEllipse(cr, 62 + k * 4.5, 44 + std::sin(k * 0.9) * 3 + k * 2, 2.4, 2.4);
@@ -1188,8 +1081,7 @@ void costumeTrunk(const Pen& p) {
 void stageSpotlight(const Pen& p) {
     cairo_t* cr = p.cr;
     for (double x : {14.0, 86.0}) {
-        cairo_move_to(cr, 50, p.h * 0.5);
-        cairo_line_to(cr, x, p.h - 4);
+        pathLine(cr, 50, p.h * 0.5, x, p.h - 4);
         inkedLine(p, hex("#3F4656"), p.lw * 1.2);
     }
     rrect(cr, 46, 50, 8, p.h * 0.5 - 50, 2);
@@ -1203,8 +1095,7 @@ void stageSpotlight(const Pen& p) {
     pathEllipse(cr, 30, 0, 10, 26);
     p.paint(hex("#FFE39A"), 30, -4, 14);
     cairo_restore(cr);
-    cairo_move_to(cr, 34, 64);
-    cairo_curve_to(cr, 40, 40, 60, 40, 66, 64);
+    pathCurve(cr, {{34, 64}, {40, 40}, {60, 40}, {66, 64}});
     p.line(p.lw * 1.4);
 }
 
@@ -1242,15 +1133,13 @@ void foldingScreen(const Pen& p) {
     const double xs[] = {4, 36, 66, 96};
     const double tops[] = {14, 6, 14, 6};
     for (int k = 0; k < 3; ++k) {
-        cairo_move_to(cr, xs[k], tops[k]);
-        cairo_line_to(cr, xs[k + 1], tops[k + 1]);
-        cairo_line_to(cr, xs[k + 1], p.h - 10 + (k % 2 == 0 ? -6 : 0));
-        cairo_line_to(cr, xs[k], p.h - 10 + (k % 2 == 0 ? 0 : -6));
-        cairo_close_path(cr);
+        pathPolygon(cr, {{xs[k], tops[k]},
+                         {xs[k + 1], tops[k + 1]},
+                         {xs[k + 1], p.h - 10 + (k % 2 == 0 ? -6 : 0)},
+                         {xs[k], p.h - 10 + (k % 2 == 0 ? 0 : -6)}});
         p.paint(k == 1 ? hex("#F6E2C8") : hex("#EFD6B8"), (xs[k] + xs[k + 1]) / 2, p.h / 2, 30);
         const double cx = (xs[k] + xs[k + 1]) / 2;
-        cairo_move_to(cr, cx, p.h - 20);
-        cairo_curve_to(cr, cx - 10, p.h * 0.6, cx + 10, p.h * 0.4, cx, 30);
+        pathCurve(cr, {{cx, p.h - 20}, {cx - 10, p.h * 0.6}, {cx + 10, p.h * 0.4}, {cx, 30}});
         stroke(cr, hex("#7FA86A"), p.lw);
         for (int f = 0; f < 3; ++f) {
             pathEllipse(cr, cx + (f % 2 == 0 ? -6 : 6), 40 + f * 26, 5, 5);
@@ -1258,8 +1147,7 @@ void foldingScreen(const Pen& p) {
         fill(cr, hex("#E88A9E"));
     }
     for (double x : xs) {
-        cairo_move_to(cr, x, 8);
-        cairo_line_to(cr, x, p.h - 4);
+        pathLine(cr, x, 8, x, p.h - 4);
     }
     stroke(cr, hex("#8E5E3E"), p.lw * 1.4);
 }
@@ -1331,14 +1219,9 @@ void lobbyPalm(const Pen& p) {
                        base.y + 4);
         p.paint(k % 2 == 0 ? frond : frond.lighter(0.12), (base.x + tip.x) / 2, tip.y, 24);
     }
-    cairo_move_to(cr, 22, p.h * 0.6);
-    cairo_line_to(cr, 78, p.h * 0.6);
-    cairo_line_to(cr, 70, p.h - 4);
-    cairo_line_to(cr, 30, p.h - 4);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{22, p.h * 0.6}, {78, p.h * 0.6}, {70, p.h - 4}, {30, p.h - 4}});
     p.paint(hex("#F4F1EA"), 46, p.h * 0.75, 34);
-    cairo_move_to(cr, 24, p.h * 0.68);
-    cairo_line_to(cr, 76, p.h * 0.68);
+    pathLine(cr, 24, p.h * 0.68, 76, p.h * 0.68);
     stroke(cr, hex("#D9B45A"), p.lw * 1.6);
 }
 
@@ -1348,23 +1231,18 @@ void umbrellaStand(const Pen& p) {
     static constexpr const char* kCloths[] = {"#3F4656", "#C9364A", "#5F86C2"};
     for (int k = 0; k < 3; ++k) {
         const double x = 30 + k * 20;
-        cairo_move_to(cr, x, 20 + k * 6);
-        cairo_line_to(cr, x, p.h * 0.45);
+        pathLine(cr, x, 20 + k * 6, x, p.h * 0.45);
         inkedLine(p, hex("#8E6B4C"), p.lw * 0.8);
         cairo_new_sub_path(cr);
         cairo_arc(cr, x - 7, 20 + k * 6, 7, 0, kPi);
         inkedLine(p, hex("#8E6B4C"), p.lw * 0.8);
-        cairo_move_to(cr, x, p.h * 0.3);
-        cairo_line_to(cr, x + 12, p.h * 0.62);
-        cairo_line_to(cr, x - 12, p.h * 0.62);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{x, p.h * 0.3}, {x + 12, p.h * 0.62}, {x - 12, p.h * 0.62}});
         p.paint(hex(kCloths[k]), x, p.h * 0.5, 14);
     }
     rrect(cr, 14, p.h * 0.55, 72, p.h * 0.45 - 4, 10);
     p.paint(hex("#D9B45A"), 44, p.h * 0.75, 40);
     for (double y : {p.h * 0.62, p.h - 16}) {
-        cairo_move_to(cr, 16, y);
-        cairo_line_to(cr, 84, y);
+        pathLine(cr, 16, y, 84, y);
     }
     stroke(cr, hex("#A9843E"), p.lw * 1.2);
 }
@@ -1372,16 +1250,10 @@ void umbrellaStand(const Pen& p) {
 void popcornCart(const Pen& p) {
     cairo_t* cr = p.cr;
     // A glass box heaped with popcorn under a striped roof, on red wheels.
-    cairo_move_to(cr, 4, 30);
-    cairo_line_to(cr, 50, 4);
-    cairo_line_to(cr, 96, 30);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{4, 30}, {50, 4}, {96, 30}});
     p.paint(hex("#F4F1EA"), 50, 20, 40);
     for (double x : {27.0, 73.0}) {
-        cairo_move_to(cr, 50, 4);
-        cairo_line_to(cr, x, 30);
-        cairo_line_to(cr, x + (x < 50 ? 12 : -12), 30);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{50, 4}, {x, 30}, {x + (x < 50 ? 12 : -12), 30}});
     }
     fill(cr, hex("#D9463F"));
     rrect(cr, 10, 30, 80, 60, 4);
@@ -1408,8 +1280,9 @@ void balloonBunch(const Pen& p) {
                                                 "#7FC47A", "#E88AC0", "#B99BE0"};
     const double at[][2] = {{30, 34}, {64, 28}, {48, 62}, {20, 78}, {78, 66}, {46, 100}};
     for (int k = 0; k < 6; ++k) {
-        cairo_move_to(cr, at[k][0], at[k][1] + 24);
-        cairo_curve_to(cr, at[k][0], p.h * 0.6, 50, p.h * 0.7, 50, p.h - 24);
+        pathCurve(
+            cr,
+            {{at[k][0], at[k][1] + 24}, {at[k][0], p.h * 0.6}, {50, p.h * 0.7}, {50, p.h - 24}});
     }
     p.line(p.lw * 0.6);
     for (int k = 0; k < 6; ++k) {
@@ -1491,8 +1364,7 @@ void tyreStack(const Pen& p) {
         rrect(cr, 6, y - 16, 76, 32, 14);
         p.paint(hex("#3F4352"), 40, y, 40);
         for (double x = 14; x < 80; x += 9) {
-            cairo_move_to(cr, x, y - 12);
-            cairo_line_to(cr, x + 3, y + 12);
+            pathLine(cr, x, y - 12, x + 3, y + 12);
         }
         stroke(cr, hex("#565B6C"), p.lw * 0.8);
     }
@@ -1520,8 +1392,7 @@ void toolChest(const Pen& p) {
     rrect(cr, 4, 8, 92, 10, 3);
     p.flat(hex("#3F4656"));
     // A spanner left on top.
-    cairo_move_to(cr, 20, 6);
-    cairo_line_to(cr, 60, 2);
+    pathLine(cr, 20, 6, 60, 2);
     inkedLine(p, hex("#C9CDD6"), p.lw * 1.2);
     for (double x : {18.0, 82.0}) {
         pathEllipse(cr, x, p.h - 10, 7, 7);
@@ -1534,8 +1405,7 @@ void oilDrum(const Pen& p) {
     rrect(cr, 8, 10, 84, p.h - 14, 6);
     p.paint(hex("#3F7A9E"), 46, p.h / 2, 50);
     for (double y : {p.h * 0.33, p.h * 0.66}) {
-        cairo_move_to(cr, 8, y);
-        cairo_line_to(cr, 92, y);
+        pathLine(cr, 8, y, 92, y);
     }
     stroke(cr, p.ink, p.lw * 1.6);
     pathEllipse(cr, 50, 10, 42, 6);
@@ -1545,11 +1415,8 @@ void oilDrum(const Pen& p) {
     // A painted drop, and a rag hung over the rim.
     pathEllipse(cr, 40, p.h * 0.5, 10, 14);
     p.flat(hex("#F2C14E"));
-    cairo_move_to(cr, 16, 8);
-    cairo_curve_to(cr, 10, 24, 16, 40, 10, 52);
-    cairo_line_to(cr, 26, 50);
-    cairo_curve_to(cr, 28, 36, 24, 22, 30, 8);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{16, 8}, {10, 24}, {16, 40}, {10, 52}},
+                   {{26, 50}, {28, 36}, {24, 22}, {30, 8}});
     p.flat(hex("#E5584F"));
 }
 
@@ -1557,10 +1424,8 @@ void jerrycan(const Pen& p) {
     cairo_t* cr = p.cr;
     rrect(cr, 10, 20, 80, p.h - 24, 8);
     p.paint(hex("#5E8A4A"), 46, p.h / 2, 46);
-    cairo_move_to(cr, 22, 40);
-    cairo_line_to(cr, 78, p.h - 20);
-    cairo_move_to(cr, 78, 40);
-    cairo_line_to(cr, 22, p.h - 20);
+    pathLine(cr, 22, 40, 78, p.h - 20);
+    pathLine(cr, 78, 40, 22, p.h - 20);
     stroke(cr, hex("#4A7038"), p.lw * 2);
     rrect(cr, 24, 6, 36, 16, 5);
     p.line(p.lw * 2.4);
@@ -1590,13 +1455,9 @@ void firewoodStack(const Pen& p) {
             stroke(cr, hex("#C89A64"), p.lw * 0.6);
         }
     }
-    cairo_move_to(cr, 92, p.h - 4);
-    cairo_line_to(cr, 78, 20);
+    pathLine(cr, 92, p.h - 4, 78, 20);
     inkedLine(p, hex("#B98A63"), p.lw * 1.2);
-    cairo_move_to(cr, 72, 16);
-    cairo_line_to(cr, 90, 10);
-    cairo_line_to(cr, 92, 30);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{72, 16}, {90, 10}, {92, 30}});
     p.flat(hex("#C9CDD6"));
 }
 
@@ -1605,28 +1466,23 @@ void rockingChair(const Pen& p) {
     const Color wood = hex("#A9784E");
     // A spindle back, a knitted cushion on the seat, the rockers' curve.
     for (double x = 24; x <= 64; x += 10) {
-        cairo_move_to(cr, x, 20);
-        cairo_line_to(cr, x + 4, p.h * 0.6);
+        pathLine(cr, x, 20, x + 4, p.h * 0.6);
     }
     inkedLine(p, wood, p.lw);
     rrect(cr, 18, 10, 56, 14, 6);
     p.paint(wood, 46, 16, 30);
-    cairo_move_to(cr, 20, 14);
-    cairo_line_to(cr, 30, p.h * 0.62);
-    cairo_move_to(cr, 72, 14);
-    cairo_line_to(cr, 74, p.h * 0.62);
+    pathLine(cr, 20, 14, 30, p.h * 0.62);
+    pathLine(cr, 72, 14, 74, p.h * 0.62);
     inkedLine(p, wood, p.lw * 1.6);
     rrect(cr, 18, p.h * 0.58, 74, 12, 4);
     p.paint(wood, 54, p.h * 0.6, 36);
     rrect(cr, 26, p.h * 0.52, 58, 14, 7);
     p.paint(hex("#C9727E"), 54, p.h * 0.55, 30);
     for (double x : {28.0, 84.0}) {
-        cairo_move_to(cr, x, p.h * 0.6);
-        cairo_line_to(cr, x, p.h - 16);
+        pathLine(cr, x, p.h * 0.6, x, p.h - 16);
         inkedLine(p, wood, p.lw * 1.2);
     }
-    cairo_move_to(cr, 2, p.h - 22);
-    cairo_curve_to(cr, 30, p.h - 2, 70, p.h - 2, 98, p.h - 16);
+    pathCurve(cr, {{2, p.h - 22}, {30, p.h - 2}, {70, p.h - 2}, {98, p.h - 16}});
     inkedLine(p, wood, p.lw * 1.8);
     // A shawl over the back.
     cairo_move_to(cr, 20, 26);
@@ -1672,16 +1528,12 @@ void woollyBlankets(const Pen& p) {
         rrect(cr, 8 + (k % 2) * 4, y, 84 - (k % 2) * 6, 22, 9);
         p.paint(hex(kWools[k]), 50, y + 10, 44);
         for (double x = 20; x < 86; x += 12) {
-            cairo_move_to(cr, x, y + 4);
-            cairo_line_to(cr, x, y + 18);
+            pathLine(cr, x, y + 4, x, y + 18);
         }
         stroke(cr, hex(kWools[k]).darker(0.12), p.lw * 0.6);
     }
-    cairo_move_to(cr, 70, p.h - 92);
-    cairo_curve_to(cr, 96, p.h - 80, 96, p.h - 40, 88, p.h - 14);
-    cairo_line_to(cr, 74, p.h - 18);
-    cairo_curve_to(cr, 80, p.h - 40, 80, p.h - 70, 66, p.h - 84);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{70, p.h - 92}, {96, p.h - 80}, {96, p.h - 40}, {88, p.h - 14}},
+                   {{74, p.h - 18}, {80, p.h - 40}, {80, p.h - 70}, {66, p.h - 84}});
     p.paint(hex("#F4F1EA"), 80, p.h - 50, 20);
 }
 
@@ -1696,18 +1548,15 @@ void spiceSacks(const Pen& p) {
         cairo_arc(cr, x + 15, top + 4, 15, kPi, 2 * kPi);
         cairo_close_path(cr);
         p.paint(hex(kSpices[k]), x + 13, top, 15);
-        cairo_move_to(cr, x, top + 4);
-        cairo_curve_to(cr, x - 4, top + 30, x - 2, p.h - 12, x + 2, p.h - 4);
-        cairo_line_to(cr, x + 30, p.h - 4);
-        cairo_curve_to(cr, x + 34, p.h - 12, x + 36, top + 30, x + 30, top + 4);
-        cairo_close_path(cr);
+        pathCurvedBand(
+            cr, {{x, top + 4}, {x - 4, top + 30}, {x - 2, p.h - 12}, {x + 2, p.h - 4}},
+            {{x + 30, p.h - 4}, {x + 34, p.h - 12}, {x + 36, top + 30}, {x + 30, top + 4}});
         p.paint(hex("#D8C49E"), x + 15, p.h * 0.6, 24);
         rrect(cr, x - 2, top + 2, 34, 10, 5);
         p.flat(hex("#C8B088"));
     }
     // A brass scoop in the middle one.
-    cairo_move_to(cr, 52, 34);
-    cairo_line_to(cr, 64, 14);
+    pathLine(cr, 52, 34, 64, 14);
     inkedLine(p, hex("#D9B45A"), p.lw);
 }
 
@@ -1722,19 +1571,11 @@ void rugRolls(const Pen& p) {
         pathEllipse(cr, x + 11, top + 4, 10, 4);
         p.flat(hex(kRugs[k]).lighter(0.2));
     }
-    cairo_move_to(cr, 2, p.h - 46);
-    cairo_line_to(cr, 98, p.h - 46);
-    cairo_line_to(cr, 96, p.h - 4);
-    cairo_line_to(cr, 4, p.h - 4);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{2, p.h - 46}, {98, p.h - 46}, {96, p.h - 4}, {4, p.h - 4}});
     p.paint(hex("#B8364A"), 50, p.h - 26, 46);
     rrect(cr, 12, p.h - 40, 76, 30, 3);
     stroke(cr, hex("#F2C14E"), p.lw);
-    cairo_move_to(cr, 50, p.h - 36);
-    cairo_line_to(cr, 64, p.h - 25);
-    cairo_line_to(cr, 50, p.h - 14);
-    cairo_line_to(cr, 36, p.h - 25);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{50, p.h - 36}, {64, p.h - 25}, {50, p.h - 14}, {36, p.h - 25}});
     fill(cr, hex("#F2C14E"));
 }
 
@@ -1744,11 +1585,9 @@ void brassTeapot(const Pen& p) {
     // A long-spouted pot on a round tray with two little glasses.
     pathEllipse(cr, 50, p.h - 10, 46, 8);
     p.paint(brass.darker(0.15), 50, p.h - 10, 46);
-    cairo_move_to(cr, 64, p.h * 0.62);
-    cairo_curve_to(cr, 80, p.h * 0.6, 86, p.h * 0.4, 96, p.h * 0.3);
+    pathCurve(cr, {{64, p.h * 0.62}, {80, p.h * 0.6}, {86, p.h * 0.4}, {96, p.h * 0.3}});
     inkedLine(p, brass, p.lw * 1.4);
-    cairo_move_to(cr, 36, p.h * 0.44);
-    cairo_curve_to(cr, 20, p.h * 0.44, 18, p.h * 0.7, 34, p.h * 0.72);
+    pathCurve(cr, {{36, p.h * 0.44}, {20, p.h * 0.44}, {18, p.h * 0.7}, {34, p.h * 0.72}});
     inkedLine(p, brass, p.lw * 1.2);
     cairo_move_to(cr, 40, p.h * 0.4);
     cairo_line_to(cr, 60, p.h * 0.4);
@@ -1803,8 +1642,7 @@ void teaSet(const Pen& p) {
     p.paint(hex("#8E5E3E"), 50, p.h - 9, 48);
     pathEllipse(cr, 36, p.h - 36, 24, 20);
     p.paint(hex("#5E8A7A"), 32, p.h - 40, 24);
-    cairo_move_to(cr, 58, p.h - 40);
-    cairo_line_to(cr, 72, p.h - 50);
+    pathLine(cr, 58, p.h - 40, 72, p.h - 50);
     inkedLine(p, hex("#5E8A7A"), p.lw * 1.2);
     pathEllipse(cr, 36, p.h - 56, 8, 4);
     p.flat(hex("#4E7A6A"));
@@ -1831,11 +1669,7 @@ void bonsai(const Pen& p) {
         pathEllipse(cr, pd[0], p.h * pd[1], pd[2], pd[2] * 0.55);
         p.paint(hex("#6FAF6A"), pd[0] - 4, p.h * pd[1] - 4, pd[2]);
     }
-    cairo_move_to(cr, 10, p.h - 24);
-    cairo_line_to(cr, 90, p.h - 24);
-    cairo_line_to(cr, 82, p.h - 4);
-    cairo_line_to(cr, 18, p.h - 4);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{10, p.h - 24}, {90, p.h - 24}, {82, p.h - 4}, {18, p.h - 4}});
     p.paint(hex("#4F7FAF"), 50, p.h - 14, 40);
     pathEllipse(cr, 50, p.h - 24, 38, 4);
     p.flat(hex("#9C7A5E"));
@@ -1845,8 +1679,7 @@ void paperLantern(const Pen& p) {
     cairo_t* cr = p.cr;
     // A standing paper lantern on a wooden frame, lit.
     for (double x : {20.0, 80.0}) {
-        cairo_move_to(cr, x, 10);
-        cairo_line_to(cr, x, p.h - 4);
+        pathLine(cr, x, 10, x, p.h - 4);
         inkedLine(p, hex("#5E3E2E"), p.lw * 1.2);
     }
     pathEllipse(cr, 50, p.h * 0.42, 46, 50);
@@ -1854,8 +1687,7 @@ void paperLantern(const Pen& p) {
     rrect(cr, 22, 24, 56, p.h * 0.66, 24);
     p.paint(hex("#FBF1DC"), 46, p.h * 0.4, 34);
     for (double y = 40; y < p.h * 0.66 + 20; y += 16) {
-        cairo_move_to(cr, 24, y);
-        cairo_curve_to(cr, 40, y + 3, 60, y + 3, 76, y);
+        pathCurve(cr, {{24, y}, {40, y + 3}, {60, y + 3}, {76, y}});
     }
     stroke(cr, hex("#E6CFA6"), p.lw * 0.7);
     pathEllipse(cr, 50, p.h * 0.42, 14, 22);
@@ -1895,8 +1727,7 @@ void teaTable(const Pen& p) {
     cairo_close_path(cr);
     p.paint(hex("#D9584A"), 46, p.h * 0.5, 50);
     for (double x : {26.0, 50.0, 74.0}) {
-        cairo_move_to(cr, x, 26);
-        cairo_curve_to(cr, x - 3, 40, x + 3, 50, x, p.h - 6);
+        pathCurve(cr, {{x, 26}, {x - 3, 40}, {x + 3, 50}, {x, p.h - 6}});
     }
     stroke(cr, hex("#C0483C"), p.lw);
     rrect(cr, 2, 18, 96, 8, 3);
@@ -1933,11 +1764,9 @@ void tricycle(const Pen& p) {
     cairo_move_to(cr, 30, p.h - 22);
     cairo_line_to(cr, 62, p.h * 0.5);
     cairo_line_to(cr, 74, 14);
-    cairo_move_to(cr, 30, p.h - 22);
-    cairo_line_to(cr, 80, p.h - 26);
+    pathLine(cr, 30, p.h - 22, 80, p.h - 26);
     inkedLine(p, red, p.lw * 1.6);
-    cairo_move_to(cr, 64, 14);
-    cairo_line_to(cr, 86, 12);
+    pathLine(cr, 64, 14, 86, 12);
     inkedLine(p, hex("#3F4656"), p.lw * 1.6);
     rrect(cr, 30, p.h * 0.48, 28, 8, 4);
     p.flat(hex("#3F4656"));
@@ -1948,37 +1777,23 @@ void tricycle(const Pen& p) {
         p.flat(hex("#F2C14E"));
     }
     // A streamer on the handlebar.
-    cairo_move_to(cr, 86, 12);
-    cairo_curve_to(cr, 94, 20, 90, 30, 98, 36);
+    pathCurve(cr, {{86, 12}, {94, 20}, {90, 30}, {98, 36}});
     inkedLine(p, hex("#5FA8D9"), p.lw);
 }
 
 void sandBucket(const Pen& p) {
     cairo_t* cr = p.cr;
     // A bucket turned out into a sand pie, another upright with its spade.
-    cairo_move_to(cr, 6, p.h - 4);
-    cairo_line_to(cr, 12, p.h - 40);
-    cairo_line_to(cr, 44, p.h - 40);
-    cairo_line_to(cr, 50, p.h - 4);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{6, p.h - 4}, {12, p.h - 40}, {44, p.h - 40}, {50, p.h - 4}});
     p.paint(hex("#F2D49E"), 28, p.h - 24, 24);
-    cairo_move_to(cr, 46, p.h - 4);
-    cairo_line_to(cr, 50, p.h - 56);
-    cairo_line_to(cr, 94, p.h - 56);
-    cairo_line_to(cr, 98, p.h - 4);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{46, p.h - 4}, {50, p.h - 56}, {94, p.h - 56}, {98, p.h - 4}});
     p.paint(hex("#5FA8D9"), 72, p.h - 30, 30);
     cairo_new_sub_path(cr);
     cairo_arc(cr, 72, p.h - 56, 22, kPi, 2 * kPi);
     p.line(p.lw * 1.2);
-    cairo_move_to(cr, 60, p.h - 54);
-    cairo_line_to(cr, 40, 10);
+    pathLine(cr, 60, p.h - 54, 40, 10);
     inkedLine(p, hex("#F2C14E"), p.lw * 1.2);
-    cairo_move_to(cr, 30, 4);
-    cairo_line_to(cr, 46, 2);
-    cairo_line_to(cr, 44, 20);
-    cairo_line_to(cr, 34, 22);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{30, 4}, {46, 2}, {44, 20}, {34, 22}});
     p.flat(hex("#E5584F"));
 }
 
@@ -1999,10 +1814,7 @@ void springRider(const Pen& p) {
     cairo_curve_to(cr, 30, p.h * 0.6, 10, p.h * 0.6, 10, p.h * 0.5);
     cairo_close_path(cr);
     p.paint(hex("#F2C14E"), 50, p.h * 0.4, 46);
-    cairo_move_to(cr, 92, 20);
-    cairo_line_to(cr, 100, 26);
-    cairo_line_to(cr, 90, 30);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{92, 20}, {100, 26}, {90, 30}});
     p.flat(hex("#F2954A"));
     pathEllipse(cr, 82, 18, 3, 3);
     fill(cr, p.ink);
@@ -2022,8 +1834,7 @@ void playTunnel(const Pen& p) {
     p.paint(hex("#5FA8D9"), 60, 40, 50);
     for (int k = 0; k < 5; ++k) {
         const double x = 36 + k * 14;
-        cairo_move_to(cr, x, p.h - 4);
-        cairo_line_to(cr, x, 30);
+        pathLine(cr, x, p.h - 4, x, 30);
         stroke(cr, hex(kHoops[k % 4]), p.lw * 3);
     }
     pathEllipse(cr, 22, p.h * 0.56, 20, p.h * 0.42);
@@ -2044,8 +1855,7 @@ void lanternPost(const Pen& p) {
     static constexpr const char* kPapers[] = {"#E5584F", "#F2A03A", "#F2C14E"};
     for (int k = 0; k < 3; ++k) {
         const double y = 46 + k * 56;
-        cairo_move_to(cr, 80, 22 + (k == 0 ? 0 : y - 76));
-        cairo_line_to(cr, 80, y - 24);
+        pathLine(cr, 80, 22 + (k == 0 ? 0 : y - 76), 80, y - 24);
         p.line(p.lw * 0.6);
         pathEllipse(cr, 80, y, 22, 24);
         fill(cr, hex("#FFE9A8", 0.35));
@@ -2062,15 +1872,11 @@ void festivalDrum(const Pen& p) {
     cairo_t* cr = p.cr;
     // A barrel drum on its stand, the sticks across it.
     for (double x : {16.0, 84.0}) {
-        cairo_move_to(cr, 50, p.h * 0.5);
-        cairo_line_to(cr, x, p.h - 4);
+        pathLine(cr, 50, p.h * 0.5, x, p.h - 4);
         inkedLine(p, hex("#5E3E2E"), p.lw * 1.4);
     }
-    cairo_move_to(cr, 14, 20);
-    cairo_curve_to(cr, 4, p.h * 0.4, 4, p.h * 0.5, 14, p.h * 0.72);
-    cairo_line_to(cr, 86, p.h * 0.72);
-    cairo_curve_to(cr, 96, p.h * 0.5, 96, p.h * 0.4, 86, 20);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{14, 20}, {4, p.h * 0.4}, {4, p.h * 0.5}, {14, p.h * 0.72}},
+                   {{86, p.h * 0.72}, {96, p.h * 0.5}, {96, p.h * 0.4}, {86, 20}});
     p.paint(hex("#C9364A"), 46, p.h * 0.42, 46);
     for (double x = 14; x <= 86; x += 12) {
         pathEllipse(cr, x, 24, 2.4, 2.4);
@@ -2082,8 +1888,8 @@ void festivalDrum(const Pen& p) {
     pathEllipse(cr, 50, p.h * 0.44, 14, 14);
     p.flat(hex("#F2C14E"));
     for (double a : {-0.5, 0.4}) {
-        cairo_move_to(cr, 50 - 40 * std::cos(a), 12 - 10 * std::sin(a));
-        cairo_line_to(cr, 50 + 40 * std::cos(a), 12 + 10 * std::sin(a));
+        pathLine(cr, 50 - 40 * std::cos(a), 12 - 10 * std::sin(a), 50 + 40 * std::cos(a),
+                 12 + 10 * std::sin(a));
         inkedLine(p, hex("#E6C08E"), p.lw * 1.2);
     }
 }
@@ -2096,23 +1902,17 @@ void lanternCart(const Pen& p) {
     for (const auto& h : heap) {
         pathEllipse(cr, h[0], h[1], 14, 15);
         p.paint(hex(kPapers[static_cast<int>(h[2])]), h[0] - 2, h[1] - 3, 14);
-        cairo_move_to(cr, h[0] - 12, h[1]);
-        cairo_curve_to(cr, h[0] - 4, h[1] + 3, h[0] + 4, h[1] + 3, h[0] + 12, h[1]);
+        pathCurve(
+            cr, {{h[0] - 12, h[1]}, {h[0] - 4, h[1] + 3}, {h[0] + 4, h[1] + 3}, {h[0] + 12, h[1]}});
         stroke(cr, {0, 0, 0, 0.15}, p.lw * 0.6);
     }
-    cairo_move_to(cr, 4, 44);
-    cairo_line_to(cr, 88, 44);
-    cairo_line_to(cr, 84, p.h - 26);
-    cairo_line_to(cr, 8, p.h - 26);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{4, 44}, {88, 44}, {84, p.h - 26}, {8, p.h - 26}});
     p.paint(hex("#A9784E"), 46, p.h * 0.6, 44);
     for (double x = 20; x < 84; x += 16) {
-        cairo_move_to(cr, x, 48);
-        cairo_line_to(cr, x, p.h - 30);
+        pathLine(cr, x, 48, x, p.h - 30);
     }
     stroke(cr, hex("#8E6048"), p.lw * 0.8);
-    cairo_move_to(cr, 86, 48);
-    cairo_line_to(cr, 100, 30);
+    pathLine(cr, 86, 48, 100, 30);
     inkedLine(p, hex("#8E6048"), p.lw * 1.4);
     pathEllipse(cr, 46, p.h - 20, 16, 16);
     p.paint(hex("#5E3E2E"), 46, p.h - 20, 16);
@@ -2136,19 +1936,14 @@ void brassCog(const Pen& p) {
     fill(cr, hex("#8A6A2E"));
     pathEllipse(cr, 44, p.h * 0.56, 8, 8);
     p.flat(hex("#5E6678"));
-    cairo_move_to(cr, 10, p.h - 4);
-    cairo_line_to(cr, 24, p.h * 0.76);
-    cairo_line_to(cr, 64, p.h * 0.76);
-    cairo_line_to(cr, 78, p.h - 4);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{10, p.h - 4}, {24, p.h * 0.76}, {64, p.h * 0.76}, {78, p.h - 4}});
     p.paint(hex("#8E5E3E"), 44, p.h * 0.86, 34);
 }
 
 void oilCan(const Pen& p) {
     cairo_t* cr = p.cr;
     // A pump oil can with its long thin spout, a rag beside it.
-    cairo_move_to(cr, 56, p.h * 0.4);
-    cairo_line_to(cr, 96, 6);
+    pathLine(cr, 56, p.h * 0.4, 96, 6);
     inkedLine(p, hex("#9AA3AD"), p.lw * 0.9);
     cairo_move_to(cr, 20, p.h - 4);
     cairo_line_to(cr, 26, p.h * 0.5);
@@ -2158,8 +1953,7 @@ void oilCan(const Pen& p) {
     p.paint(hex("#D9463F"), 42, p.h * 0.66, 30);
     rrect(cr, 40, p.h * 0.3, 10, 12, 2);
     p.flat(hex("#9AA3AD"));
-    cairo_move_to(cr, 14, p.h * 0.6);
-    cairo_curve_to(cr, 2, p.h * 0.7, 8, p.h * 0.9, 22, p.h * 0.86);
+    pathCurve(cr, {{14, p.h * 0.6}, {2, p.h * 0.7}, {8, p.h * 0.9}, {22, p.h * 0.86}});
     inkedLine(p, hex("#9AA3AD"), p.lw * 0.9);
     cairo_move_to(cr, 66, p.h - 4);
     cairo_curve_to(cr, 70, p.h - 24, 90, p.h - 20, 98, p.h - 4);
@@ -2182,8 +1976,7 @@ void handBell(const Pen& p) {
     p.paint(hex("#E0B250"), 42, p.h * 0.55, 40);
     pathEllipse(cr, 50, p.h - 8, 10, 6);
     p.flat(hex("#A9843E"));
-    cairo_move_to(cr, 26, p.h * 0.6);
-    cairo_curve_to(cr, 40, p.h * 0.64, 60, p.h * 0.64, 74, p.h * 0.6);
+    pathCurve(cr, {{26, p.h * 0.6}, {40, p.h * 0.64}, {60, p.h * 0.64}, {74, p.h * 0.6}});
     stroke(cr, hex("#F8D88A"), p.lw);
 }
 
@@ -2214,8 +2007,7 @@ void hourglass(const Pen& p) {
     cairo_line_to(cr, 48, mid - 4);
     cairo_close_path(cr);
     fill(cr, hex("#E9C98E"));
-    cairo_move_to(cr, 50, mid);
-    cairo_line_to(cr, 50, p.h - 36);
+    pathLine(cr, 50, mid, 50, p.h - 36);
     stroke(cr, hex("#E9C98E"), p.lw * 0.6);
     cairo_move_to(cr, 24, p.h - 20);
     cairo_curve_to(cr, 34, p.h - 40, 66, p.h - 40, 76, p.h - 20);

@@ -4,22 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <tuple>
 #include <utility>
 
+#include "content/assetgen/PlacePieces.h"
 #include "content/assetgen/Random.h"
 #include "content/assetgen/Scenery.h"
 
 namespace content::assetgen {
 namespace {
 
-constexpr double W = kScreenWidth;
-constexpr double H = kScreenHeight;
-constexpr double kPi = std::numbers::pi;
-// The painted range: the screen's 1080 and the wings either side of it.
-constexpr double L = kSceneryLeft;
-constexpr double R = kSceneryRight;
+using namespace place;
 
 // A shelf of jars and boxes from x0 to x1, standing at row y; with `within`, none
 // stands out past the shelf's end.
@@ -76,14 +71,6 @@ void mushroom(cairo_t* cr, double mx, double my) {
     fill(cr, hex("#FFF5EE"));
 }
 
-// A board or slab whose top edge, where things stand, is row y, lit along its front.
-void ledge(cairo_t* cr, double x0, double x1, double y, double thick, const Color& c) {
-    pathRoundedRect(cr, x0, y - 4, x1 - x0, thick, 6);
-    softFill(cr, c, 4);
-    cairo_rectangle(cr, x0 + 6, y - 2, x1 - x0 - 12, 5);
-    fill(cr, {1, 1, 1, 0.25});
-}
-
 // The soft shadow a ledge casts on what stands behind it.
 void shadowUnder(cairo_t* cr, double x0, double x1, double y, double h) {
     cairo_rectangle(cr, x0 + 8, y, x1 - x0 - 8, h);
@@ -95,8 +82,7 @@ void boards(cairo_t* cr, double x0, double x1, double y0, double y1, double step
     cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
     softFill(cr, c);
     for (double x = x0 + step; x < x1 - 4; x += step) {
-        cairo_move_to(cr, x, y0 + 4);
-        cairo_line_to(cr, x, y1 - 4);
+        pathLine(cr, x, y0 + 4, x, y1 - 4);
     }
     stroke(cr, c.darker(0.12), 3);
 }
@@ -105,17 +91,6 @@ void boards(cairo_t* cr, double x0, double x1, double y0, double y1, double step
 void post(cairo_t* cr, double x, double y0, double y1, double w, const Color& c) {
     pathRoundedRect(cr, x - w / 2, y0, w, y1 - y0, std::min(6.0, w / 3));
     softFill(cr, c, 3);
-}
-
-// A soft disc of light.
-void glow(cairo_t* cr, double x, double y, double r, const Color& c, double alpha) {
-    cairo_pattern_t* g = cairo_pattern_create_radial(x, y, r * 0.05, x, y, r);
-    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, alpha);
-    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
-    cairo_set_source(cr, g);
-    cairo_arc(cr, x, y, r, 0, 2 * kPi);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
 }
 
 // A leaf cluster of a climber or a hedge: a few overlapping ovals.
@@ -163,10 +138,7 @@ void paintRoom(cairo_t* cr, Rng& rng, Rng& wing) {
     const Color breast = hex("#EBCFB4"), mantel = hex("#B98963");
     cairo_rectangle(cr, 30, 330, 270, 920);
     softFill(cr, breast);
-    pathRoundedRect(cr, 80, 420, 170, 210, 10);
-    softFill(cr, hex("#C79A6E"));
-    pathRoundedRect(cr, 100, 440, 130, 170, 6);
-    fill(cr, hex("#CFE4D4"));
+    framed(cr, 80, 420, 170, 210, 20, 10, 6, hex("#C79A6E"), hex("#CFE4D4"));
     pathEllipse(cr, 165, 545, 40, 28);
     fill(cr, hex("#A7CDB0"));
     cairo_rectangle(cr, 10, 710, 310, 540);
@@ -193,10 +165,7 @@ void paintRoom(cairo_t* cr, Rng& rng, Rng& wing) {
     // The wall shelf on the right, and under it the sideboard with its doors.
     shadowUnder(cr, 800, 1040, 584, 20);
     for (double bx : {840.0, 1000.0}) {
-        cairo_move_to(cr, bx - 10, 580);
-        cairo_line_to(cr, bx + 10, 580);
-        cairo_line_to(cr, bx - 6, 630);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{bx - 10, 580}, {bx + 10, 580}, {bx - 6, 630}});
         softFill(cr, mantel.darker(0.25), 3);
     }
     ledge(cr, 790, 1050, 560, 24, mantel);
@@ -204,10 +173,8 @@ void paintRoom(cairo_t* cr, Rng& rng, Rng& wing) {
     softFill(cr, hex("#C79A6E"));
     pathEllipse(cr, 920, 760, 56, 56);
     fill(cr, hex("#FBF4EA"));
-    cairo_move_to(cr, 920, 760);
-    cairo_line_to(cr, 920, 722);
-    cairo_move_to(cr, 920, 760);
-    cairo_line_to(cr, 946, 770);
+    pathLine(cr, 920, 760, 920, 722);
+    pathLine(cr, 920, 760, 946, 770);
     stroke(cr, hex("#8E7A62"), 5);
     const Color cabinet = hex("#C9A07A");
     cairo_rectangle(cr, 790, 1010, 260, 240);
@@ -220,20 +187,12 @@ void paintRoom(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     ledge(cr, 770, 1070, 1000, 26, mantel);
     // In the wings: a small frame on the one side, a lamp on a stand on the other.
-    pathRoundedRect(cr, -150, 640, 110, 140, 8);
-    softFill(cr, hex("#C79A6E"));
-    pathRoundedRect(cr, -136, 654, 82, 112, 5);
-    fill(cr, hex("#F3D9C4"));
+    framed(cr, -150, 640, 110, 140, 14, 8, 5, hex("#C79A6E"), hex("#F3D9C4"));
     pathEllipse(cr, -95, 700, 22, 26);
     fill(cr, hex("#E9A7A0", 0.8));
-    cairo_move_to(cr, 1170, 1250);
-    cairo_line_to(cr, 1170, 760);
+    pathLine(cr, 1170, 1250, 1170, 760);
     stroke(cr, hex("#8E7A62"), 8);
-    cairo_move_to(cr, 1110, 770);
-    cairo_line_to(cr, 1230, 770);
-    cairo_line_to(cr, 1200, 690);
-    cairo_line_to(cr, 1140, 690);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{1110, 770}, {1230, 770}, {1200, 690}, {1140, 690}});
     softFill(cr, hex("#F3D9A8"));
     (void)wing;
     plankFloor(cr, 1250, H, hex("#D9B38C"), rng);
@@ -257,17 +216,10 @@ void paintGarden(cairo_t* cr, Rng& rng, Rng& wing) {
     roundTree(cr, 600, 1060, 460, hex("#B08A68"), hex("#B3DBA4"));
     roundTree(cr, -95, 1060, 170, hex("#B08A68"), hex("#A8D69A"));
     roundTree(cr, 1185, 1070, 190, hex("#B08A68"), hex("#9ED08F"));
-    cairo_rectangle(cr, L, 1000, R - L, H - 1000);
-    fillVertical(cr, 1000, H, hex("#B6DEA2"), hex("#A4D391"));
-    cairo_new_path(cr);
+    band(cr, 1000, H, hex("#B6DEA2"), hex("#A4D391"));
     // Picket fence.
     for (double x = 10 - 3 * 70; x < R; x += 70) {
-        cairo_move_to(cr, x, 1080);
-        cairo_line_to(cr, x + 25, 1050);
-        cairo_line_to(cr, x + 50, 1080);
-        cairo_line_to(cr, x + 50, 1220);
-        cairo_line_to(cr, x, 1220);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{x, 1080}, {x + 25, 1050}, {x + 50, 1080}, {x + 50, 1220}, {x, 1220}});
         softFill(cr, hex("#FBF7EE"), 3);
     }
     cairo_rectangle(cr, L, 1110, R - L, 22);
@@ -285,8 +237,7 @@ void paintGarden(cairo_t* cr, Rng& rng, Rng& wing) {
     boards(cr, L - 10, 40, 720, 1130, 46, shed.darker(0.06));
     shadowUnder(cr, 20, 430, 676, 26);
     ledge(cr, 10, 440, 650, 34, hex("#8E7A6E"));
-    cairo_move_to(cr, 20, 670);
-    cairo_line_to(cr, 430, 670);
+    pathLine(cr, 20, 670, 430, 670);
     stroke(cr, hex("#7A685E"), 3);
     // The trellis against the fence on the right, a rose climbing it.
     const Color lattice = hex("#F3E6D0");
@@ -294,10 +245,8 @@ void paintGarden(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_rectangle(cr, 800, 700, 250, 420);
     cairo_clip(cr);
     for (double d = -420; d < 420; d += 70) {
-        cairo_move_to(cr, 800 + d, 700);
-        cairo_line_to(cr, 800 + d + 420, 1120);
-        cairo_move_to(cr, 1050 - d, 700);
-        cairo_line_to(cr, 1050 - d - 420, 1120);
+        pathLine(cr, 800 + d, 700, 800 + d + 420, 1120);
+        pathLine(cr, 1050 - d, 700, 1050 - d - 420, 1120);
     }
     stroke(cr, lattice.darker(0.1), 12);
     cairo_restore(cr);
@@ -321,19 +270,14 @@ void paintGarden(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     ledge(cr, 490, 770, 1070, 16, bench.darker(0.08));
     for (double x : {530.0, 610.0, 690.0}) {
-        cairo_move_to(cr, x - 26, 1010);
-        cairo_line_to(cr, x + 26, 1010);
-        cairo_line_to(cr, x + 18, 1066);
-        cairo_line_to(cr, x - 18, 1066);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{x - 26, 1010}, {x + 26, 1010}, {x + 18, 1066}, {x - 18, 1066}});
         softFill(cr, hex("#E39A78"), 3);
     }
     // A board at the back holds the hand tools.
     pathRoundedRect(cr, 500, 800, 260, 160, 6);
     softFill(cr, bench.lighter(0.2));
     for (double x : {560.0, 630.0, 700.0}) {
-        cairo_move_to(cr, x, 820);
-        cairo_line_to(cr, x, 900);
+        pathLine(cr, x, 820, x, 900);
         stroke(cr, hex("#A98C6A"), 8);
         pathRoundedRect(cr, x - 16, 890, 32, 44, 10);
         softFill(cr, hex("#B7BFC6"), 3);
@@ -347,11 +291,9 @@ void paintGarden(cairo_t* cr, Rng& rng, Rng& wing) {
     fill(cr, brick);
     for (int row = 0; row < 2; ++row) {
         const double y = 1170 + 12 + row * 42;
-        cairo_move_to(cr, 52, y + 42);
-        cairo_line_to(cr, 488, y + 42);
+        pathLine(cr, 52, y + 42, 488, y + 42);
         for (double x = 50 + (row % 2) * 40 + 80; x < 490; x += 80) {
-            cairo_move_to(cr, x, y);
-            cairo_line_to(cr, x, y + 42);
+            pathLine(cr, x, y, x, y + 42);
         }
     }
     stroke(cr, brick.lighter(0.3), 4);
@@ -423,18 +365,13 @@ void paintKitchen(cairo_t* cr, Rng& rng, Rng& wing) {
     softFill(cr, hex("#B9B2A8"), 3);
     for (int i = 0; i < 4; ++i) {
         double x = 430 + i * 74;
-        cairo_move_to(cr, x, 770);
-        cairo_line_to(cr, x, 850);
+        pathLine(cr, x, 770, x, 850);
         stroke(cr, hex("#B9B2A8"), 6);
         pathEllipse(cr, x, 870, 18, 26);
         softFill(cr, hex("#CFC8BE"));
     }
     // The hob's hood over the counter's middle.
-    cairo_move_to(cr, 450, 1000);
-    cairo_line_to(cr, 630, 1000);
-    cairo_line_to(cr, 600, 940);
-    cairo_line_to(cr, 480, 940);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{450, 1000}, {630, 1000}, {600, 940}, {480, 940}});
     softFill(cr, hex("#D9D3CA"));
     // Counter and lower cupboards.
     pathRoundedRect(cr, L - 20, 1100, R - L + 40, 60, 12);
@@ -459,10 +396,7 @@ void paintKitchen(cairo_t* cr, Rng& rng, Rng& wing) {
         fill(cr, hex("#C89B63"));
     }
     // The oven's glass door under the hob.
-    pathRoundedRect(cr, 430, 1240, 220, 150, 12);
-    softFill(cr, hex("#8E8A86"));
-    pathRoundedRect(cr, 450, 1260, 180, 110, 8);
-    fill(cr, hex("#5E5A5C"));
+    framed(cr, 430, 1240, 220, 150, 20, 12, 8, hex("#8E8A86"), hex("#5E5A5C"));
     checker(cr, -240, 1460, R, H, 120, hex("#F5EFE6"), hex("#E8DCCB"));
     (void)wing;
 }
@@ -503,17 +437,13 @@ void paintLibrary(cairo_t* cr, Rng& rng, Rng& wing) {
     bookcase(740, 320, rng);
     bookcase(-170, 150, wing);
     bookcase(1100, 150, wing);
-    pathRoundedRect(cr, 420, 820, 240, 150, 8);
-    softFill(cr, hex("#B98A63"));
-    pathRoundedRect(cr, 436, 836, 208, 118, 4);
-    fill(cr, hex("#F1E6CC"));
+    framed(cr, 420, 820, 240, 150, 16, 8, 4, hex("#B98A63"), hex("#F1E6CC"));
     for (auto [mx, my, rx, ry] :
          {std::tuple{500.0, 880.0, 44.0, 28.0}, {590.0, 905.0, 36.0, 24.0}}) {
         pathEllipse(cr, mx, my, rx, ry);
         fill(cr, hex("#B9D6B0"));
     }
-    cairo_move_to(cr, 450, 935);
-    cairo_curve_to(cr, 500, 915, 540, 955, 630, 925);
+    pathCurve(cr, {{450, 935}, {500, 915}, {540, 955}, {630, 925}});
     stroke(cr, hex("#D98C7A", 0.8), 4);
     // Reading desk with a lamp at its end.
     pathRoundedRect(cr, 390, 1020, 300, 40, 10);
@@ -521,21 +451,13 @@ void paintLibrary(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_rectangle(cr, 405, 1060, 30, 240);
     cairo_rectangle(cr, 645, 1060, 30, 240);
     softFill(cr, hex("#AD7F59"));
-    cairo_move_to(cr, 660, 1020);
-    cairo_line_to(cr, 660, 930);
+    pathLine(cr, 660, 1020, 660, 930);
     stroke(cr, hex("#8E7A62"), 8);
-    cairo_move_to(cr, 615, 940);
-    cairo_line_to(cr, 705, 940);
-    cairo_line_to(cr, 682, 884);
-    cairo_line_to(cr, 638, 884);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{615, 940}, {705, 940}, {682, 884}, {638, 884}});
     softFill(cr, hex("#9FC7A6"));
-    cairo_rectangle(cr, L, 1300, R - L, H - 1300);
-    fillVertical(cr, 1300, H, hex("#B98E8E"), hex("#C9A0A0"));
-    cairo_new_path(cr);
+    band(cr, 1300, H, hex("#B98E8E"), hex("#C9A0A0"));
     for (double y = 1360; y < H; y += 120) {
-        cairo_move_to(cr, L, y);
-        cairo_line_to(cr, R, y);
+        pathLine(cr, L, y, R, y);
     }
     stroke(cr, hex("#C8A7A3"), 6);
 }
@@ -544,15 +466,7 @@ void paintShop(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_rectangle(cr, L, 0, R - L, H);
     fill(cr, hex("#F8EBDD"));
     // Striped awning.
-    for (int i = -2; i < 11; ++i) {
-        double x = i * 120;
-        cairo_move_to(cr, x, 240);
-        cairo_line_to(cr, x + 120, 240);
-        cairo_line_to(cr, x + 120, 370);
-        cairo_curve_to(cr, x + 90, 420, x + 30, 420, x, 370);
-        cairo_close_path(cr);
-        softFill(cr, (i + 2) % 2 == 0 ? hex("#F2A7A7") : hex("#FFF6EE"), 3);
-    }
+    awning(cr, -240, 240, 13, 120, 130, 50, 90, 30, hex("#F2A7A7"), hex("#FFF6EE"));
     // The shelving on the left: shelves of goods between two uprights.
     const Color upright = hex("#C29670");
     for (double x : {40.0, 560.0}) {
@@ -567,18 +481,13 @@ void paintShop(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     // The fruit and vegetable stand on the right: a chalkboard over two tiers of
     // crates, the fruit heaped below their rims.
-    pathRoundedRect(cr, 700, 520, 300, 210, 10);
-    softFill(cr, hex("#B98963"));
-    pathRoundedRect(cr, 716, 536, 268, 178, 6);
-    fill(cr, hex("#4F6B5E"));
+    framed(cr, 700, 520, 300, 210, 16, 10, 6, hex("#B98963"), hex("#4F6B5E"));
     const Color chalk = hex("#F4F1EA", 0.85);
     pathEllipse(cr, 780, 610, 30, 28);
     stroke(cr, chalk, 5);
-    cairo_move_to(cr, 780, 582);
-    cairo_line_to(cr, 790, 566);
+    pathLine(cr, 780, 582, 790, 566);
     for (double y : {600.0, 640.0, 680.0}) {
-        cairo_move_to(cr, 840, y);
-        cairo_line_to(cr, 840 + (y == 640 ? 90 : 120), y);
+        pathLine(cr, 840, y, 840 + (y == 640 ? 90 : 120), y);
     }
     stroke(cr, chalk, 5);
     static constexpr const char* kFruit[] = {"#F2A65A", "#E86A5C", "#C6E3A8", "#F5D08A", "#B4D88A"};
@@ -591,8 +500,7 @@ void paintShop(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_rectangle(cr, x0, top + 14, x1 - x0, h - 14);
         softFill(cr, hex("#D9AE84"));
         for (double y = top + 14 + (h - 14) / 3; y < top + h - 4; y += (h - 14) / 3) {
-            cairo_move_to(cr, x0 + 4, y);
-            cairo_line_to(cr, x1 - 4, y);
+            pathLine(cr, x0 + 4, y, x1 - 4, y);
         }
         stroke(cr, hex("#C2946A"), 4);
         ledge(cr, x0 - 6, x1 + 6, top, 14, hex("#C99A6A"));
@@ -610,8 +518,7 @@ void paintShop(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_rectangle(cr, 70, 1390, W - 140, 260);
     softFill(cr, hex("#E8C39C"));
     for (double x = 70; x < W - 140; x += 70) {
-        cairo_move_to(cr, x, 1395);
-        cairo_line_to(cr, x, 1645);
+        pathLine(cr, x, 1395, x, 1645);
     }
     stroke(cr, hex("#DDB48B"), 4);
     for (double x : {-160.0, 1100.0}) {
@@ -621,10 +528,8 @@ void paintShop(cairo_t* cr, Rng& rng, Rng& wing) {
         }
         cairo_rectangle(cr, x, 1510, 140, 140);
         softFill(cr, hex("#C99A6A"));
-        cairo_move_to(cr, x + 6, 1560);
-        cairo_line_to(cr, x + 134, 1560);
-        cairo_move_to(cr, x + 6, 1605);
-        cairo_line_to(cr, x + 134, 1605);
+        pathLine(cr, x + 6, 1560, x + 134, 1560);
+        pathLine(cr, x + 6, 1605, x + 134, 1605);
         stroke(cr, hex("#B3865A"), 5);
     }
     checker(cr, -180, 1650, R, H, 90, hex("#EFE5D8"), hex("#E3D4C1"));
@@ -639,22 +544,16 @@ void paintBeach(cairo_t* cr, Rng& rng, Rng& wing) {
     cloud(cr, 240, 300, 80, {1, 1, 1, 0.85});
     cloud(cr, 600, 460, 55, {1, 1, 1, 0.7});
     cloud(cr, 1180, 220, 45, {1, 1, 1, 0.75});
-    cairo_rectangle(cr, L, 880, R - L, 380);
-    fillVertical(cr, 880, 1260, hex("#7EC8E3"), hex("#A8DDEB"));
-    cairo_new_path(cr);
+    band(cr, 880, 1260, hex("#7EC8E3"), hex("#A8DDEB"));
     for (int row = 0; row < 6; ++row) {
         double y = 940 + row * 55;
         for (double x = rng.range(0, 120) - 240; x < R; x += 240) {
-            cairo_move_to(cr, x, y);
-            cairo_curve_to(cr, x + 30, y - 16, x + 60, y - 16, x + 90, y);
+            pathCurve(cr, {{x, y}, {x + 30, y - 16}, {x + 60, y - 16}, {x + 90, y}});
         }
     }
     stroke(cr, {1, 1, 1, 0.6}, 6);
     // A sail far out in the wing.
-    cairo_move_to(cr, -100, 1000);
-    cairo_line_to(cr, -100, 900);
-    cairo_line_to(cr, -50, 990);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{-100, 1000}, {-100, 900}, {-50, 990}});
     softFill(cr, hex("#FFFFFF"), 3);
     pathRoundedRect(cr, -130, 1000, 90, 16, 8);
     softFill(cr, hex("#C98672"), 3);
@@ -676,8 +575,7 @@ void paintBeach(cairo_t* cr, Rng& rng, Rng& wing) {
     shadowUnder(cr, 740, R, 1030, 18);
     ledge(cr, 740, R + 20, 1000, 36, wood);
     for (double x = 780; x < R; x += 50) {
-        cairo_move_to(cr, x, 1006);
-        cairo_line_to(cr, x, 1032);
+        pathLine(cr, x, 1006, x, 1032);
     }
     stroke(cr, wood.darker(0.15), 3);
     // The shore and the sand.
@@ -698,19 +596,13 @@ void paintBeach(cairo_t* cr, Rng& rng, Rng& wing) {
     // The lifeguard's tower in the middle: slanting legs in the sand, a platform,
     // a little cabin under a striped canopy.
     const Color frame = hex("#F4F1EA");
-    cairo_move_to(cr, 500, 780);
-    cairo_line_to(cr, 460, 1340);
-    cairo_move_to(cr, 680, 780);
-    cairo_line_to(cr, 720, 1340);
-    cairo_move_to(cr, 490, 920);
-    cairo_line_to(cr, 700, 1180);
-    cairo_move_to(cr, 690, 920);
-    cairo_line_to(cr, 480, 1180);
+    pathLine(cr, 500, 780, 460, 1340);
+    pathLine(cr, 680, 780, 720, 1340);
+    pathLine(cr, 490, 920, 700, 1180);
+    pathLine(cr, 690, 920, 480, 1180);
     stroke(cr, frame.darker(0.2), 22);
-    cairo_move_to(cr, 500, 780);
-    cairo_line_to(cr, 460, 1340);
-    cairo_move_to(cr, 680, 780);
-    cairo_line_to(cr, 720, 1340);
+    pathLine(cr, 500, 780, 460, 1340);
+    pathLine(cr, 680, 780, 720, 1340);
     stroke(cr, frame, 14);
     pathEllipse(cr, 590, 1345, 170, 16);
     fill(cr, {0.4, 0.3, 0.1, 0.12});
@@ -724,22 +616,10 @@ void paintBeach(cairo_t* cr, Rng& rng, Rng& wing) {
     for (double x : {480.0, 700.0}) {
         post(cr, x, 590, 760, 12, frame.darker(0.1));
     }
-    for (int i = 0; i < 6; ++i) {
-        const double x = 460 + i * 43.3;
-        cairo_move_to(cr, x, 560);
-        cairo_line_to(cr, x + 43.3, 560);
-        cairo_line_to(cr, x + 43.3, 596);
-        cairo_curve_to(cr, x + 32, 612, x + 12, 612, x, 596);
-        cairo_close_path(cr);
-        softFill(cr, i % 2 == 0 ? hex("#F07E6E") : hex("#FFF6EE"), 3);
-    }
-    cairo_move_to(cr, 590, 560);
-    cairo_line_to(cr, 590, 490);
+    awning(cr, 460, 560, 6, 43.3, 36, 16, 32, 12, hex("#F07E6E"), hex("#FFF6EE"));
+    pathLine(cr, 590, 560, 590, 490);
     stroke(cr, hex("#9A8A86"), 4);
-    cairo_move_to(cr, 590, 490);
-    cairo_line_to(cr, 640, 505);
-    cairo_line_to(cr, 590, 520);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{590, 490}, {640, 505}, {590, 520}});
     fill(cr, hex("#F2C14E"));
     ledge(cr, 460, 720, 760, 30, hex("#E9D7B6"));
     // The beach hut on the left: striped boards, a door, a flat roof, a porch on stilts.
@@ -772,13 +652,9 @@ void paintBeach(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_rectangle(cr, 1195, 1460, 40, 50);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     softFill(cr, hex("#E9C98E"), 3);
-    cairo_move_to(cr, 1170, 1500);
-    cairo_line_to(cr, 1170, 1420);
+    pathLine(cr, 1170, 1500, 1170, 1420);
     stroke(cr, hex("#9A8A86"), 4);
-    cairo_move_to(cr, 1170, 1420);
-    cairo_line_to(cr, 1205, 1432);
-    cairo_line_to(cr, 1170, 1444);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{1170, 1420}, {1205, 1432}, {1170, 1444}});
     fill(cr, hex("#F2A7A7"));
     auto shell = [&](double x, double y, Rng& r) {
         pathEllipse(cr, x, y, 14, 10, r.range(0, kPi));
@@ -833,15 +709,7 @@ void paintStreet(cairo_t* cr, Rng& rng, Rng& wing) {
     pathRoundedRect(cr, 416, 950, 68, 110, 6);
     fill(cr, hex("#DDF0F7"));
     // The striped awning over it, its box the top.
-    for (int i = 0; i < 8; ++i) {
-        const double x = 30 + i * 60;
-        cairo_move_to(cr, x, 836);
-        cairo_line_to(cr, x + 60, 836);
-        cairo_line_to(cr, x + 60, 900);
-        cairo_curve_to(cr, x + 45, 926, x + 15, 926, x, 900);
-        cairo_close_path(cr);
-        softFill(cr, i % 2 == 0 ? hex("#F2A7A7") : hex("#FFF6EE"), 3);
-    }
+    awning(cr, 30, 836, 8, 60, 64, 26, 45, 15, hex("#F2A7A7"), hex("#FFF6EE"));
     shadowUnder(cr, 30, 510, 926, 20);
     ledge(cr, 20, 520, 820, 24, hex("#E8766A"));
     shadowUnder(cr, 60, 380, 1126, 16);
@@ -853,12 +721,10 @@ void paintStreet(cairo_t* cr, Rng& rng, Rng& wing) {
     pathRoundedRect(cr, 708, 558, 214, 222, 6);
     fillVertical(cr, 558, 780, hex("#B8E0F2"), hex("#E7F6FA"));
     cairo_new_path(cr);
-    cairo_move_to(cr, 815, 558);
-    cairo_line_to(cr, 815, 780);
+    pathLine(cr, 815, 558, 815, 780);
     stroke(cr, hex("#FBF4EA"), 12);
     for (double x = 640; x <= 990; x += 35) {
-        cairo_move_to(cr, x, 650);
-        cairo_line_to(cr, x, 770);
+        pathLine(cr, x, 650, x, 770);
     }
     stroke(cr, iron, 6);
     for (int i = 0; i < 5; ++i) {
@@ -867,10 +733,7 @@ void paintStreet(cairo_t* cr, Rng& rng, Rng& wing) {
     stroke(cr, iron, 4);
     ledge(cr, 610, 1010, 770, 30, right.darker(0.2));
     for (double x : {660.0, 960.0}) {
-        cairo_move_to(cr, x - 20, 800);
-        cairo_line_to(cr, x + 20, 800);
-        cairo_line_to(cr, x, 850);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{x - 20, 800}, {x + 20, 800}, {x, 850}});
         softFill(cr, right.darker(0.25), 3);
     }
     ledge(cr, 615, 1005, 640, 16, iron.lighter(0.15));
@@ -882,8 +745,7 @@ void paintStreet(cairo_t* cr, Rng& rng, Rng& wing) {
     fillVertical(cr, 950, 1170, hex("#F6DDB8"), hex("#EBCB9E"));
     cairo_new_path(cr);
     for (double x : {700.0, 840.0, 980.0}) {
-        cairo_move_to(cr, x, 950);
-        cairo_line_to(cr, x, 990);
+        pathLine(cr, x, 950, x, 990);
         stroke(cr, cafe.darker(0.2), 3);
         cairo_new_sub_path(cr);
         cairo_arc(cr, x, 1004, 22, kPi, 2 * kPi);
@@ -898,17 +760,14 @@ void paintStreet(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_rectangle(cr, L, 1180, R - L, 180);
     softFill(cr, hex("#E7DFD4"));
     for (double x = -120; x < R + 40; x += 120) {
-        cairo_move_to(cr, x, 1180);
-        cairo_line_to(cr, x - 40, 1360);
+        pathLine(cr, x, 1180, x - 40, 1360);
     }
     stroke(cr, hex("#D8CEC1"), 4);
     // The bus stop: a glass back on two posts, its flat roof, the sign beside it.
     cairo_rectangle(cr, 680, 1010, 350, 260);
     fill(cr, hex("#DDF0F7", 0.35));
-    cairo_move_to(cr, 700, 1100);
-    cairo_line_to(cr, 760, 1040);
-    cairo_move_to(cr, 720, 1140);
-    cairo_line_to(cr, 800, 1060);
+    pathLine(cr, 700, 1100, 760, 1040);
+    pathLine(cr, 720, 1140, 800, 1060);
     stroke(cr, {1, 1, 1, 0.7}, 6);
     cairo_rectangle(cr, 680, 1010, 350, 260);
     stroke(cr, hex("#8C93A3"), 6);
@@ -971,22 +830,13 @@ void paintRooftop(cairo_t* cr, Rng& rng, Rng& wing) {
     fill(cr, hex("#E3B9B8"));
     // The neighbour's hipped roof behind on the left, its ridge capped.
     const Color slate = hex("#A7A9C4");
-    cairo_move_to(cr, -40, 1110);
-    cairo_line_to(cr, 100, 960);
-    cairo_line_to(cr, 480, 960);
-    cairo_line_to(cr, 620, 1110);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{-40, 1110}, {100, 960}, {480, 960}, {620, 1110}});
     softFill(cr, slate);
     cairo_save(cr);
-    cairo_move_to(cr, -40, 1110);
-    cairo_line_to(cr, 100, 960);
-    cairo_line_to(cr, 480, 960);
-    cairo_line_to(cr, 620, 1110);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{-40, 1110}, {100, 960}, {480, 960}, {620, 1110}});
     cairo_clip(cr);
     for (double y = 1000; y < 1110; y += 36) {
-        cairo_move_to(cr, -40, y);
-        cairo_line_to(cr, 620, y);
+        pathLine(cr, -40, y, 620, y);
     }
     stroke(cr, slate.darker(0.12), 4);
     cairo_restore(cr);
@@ -996,8 +846,7 @@ void paintRooftop(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_rectangle(cr, 160, 740, 170, 250);
     softFill(cr, brick);
     for (double y = 780; y < 990; y += 40) {
-        cairo_move_to(cr, 162, y);
-        cairo_line_to(cr, 328, y);
+        pathLine(cr, 162, y, 328, y);
     }
     stroke(cr, brick.lighter(0.25), 3);
     ledge(cr, 130, 360, 730, 34, hex("#B8776A"));
@@ -1007,35 +856,24 @@ void paintRooftop(cairo_t* cr, Rng& rng, Rng& wing) {
     for (double lx : {640.0, 980.0}) {
         post(cr, lx, 840, roofY(lx) + 20, 22, timber.darker(0.2));
     }
-    cairo_move_to(cr, 640, 860);
-    cairo_line_to(cr, 980, roofY(980));
-    cairo_move_to(cr, 980, 860);
-    cairo_line_to(cr, 640, roofY(640));
+    pathLine(cr, 640, 860, 980, roofY(980));
+    pathLine(cr, 980, 860, 640, roofY(640));
     stroke(cr, timber.darker(0.2), 10);
     pathRoundedRect(cr, 670, 560, 280, 270, 20);
     softFill(cr, timber);
     for (double sx = 700; sx < 950; sx += 35) {
-        cairo_move_to(cr, sx, 570);
-        cairo_line_to(cr, sx, 825);
+        pathLine(cr, sx, 570, sx, 825);
     }
     stroke(cr, timber.darker(0.1), 3);
     for (double hy : {620.0, 760.0}) {
-        cairo_move_to(cr, 672, hy);
-        cairo_line_to(cr, 948, hy);
+        pathLine(cr, 672, hy, 948, hy);
     }
     stroke(cr, hex("#7E7A86"), 8);
-    cairo_move_to(cr, 650, 570);
-    cairo_line_to(cr, 810, 470);
-    cairo_line_to(cr, 970, 570);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{650, 570}, {810, 470}, {970, 570}});
     softFill(cr, hex("#8E8FA8"));
     ledge(cr, 600, 1020, 830, 30, timber.lighter(0.15));
     // Roof tiles across the lower part, the slope running on into the wings.
-    cairo_move_to(cr, L, roofY(L));
-    cairo_line_to(cr, R, roofY(R));
-    cairo_line_to(cr, R, H);
-    cairo_line_to(cr, L, H);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{L, roofY(L)}, {R, roofY(R)}, {R, H}, {L, H}});
     fill(cr, hex("#E8AE9C"));
     for (int row = 0; row < 12; ++row) {
         double y0 = 1120 + row * 75;
@@ -1048,18 +886,13 @@ void paintRooftop(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     // A cat on the far slope looks over the near roof's ridge, the neighbour's roof behind it.
     rimOpening(cr, 330, 520, roofY(330), 1220, [&roofY](cairo_t* c) {
-        cairo_move_to(c, 290, roofY(290));
-        cairo_line_to(c, 560, roofY(560));
-        cairo_line_to(c, 560, 1220);
-        cairo_line_to(c, 290, 1220);
-        cairo_close_path(c);
+        pathPolygon(c, {{290, roofY(290)}, {560, roofY(560)}, {560, 1220}, {290, 1220}});
     });
     // The skylight set in the near roof, its frame the ledge.
     pathRoundedRect(cr, 575, 1240, 290, 110, 8);
     fillVertical(cr, 1240, 1350, hex("#C9E6F5"), hex("#F1E4EC"));
     cairo_new_path(cr);
-    cairo_move_to(cr, 720, 1244);
-    cairo_line_to(cr, 720, 1346);
+    pathLine(cr, 720, 1244, 720, 1346);
     stroke(cr, hex("#B8776A"), 8);
     pathRoundedRect(cr, 575, 1240, 290, 110, 8);
     stroke(cr, hex("#B8776A"), 10);
@@ -1069,12 +902,9 @@ void paintRooftop(cairo_t* cr, Rng& rng, Rng& wing) {
     softFill(cr, brick);
     cairo_rectangle(cr, 1130, 866, 100, 28);
     softFill(cr, hex("#B8776A"));
-    cairo_move_to(cr, -90, 1150);
-    cairo_line_to(cr, -90, 900);
-    cairo_move_to(cr, -140, 940);
-    cairo_line_to(cr, -40, 940);
-    cairo_move_to(cr, -125, 980);
-    cairo_line_to(cr, -55, 980);
+    pathLine(cr, -90, 1150, -90, 900);
+    pathLine(cr, -140, 940, -40, 940);
+    pathLine(cr, -125, 980, -55, 980);
     stroke(cr, hex("#9A8A86"), 6);
 }
 
@@ -1087,24 +917,20 @@ void paintForest(cairo_t* cr, Rng& rng, Rng& wing) {
     for (int i = 0; i < 9; ++i) {
         pineTree(cr, rng.range(0, W), 1000, rng.range(500, 700), hex("#B5D8BC"));
     }
-    cairo_rectangle(cr, L, 960, R - L, H - 960);
-    fillVertical(cr, 960, H, hex("#BFDDAE"), hex("#A9D196"));
-    cairo_new_path(cr);
+    band(cr, 960, H, hex("#BFDDAE"), hex("#A9D196"));
     // Two old trees either side, their crowns over the top of the picture, each
     // with a broad bough reaching in.
     const Color bark = hex("#A88466"), crown = hex("#8FC79A");
     auto bigTree = [&](double x0, double x1, double boughY, double reach) {
         const double mid = (x0 + x1) / 2;
-        cairo_move_to(cr, x0 - 40, 1290);
-        cairo_curve_to(cr, x0, 1200, x0 + 10, 600, x0 + 20, 0);
-        cairo_line_to(cr, x1 - 20, 0);
-        cairo_curve_to(cr, x1 - 10, 600, x1, 1200, x1 + 40, 1290);
-        cairo_close_path(cr);
+        pathCurvedBand(cr, {{x0 - 40, 1290}, {x0, 1200}, {x0 + 10, 600}, {x0 + 20, 0}},
+                       {{x1 - 20, 0}, {x1 - 10, 600}, {x1, 1200}, {x1 + 40, 1290}});
         softFill(cr, bark);
         for (double k : {0.3, 0.55, 0.75}) {
-            cairo_move_to(cr, x0 + (x1 - x0) * k, 140 + k * 300);
-            cairo_curve_to(cr, x0 + (x1 - x0) * (k + 0.05), 500 + k * 200, x0 + (x1 - x0) * k, 800,
-                           x0 + (x1 - x0) * (k - 0.05), 1100 + k * 100);
+            pathCurve(cr, {{x0 + (x1 - x0) * k, 140 + k * 300},
+                           {x0 + (x1 - x0) * (k + 0.05), 500 + k * 200},
+                           {x0 + (x1 - x0) * k, 800},
+                           {x0 + (x1 - x0) * (k - 0.05), 1100 + k * 100}});
         }
         stroke(cr, bark.darker(0.15), 4);
         // The bough, level where things rest on it, tapering to its tip.
@@ -1117,12 +943,13 @@ void paintForest(cairo_t* cr, Rng& rng, Rng& wing) {
                        boughY + 110);
         cairo_close_path(cr);
         softFill(cr, bark.lighter(0.06));
-        cairo_move_to(cr, mid + s * 30, boughY + 8);
-        cairo_line_to(cr, tip - s * 60, boughY + 8);
+        pathLine(cr, mid + s * 30, boughY + 8, tip - s * 60, boughY + 8);
         stroke(cr, bark.darker(0.12), 3);
         // A twig rising from near its tip, in leaf.
-        cairo_move_to(cr, tip - s * 70, boughY);
-        cairo_curve_to(cr, tip - s * 60, boughY - 50, tip - s * 30, boughY - 80, tip, boughY - 110);
+        pathCurve(cr, {{tip - s * 70, boughY},
+                       {tip - s * 60, boughY - 50},
+                       {tip - s * 30, boughY - 80},
+                       {tip, boughY - 110}});
         stroke(cr, bark, 10);
         leaves(cr, tip, boughY - 120, 34, crown, rng);
         leaves(cr, tip + s * 20, boughY + 20, 28, crown, rng);
@@ -1141,11 +968,7 @@ void paintForest(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     for (int i = 0; i < 4; ++i) {
         double x0 = 200 + i * 220;
-        cairo_move_to(cr, x0, 0);
-        cairo_line_to(cr, x0 + 90, 0);
-        cairo_line_to(cr, x0 + 400, 1500);
-        cairo_line_to(cr, x0 + 250, 1500);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{x0, 0}, {x0 + 90, 0}, {x0 + 400, 1500}, {x0 + 250, 1500}});
     }
     fill(cr, {1, 1, 0.9, 0.14});
     // The rock shelf on the right: a boulder with a flat top, moss along its edge.
@@ -1157,10 +980,8 @@ void paintForest(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_curve_to(cr, 620, 1200, 600, 1060, 640, 990);
     cairo_close_path(cr);
     softFill(cr, stone);
-    cairo_move_to(cr, 700, 1080);
-    cairo_curve_to(cr, 760, 1100, 800, 1140, 820, 1220);
-    cairo_move_to(cr, 960, 1060);
-    cairo_curve_to(cr, 930, 1120, 950, 1180, 990, 1240);
+    pathCurve(cr, {{700, 1080}, {760, 1100}, {800, 1140}, {820, 1220}});
+    pathCurve(cr, {{960, 1060}, {930, 1120}, {950, 1180}, {990, 1240}});
     stroke(cr, stone.darker(0.15), 4);
     ledge(cr, 630, 1070, 990, 26, stone.lighter(0.15));
     for (double mx = 660; mx < 1050; mx += 70) {
@@ -1183,8 +1004,7 @@ void paintForest(cairo_t* cr, Rng& rng, Rng& wing) {
     pathRoundedRect(cr, 80, 1166, 470, 110, 50);
     softFill(cr, wood.darker(0.05));
     for (double lx = 140; lx < 520; lx += 90) {
-        cairo_move_to(cr, lx, 1190);
-        cairo_curve_to(cr, lx + 30, 1200, lx + 40, 1230, lx + 70, 1240);
+        pathCurve(cr, {{lx, 1190}, {lx + 30, 1200}, {lx + 40, 1230}, {lx + 70, 1240}});
     }
     stroke(cr, wood.darker(0.2), 3);
     pathEllipse(cr, 90, 1221, 40, 55);
@@ -1198,8 +1018,7 @@ void paintForest(cairo_t* cr, Rng& rng, Rng& wing) {
     fill(cr, hex("#A3CF8C"));
     auto tuft = [&](double gx, double gy) {
         for (int k = -1; k <= 1; ++k) {
-            cairo_move_to(cr, gx, gy);
-            cairo_line_to(cr, gx + k * 12, gy - 28);
+            pathLine(cr, gx, gy, gx + k * 12, gy - 28);
         }
         stroke(cr, hex("#93C483"), 5);
     };
@@ -1245,10 +1064,8 @@ void paintNightTown(cairo_t* cr, Rng& rng, Rng& wing) {
         }
         pathRoundedRect(cr, x, y, w, h, 8);
         softFill(cr, on ? lit : dark, 3);
-        cairo_move_to(cr, x + w / 2, y + 4);
-        cairo_line_to(cr, x + w / 2, y + h - 4);
-        cairo_move_to(cr, x + 4, y + h * 0.5);
-        cairo_line_to(cr, x + w - 4, y + h * 0.5);
+        pathLine(cr, x + w / 2, y + 4, x + w / 2, y + h - 4);
+        pathLine(cr, x + 4, y + h * 0.5, x + w - 4, y + h * 0.5);
         stroke(cr, frame, 8);
     };
     // The tall townhouse on the left, its stepped gable against the sky; two
@@ -1285,20 +1102,14 @@ void paintNightTown(cairo_t* cr, Rng& rng, Rng& wing) {
     pane(-150, 860, 110, 140, false, townhouse.darker(0.2));
     // The house on the right, lower, with a balcony before its lit doors.
     const Color house = hex("#6F8FB4");
-    cairo_move_to(cr, 590, 1270);
-    cairo_line_to(cr, 590, 560);
-    cairo_line_to(cr, 860, 440);
-    cairo_line_to(cr, R, 560);
-    cairo_line_to(cr, R, 1270);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{590, 1270}, {590, 560}, {860, 440}, {R, 560}, {R, 1270}});
     softFill(cr, house);
     ledge(cr, 570, R + 10, 556, 20, house.darker(0.25));
     pane(720, 600, 140, 110, false, house.darker(0.2));
     pane(690, 760, 200, 240, true, house.darker(0.2));
     const Color iron = hex("#3F4266");
     for (double x = 640; x <= 990; x += 35) {
-        cairo_move_to(cr, x, 890);
-        cairo_line_to(cr, x, 1000);
+        pathLine(cr, x, 890, x, 1000);
     }
     stroke(cr, iron, 6);
     ledge(cr, 620, 1010, 1000, 28, house.darker(0.22));
@@ -1311,18 +1122,12 @@ void paintNightTown(cairo_t* cr, Rng& rng, Rng& wing) {
     post(cr, 520, 600, 1300, 22, iron);
     pathRoundedRect(cr, 500, 1270, 40, 40, 8);
     softFill(cr, iron, 3);
-    cairo_move_to(cr, 530, 700);
-    cairo_curve_to(cr, 560, 640, 620, 620, 660, 610);
+    pathCurve(cr, {{530, 700}, {560, 640}, {620, 620}, {660, 610}});
     stroke(cr, iron, 8);
     ledge(cr, 500, 770, 600, 16, iron.lighter(0.2));
-    cairo_move_to(cr, 760, 612);
-    cairo_line_to(cr, 760, 632);
+    pathLine(cr, 760, 612, 760, 632);
     stroke(cr, iron, 5);
-    cairo_move_to(cr, 735, 640);
-    cairo_line_to(cr, 785, 640);
-    cairo_line_to(cr, 775, 720);
-    cairo_line_to(cr, 745, 720);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{735, 640}, {785, 640}, {775, 720}, {745, 720}});
     softFill(cr, lit, 3);
     pathRoundedRect(cr, 730, 630, 60, 14, 5);
     pathRoundedRect(cr, 740, 718, 40, 10, 4);
@@ -1340,8 +1145,7 @@ void paintNightTown(cairo_t* cr, Rng& rng, Rng& wing) {
         softFill(cr, hex("#FFE9A8"), 3);
     }
     for (double y = 1330; y < H; y += 110) {
-        cairo_move_to(cr, L, y);
-        cairo_line_to(cr, R, y);
+        pathLine(cr, L, y, R, y);
     }
     stroke(cr, hex("#7C7AA8"), 4);
 }

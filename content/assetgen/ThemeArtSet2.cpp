@@ -1,10 +1,10 @@
 #include <cairo.h>
 
 #include <cmath>
-#include <numbers>
 #include <tuple>
 #include <utility>
 
+#include "content/assetgen/PlacePieces.h"
 #include "content/assetgen/Random.h"
 #include "content/assetgen/Scenery.h"
 #include "content/assetgen/ThemeArt.h"
@@ -12,11 +12,7 @@
 namespace content::assetgen {
 namespace {
 
-constexpr double W = kScreenWidth;
-constexpr double H = kScreenHeight;
-constexpr double kPi = std::numbers::pi;
-constexpr double L = kSceneryLeft;
-constexpr double R = kSceneryRight;
+using namespace place;
 
 // A plank whose top edge is at row y, with a lit front edge; what the place's
 // own shelves, sills and counters are made of.
@@ -32,10 +28,7 @@ void wallShelf(cairo_t* cr, double x0, double x1, double y, const Color& wood) {
     cairo_rectangle(cr, x0 + 8, y + 24, x1 - x0 - 8, 20);
     fill(cr, {0.2, 0.1, 0.1, 0.12});
     for (double bx : {x0 + (x1 - x0) * 0.2, x1 - (x1 - x0) * 0.2}) {
-        cairo_move_to(cr, bx - 10, y + 20);
-        cairo_line_to(cr, bx + 10, y + 20);
-        cairo_line_to(cr, bx - 6, y + 70);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{bx - 10, y + 20}, {bx + 10, y + 20}, {bx - 6, y + 70}});
         softFill(cr, wood.darker(0.25), 3);
     }
     plank(cr, x0, x1, y, 24, wood);
@@ -49,20 +42,6 @@ void legs(cairo_t* cr, double x0, double x1, double y, double foot, const Color&
     }
 }
 
-// Small things drawn on the wall or the floor, in the middle with `rng` and in
-// the wings with `wing`, mirrored about the middle.
-template <typename F>
-void scatter(int middle, int wings, double y0, double y1, Rng& rng, Rng& wing, F&& draw) {
-    for (int i = 0; i < middle; ++i) {
-        const double x = rng.range(20, W - 20), y = rng.range(y0, y1);
-        draw(x, y, rng);
-    }
-    for (int i = 0; i < wings; ++i) {
-        const double x = wing.range(L + 10, -10), y = wing.range(y0, y1);
-        draw(i % 2 == 0 ? x : W - x, y, wing);
-    }
-}
-
 // A brick wall from (x0, y0) to (x1, y1).
 void bricks(cairo_t* cr, double x0, double y0, double x1, double y1, const Color& brick,
             double bw = 90, double bh = 40) {
@@ -70,22 +49,61 @@ void bricks(cairo_t* cr, double x0, double y0, double x1, double y1, const Color
     fill(cr, brick);
     int row = 0;
     for (double y = y0; y < y1; y += bh, ++row) {
-        cairo_move_to(cr, x0, y);
-        cairo_line_to(cr, x1, y);
+        pathLine(cr, x0, y, x1, y);
         for (double x = x0 + (row % 2) * bw / 2; x < x1; x += bw) {
-            cairo_move_to(cr, x, y);
-            cairo_line_to(cr, x, std::min(y + bh, y1));
+            pathLine(cr, x, y, x, std::min(y + bh, y1));
         }
     }
     stroke(cr, brick.lighter(0.3), 4);
+}
+
+// Square tiles `size` across over the painted range from row y0 to y1.
+void tiles(cairo_t* cr, double y0, double y1, double size, const Color& tile, const Color& grout) {
+    cairo_rectangle(cr, L, y0, R - L, y1 - y0);
+    fill(cr, tile);
+    for (double y = y0; y < y1; y += size) {
+        pathLine(cr, L, y, R, y);
+    }
+    for (double x = L; x < R; x += size) {
+        pathLine(cr, x, y0, x, y1);
+    }
+    stroke(cr, grout, 3);
+}
+
+// Five tongues of fire standing on row `base`, `step` apart from x0, each `half`
+// wide either side; every other one rises `lift` less than the `rise` of the rest.
+void flames(cairo_t* cr, double x0, double step, double base, double half, double rise,
+            double lift) {
+    for (int i = 0; i < 5; ++i) {
+        const double fx = x0 + i * step;
+        cairo_move_to(cr, fx - half, base);
+        cairo_curve_to(cr, fx - (half + 4), base - 50, fx - 4, base - 80, fx,
+                       base - rise + (i % 2) * lift);
+        cairo_curve_to(cr, fx + 4, base - 80, fx + (half + 4), base - 50, fx + half, base);
+        cairo_close_path(cr);
+    }
+    fill(cr, hex("#F7A24E"));
+}
+
+// Rows of rounded paving stones from row y0 down past the bottom, each row
+// `growth` times as tall as the one behind it, the first `rowH`: `pitch` apart
+// with `gap` around each, every row shifted by up to `shift` at random.
+void paving(cairo_t* cr, double y0, double rowH, double growth, double shift, double pitch,
+            double gap, double radius, const Color& c, Rng& rng) {
+    for (double y = y0; y < H; y += rowH, rowH *= growth) {
+        const double from = L - rng.range(0, shift);
+        for (double x = from; x < R; x += pitch) {
+            pathRoundedRect(cr, x + gap, y + gap, pitch - 2 * gap, rowH - 2 * gap, radius);
+        }
+    }
+    softFill(cr, c, 3);
 }
 
 void loaf(cairo_t* cr, double x, double y, double s) {
     pathEllipse(cr, x, y - 20 * s, 46 * s, 24 * s);
     softFill(cr, hex("#D9985A"), 3);
     for (int k = -1; k <= 1; ++k) {
-        cairo_move_to(cr, x + k * 22 * s - 8 * s, y - 34 * s);
-        cairo_line_to(cr, x + k * 22 * s + 8 * s, y - 22 * s);
+        pathLine(cr, x + k * 22 * s - 8 * s, y - 34 * s, x + k * 22 * s + 8 * s, y - 22 * s);
     }
     stroke(cr, hex("#F3D3A2"), 5 * s);
 }
@@ -94,9 +112,7 @@ void loaf(cairo_t* cr, double x, double y, double s) {
 
 void paintBedroom(cairo_t* cr, Rng& rng, Rng& wing) {
     const double ground = 1380;
-    cairo_rectangle(cr, L, 0, R - L, ground);
-    fillVertical(cr, 0, ground, hex("#DCE4F4"), hex("#E8E6F3"));
-    cairo_new_path(cr);
+    band(cr, 0, ground, hex("#DCE4F4"), hex("#E8E6F3"));
     // Wallpaper: rows of small stars.
     for (double y = 60; y < ground - 60; y += 120) {
         for (double x = L + (static_cast<int>(y / 120) % 2) * 60; x < R; x += 120) {
@@ -111,11 +127,8 @@ void paintBedroom(cairo_t* cr, Rng& rng, Rng& wing) {
     plank(cr, 70, 490, 860, 30, hex("#E8DDCF"));
     for (double s : {-1.0, 1.0}) {
         const double x = 280 + s * 215;
-        cairo_move_to(cr, x - 55, 380);
-        cairo_curve_to(cr, x - 60, 560, x + 15 * s, 700, x - 10 * s, 840);
-        cairo_line_to(cr, x + 50 * s, 840);
-        cairo_curve_to(cr, x + 60 * s, 700, x + 55, 560, x + 55, 380);
-        cairo_close_path(cr);
+        pathCurvedBand(cr, {{x - 55, 380}, {x - 60, 560}, {x + 15 * s, 700}, {x - 10 * s, 840}},
+                       {{x + 50 * s, 840}, {x + 60 * s, 700}, {x + 55, 560}, {x + 55, 380}});
         softFill(cr, hex("#F2B8C6"));
         pathEllipse(cr, x + 12 * s, 690, 34, 14);
         softFill(cr, hex("#E59AAB"), 3);
@@ -124,10 +137,7 @@ void paintBedroom(cairo_t* cr, Rng& rng, Rng& wing) {
     softFill(cr, hex("#B98963"));
     // A shelf over the bed, a frame and a garland of lights above.
     wallShelf(cr, 630, 1010, 600, hex("#C89A6E"));
-    pathRoundedRect(cr, 720, 300, 200, 150, 10);
-    softFill(cr, hex("#C79A6E"));
-    pathRoundedRect(cr, 738, 318, 164, 114, 6);
-    fill(cr, hex("#FCE9C8"));
+    framed(cr, 720, 300, 200, 150, 18, 10, 6, hex("#C79A6E"), hex("#FCE9C8"));
     pathEllipse(cr, 820, 400, 60, 30);
     fill(cr, hex("#B7D9A8"));
     pathEllipse(cr, 860, 352, 18, 18);
@@ -167,8 +177,7 @@ void paintBedroom(cairo_t* cr, Rng& rng, Rng& wing) {
     // A tall wardrobe in the left wing; a nightlight on a stool in the middle-left.
     pathRoundedRect(cr, -170, 620, 160, ground - 620, 12);
     softFill(cr, hex("#D4B08A"));
-    cairo_move_to(cr, -90, 650);
-    cairo_line_to(cr, -90, ground - 30);
+    pathLine(cr, -90, 650, -90, ground - 30);
     stroke(cr, hex("#B98F68"), 4);
     pathEllipse(cr, -104, 1000, 6, 6);
     pathEllipse(cr, -76, 1000, 6, 6);
@@ -186,27 +195,11 @@ void paintBedroom(cairo_t* cr, Rng& rng, Rng& wing) {
 
 void paintBakery(cairo_t* cr, Rng& rng, Rng& wing) {
     const double ground = 1500;
-    cairo_rectangle(cr, L, 0, R - L, ground);
-    fillVertical(cr, 0, ground, hex("#F7E7CF"), hex("#F1D9B8"));
-    cairo_new_path(cr);
+    band(cr, 0, ground, hex("#F7E7CF"), hex("#F1D9B8"));
     // Tiles to a dado line.
-    cairo_rectangle(cr, L, 900, R - L, ground - 900);
-    fill(cr, hex("#EDF1E6"));
-    for (double y = 900; y < ground; y += 60) {
-        cairo_move_to(cr, L, y);
-        cairo_line_to(cr, R, y);
-    }
-    for (double x = L; x < R; x += 60) {
-        cairo_move_to(cr, x, 900);
-        cairo_line_to(cr, x, ground);
-    }
-    stroke(cr, hex("#D9E0D1"), 3);
+    tiles(cr, 900, ground, 60, hex("#EDF1E6"), hex("#D9E0D1"));
     // The brick oven with its fire, its hood rising to the ceiling.
-    cairo_move_to(cr, 170, 0);
-    cairo_line_to(cr, 510, 0);
-    cairo_line_to(cr, 560, 430);
-    cairo_line_to(cr, 120, 430);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{170, 0}, {510, 0}, {560, 430}, {120, 430}});
     softFill(cr, hex("#D8C4AE"));
     cairo_save(cr);
     cairo_move_to(cr, 80, 1200);
@@ -225,14 +218,7 @@ void paintBakery(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_close_path(cr);
     fillVertical(cr, 650, 1040, hex("#5A3A38"), hex("#7A4A3A"));
     stroke(cr, hex("#A8614E"), 8);
-    for (int i = 0; i < 5; ++i) {
-        const double fx = 250 + i * 45;
-        cairo_move_to(cr, fx - 26, 1040);
-        cairo_curve_to(cr, fx - 30, 990, fx - 4, 960, fx, 910 + (i % 2) * 30);
-        cairo_curve_to(cr, fx + 4, 960, fx + 30, 990, fx + 26, 1040);
-        cairo_close_path(cr);
-    }
-    fill(cr, hex("#F7A24E"));
+    flames(cr, 250, 45, 1040, 26, 130, 30);
     for (int i = 0; i < 4; ++i) {
         pathEllipse(cr, 272 + i * 45, 1015, 16, 26);
     }
@@ -240,19 +226,14 @@ void paintBakery(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_rectangle(cr, 60, 1040, 560, 40);
     softFill(cr, hex("#C7B7A4"));
     // A peel leaning on the oven.
-    cairo_move_to(cr, 610, 1480);
-    cairo_line_to(cr, 560, 820);
+    pathLine(cr, 610, 1480, 560, 820);
     stroke(cr, hex("#A87C57"), 16);
     pathEllipse(cr, 556, 780, 40, 60, -0.08);
     softFill(cr, hex("#D6AE80"), 3);
     // The chalkboard and the bread rack.
-    pathRoundedRect(cr, 690, 130, 330, 220, 12);
-    softFill(cr, hex("#B98963"));
-    pathRoundedRect(cr, 708, 148, 294, 184, 6);
-    fill(cr, hex("#4E5B56"));
+    framed(cr, 690, 130, 330, 220, 18, 12, 6, hex("#B98963"), hex("#4E5B56"));
     for (int k = 0; k < 3; ++k) {
-        cairo_move_to(cr, 740, 190 + k * 50);
-        cairo_line_to(cr, 880 - k * 20, 190 + k * 50);
+        pathLine(cr, 740, 190 + k * 50, 880 - k * 20, 190 + k * 50);
         loaf(cr, 950, 210 + k * 50, 0.45);
     }
     stroke(cr, hex("#F4F1EA", 0.8), 5);
@@ -311,31 +292,25 @@ void paintGreenhouse(cairo_t* cr, Rng& rng, Rng& wing) {
     fill(cr, {0.85, 1, 0.95, 0.25});
     const Color frame = hex("#F5F8F2");
     for (double x = L + 20; x < R; x += 180) {
-        cairo_move_to(cr, x, 300);
-        cairo_line_to(cr, x, ground);
+        pathLine(cr, x, 300, x, ground);
     }
     for (double y : {300.0, 700.0}) {
-        cairo_move_to(cr, L, y);
-        cairo_line_to(cr, R, y);
+        pathLine(cr, L, y, R, y);
     }
     for (double x = L; x <= R; x += 120) {
-        cairo_move_to(cr, 540, -40);
-        cairo_line_to(cr, x, 300);
+        pathLine(cr, 540, -40, x, 300);
     }
     stroke(cr, frame.darker(0.12), 16);
     for (double x = L + 20; x < R; x += 180) {
-        cairo_move_to(cr, x, 300);
-        cairo_line_to(cr, x, ground);
+        pathLine(cr, x, 300, x, ground);
     }
     for (double y : {300.0, 700.0}) {
-        cairo_move_to(cr, L, y);
-        cairo_line_to(cr, R, y);
+        pathLine(cr, L, y, R, y);
     }
     stroke(cr, frame, 10);
     // Pots hanging from the roof, ivy trailing from them.
     for (double x : {160.0, 920.0}) {
-        cairo_move_to(cr, x, 300);
-        cairo_line_to(cr, x, 380);
+        pathLine(cr, x, 300, x, 380);
         stroke(cr, hex("#9A8A86"), 3);
         for (int k = 0; k < 7; ++k) {
             const double side = k % 2 == 0 ? -1 : 1;
@@ -350,8 +325,7 @@ void paintGreenhouse(cairo_t* cr, Rng& rng, Rng& wing) {
     const Color wood = hex("#C49A72");
     // A hanging shelf under the roof's cross bar, and two tiers of staging.
     for (double x : {330.0, 750.0}) {
-        cairo_move_to(cr, x, 300);
-        cairo_line_to(cr, x, 540);
+        pathLine(cr, x, 300, x, 540);
     }
     stroke(cr, hex("#9A8A86"), 4);
     plank(cr, 290, 790, 540, 26, wood);
@@ -365,8 +339,7 @@ void paintGreenhouse(cairo_t* cr, Rng& rng, Rng& wing) {
     legs(cr, 590, 1060, 810, 1330, wood);
     // Seedlings in a row at the back of the high staging, and a trough under the low one.
     for (double x = 610; x < 1040; x += 48) {
-        cairo_move_to(cr, x, 782);
-        cairo_curve_to(cr, x - 6, 760, x + 6, 750, x, 740);
+        pathCurve(cr, {{x, 782}, {x - 6, 760}, {x + 6, 750}, {x, 740}});
         stroke(cr, hex("#7DBF6E"), 5);
         pathEllipse(cr, x - 8, 740, 9, 5, -0.4);
         pathEllipse(cr, x + 8, 742, 9, 5, 0.4);
@@ -395,14 +368,7 @@ void paintGreenhouse(cairo_t* cr, Rng& rng, Rng& wing) {
     // Flagstones.
     cairo_rectangle(cr, L, ground, R - L, H - ground);
     fill(cr, hex("#D9D3C5"));
-    double rowH = 90;
-    for (double y = ground; y < H; y += rowH, rowH *= 1.12) {
-        const double shift = rng.range(0, 200);
-        for (double x = L - shift; x < R; x += 220) {
-            pathRoundedRect(cr, x + 6, y + 6, 208, rowH - 12, 14);
-        }
-    }
-    softFill(cr, hex("#E6E0D3"), 3);
+    paving(cr, ground, 90, 1.12, 200, 220, 6, 14, hex("#E6E0D3"), rng);
 }
 
 void paintHarbour(cairo_t* cr, Rng& rng, Rng& wing) {
@@ -420,11 +386,7 @@ void paintHarbour(cairo_t* cr, Rng& rng, Rng& wing) {
     // The far shore: a headland with its lighthouse, little houses along the water.
     pathEllipse(cr, 860, sea + 10, 420, 90);
     fill(cr, hex("#B9D6B0"));
-    cairo_move_to(cr, 880, sea - 60);
-    cairo_line_to(cr, 890, 520);
-    cairo_line_to(cr, 950, 520);
-    cairo_line_to(cr, 960, sea - 60);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{880, sea - 60}, {890, 520}, {950, 520}, {960, sea - 60}});
     softFill(cr, hex("#FBF7EE"), 3);
     cairo_rectangle(cr, 886, 580, 70, 30);
     cairo_rectangle(cr, 882, 660, 78, 30);
@@ -436,41 +398,28 @@ void paintHarbour(cairo_t* cr, Rng& rng, Rng& wing) {
         const double hx = -140 + i * 95;
         cairo_rectangle(cr, hx, sea - 60, 70, 60);
         softFill(cr, hex(kHouses[i % 4]), 2);
-        cairo_move_to(cr, hx - 6, sea - 60);
-        cairo_line_to(cr, hx + 35, sea - 90);
-        cairo_line_to(cr, hx + 76, sea - 60);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{hx - 6, sea - 60}, {hx + 35, sea - 90}, {hx + 76, sea - 60}});
         softFill(cr, hex("#D98C7A"), 2);
     }
     // The water.
-    cairo_rectangle(cr, L, sea, R - L, ground - sea);
-    fillVertical(cr, sea, ground, hex("#7CC3DE"), hex("#5EAECF"));
-    cairo_new_path(cr);
+    band(cr, sea, ground, hex("#7CC3DE"), hex("#5EAECF"));
     for (int row = 0; row < 8; ++row) {
         const double y = sea + 40 + row * 58;
         for (double x = rng.range(0, 140) - 280; x < R; x += 210) {
-            cairo_move_to(cr, x, y);
-            cairo_curve_to(cr, x + 25, y - 12, x + 55, y - 12, x + 80, y);
+            pathCurve(cr, {{x, y}, {x + 25, y - 12}, {x + 55, y - 12}, {x + 80, y}});
         }
     }
     stroke(cr, {1, 1, 1, 0.5}, 5);
     // A sail far out in the right wing.
-    cairo_move_to(cr, 1180, 840);
-    cairo_line_to(cr, 1180, 740);
-    cairo_line_to(cr, 1230, 830);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{1180, 840}, {1180, 740}, {1230, 830}});
     softFill(cr, hex("#FFFFFF"), 3);
     pathRoundedRect(cr, 1150, 840, 100, 16, 8);
     softFill(cr, hex("#E8766A"), 3);
     (void)wing;
     // The moored boat: hull, deck, a cabin and a mast.
-    cairo_move_to(cr, 520, 400);
-    cairo_line_to(cr, 520, 1010);
+    pathLine(cr, 520, 400, 520, 1010);
     stroke(cr, hex("#A87C57"), 14);
-    cairo_move_to(cr, 530, 430);
-    cairo_line_to(cr, 530, 960);
-    cairo_line_to(cr, 760, 960);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{530, 430}, {530, 960}, {760, 960}});
     softFill(cr, hex("#FBF4EA"));
     pathRoundedRect(cr, 120, 900, 210, 116, 12);
     softFill(cr, hex("#F3E3C3"));
@@ -500,8 +449,7 @@ void paintHarbour(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     plank(cr, 640, R + 20, 940, 36, boards);
     for (double x = 680; x < R; x += 60) {
-        cairo_move_to(cr, x, 944);
-        cairo_line_to(cr, x, 974);
+        pathLine(cr, x, 944, x, 974);
     }
     stroke(cr, boards.darker(0.15), 3);
     // The quay: a stone edge, then big cobbles.
@@ -510,18 +458,10 @@ void paintHarbour(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_rectangle(cr, L, ground, R - L, 60);
     softFill(cr, hex("#C8BCAD"));
     for (double x = L; x < R; x += 150) {
-        cairo_move_to(cr, x, ground);
-        cairo_line_to(cr, x, ground + 60);
+        pathLine(cr, x, ground, x, ground + 60);
     }
     stroke(cr, hex("#B3A696"), 4);
-    double rowH = 80;
-    for (double y = ground + 70; y < H; y += rowH, rowH *= 1.1) {
-        const double shift = rng.range(0, 120);
-        for (double x = L - shift; x < R; x += 130) {
-            pathRoundedRect(cr, x + 6, y + 6, 118, rowH - 12, 20);
-        }
-    }
-    softFill(cr, hex("#E4DCD0"), 3);
+    paving(cr, ground + 70, 80, 1.1, 120, 130, 6, 20, hex("#E4DCD0"), rng);
     // A rope along the quay's edge between iron rings.
     cairo_move_to(cr, L, ground + 100);
     for (double x = L; x < R; x += 300) {
@@ -532,9 +472,7 @@ void paintHarbour(cairo_t* cr, Rng& rng, Rng& wing) {
 
 void paintClassroom(cairo_t* cr, Rng& rng, Rng& wing) {
     const double ground = 1420;
-    cairo_rectangle(cr, L, 0, R - L, ground);
-    fillVertical(cr, 0, ground, hex("#F5EBC8"), hex("#EFE0B8"));
-    cairo_new_path(cr);
+    band(cr, 0, ground, hex("#F5EBC8"), hex("#EFE0B8"));
     cairo_rectangle(cr, L, 1080, R - L, ground - 1080);
     fill(cr, hex("#B9D5C4"));
     cairo_rectangle(cr, L, 1070, R - L, 18);
@@ -549,10 +487,7 @@ void paintClassroom(cairo_t* cr, Rng& rng, Rng& wing) {
         stroke(cr, hex("#FFFFFF", 0.9), 8);
     }
     // The chalkboard with its drawings, the chalk ledge under it.
-    pathRoundedRect(cr, 170, 270, 740, 470, 14);
-    softFill(cr, hex("#B98963"));
-    pathRoundedRect(cr, 192, 292, 696, 426, 8);
-    fill(cr, hex("#47685A"));
+    framed(cr, 170, 270, 740, 470, 22, 14, 8, hex("#B98963"), hex("#47685A"));
     const Color chalk = hex("#F4F1EA", 0.85);
     // A cat's face, sums and a sun.
     pathEllipse(cr, 360, 520, 90, 76);
@@ -568,10 +503,8 @@ void paintClassroom(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     fill(cr, chalk);
     for (int k = -1; k <= 1; k += 2) {
-        cairo_move_to(cr, 360 + k * 30, 550);
-        cairo_line_to(cr, 360 + k * 110, 540);
-        cairo_move_to(cr, 360 + k * 30, 560);
-        cairo_line_to(cr, 360 + k * 110, 575);
+        pathLine(cr, 360 + k * 30, 550, 360 + k * 110, 540);
+        pathLine(cr, 360 + k * 30, 560, 360 + k * 110, 575);
     }
     // Counting sums in dots, which read as well from either side.
     for (int row = 0; row < 3; ++row) {
@@ -586,17 +519,13 @@ void paintClassroom(cairo_t* cr, Rng& rng, Rng& wing) {
             x += 14;
         };
         dots(a);
-        cairo_move_to(cr, x - 10, y);
-        cairo_line_to(cr, x + 14, y);
-        cairo_move_to(cr, x + 2, y - 12);
-        cairo_line_to(cr, x + 2, y + 12);
+        pathLine(cr, x - 10, y, x + 14, y);
+        pathLine(cr, x + 2, y - 12, x + 2, y + 12);
         stroke(cr, chalk, 6);
         x += 36;
         dots(b);
-        cairo_move_to(cr, x - 10, y - 6);
-        cairo_line_to(cr, x + 14, y - 6);
-        cairo_move_to(cr, x - 10, y + 6);
-        cairo_line_to(cr, x + 14, y + 6);
+        pathLine(cr, x - 10, y - 6, x + 14, y - 6);
+        pathLine(cr, x - 10, y + 6, x + 14, y + 6);
         stroke(cr, chalk, 6);
         x += 36;
         dots(a + b);
@@ -613,10 +542,8 @@ void paintClassroom(cairo_t* cr, Rng& rng, Rng& wing) {
     softFill(cr, hex("#E8766A"));
     pathEllipse(cr, 1000, 470, 44, 44);
     fill(cr, hex("#FBF4EA"));
-    cairo_move_to(cr, 1000, 470);
-    cairo_line_to(cr, 1000, 440);
-    cairo_move_to(cr, 1000, 470);
-    cairo_line_to(cr, 1020, 480);
+    pathLine(cr, 1000, 470, 1000, 440);
+    pathLine(cr, 1000, 470, 1020, 480);
     stroke(cr, hex("#4A3439"), 5);
     window(cr, -170, 330, 150, 420, hex("#FBF4EA"), hex("#A9D8F5"), hex("#E3F4FB"));
     pathRoundedRect(cr, 1090, 560, 160, ground - 560, 10);
@@ -713,8 +640,7 @@ void paintTrainPlatform(cairo_t* cr, Rng& rng, Rng& wing) {
     pathRoundedRect(cr, 950, 430, 250, 160, 10);
     softFill(cr, hex("#3E4A5C"));
     for (int k = 0; k < 4; ++k) {
-        cairo_move_to(cr, 975, 470 + k * 32);
-        cairo_line_to(cr, 975 + 110 + (k % 2) * 40, 470 + k * 32);
+        pathLine(cr, 975, 470 + k * 32, 975 + 110 + (k % 2) * 40, 470 + k * 32);
     }
     stroke(cr, hex("#F5D08A"), 8);
     // The canopy on its iron columns, a clock hanging from it.
@@ -722,11 +648,7 @@ void paintTrainPlatform(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_rectangle(cr, x - 12, 300, 24, ground - 300);
         softFill(cr, hex("#5D6378"), 3);
     }
-    cairo_move_to(cr, L, 0);
-    cairo_line_to(cr, R, 0);
-    cairo_line_to(cr, R, 240);
-    cairo_line_to(cr, L, 240);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{L, 0}, {R, 0}, {R, 240}, {L, 240}});
     softFill(cr, hex("#8DA2AE"));
     // Its glazing, the sky showing through.
     for (double x = L + 30; x < R - 60; x += 180) {
@@ -742,15 +664,12 @@ void paintTrainPlatform(cairo_t* cr, Rng& rng, Rng& wing) {
     stroke(cr, hex("#5D6378"), 6);
     cairo_rectangle(cr, L, 236, R - L, 20);
     softFill(cr, hex("#FBF4EA"), 3);
-    cairo_move_to(cr, 620, 300);
-    cairo_line_to(cr, 620, 350);
+    pathLine(cr, 620, 300, 620, 350);
     stroke(cr, hex("#5D6378"), 6);
     pathEllipse(cr, 620, 400, 50, 50);
     softFill(cr, hex("#FBF4EA"));
-    cairo_move_to(cr, 620, 400);
-    cairo_line_to(cr, 620, 370);
-    cairo_move_to(cr, 620, 400);
-    cairo_line_to(cr, 640, 412);
+    pathLine(cr, 620, 400, 620, 370);
+    pathLine(cr, 620, 400, 640, 412);
     stroke(cr, hex("#4A3439"), 5);
     (void)rng;
     (void)wing;
@@ -763,21 +682,17 @@ void paintTrainPlatform(cairo_t* cr, Rng& rng, Rng& wing) {
     fill(cr, hex("#F2C94C"));
     double rowH = 90;
     for (double y = ground + 90; y < H; y += rowH, rowH *= 1.15) {
-        cairo_move_to(cr, L, y);
-        cairo_line_to(cr, R, y);
+        pathLine(cr, L, y, R, y);
     }
     for (double x = -400; x < 1500; x += 160) {
-        cairo_move_to(cr, 540 + (x - 540) * 0.6, ground + 90);
-        cairo_line_to(cr, 540 + (x - 540) * 1.5, H);
+        pathLine(cr, 540 + (x - 540) * 0.6, ground + 90, 540 + (x - 540) * 1.5, H);
     }
     stroke(cr, hex("#C4BEB5"), 4);
 }
 
 void paintLaundry(cairo_t* cr, Rng& rng, Rng& wing) {
     const double ground = 1450;
-    cairo_rectangle(cr, L, 0, R - L, ground);
-    fillVertical(cr, 0, ground, hex("#D6EEF0"), hex("#E6F4F2"));
-    cairo_new_path(cr);
+    band(cr, 0, ground, hex("#D6EEF0"), hex("#E6F4F2"));
     // Bubbles drifting up the wall.
     scatter(16, 8, 120, 600, rng, wing, [&](double x, double y, Rng& r) {
         const double rad = r.range(10, 30);
@@ -787,8 +702,7 @@ void paintLaundry(cairo_t* cr, Rng& rng, Rng& wing) {
     // A window on the right, below the washing line and clear of the stage's buttons.
     window(cr, 700, 560, 300, 260, hex("#FBF4EA"), hex("#A9D8F5"), hex("#E3F4FB"));
     // The washing line across the room, clothes pegged on it.
-    cairo_move_to(cr, L, 440);
-    cairo_curve_to(cr, 300, 520, 800, 520, R, 440);
+    pathCurve(cr, {{L, 440}, {300, 520}, {800, 520}, {R, 440}});
     stroke(cr, hex("#9A8A86"), 4);
     static constexpr const char* kClothes[] = {"#F2A7A7", "#A9CFEA", "#F6D28F", "#C5E3B4",
                                                "#CDB8E6"};
@@ -798,24 +712,22 @@ void paintLaundry(cairo_t* cr, Rng& rng, Rng& wing) {
         const Color c = hex(kClothes[i % 5]);
         if (i % 3 == 1) {
             // A sock.
-            cairo_move_to(cr, p.x - 14, p.y);
-            cairo_line_to(cr, p.x + 14, p.y);
-            cairo_line_to(cr, p.x + 14, p.y + 70);
-            cairo_line_to(cr, p.x + 40, p.y + 90);
-            cairo_line_to(cr, p.x + 30, p.y + 110);
-            cairo_line_to(cr, p.x - 14, p.y + 84);
-            cairo_close_path(cr);
+            pathPolygon(cr, {{p.x - 14, p.y},
+                             {p.x + 14, p.y},
+                             {p.x + 14, p.y + 70},
+                             {p.x + 40, p.y + 90},
+                             {p.x + 30, p.y + 110},
+                             {p.x - 14, p.y + 84}});
         } else {
             // A shirt.
-            cairo_move_to(cr, p.x - 50, p.y);
-            cairo_line_to(cr, p.x + 50, p.y);
-            cairo_line_to(cr, p.x + 70, p.y + 40);
-            cairo_line_to(cr, p.x + 44, p.y + 54);
-            cairo_line_to(cr, p.x + 40, p.y + 140);
-            cairo_line_to(cr, p.x - 40, p.y + 140);
-            cairo_line_to(cr, p.x - 44, p.y + 54);
-            cairo_line_to(cr, p.x - 70, p.y + 40);
-            cairo_close_path(cr);
+            pathPolygon(cr, {{p.x - 50, p.y},
+                             {p.x + 50, p.y},
+                             {p.x + 70, p.y + 40},
+                             {p.x + 44, p.y + 54},
+                             {p.x + 40, p.y + 140},
+                             {p.x - 40, p.y + 140},
+                             {p.x - 44, p.y + 54},
+                             {p.x - 70, p.y + 40}});
         }
         softFill(cr, c, 3);
         pathRoundedRect(cr, p.x - 6, p.y - 12, 12, 24, 4);
@@ -868,8 +780,7 @@ void paintAttic(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_rectangle(cr, L, 0, R - L, ground);
     fill(cr, hex("#E3C9A8"));
     for (double x = L; x < R; x += 70) {
-        cairo_move_to(cr, x, 0);
-        cairo_line_to(cr, x, ground);
+        pathLine(cr, x, 0, x, ground);
     }
     stroke(cr, hex("#D2B38E"), 4);
     // The round window and the light falling from it.
@@ -878,35 +789,23 @@ void paintAttic(cairo_t* cr, Rng& rng, Rng& wing) {
     pathEllipse(cr, 540, 330, 106, 106);
     fillVertical(cr, 224, 436, hex("#BFE0F2"), hex("#F3E6C8"));
     cairo_new_path(cr);
-    cairo_move_to(cr, 434, 330);
-    cairo_line_to(cr, 646, 330);
-    cairo_move_to(cr, 540, 224);
-    cairo_line_to(cr, 540, 436);
+    pathLine(cr, 434, 330, 646, 330);
+    pathLine(cr, 540, 224, 540, 436);
     stroke(cr, hex("#B98963"), 12);
-    cairo_move_to(cr, 450, 360);
-    cairo_line_to(cr, 630, 360);
-    cairo_line_to(cr, 900, H);
-    cairo_line_to(cr, 140, H);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{450, 360}, {630, 360}, {900, H}, {140, H}});
     fill(cr, {1, 0.97, 0.85, 0.22});
     const Color beam = hex("#A87C57");
     for (double s : {-1.0, 1.0}) {
-        cairo_move_to(cr, 540 + s * 40, -60);
-        cairo_line_to(cr, 540 + s * 900, 1000);
-        cairo_line_to(cr, 540 + s * 900, -60);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{540 + s * 40, -60}, {540 + s * 900, 1000}, {540 + s * 900, -60}});
         fill(cr, hex("#C7A27C"));
         for (int k = 0; k < 4; ++k) {
             const double off = k * 120;
-            cairo_move_to(cr, 540 + s * (40 + off), -60);
-            cairo_line_to(cr, 540 + s * (900 + off), 1000);
+            pathLine(cr, 540 + s * (40 + off), -60, 540 + s * (900 + off), 1000);
         }
         stroke(cr, hex("#B08A64"), 4);
-        cairo_move_to(cr, 540 + s * 40, -60);
-        cairo_line_to(cr, 540 + s * 900, 1000);
+        pathLine(cr, 540 + s * 40, -60, 540 + s * 900, 1000);
         stroke(cr, beam, 56);
-        cairo_move_to(cr, 540 + s * 40, -60);
-        cairo_line_to(cr, 540 + s * 900, 1000);
+        pathLine(cr, 540 + s * 40, -60, 540 + s * 900, 1000);
         stroke(cr, beam.lighter(0.15), 20);
     }
     // The collar beam across, and a post holding the ridge.
@@ -918,13 +817,13 @@ void paintAttic(cairo_t* cr, Rng& rng, Rng& wing) {
     for (double s : {-1.0, 1.0}) {
         const double cx = 540 + s * 300, cy = 770;
         for (int k = 0; k < 4; ++k) {
-            cairo_move_to(cr, cx, cy);
-            cairo_line_to(cr, cx + s * (-40 - k * 50), cy - 60 - (3 - k) * 30);
+            pathLine(cr, cx, cy, cx + s * (-40 - k * 50), cy - 60 - (3 - k) * 30);
         }
         for (double r : {40.0, 80.0}) {
-            cairo_move_to(cr, cx - s * r * 0.9, cy - r * 0.6);
-            cairo_curve_to(cr, cx - s * r * 0.6, cy - r * 0.5, cx - s * r * 0.3, cy - r * 0.9,
-                           cx - s * r * 0.1, cy - r * 1.2);
+            pathCurve(cr, {{cx - s * r * 0.9, cy - r * 0.6},
+                           {cx - s * r * 0.6, cy - r * 0.5},
+                           {cx - s * r * 0.3, cy - r * 0.9},
+                           {cx - s * r * 0.1, cy - r * 1.2}});
         }
         stroke(cr, hex("#FFFFFF", 0.55), 2.5);
     }
@@ -952,10 +851,8 @@ void paintAttic(cairo_t* cr, Rng& rng, Rng& wing) {
     softFill(cr, hex("#B98963"));
     pathEllipse(cr, 870, 940, 86, 106);
     fill(cr, hex("#D5E4EA"));
-    cairo_move_to(cr, 820, 880);
-    cairo_line_to(cr, 860, 840);
-    cairo_move_to(cr, 830, 920);
-    cairo_line_to(cr, 900, 850);
+    pathLine(cr, 820, 880, 860, 840);
+    pathLine(cr, 830, 920, 900, 850);
     stroke(cr, hex("#FFFFFF", 0.8), 6);
     // Boxes in the wings.
     for (double x : {-160.0, 1110.0}) {
@@ -986,10 +883,7 @@ void paintSnowyVillage(cairo_t* cr, Rng& rng, Rng& wing) {
     fill(cr, hex("#EEF2FA"));
     cairo_rectangle(cr, 620, 560, 70, 260);
     softFill(cr, hex("#D9C9C0"), 3);
-    cairo_move_to(cr, 606, 560);
-    cairo_line_to(cr, 655, 420);
-    cairo_line_to(cr, 704, 560);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{606, 560}, {655, 420}, {704, 560}});
     softFill(cr, hex("#A8B6D0"), 3);
     for (double x : {420.0, 520.0, 780.0, 860.0}) {
         pineTree(cr, x, 930, 260, hex("#9FC0B8"));
@@ -997,10 +891,7 @@ void paintSnowyVillage(cairo_t* cr, Rng& rng, Rng& wing) {
     // A cottage at the left, its porch roof deep in snow.
     cairo_rectangle(cr, L, 640, 560 - L, ground - 640);
     softFill(cr, hex("#E9B8A0"));
-    cairo_move_to(cr, L - 20, 660);
-    cairo_line_to(cr, 160, 360);
-    cairo_line_to(cr, 600, 660);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{L - 20, 660}, {160, 360}, {600, 660}});
     softFill(cr, hex("#B86E5E"));
     cairo_move_to(cr, L - 20, 664);
     cairo_line_to(cr, 160, 350);
@@ -1016,10 +907,8 @@ void paintSnowyVillage(cairo_t* cr, Rng& rng, Rng& wing) {
         // A cat at either half of the lit window, its bars before it.
         paintedOpening(cr, wx + 4, 720, wx + 71, 850, 33, pane);
         paintedOpening(cr, wx + 79, 720, wx + 146, 850, 33, pane);
-        cairo_move_to(cr, wx + 75, 720);
-        cairo_line_to(cr, wx + 75, 850);
-        cairo_move_to(cr, wx, 785);
-        cairo_line_to(cr, wx + 150, 785);
+        pathLine(cr, wx + 75, 720, wx + 75, 850);
+        pathLine(cr, wx, 785, wx + 150, 785);
         stroke(cr, hex("#B86E5E"), 8);
     }
     // The porch: posts and a snowy roof, the door under it.
@@ -1029,11 +918,7 @@ void paintSnowyVillage(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_rectangle(cr, x, 930, 22, ground - 930);
         softFill(cr, hex("#C49A72"), 3);
     }
-    cairo_move_to(cr, 20, 930);
-    cairo_line_to(cr, 500, 930);
-    cairo_line_to(cr, 480, 900);
-    cairo_line_to(cr, 40, 900);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{20, 930}, {500, 930}, {480, 900}, {40, 900}});
     softFill(cr, hex("#B86E5E"));
     cairo_move_to(cr, 24, 904);
     cairo_curve_to(cr, 100, 870, 400, 870, 496, 904);
@@ -1065,14 +950,11 @@ void paintSnowyVillage(cairo_t* cr, Rng& rng, Rng& wing) {
     pathEllipse(cr, 988, 690, 28, 34);
     softFill(cr, hex("#FFE9A8"), 3);
     pineTree(cr, 1170, 1120, 360, hex("#8FB8AC"));
-    cairo_move_to(cr, 1090, 1000);
-    cairo_curve_to(cr, 1150, 960, 1190, 960, 1250, 1000);
+    pathCurve(cr, {{1090, 1000}, {1150, 960}, {1190, 960}, {1250, 1000}});
     stroke(cr, snow, 18);
     (void)wing;
     // Snow on the ground, a path of footprints, and flakes falling.
-    cairo_rectangle(cr, L, ground, R - L, H - ground);
-    fillVertical(cr, ground, H, snowShade, snow);
-    cairo_new_path(cr);
+    band(cr, ground, H, snowShade, snow);
     for (int k = 0; k < 5; ++k) {
         pathEllipse(cr, 200 + k * 180, 1300 + k * 120, 260, 26);
     }
@@ -1106,8 +988,7 @@ void paintToyShop(cairo_t* cr, Rng& rng, Rng& wing) {
     // Balloons and a kite hanging from the ceiling.
     for (int i = 0; i < 5; ++i) {
         const double x = 120 + i * 200, y = 260 + (i % 2) * 70;
-        cairo_move_to(cr, x, y + 50);
-        cairo_curve_to(cr, x - 14, y + 110, x + 14, y + 140, x, y + 190);
+        pathCurve(cr, {{x, y + 50}, {x - 14, y + 110}, {x + 14, y + 140}, {x, y + 190}});
         stroke(cr, hex("#9A8A86"), 3);
         pathEllipse(cr, x, y, 40, 50);
         softFill(cr, hex(kBright[i]), 3);
@@ -1124,10 +1005,7 @@ void paintToyShop(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     // The dolls' house at the right: roof, two floors open at the front.
     const Color wall = hex("#F7C6D0");
-    cairo_move_to(cr, 680, 720);
-    cairo_line_to(cr, 880, 600);
-    cairo_line_to(cr, 1080, 720);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{680, 720}, {880, 600}, {1080, 720}});
     softFill(cr, hex("#7EC3F0"));
     cairo_rectangle(cr, 700, 720, 360, ground - 720);
     softFill(cr, wall);
@@ -1156,8 +1034,7 @@ void paintToyShop(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_close_path(cr);
     softFill(cr, hex("#8DC060"));
     for (double x = 120; x < 540; x += 110) {
-        cairo_move_to(cr, x, 1190);
-        cairo_curve_to(cr, x - 6, 1280, x + 6, 1330, x - 4, 1400);
+        pathCurve(cr, {{x, 1190}, {x - 6, 1280}, {x + 6, 1330}, {x - 4, 1400}});
     }
     stroke(cr, hex("#7AAE50"), 5);
     for (int k = 0; k < 9; ++k) {
@@ -1203,10 +1080,7 @@ void paintGardenShed(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_rectangle(cr, L, 0, R - L, 70);
     softFill(cr, boards.darker(0.2));
     window(cr, 640, 170, 300, 260, hex("#E9DCCB"), hex("#CDEAD0"), hex("#F1F6E0"));
-    cairo_move_to(cr, 655, 185);
-    cairo_line_to(cr, 720, 185);
-    cairo_line_to(cr, 655, 240);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{655, 185}, {720, 185}, {655, 240}});
     fill(cr, hex("#FFFFFF", 0.6));
     // The pegboard with the tools' outlines and the tools on it.
     pathRoundedRect(cr, 60, 200, 460, 380, 8);
@@ -1219,22 +1093,17 @@ void paintGardenShed(cairo_t* cr, Rng& rng, Rng& wing) {
     fill(cr, hex("#C8B08A"));
     const Color metal = hex("#A9B6C4");
     // A rake, a trowel, shears, a saw.
-    cairo_move_to(cr, 130, 230);
-    cairo_line_to(cr, 130, 520);
+    pathLine(cr, 130, 230, 130, 520);
     stroke(cr, hex("#A87C57"), 12);
     cairo_rectangle(cr, 90, 520, 80, 14);
     softFill(cr, metal, 3);
     for (double x = 96; x < 170; x += 14) {
-        cairo_move_to(cr, x, 534);
-        cairo_line_to(cr, x, 560);
+        pathLine(cr, x, 534, x, 560);
     }
     stroke(cr, metal.darker(0.2), 5);
     pathRoundedRect(cr, 200, 250, 20, 80, 6);
     softFill(cr, hex("#E8766A"), 3);
-    cairo_move_to(cr, 192, 330);
-    cairo_line_to(cr, 228, 330);
-    cairo_line_to(cr, 210, 420);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{192, 330}, {228, 330}, {210, 420}});
     softFill(cr, metal, 3);
     for (double a : {-0.25, 0.25}) {
         cairo_save(cr);
@@ -1242,29 +1111,18 @@ void paintGardenShed(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_rotate(cr, a);
         pathRoundedRect(cr, -8, -90, 16, 80, 6);
         softFill(cr, hex("#9CCB6E"), 3);
-        cairo_move_to(cr, -6, -10);
-        cairo_line_to(cr, 0, 100);
-        cairo_line_to(cr, 6, -10);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{-6, -10}, {0, 100}, {6, -10}});
         softFill(cr, metal, 3);
         cairo_restore(cr);
     }
-    cairo_move_to(cr, 390, 260);
-    cairo_line_to(cr, 480, 280);
-    cairo_line_to(cr, 480, 520);
-    cairo_line_to(cr, 390, 440);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{390, 260}, {480, 280}, {480, 520}, {390, 440}});
     softFill(cr, metal, 3);
     pathRoundedRect(cr, 380, 240, 40, 70, 10);
     softFill(cr, hex("#A87C57"), 3);
     // Shelf of pots on the right, the workbench under the pegboard.
     wallShelf(cr, 620, 1040, 720, boards.darker(0.08));
     for (double x = 650; x < 1000; x += 90) {
-        cairo_move_to(cr, x, 640);
-        cairo_line_to(cr, x + 60, 640);
-        cairo_line_to(cr, x + 52, 720);
-        cairo_line_to(cr, x + 8, 720);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{x, 640}, {x + 60, 640}, {x + 52, 720}, {x + 8, 720}});
         softFill(cr, hex("#E59A76"), 3);
     }
     const Color bench = hex("#A87C57");
@@ -1282,25 +1140,17 @@ void paintGardenShed(cairo_t* cr, Rng& rng, Rng& wing) {
     pathEllipse(cr, 400, 1200, 44, 30);
     stroke(cr, hex("#6BAF5E"), 16);
     // A spade and a broom leaning in the wings.
-    cairo_move_to(cr, -120, ground + 20);
-    cairo_line_to(cr, -60, 820);
+    pathLine(cr, -120, ground + 20, -60, 820);
     stroke(cr, hex("#A87C57"), 14);
     pathRoundedRect(cr, -140, 1240, 60, 100, 14);
     softFill(cr, metal, 3);
-    cairo_move_to(cr, 1150, ground + 20);
-    cairo_line_to(cr, 1190, 760);
+    pathLine(cr, 1150, ground + 20, 1190, 760);
     stroke(cr, hex("#A87C57"), 12);
-    cairo_move_to(cr, 1110, ground + 30);
-    cairo_line_to(cr, 1140, 1200);
-    cairo_line_to(cr, 1170, 1200);
-    cairo_line_to(cr, 1200, ground + 30);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{1110, ground + 30}, {1140, 1200}, {1170, 1200}, {1200, ground + 30}});
     softFill(cr, hex("#E8C36E"), 3);
     (void)wing;
     // A trodden earth floor with a few boards across it.
-    cairo_rectangle(cr, L, ground, R - L, H - ground);
-    fillVertical(cr, ground, H, hex("#B89A7C"), hex("#C8AC8C"));
-    cairo_new_path(cr);
+    band(cr, ground, H, hex("#B89A7C"), hex("#C8AC8C"));
     for (double y : {1420.0, 1600.0, 1800.0}) {
         pathRoundedRect(cr, L + 60, y, R - L - 120, 70 + (y - 1420) * 0.1, 8);
     }
@@ -1318,8 +1168,7 @@ void paintCafe(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_rectangle(cr, L, 980, R - L, ground - 980);
     fill(cr, hex("#6E8F7E"));
     for (double x = L; x < R; x += 50) {
-        cairo_move_to(cr, x, 990);
-        cairo_line_to(cr, x, ground);
+        pathLine(cr, x, 990, x, ground);
     }
     stroke(cr, hex("#5E7E6E"), 4);
     cairo_rectangle(cr, L, 970, R - L, 22);
@@ -1349,15 +1198,13 @@ void paintCafe(cairo_t* cr, Rng& rng, Rng& wing) {
     roundTree(cr, 640, 920, 380, hex("#B08A68"), hex("#9ED08F"));
     cairo_restore(cr);
     for (double x : {wx0 + (wx1 - wx0) / 3, wx0 + 2 * (wx1 - wx0) / 3}) {
-        cairo_move_to(cr, x, wy0);
-        cairo_line_to(cr, x, wy1);
+        pathLine(cr, x, wy0, x, wy1);
     }
     stroke(cr, hex("#3E5A50"), 14);
     // Pendant lamps.
     plank(cr, wx0 - 30, wx1 + 30, 930, 26, hex("#B98963"));
     for (double x : {200.0, 560.0, 860.0}) {
-        cairo_move_to(cr, x, 0);
-        cairo_line_to(cr, x, 170);
+        pathLine(cr, x, 0, x, 170);
         stroke(cr, hex("#4A3439"), 4);
         cairo_move_to(cr, x - 50, 230);
         cairo_curve_to(cr, x - 50, 160, x + 50, 160, x + 50, 230);
@@ -1399,11 +1246,9 @@ void paintCafe(cairo_t* cr, Rng& rng, Rng& wing) {
     int row = 0;
     for (double y = ground; y < H; y += rowH, rowH *= 1.07, ++row) {
         for (double x = L - 60 + (row % 2) * 60; x < R; x += 120) {
-            cairo_move_to(cr, x, y);
-            cairo_line_to(cr, x + 60, y + rowH);
+            pathLine(cr, x, y, x + 60, y + rowH);
         }
-        cairo_move_to(cr, L, y);
-        cairo_line_to(cr, R, y);
+        pathLine(cr, L, y, R, y);
     }
     stroke(cr, hex("#C49A72"), 4);
     (void)rng;
@@ -1411,9 +1256,7 @@ void paintCafe(cairo_t* cr, Rng& rng, Rng& wing) {
 
 void paintMuseumHall(cairo_t* cr, Rng& rng, Rng& wing) {
     const double ground = 1450;
-    cairo_rectangle(cr, L, 0, R - L, ground);
-    fillVertical(cr, 0, ground, hex("#EDE6DA"), hex("#E4DACB"));
-    cairo_new_path(cr);
+    band(cr, 0, ground, hex("#EDE6DA"), hex("#E4DACB"));
     // Tall arched windows between columns.
     for (double x : {-120.0, 360.0, 840.0}) {
         window(cr, x, 180, 200, 560, hex("#F4EFE6"), hex("#BFE0F2"), hex("#EEF6F8"), true);
@@ -1422,8 +1265,7 @@ void paintMuseumHall(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_rectangle(cr, x, 120, 100, ground - 120);
         softFill(cr, hex("#F4EFE6"));
         for (double fx = x + 18; fx < x + 90; fx += 22) {
-            cairo_move_to(cr, fx, 170);
-            cairo_line_to(cr, fx, ground - 90);
+            pathLine(cr, fx, 170, fx, ground - 90);
         }
         stroke(cr, hex("#E0D8CA"), 4);
         pathRoundedRect(cr, x - 14, 90, 128, 40, 6);
@@ -1459,15 +1301,15 @@ void paintMuseumHall(cairo_t* cr, Rng& rng, Rng& wing) {
     for (int k = 0; k < 7; ++k) {
         const double t = 0.3 + k * 0.08;
         const Point b = bezier({300, 880}, {380, 760}, {560, 760}, {640, 820}, t);
-        cairo_move_to(cr, b.x, b.y);
-        cairo_curve_to(cr, b.x - 30, b.y + 60, b.x - 10, b.y + 120, b.x + 20, b.y + 140);
+        pathCurve(cr,
+                  {{b.x, b.y}, {b.x - 30, b.y + 60}, {b.x - 10, b.y + 120}, {b.x + 20, b.y + 140}});
     }
     stroke(cr, bone.darker(0.25), 14);
     for (int k = 0; k < 7; ++k) {
         const double t = 0.3 + k * 0.08;
         const Point b = bezier({300, 880}, {380, 760}, {560, 760}, {640, 820}, t);
-        cairo_move_to(cr, b.x, b.y);
-        cairo_curve_to(cr, b.x - 30, b.y + 60, b.x - 10, b.y + 120, b.x + 20, b.y + 140);
+        pathCurve(cr,
+                  {{b.x, b.y}, {b.x - 30, b.y + 60}, {b.x - 10, b.y + 120}, {b.x + 20, b.y + 140}});
     }
     stroke(cr, bone, 7);
     // Legs down to the plinth, the tail's end and the skull.
@@ -1484,18 +1326,15 @@ void paintMuseumHall(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_line_to(cr, x1, 1176);
         stroke(cr, bone, 12);
     }
-    cairo_move_to(cr, 300, 880);
-    cairo_curve_to(cr, 240, 960, 180, 1000, 120, 1010);
+    pathCurve(cr, {{300, 880}, {240, 960}, {180, 1000}, {120, 1010}});
     stroke(cr, bone.darker(0.3), 18);
-    cairo_move_to(cr, 300, 880);
-    cairo_curve_to(cr, 240, 960, 180, 1000, 120, 1010);
+    pathCurve(cr, {{300, 880}, {240, 960}, {180, 1000}, {120, 1010}});
     stroke(cr, bone, 8);
     pathEllipse(cr, 840, 680, 70, 44, -0.3);
     softFill(cr, bone);
     pathEllipse(cr, 820, 670, 14, 12);
     fill(cr, hex("#8E7A62"));
-    cairo_move_to(cr, 790, 700);
-    cairo_line_to(cr, 900, 690);
+    pathLine(cr, 790, 700, 900, 690);
     stroke(cr, bone.darker(0.35), 4);
     // Glass cases either side, their tops to stand on.
     for (auto [x0, x1] : {std::pair{20.0, 230.0}, {850.0, 1060.0}}) {
@@ -1507,24 +1346,17 @@ void paintMuseumHall(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_rectangle(cr, x0, 1220, x1 - x0, ground + 40 - 1220);
         softFill(cr, hex("#B98963"));
         plank(cr, x0 - 10, x1 + 10, 985, 16, hex("#C9A05E"));
-        cairo_move_to(cr, x0 + 20, 1020);
-        cairo_line_to(cr, x0 + 60, 1060);
+        pathLine(cr, x0 + 20, 1020, x0 + 60, 1060);
         stroke(cr, hex("#FFFFFF", 0.8), 5);
     }
     (void)wing;
     // A polished marble floor, a runner down its middle.
     // Offset so that no seam of the tiles falls on the picture's edges.
     checker(cr, -180, ground, R, H, 120, hex("#F1ECE4"), hex("#DCD3C6"));
-    cairo_move_to(cr, 380, ground);
-    cairo_line_to(cr, 700, ground);
-    cairo_line_to(cr, 820, H);
-    cairo_line_to(cr, 260, H);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{380, ground}, {700, ground}, {820, H}, {260, H}});
     softFill(cr, hex("#C0604E"));
-    cairo_move_to(cr, 400, ground);
-    cairo_line_to(cr, 290, H);
-    cairo_move_to(cr, 680, ground);
-    cairo_line_to(cr, 790, H);
+    pathLine(cr, 400, ground, 290, H);
+    pathLine(cr, 680, ground, 790, H);
     stroke(cr, hex("#E8C36E"), 6);
     (void)rng;
 }
@@ -1540,11 +1372,9 @@ void paintCastleCourtyard(cairo_t* cr, Rng& rng, Rng& wing) {
     fill(cr, stone);
     for (double y = 620; y < ground; y += 60) {
         const double shift = static_cast<int>((y - 620) / 60) % 2 == 0 ? 0 : 60;
-        cairo_move_to(cr, L, y);
-        cairo_line_to(cr, R, y);
+        pathLine(cr, L, y, R, y);
         for (double x = L + shift; x < R; x += 120) {
-            cairo_move_to(cr, x, y);
-            cairo_line_to(cr, x, y + 60);
+            pathLine(cr, x, y, x, y + 60);
         }
     }
     stroke(cr, dark, 4);
@@ -1561,12 +1391,7 @@ void paintCastleCourtyard(cairo_t* cr, Rng& rng, Rng& wing) {
     });
     // Banners hanging from the walk.
     for (double x : {520.0, 860.0}) {
-        cairo_move_to(cr, x - 50, 600);
-        cairo_line_to(cr, x + 50, 600);
-        cairo_line_to(cr, x + 50, 900);
-        cairo_line_to(cr, x, 860);
-        cairo_line_to(cr, x - 50, 900);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{x - 50, 600}, {x + 50, 600}, {x + 50, 900}, {x, 860}, {x - 50, 900}});
         softFill(cr, hex(x < 700 ? "#5E8FB5" : "#C0604E"));
         pathStar(cr, x, 700, 26, 11, 5);
         fill(cr, hex("#F5D04E"));
@@ -1580,28 +1405,24 @@ void paintCastleCourtyard(cairo_t* cr, Rng& rng, Rng& wing) {
     fillVertical(cr, 880, ground, hex("#7A6F64"), hex("#A8C890"));
     stroke(cr, dark.darker(0.2), 8);
     for (double x = 660; x < 900; x += 40) {
-        cairo_move_to(cr, x, 930);
-        cairo_line_to(cr, x, 1080);
+        pathLine(cr, x, 930, x, 1080);
     }
     for (double y = 960; y < 1090; y += 40) {
-        cairo_move_to(cr, 650, y);
-        cairo_line_to(cr, 890, y);
+        pathLine(cr, 650, y, 890, y);
     }
     stroke(cr, hex("#4A4E5E"), 8);
     // The keep's round tower at the left, its window and pennant.
     cairo_rectangle(cr, 20, 300, 360, ground - 300);
     softFill(cr, stone.darker(0.05));
     for (double y = 340; y < ground; y += 60) {
-        cairo_move_to(cr, 20, y);
-        cairo_line_to(cr, 380, y);
+        pathLine(cr, 20, y, 380, y);
     }
     stroke(cr, dark, 4);
     for (double x = 20; x < 380; x += 90) {
         cairo_rectangle(cr, x, 230, 56, 80);
     }
     softFill(cr, stone.darker(0.05));
-    cairo_move_to(cr, 200, 230);
-    cairo_line_to(cr, 200, 80);
+    pathLine(cr, 200, 230, 200, 80);
     stroke(cr, hex("#8E6A4A"), 8);
     cairo_move_to(cr, 204, 84);
     cairo_curve_to(cr, 260, 70, 300, 110, 340, 100);
@@ -1615,8 +1436,7 @@ void paintCastleCourtyard(cairo_t* cr, Rng& rng, Rng& wing) {
     pathRoundedRect(cr, 430, 1110, 200, 150, 14);
     softFill(cr, stone);
     for (double x = 440; x < 630; x += 45) {
-        cairo_move_to(cr, x, 1140);
-        cairo_line_to(cr, x, 1250);
+        pathLine(cr, x, 1140, x, 1250);
     }
     stroke(cr, dark, 4);
     plank(cr, 420, 640, 1100, 22, stone.lighter(0.1));
@@ -1643,24 +1463,20 @@ void paintCastleCourtyard(cairo_t* cr, Rng& rng, Rng& wing) {
 void paintAquariumTunnel(cairo_t* cr, Rng& rng, Rng& wing) {
     const double ground = 1300;
     // The tank beyond the glass: deep water with light falling into it.
-    cairo_rectangle(cr, L, 0, R - L, ground);
-    fillVertical(cr, 0, ground, hex("#6FC0DC"), hex("#2E7FA8"));
-    cairo_new_path(cr);
+    band(cr, 0, ground, hex("#6FC0DC"), hex("#2E7FA8"));
     for (int i = 0; i < 5; ++i) {
         const double x = 100 + i * 230;
-        cairo_move_to(cr, x, 0);
-        cairo_line_to(cr, x + 80, 0);
-        cairo_line_to(cr, x + 240, ground);
-        cairo_line_to(cr, x + 120, ground);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{x, 0}, {x + 80, 0}, {x + 240, ground}, {x + 120, ground}});
     }
     fill(cr, {1, 1, 1, 0.08});
     // Sand and rocks at the tank's foot, kelp rising from them.
     for (double x : {-80.0, 160.0, 880.0, 1120.0}) {
         for (int k = 0; k < 3; ++k) {
-            cairo_move_to(cr, x + k * 30, ground);
-            cairo_curve_to(cr, x + k * 30 - 60, 900, x + k * 30 + 60, 700, x + k * 30 - 10,
-                           420 + k * 60);
+            const double tip = 420 + k * 60;
+            pathCurve(cr, {{x + k * 30, ground},
+                           {x + k * 30 - 60, 900},
+                           {x + k * 30 + 60, 700},
+                           {x + k * 30 - 10, tip}});
             stroke(cr, hex("#4E9F6E"), 22);
         }
     }
@@ -1673,16 +1489,12 @@ void paintAquariumTunnel(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_translate(cr, x, y);
         cairo_scale(cr, left ? -s : s, s);
         pathEllipse(cr, 0, 0, 40, 22);
-        cairo_move_to(cr, -34, 0);
-        cairo_line_to(cr, -62, -20);
-        cairo_line_to(cr, -62, 20);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{-34, 0}, {-62, -20}, {-62, 20}});
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
         softFill(cr, c, 4);
         pathEllipse(cr, 22, -5, 5, 5);
         fill(cr, hex("#2E3A4A"));
-        cairo_move_to(cr, 0, -20);
-        cairo_line_to(cr, 0, 20);
+        pathLine(cr, 0, -20, 0, 20);
         stroke(cr, c.darker(0.2), 4);
         cairo_restore(cr);
     };
@@ -1700,8 +1512,7 @@ void paintAquariumTunnel(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_curve_to(cr, 620, 330, 480, 330, 380, 300);
     cairo_close_path(cr);
     softFill(cr, hex("#5E7A9A"));
-    cairo_move_to(cr, 550, 320);
-    cairo_curve_to(cr, 560, 380, 600, 420, 640, 430);
+    pathCurve(cr, {{550, 320}, {560, 380}, {600, 420}, {640, 430}});
     stroke(cr, hex("#5E7A9A"), 5);
     scatter(30, 10, 60, 1200, rng, wing, [&](double x, double y, Rng& r) {
         const double rad = r.range(5, 14);
@@ -1724,23 +1535,17 @@ void paintAquariumTunnel(cairo_t* cr, Rng& rng, Rng& wing) {
         plank(cr, x0, x1, 1150, 22, hex("#8FA0B0"));
     }
     // A window onto a smaller tank, its sill between the two curbs.
-    pathRoundedRect(cr, 400, 820, 280, 180, 40);
-    softFill(cr, hex("#5E6A7A"));
-    pathRoundedRect(cr, 420, 840, 240, 140, 30);
-    fill(cr, hex("#F2A65A", 0.5));
+    framed(cr, 400, 820, 280, 180, 20, 40, 30, hex("#5E6A7A"), hex("#F2A65A", 0.5));
     fish(540, 900, 0.7, hex("#FBF4EA"), false);
     plank(cr, 380, 700, 1000, 20, hex("#8FA0B0"));
     // The walk, lit by a strip of lights down each side.
-    cairo_rectangle(cr, L, ground, R - L, H - ground);
-    fillVertical(cr, ground, H, hex("#4E5E72"), hex("#6E7E92"));
-    cairo_new_path(cr);
+    band(cr, ground, H, hex("#4E5E72"), hex("#6E7E92"));
     for (double x = L; x < R; x += 90) {
         pathEllipse(cr, x, ground + 20, 10, 6);
     }
     fill(cr, hex("#BFE9FF"));
     for (double y = ground + 100; y < H; y += 110) {
-        cairo_move_to(cr, L, y);
-        cairo_line_to(cr, R, y);
+        pathLine(cr, L, y, R, y);
     }
     stroke(cr, hex("#5E6E82"), 4);
 }
@@ -1756,15 +1561,10 @@ void paintFarmyard(cairo_t* cr, Rng& rng, Rng& wing) {
     pathEllipse(cr, 900, 990, 600, 200);
     fill(cr, hex("#E4D69A"));
     for (double y = 900; y < 1150; y += 36) {
-        cairo_move_to(cr, 520, y);
-        cairo_curve_to(cr, 700, y - 20, 1000, y - 20, R, y);
+        pathCurve(cr, {{520, y}, {700, y - 20}, {1000, y - 20}, {R, y}});
     }
     stroke(cr, hex("#D6C688"), 5);
-    cairo_move_to(cr, 860, 880);
-    cairo_line_to(cr, 880, 700);
-    cairo_line_to(cr, 920, 700);
-    cairo_line_to(cr, 940, 880);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{860, 880}, {880, 700}, {920, 700}, {940, 880}});
     softFill(cr, hex("#FBF4EA"), 3);
     for (int k = 0; k < 4; ++k) {
         cairo_save(cr);
@@ -1779,14 +1579,10 @@ void paintFarmyard(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_rectangle(cr, L, 560, 540 - L, ground - 560 + 20);
     softFill(cr, red);
     for (double x = L; x < 540; x += 44) {
-        cairo_move_to(cr, x, 580);
-        cairo_line_to(cr, x, ground);
+        pathLine(cr, x, 580, x, ground);
     }
     stroke(cr, red.darker(0.12), 3);
-    cairo_move_to(cr, L - 30, 580);
-    cairo_line_to(cr, 180, 330);
-    cairo_line_to(cr, 570, 580);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{L - 30, 580}, {180, 330}, {570, 580}});
     softFill(cr, hex("#8E5E4E"));
     pathRoundedRect(cr, 110, 560, 260, 140, 6);
     fill(cr, hex("#5E3E36"));
@@ -1803,10 +1599,8 @@ void paintFarmyard(cairo_t* cr, Rng& rng, Rng& wing) {
     for (double x0 : {104.0, 248.0}) {
         cairo_rectangle(cr, x0, 834, 128, ground - 834);
         fill(cr, red.darker(0.08));
-        cairo_move_to(cr, x0, 834);
-        cairo_line_to(cr, x0 + 128, ground);
-        cairo_move_to(cr, x0 + 128, 834);
-        cairo_line_to(cr, x0, ground);
+        pathLine(cr, x0, 834, x0 + 128, ground);
+        pathLine(cr, x0 + 128, 834, x0, ground);
         stroke(cr, hex("#FBF4EA"), 12);
     }
     // The fence along the yard, its top rail broad enough to sit on.
@@ -1822,9 +1616,7 @@ void paintFarmyard(cairo_t* cr, Rng& rng, Rng& wing) {
     roundTree(cr, 1180, 1060, 420, hex("#B08A68"), hex("#9ED08F"));
     (void)wing;
     // The yard: packed earth and grass at the edges.
-    cairo_rectangle(cr, L, ground, R - L, H - ground);
-    fillVertical(cr, ground, H, hex("#D7C29A"), hex("#CDB68C"));
-    cairo_new_path(cr);
+    band(cr, ground, H, hex("#D7C29A"), hex("#CDB68C"));
     // Grass along the foot of the fence and the barn, a puddle in the yard.
     cairo_move_to(cr, L, ground);
     for (double x = L; x <= R; x += 60) {
@@ -1836,8 +1628,7 @@ void paintFarmyard(cairo_t* cr, Rng& rng, Rng& wing) {
     pathEllipse(cr, 720, 1660, 200, 50);
     softFill(cr, hex("#A9CFE0"));
     scatter(30, 10, ground + 40, H - 20, rng, wing, [&](double x, double y, Rng& r) {
-        cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x + r.range(-20, 20), y - 8);
+        pathLine(cr, x, y, x + r.range(-20, 20), y - 8);
         stroke(cr, hex("#E8D28A"), 4);
     });
 }
@@ -1847,17 +1638,7 @@ void paintBathroom(cairo_t* cr, Rng& rng, Rng& wing) {
     // Tiles to shoulder height, paint above, a border of blue between.
     cairo_rectangle(cr, L, 0, R - L, ground);
     fill(cr, hex("#F2EEF6"));
-    cairo_rectangle(cr, L, 560, R - L, ground - 560);
-    fill(cr, hex("#DDF1EC"));
-    for (double y = 560; y < ground; y += 80) {
-        cairo_move_to(cr, L, y);
-        cairo_line_to(cr, R, y);
-    }
-    for (double x = L; x < R; x += 80) {
-        cairo_move_to(cr, x, 560);
-        cairo_line_to(cr, x, ground);
-    }
-    stroke(cr, hex("#C6E2DA"), 3);
+    tiles(cr, 560, ground, 80, hex("#DDF1EC"), hex("#C6E2DA"));
     cairo_rectangle(cr, L, 540, R - L, 28);
     softFill(cr, hex("#8FC3D9"), 3);
     // A round frosted window, high up.
@@ -1866,18 +1647,12 @@ void paintBathroom(cairo_t* cr, Rng& rng, Rng& wing) {
     pathEllipse(cr, 760, 300, 100, 100);
     fillVertical(cr, 200, 400, hex("#D6ECF6"), hex("#F1F8FA"));
     cairo_new_path(cr);
-    cairo_move_to(cr, 660, 300);
-    cairo_line_to(cr, 860, 300);
+    pathLine(cr, 660, 300, 860, 300);
     stroke(cr, hex("#FBF4EA"), 12);
     // The mirror and its shelf over the basin.
-    pathRoundedRect(cr, 90, 250, 260, 340, 120);
-    softFill(cr, hex("#E8C36E"));
-    pathRoundedRect(cr, 108, 268, 224, 304, 104);
-    fill(cr, hex("#D5ECF6"));
-    cairo_move_to(cr, 150, 360);
-    cairo_line_to(cr, 200, 310);
-    cairo_move_to(cr, 160, 420);
-    cairo_line_to(cr, 250, 330);
+    framed(cr, 90, 250, 260, 340, 18, 120, 104, hex("#E8C36E"), hex("#D5ECF6"));
+    pathLine(cr, 150, 360, 200, 310);
+    pathLine(cr, 160, 420, 250, 330);
     stroke(cr, hex("#FFFFFF", 0.8), 8);
     wallShelf(cr, 60, 380, 700, hex("#FBF4EA"));
     // The basin on its cabinet.
@@ -1895,18 +1670,13 @@ void paintBathroom(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_line_to(cr, 250, 990);
     stroke(cr, hex("#B9C4CC"), 12);
     // The bathtub on claw feet, its curtain drawn back on a rail.
-    cairo_move_to(cr, 520, 120);
-    cairo_line_to(cr, R, 120);
+    pathLine(cr, 520, 120, R, 120);
     stroke(cr, hex("#B9C4CC"), 10);
-    cairo_move_to(cr, 540, 124);
-    cairo_curve_to(cr, 600, 400, 520, 800, 600, 1150);
-    cairo_line_to(cr, 690, 1150);
-    cairo_curve_to(cr, 650, 800, 720, 400, 700, 124);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{540, 124}, {600, 400}, {520, 800}, {600, 1150}},
+                   {{690, 1150}, {650, 800}, {720, 400}, {700, 124}});
     softFill(cr, hex("#F7C6D0"));
     for (double x = 570; x < 690; x += 40) {
-        cairo_move_to(cr, x, 130);
-        cairo_curve_to(cr, x + 20, 500, x - 30, 800, x + 10, 1140);
+        pathCurve(cr, {{x, 130}, {x + 20, 500}, {x - 30, 800}, {x + 10, 1140}});
     }
     stroke(cr, hex("#EBA8B8"), 4);
     for (double x = 550; x < 700; x += 36) {
@@ -1939,8 +1709,7 @@ void paintBathroom(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     softFill(cr, hex("#FFFFFF"), 3);
     // A towel rail in the left wing, a plant in the right.
-    cairo_move_to(cr, -160, 820);
-    cairo_line_to(cr, -30, 820);
+    pathLine(cr, -160, 820, -30, 820);
     stroke(cr, hex("#B9C4CC"), 8);
     pathRoundedRect(cr, -150, 820, 110, 220, 10);
     softFill(cr, hex("#F6D28F"));
@@ -1967,46 +1736,27 @@ void paintCampsite(cairo_t* cr, Rng& rng, Rng& wing) {
         pathStar(cr, x, y, r.range(4, 8), 2, 4);
         fill(cr, hex("#FFF6D0", r.range(0.5, 0.9)));
     };
-    for (int i = 0; i < 30; ++i) {
-        const double x = rng.range(0, W), y = rng.range(0, 500);
-        star(x, y, rng);
-    }
-    for (int i = 0; i < 10; ++i) {
-        const double x = wing.range(L, -10), y = wing.range(0, 500);
-        star(i % 2 == 0 ? x : W - x, y, wing);
-    }
+    scatterAcross(30, 0, W, 10, L, -10, 0, 500, rng, wing, star);
     pathEllipse(cr, 820, 260, 60, 60);
     fill(cr, hex("#FFF3C4"));
     // A lake catching the last light, dark pines around it.
-    cairo_rectangle(cr, L, 900, R - L, 250);
-    fillVertical(cr, 900, 1150, hex("#F6C89A"), hex("#8F8EB8"));
-    cairo_new_path(cr);
+    band(cr, 900, 1150, hex("#F6C89A"), hex("#8F8EB8"));
     for (double y = 930; y < 1140; y += 40) {
-        cairo_move_to(cr, 300, y);
-        cairo_line_to(cr, 700, y);
+        pathLine(cr, 300, y, 700, y);
     }
     stroke(cr, hex("#FFFFFF", 0.3), 4);
     for (double x = L + 20; x < R; x += 90) {
         pineTree(cr, x, 920, 220 + 80 * std::sin(x / 37), hex("#5E6E86"));
     }
     // The tent, its door flap tied back, a lamp glowing inside.
-    cairo_move_to(cr, 120, 1170);
-    cairo_line_to(cr, 400, 700);
-    cairo_line_to(cr, 680, 1170);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{120, 1170}, {400, 700}, {680, 1170}});
     softFill(cr, hex("#E8A05E"));
-    cairo_move_to(cr, 400, 700);
-    cairo_line_to(cr, 300, 1170);
-    cairo_line_to(cr, 500, 1170);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{400, 700}, {300, 1170}, {500, 1170}});
     fill(cr, hex("#6E4E46"));
     cairo_pattern_t* glow = cairo_pattern_create_radial(400, 1080, 10, 400, 1080, 120);
     cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.9, 0.6, 0.8);
     cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.9, 0.6, 0);
-    cairo_move_to(cr, 400, 700);
-    cairo_line_to(cr, 300, 1170);
-    cairo_line_to(cr, 500, 1170);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{400, 700}, {300, 1170}, {500, 1170}});
     cairo_set_source(cr, glow);
     cairo_fill(cr);
     cairo_pattern_destroy(glow);
@@ -2016,20 +1766,16 @@ void paintCampsite(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_line_to(cr, 400, 700);
     cairo_close_path(cr);
     softFill(cr, hex("#F2B878"), 3);
-    cairo_move_to(cr, 400, 700);
-    cairo_line_to(cr, 400, 660);
+    pathLine(cr, 400, 700, 400, 660);
     stroke(cr, hex("#8E6A4A"), 8);
     for (double s : {-1.0, 1.0}) {
-        cairo_move_to(cr, 400 + s * 280, 1170);
-        cairo_line_to(cr, 400 + s * 330, 1190);
+        pathLine(cr, 400 + s * 280, 1170, 400 + s * 330, 1190);
     }
     stroke(cr, hex("#C9B8A8"), 3);
     // The picnic table on the right.
     const Color wood = hex("#B98963");
-    cairo_move_to(cr, 720, 1000);
-    cairo_line_to(cr, 690, 1200);
-    cairo_move_to(cr, 1010, 1000);
-    cairo_line_to(cr, 1040, 1200);
+    pathLine(cr, 720, 1000, 690, 1200);
+    pathLine(cr, 1010, 1000, 1040, 1200);
     stroke(cr, wood.darker(0.2), 22);
     plank(cr, 640, 1070, 1110, 20, wood.darker(0.05));
     plank(cr, 660, 1050, 990, 28, wood);
@@ -2038,9 +1784,7 @@ void paintCampsite(cairo_t* cr, Rng& rng, Rng& wing) {
     softFill(cr, hex("#9A98AE"));
     (void)wing;
     // The clearing, the fire ring in the middle, its glow on the ground.
-    cairo_rectangle(cr, L, ground, R - L, H - ground);
-    fillVertical(cr, ground, H, hex("#9A8E84"), hex("#B8A48E"));
-    cairo_new_path(cr);
+    band(cr, ground, H, hex("#9A8E84"), hex("#B8A48E"));
     cairo_pattern_t* fire = cairo_pattern_create_radial(560, 1520, 20, 560, 1520, 420);
     cairo_pattern_add_color_stop_rgba(fire, 0, 1, 0.8, 0.45, 0.55);
     cairo_pattern_add_color_stop_rgba(fire, 1, 1, 0.8, 0.45, 0);
@@ -2060,22 +1804,14 @@ void paintCampsite(cairo_t* cr, Rng& rng, Rng& wing) {
         softFill(cr, hex("#8E6A4A"), 3);
         cairo_restore(cr);
     }
-    for (int i = 0; i < 5; ++i) {
-        const double fx = 500 + i * 30;
-        cairo_move_to(cr, fx - 30, 1520);
-        cairo_curve_to(cr, fx - 34, 1470, fx - 4, 1440, fx, 1380 + (i % 2) * 40);
-        cairo_curve_to(cr, fx + 4, 1440, fx + 34, 1470, fx + 30, 1520);
-        cairo_close_path(cr);
-    }
-    fill(cr, hex("#F7A24E"));
+    flames(cr, 500, 30, 1520, 30, 140, 40);
     for (int i = 0; i < 3; ++i) {
         pathEllipse(cr, 530 + i * 30, 1500, 14, 24);
     }
     fill(cr, hex("#FFE08A"));
     scatter(20, 6, ground + 30, H - 20, rng, wing, [&](double x, double y, Rng& r) {
         for (int k = -1; k <= 1; ++k) {
-            cairo_move_to(cr, x, y);
-            cairo_line_to(cr, x + k * 10, y - r.range(16, 26));
+            pathLine(cr, x, y, x + k * 10, y - r.range(16, 26));
         }
         stroke(cr, hex("#7E8E6E"), 4);
     });
@@ -2083,9 +1819,7 @@ void paintCampsite(cairo_t* cr, Rng& rng, Rng& wing) {
 
 void paintMusicRoom(cairo_t* cr, Rng& rng, Rng& wing) {
     const double ground = 1350;
-    cairo_rectangle(cr, L, 0, R - L, ground);
-    fillVertical(cr, 0, ground, hex("#F1E4D2"), hex("#E9D6BE"));
-    cairo_new_path(cr);
+    band(cr, 0, ground, hex("#F1E4D2"), hex("#E9D6BE"));
     // Panelled wainscot and a frieze of notes.
     cairo_rectangle(cr, L, 1020, R - L, ground - 1020);
     fill(cr, hex("#C99B72"));
@@ -2115,9 +1849,10 @@ void paintMusicRoom(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_close_path(cr);
         softFill(cr, hex("#B84E5A"));
         for (double k = 0.3; k < 1; k += 0.25) {
-            cairo_move_to(cr, x - s * 280 * k, 10);
-            cairo_curve_to(cr, x - s * 240 * k, 400, x - s * 200 * k, 900, x - s * 180 * k,
-                           ground - 10);
+            pathCurve(cr, {{x - s * 280 * k, 10},
+                           {x - s * 240 * k, 400},
+                           {x - s * 200 * k, 900},
+                           {x - s * 180 * k, ground - 10}});
         }
         stroke(cr, hex("#9E3E4A"), 5);
         pathEllipse(cr, x - s * 150, 700, 40, 18);
@@ -2144,14 +1879,9 @@ void paintMusicRoom(cairo_t* cr, Rng& rng, Rng& wing) {
     plank(cr, 620, 1050, 1110, 24, hex("#8E6A4A"));
     // The grand piano at the left, its lid raised.
     const Color black = hex("#3A3440");
-    cairo_move_to(cr, 80, 960);
-    cairo_line_to(cr, 300, 600);
-    cairo_line_to(cr, 330, 620);
-    cairo_line_to(cr, 140, 960);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{80, 960}, {300, 600}, {330, 620}, {140, 960}});
     softFill(cr, black.lighter(0.1));
-    cairo_move_to(cr, 200, 960);
-    cairo_line_to(cr, 320, 620);
+    pathLine(cr, 200, 960, 320, 620);
     stroke(cr, hex("#8E8A96"), 6);
     cairo_move_to(cr, 40, 960);
     cairo_line_to(cr, 560, 960);
@@ -2202,10 +1932,7 @@ void paintFlowerMarket(cairo_t* cr, Rng& rng, Rng& wing) {
         const double w = 220, top = 240 + (k % 3) * 70;
         cairo_rectangle(cr, x, top, w, ground - top);
         softFill(cr, hex(kFronts[k % 5]));
-        cairo_move_to(cr, x - 6, top);
-        cairo_line_to(cr, x + w / 2, top - 80);
-        cairo_line_to(cr, x + w + 6, top);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{x - 6, top}, {x + w / 2, top - 80}, {x + w + 6, top}});
         softFill(cr, hex("#C98672"));
         for (double wy = top + 60; wy < 800; wy += 150) {
             for (double wx : {x + 36, x + 126}) {
@@ -2220,15 +1947,11 @@ void paintFlowerMarket(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     // Bunting across the square.
     static constexpr const char* kFlags[] = {"#F28C8C", "#F5D04E", "#7EC3F0", "#9CCB94"};
-    cairo_move_to(cr, L, 620);
-    cairo_curve_to(cr, 200, 720, 800, 720, R, 620);
+    pathCurve(cr, {{L, 620}, {200, 720}, {800, 720}, {R, 620}});
     stroke(cr, hex("#9A8A86"), 4);
     for (int i = 0; i < 18; ++i) {
         const Point pt = bezier({L, 620}, {200, 720}, {800, 720}, {R, 620}, (i + 0.5) / 18);
-        cairo_move_to(cr, pt.x - 22, pt.y);
-        cairo_line_to(cr, pt.x + 22, pt.y);
-        cairo_line_to(cr, pt.x, pt.y + 46);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{pt.x - 22, pt.y}, {pt.x + 22, pt.y}, {pt.x, pt.y + 46}});
         softFill(cr, hex(kFlags[i % 4]), 3);
     }
     // Two stalls: awning, posts, their counters and tiered stands.
@@ -2278,11 +2001,7 @@ void paintFlowerMarket(cairo_t* cr, Rng& rng, Rng& wing) {
                 pathEllipse(cr, bx + 10 + f * 8, y - 74 + (f % 2) * 10, 12, 12);
                 fill(cr, hex(kBlooms[(f + static_cast<int>(bx)) % 5]));
             }
-            cairo_move_to(cr, bx, y - 60);
-            cairo_line_to(cr, bx + 56, y - 60);
-            cairo_line_to(cr, bx + 50, y);
-            cairo_line_to(cr, bx + 6, y);
-            cairo_close_path(cr);
+            pathPolygon(cr, {{bx, y - 60}, {bx + 56, y - 60}, {bx + 50, y}, {bx + 6, y}});
             softFill(cr, hex("#B9C4CC"), 3);
         }
     }
@@ -2290,14 +2009,7 @@ void paintFlowerMarket(cairo_t* cr, Rng& rng, Rng& wing) {
     // Cobbles of the square, petals fallen on them.
     cairo_rectangle(cr, L, ground, R - L, H - ground);
     fill(cr, hex("#D9CFC2"));
-    double rowH = 60;
-    for (double y = ground; y < H; y += rowH, rowH *= 1.1) {
-        const double shift = rng.range(0, 120);
-        for (double cx = L - shift; cx < R; cx += 120) {
-            pathRoundedRect(cr, cx + 5, y + 5, 110, rowH - 10, 16);
-        }
-    }
-    softFill(cr, hex("#E6DED2"), 3);
+    paving(cr, ground, 60, 1.1, 120, 120, 5, 16, hex("#E6DED2"), rng);
     scatter(30, 10, ground + 20, H - 20, rng, wing, [&](double px, double py, Rng& r) {
         pathEllipse(cr, px, py, 8, 5, r.range(0, kPi));
         fill(cr, hex(r.pick(kBlooms)));

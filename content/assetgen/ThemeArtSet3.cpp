@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <tuple>
 #include <utility>
 
+#include "content/assetgen/PlacePieces.h"
 #include "content/assetgen/Random.h"
 #include "content/assetgen/Scenery.h"
 #include "content/assetgen/ThemeArt.h"
@@ -13,42 +13,46 @@
 namespace content::assetgen {
 namespace {
 
-constexpr double W = kScreenWidth;
-constexpr double H = kScreenHeight;
-constexpr double kPi = std::numbers::pi;
-// The painted range: the screen's 1080 and the wings either side of it.
-constexpr double L = kSceneryLeft;
-constexpr double R = kSceneryRight;
+using namespace place;
 
-// A band across the whole painted range, shaded from `top` to `bottom`.
-void band(cairo_t* cr, double y0, double y1, const Color& top, const Color& bottom) {
-    cairo_rectangle(cr, L, y0, R - L, y1 - y0);
-    fillVertical(cr, y0, y1, top, bottom);
-    cairo_new_path(cr);
+// The joints of a wall of bricks `bw` by `bh` across the painted range, in
+// courses from row y0 to y1, every other course shifted by half a brick.
+void brickJoints(cairo_t* cr, double y0, double y1, double bw, double bh, const Color& mortar) {
+    int row = 0;
+    for (double y = y0; y < y1; y += bh, ++row) {
+        pathLine(cr, L, y, R, y);
+        for (double x = L + (row % 2) * bw / 2; x < R; x += bw) {
+            pathLine(cr, x, y, x, y + bh);
+        }
+    }
+    stroke(cr, mortar, 3);
 }
 
-// A plank or slab whose top, where things stand, is row y.
-void slab(cairo_t* cr, double x0, double x1, double y, double depth, const Color& c) {
-    pathRoundedRect(cr, x0, y - 4, x1 - x0, depth, 6);
-    softFill(cr, c, 4);
-    cairo_rectangle(cr, x0 + 6, y - 2, x1 - x0 - 12, 5);
-    fill(cr, {1, 1, 1, 0.25});
+// A panel of level boards, the seams between them `step` apart from row
+// `first` until row `last`.
+void siding(cairo_t* cr, double x, double y, double w, double h, double first, double last,
+            double step, const Color& wood, const Color& seam) {
+    cairo_rectangle(cr, x, y, w, h);
+    softFill(cr, wood);
+    for (double sy = first; sy < last; sy += step) {
+        pathLine(cr, x, sy, x + w, sy);
+    }
+    stroke(cr, seam, 3);
 }
 
-// A soft disc of light.
-void glow(cairo_t* cr, double x, double y, double r, const Color& c, double alpha) {
-    cairo_pattern_t* g = cairo_pattern_create_radial(x, y, r * 0.05, x, y, r);
-    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, alpha);
-    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
-    cairo_set_source(cr, g);
-    cairo_arc(cr, x, y, r, 0, 2 * kPi);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-}
-
-void line(cairo_t* cr, double x0, double y0, double x1, double y1) {
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
+// A chest of `count` wide flat drawers, `pitch` apart, each with a pull in
+// its middle.
+void drawers(cairo_t* cr, double x0, double y0, double w, double h, int count, double pitch,
+             const Color& body, const Color& drawer, const Color& pull) {
+    cairo_rectangle(cr, x0, y0, w, h);
+    softFill(cr, body);
+    for (int k = 0; k < count; ++k) {
+        const double y = y0 + 16 + k * pitch;
+        pathRoundedRect(cr, x0 + 16, y, w - 32, pitch - 12, 6);
+        softFill(cr, drawer, 3);
+        pathRoundedRect(cr, x0 + w / 2 - 30, y + (pitch - 24) / 2, 60, 12, 6);
+        fill(cr, pull);
+    }
 }
 
 // Gentle swells across the water between rows y0 and y1.
@@ -57,9 +61,10 @@ void swells(cairo_t* cr, double y0, double y1, Rng& rng, const Color& c) {
     for (double y = y0; y < y1; y += 28 + row * 6, ++row) {
         const double step = 120 + row * 30;
         for (double x = L - rng.range(0, step); x < R; x += step) {
-            cairo_move_to(cr, x, y);
-            cairo_curve_to(cr, x + step * 0.15, y - 8 - row, x + step * 0.3, y - 8 - row,
-                           x + step * 0.45, y);
+            pathCurve(cr, {{x, y},
+                           {x + step * 0.15, y - 8 - row},
+                           {x + step * 0.3, y - 8 - row},
+                           {x + step * 0.45, y}});
         }
     }
     stroke(cr, c, 5);
@@ -78,10 +83,7 @@ void paintLighthouse(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_curve_to(cr, 820, 840, 920, 836, 1000, 884);
     cairo_close_path(cr);
     softFill(cr, hex("#8DB7A8"), 3);
-    cairo_move_to(cr, 600, 960);
-    cairo_line_to(cr, 600, 880);
-    cairo_line_to(cr, 646, 952);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{600, 960}, {600, 880}, {646, 952}});
     softFill(cr, hex("#FBF7EE"), 3);
     pathRoundedRect(cr, 578, 958, 80, 12, 6);
     softFill(cr, hex("#C98672"), 3);
@@ -106,11 +108,8 @@ void paintLighthouse(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_close_path(cr);
     fillVertical(cr, 1290, H, hex("#B9D9A0"), hex("#A5CC8E"));
     cairo_new_path(cr);
-    cairo_move_to(cr, 230, 1250);
-    cairo_curve_to(cr, 300, 1450, 520, 1600, 480, H);
-    cairo_line_to(cr, 700, H);
-    cairo_curve_to(cr, 680, 1600, 360, 1450, 330, 1250);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{230, 1250}, {300, 1450}, {520, 1600}, {480, H}},
+                   {{700, H}, {680, 1600}, {360, 1450}, {330, 1250}});
     softFill(cr, hex("#E6DCC8"), 3);
     // The boulder by the path.
     cairo_move_to(cr, 430, 1290);
@@ -124,20 +123,17 @@ void paintLighthouse(cairo_t* cr, Rng& rng, Rng& wing) {
     auto towerX = [](double y, double side) { return 265 + side * (150 - (1240 - y) * 0.075); };
     for (int k = 0; k < 6; ++k) {
         const double y0 = 560 + k * 113.0, y1 = y0 + 113;
-        cairo_move_to(cr, towerX(y0, -1), y0);
-        cairo_line_to(cr, towerX(y0, 1), y0);
-        cairo_line_to(cr, towerX(y1, 1), y1);
-        cairo_line_to(cr, towerX(y1, -1), y1);
-        cairo_close_path(cr);
+        pathPolygon(
+            cr,
+            {{towerX(y0, -1), y0}, {towerX(y0, 1), y0}, {towerX(y1, 1), y1}, {towerX(y1, -1), y1}});
         fillPreserve(cr, k % 2 == 0 ? hex("#F6F2EA") : hex("#E26B5E"));
         shadePath(cr, 265, y0 + 56, 200, 0.5);
         cairo_new_path(cr);
     }
-    cairo_move_to(cr, towerX(560, -1), 560);
-    cairo_line_to(cr, towerX(1238, -1), 1238);
-    cairo_line_to(cr, towerX(1238, 1), 1238);
-    cairo_line_to(cr, towerX(560, 1), 560);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{towerX(560, -1), 560},
+                     {towerX(1238, -1), 1238},
+                     {towerX(1238, 1), 1238},
+                     {towerX(560, 1), 560}});
     stroke(cr, hex("#9C6E66"), 5);
     pathRoundedRect(cr, 225, 1110, 80, 130, 36);
     softFill(cr, hex("#7A8FA8"));
@@ -153,33 +149,23 @@ void paintLighthouse(cairo_t* cr, Rng& rng, Rng& wing) {
         pathRoundedRect(cr, x, 402, 34, 106, 6);
         softFill(cr, hex("#FFEFB0"), 3);
     }
-    cairo_move_to(cr, 150, 392);
-    cairo_line_to(cr, 265, 300);
-    cairo_line_to(cr, 380, 392);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{150, 392}, {265, 300}, {380, 392}});
     softFill(cr, hex("#D65A50"));
     pathEllipse(cr, 265, 296, 14, 14);
     softFill(cr, hex("#D65A50"), 3);
     for (double x = 134; x <= 398; x += 24) {
-        line(cr, x, 520, x, 480);
+        pathLine(cr, x, 520, x, 480);
     }
-    line(cr, 130, 480, 402, 480);
+    pathLine(cr, 130, 480, 402, 480);
     stroke(cr, hex("#4C5B74"), 5);
-    slab(cr, 120, 410, 520, 30, hex("#5E6D86"));
-    cairo_move_to(cr, 150, 546);
-    cairo_line_to(cr, 380, 546);
-    cairo_line_to(cr, 350, 566);
-    cairo_line_to(cr, 180, 566);
-    cairo_close_path(cr);
+    ledge(cr, 120, 410, 520, 30, hex("#5E6D86"));
+    pathPolygon(cr, {{150, 546}, {380, 546}, {350, 566}, {180, 566}});
     softFill(cr, hex("#4C5B74"), 3);
     // The keeper's cottage, its windowsill over the grass.
     const Color wall = hex("#F4E8D2");
     cairo_rectangle(cr, 650, 940, 380, 330);
     softFill(cr, wall);
-    cairo_move_to(cr, 620, 950);
-    cairo_line_to(cr, 840, 790);
-    cairo_line_to(cr, 1060, 950);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{620, 950}, {840, 790}, {1060, 950}});
     softFill(cr, hex("#6F8FB0"));
     pathRoundedRect(cr, 930, 780, 50, 110, 4);
     softFill(cr, hex("#C98672"), 3);
@@ -198,7 +184,7 @@ void paintLighthouse(cairo_t* cr, Rng& rng, Rng& wing) {
     // Tufts and sea pinks over the grass.
     auto tuft = [&](double x, double y, Rng& r) {
         for (int k = -1; k <= 1; ++k) {
-            line(cr, x, y, x + k * 10, y - 24);
+            pathLine(cr, x, y, x + k * 10, y - 24);
         }
         stroke(cr, hex("#8FBF7A"), 5);
         if (r.chance(0.4)) {
@@ -206,61 +192,35 @@ void paintLighthouse(cairo_t* cr, Rng& rng, Rng& wing) {
             fill(cr, hex("#F3A6B8"));
         }
     };
-    for (int i = 0; i < 30; ++i) {
-        const double x = rng.range(20, W - 20), y = rng.range(1380, H - 20);
-        tuft(x, y, rng);
-    }
-    for (int i = 0; i < 10; ++i) {
-        const double x = wing.range(L + 10, -10), y = wing.range(1380, H - 20);
-        tuft(i % 2 == 0 ? x : W - x, y, wing);
-    }
+    scatter(30, 10, 1380, H - 20, rng, wing, tuft);
 }
 
 void paintArtStudio(cairo_t* cr, Rng& rng, Rng& wing) {
     // Warm white walls under a roof that slopes down to the right, a great
     // skylight set in it.
     band(cr, 0, 1350, hex("#F5EEE2"), hex("#EFE3D2"));
-    cairo_move_to(cr, L, 0);
-    cairo_line_to(cr, R, 0);
-    cairo_line_to(cr, R, 80);
-    cairo_line_to(cr, L, 520);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{L, 0}, {R, 0}, {R, 80}, {L, 520}});
     softFill(cr, hex("#E6D6C0"));
-    cairo_move_to(cr, 40, 70);
-    cairo_line_to(cr, 620, 70);
-    cairo_line_to(cr, 620, 300);
-    cairo_line_to(cr, 40, 470);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{40, 70}, {620, 70}, {620, 300}, {40, 470}});
     softFill(cr, hex("#C8A27A"));
-    cairo_move_to(cr, 64, 92);
-    cairo_line_to(cr, 598, 92);
-    cairo_line_to(cr, 598, 284);
-    cairo_line_to(cr, 64, 440);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{64, 92}, {598, 92}, {598, 284}, {64, 440}});
     fillVertical(cr, 92, 440, hex("#9FD0EE"), hex("#E1F2FA"));
     cairo_new_path(cr);
     cloud(cr, 220, 200, 50, {1, 1, 1, 0.8});
     for (double x : {242.0, 420.0}) {
-        line(cr, x, 92, x, 440 - (x - 64) * 0.29);
+        pathLine(cr, x, 92, x, 440 - (x - 64) * 0.29);
     }
-    line(cr, 64, 260, 598, 190);
+    pathLine(cr, 64, 260, 598, 190);
     stroke(cr, hex("#C8A27A"), 12);
     // Light falling from the skylight.
-    cairo_move_to(cr, 64, 440);
-    cairo_line_to(cr, 598, 284);
-    cairo_line_to(cr, 900, 1350);
-    cairo_line_to(cr, 160, 1350);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{64, 440}, {598, 284}, {900, 1350}, {160, 1350}});
     fill(cr, {1, 1, 0.92, 0.2});
     // The long shelf on the right wall, its brackets, a jar of brushes at each end.
     for (double x : {640.0, 960.0}) {
-        cairo_move_to(cr, x - 10, 720);
-        cairo_line_to(cr, x + 10, 720);
-        cairo_line_to(cr, x - 6, 770);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{x - 10, 720}, {x + 10, 720}, {x - 6, 770}});
         softFill(cr, hex("#A9835F"), 3);
     }
-    slab(cr, 560, 1040, 700, 24, hex("#C49A6C"));
+    ledge(cr, 560, 1040, 700, 24, hex("#C49A6C"));
     // Pinned sketches and a framed painting.
     for (auto [x, y, a] : {std::tuple{620.0, 420.0, -0.08}, {790.0, 380.0, 0.06}}) {
         cairo_save(cr);
@@ -268,8 +228,7 @@ void paintArtStudio(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_rotate(cr, a);
         cairo_rectangle(cr, 0, 0, 130, 170);
         softFill(cr, hex("#FBF8F1"), 3);
-        cairo_move_to(cr, 20, 130);
-        cairo_curve_to(cr, 50, 40, 80, 150, 110, 60);
+        pathCurve(cr, {{20, 130}, {50, 40}, {80, 150}, {110, 60}});
         stroke(cr, hex("#9A8A86"), 4);
         pathEllipse(cr, 65, 8, 6, 6);
         fill(cr, hex("#E5584F"));
@@ -282,7 +241,7 @@ void paintArtStudio(cairo_t* cr, Rng& rng, Rng& wing) {
     pathEllipse(cr, 1010, 440, 22, 28);
     fill(cr, hex("#9ED08F"));
     // The big work table on the left, splashed with paint.
-    slab(cr, 50, 510, 1120, 36, hex("#D8B48A"));
+    ledge(cr, 50, 510, 1120, 36, hex("#D8B48A"));
     for (double x : {80.0, 460.0}) {
         cairo_rectangle(cr, x, 1150, 26, 200);
         softFill(cr, hex("#B98A63"));
@@ -296,15 +255,8 @@ void paintArtStudio(cairo_t* cr, Rng& rng, Rng& wing) {
         fill(cr, hex(rng.pick(kSplash), 0.8));
     }
     // A plan chest of wide flat drawers on the right.
-    cairo_rectangle(cr, 640, 1060, 400, 290);
-    softFill(cr, hex("#9EB8C9"));
-    for (int k = 0; k < 4; ++k) {
-        pathRoundedRect(cr, 656, 1076 + k * 68, 368, 56, 6);
-        softFill(cr, hex("#B2C9D8"), 3);
-        pathRoundedRect(cr, 810, 1098 + k * 68, 60, 12, 6);
-        fill(cr, hex("#6E8496"));
-    }
-    slab(cr, 630, 1050, 1060, 22, hex("#8AA4B6"));
+    drawers(cr, 640, 1060, 400, 290, 4, 68, hex("#9EB8C9"), hex("#B2C9D8"), hex("#6E8496"));
+    ledge(cr, 630, 1050, 1060, 22, hex("#8AA4B6"));
     // Canvases leaning in the wings.
     for (double x : {-150.0, 1100.0}) {
         cairo_save(cr);
@@ -346,11 +298,11 @@ void paintPostOffice(cairo_t* cr, Rng& rng, Rng& wing) {
     fill(cr, hex("#FBF6EC"));
     for (int k = 0; k < 12; ++k) {
         const double a = k * kPi / 6;
-        line(cr, 200 + 62 * std::cos(a), 380 + 62 * std::sin(a), 200 + 70 * std::cos(a),
-             380 + 70 * std::sin(a));
+        pathLine(cr, 200 + 62 * std::cos(a), 380 + 62 * std::sin(a), 200 + 70 * std::cos(a),
+                 380 + 70 * std::sin(a));
     }
-    line(cr, 200, 380, 200, 326);
-    line(cr, 200, 380, 236, 396);
+    pathLine(cr, 200, 380, 200, 326);
+    pathLine(cr, 200, 380, 236, 396);
     stroke(cr, hex("#4A3439"), 5);
     cairo_rectangle(cr, 330, 300, 170, 210);
     softFill(cr, hex("#FBF6EC"), 3);
@@ -365,13 +317,10 @@ void paintPostOffice(cairo_t* cr, Rng& rng, Rng& wing) {
     fill(cr, hex("#FBF6EC"));
     // The parcel shelf on its brackets.
     for (double x : {90.0, 390.0}) {
-        cairo_move_to(cr, x - 10, 840);
-        cairo_line_to(cr, x + 10, 840);
-        cairo_line_to(cr, x - 6, 890);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{x - 10, 840}, {x + 10, 840}, {x - 6, 890}});
         softFill(cr, hex("#6B4F3E"), 3);
     }
-    slab(cr, 40, 440, 820, 24, hex("#A7805F"));
+    ledge(cr, 40, 440, 820, 24, hex("#A7805F"));
     // The sorting frame: pigeonholes with letters standing in them.
     const Color frame = hex("#8E6B4C");
     cairo_rectangle(cr, 600, 520, 440, 680);
@@ -393,9 +342,9 @@ void paintPostOffice(cairo_t* cr, Rng& rng, Rng& wing) {
             }
         }
     }
-    slab(cr, 590, 1050, 520, 28, frame.lighter(0.1));
+    ledge(cr, 590, 1050, 520, 28, frame.lighter(0.1));
     // A hanging lamp over the counter, lit.
-    line(cr, 540, 0, 540, 560);
+    pathLine(cr, 540, 0, 540, 560);
     stroke(cr, hex("#4A3439"), 4);
     cairo_move_to(cr, 480, 620);
     cairo_curve_to(cr, 490, 560, 590, 560, 600, 620);
@@ -404,9 +353,9 @@ void paintPostOffice(cairo_t* cr, Rng& rng, Rng& wing) {
     glow(cr, 540, 640, 160, hex("#FFF1B8"), 0.5);
     // The counter, with a brass grille over its left end.
     for (double x = 96; x < 520; x += 36) {
-        line(cr, x, 960, x, 1176);
+        pathLine(cr, x, 960, x, 1176);
     }
-    line(cr, 80, 960, 520, 960);
+    pathLine(cr, 80, 960, 520, 960);
     stroke(cr, hex("#C9A24E"), 7);
     pathRoundedRect(cr, 230, 1130, 150, 40, 20);
     fill(cr, hex("#5A4232", 0.6));
@@ -416,7 +365,7 @@ void paintPostOffice(cairo_t* cr, Rng& rng, Rng& wing) {
         pathRoundedRect(cr, x + 20, 1220, 190, 200, 10);
     }
     stroke(cr, hex("#9A7250"), 6);
-    slab(cr, L - 10, R + 10, 1180, 30, hex("#C89E72"));
+    ledge(cr, L - 10, R + 10, 1180, 30, hex("#C89E72"));
     // The tiled floor.
     // Offset by half a tile, so that no tile's edge falls on the picture's own edges.
     checker(cr, -180, 1450, R, H, 120, hex("#F2E6D4"), hex("#D9907A"));
@@ -458,11 +407,8 @@ void paintOrchard(cairo_t* cr, Rng& rng, Rng& wing) {
     // Grass, mown in stripes.
     band(cr, 1100, H, hex("#B8DA98"), hex("#A2CC84"));
     for (int k = 0; k < 7; ++k) {
-        cairo_move_to(cr, 540 + (k - 3) * 120, 1100);
-        cairo_line_to(cr, 540 + (k - 3) * 420 - 100, H);
-        cairo_line_to(cr, 540 + (k - 3) * 420 + 100, H);
-        cairo_line_to(cr, 540 + (k - 3) * 120 + 30, 1100);
-        cairo_close_path(cr);
+        const double top = 540 + (k - 3) * 120, foot = 540 + (k - 3) * 420;
+        pathPolygon(cr, {{top, 1100}, {foot - 100, H}, {foot + 100, H}, {top + 30, 1100}});
     }
     fill(cr, {1, 1, 1, 0.08});
     const Color bark = hex("#9C7458");
@@ -487,17 +433,11 @@ void paintOrchard(cairo_t* cr, Rng& rng, Rng& wing) {
     };
     // The near tree on the left, its long low bough reaching over the grass.
     canopy(330, 480, 300, rng);
-    cairo_move_to(cr, 200, 1420);
-    cairo_curve_to(cr, 230, 1200, 210, 900, 260, 640);
-    cairo_line_to(cr, 330, 640);
-    cairo_curve_to(cr, 300, 900, 320, 1200, 320, 1420);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{200, 1420}, {230, 1200}, {210, 900}, {260, 640}},
+                   {{330, 640}, {300, 900}, {320, 1200}, {320, 1420}});
     softFill(cr, bark);
-    cairo_move_to(cr, 270, 760);
-    cairo_curve_to(cr, 380, 770, 480, 760, 610, 770);
-    cairo_line_to(cr, 610, 796);
-    cairo_curve_to(cr, 480, 800, 380, 800, 280, 810);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{270, 760}, {380, 770}, {480, 760}, {610, 770}},
+                   {{610, 796}, {480, 800}, {380, 800}, {280, 810}});
     softFill(cr, bark);
     cairo_rectangle(cr, 290, 762, 300, 5);
     fill(cr, {1, 1, 1, 0.2});
@@ -507,17 +447,11 @@ void paintOrchard(cairo_t* cr, Rng& rng, Rng& wing) {
     fill(cr, {0.1, 0.2, 0.1, 0.15});
     // The far tree on the right, smaller, its bough lower.
     canopy(880, 700, 210, rng);
-    cairo_move_to(cr, 850, 1130);
-    cairo_curve_to(cr, 860, 1000, 850, 900, 870, 820);
-    cairo_line_to(cr, 910, 820);
-    cairo_curve_to(cr, 900, 900, 910, 1000, 920, 1130);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{850, 1130}, {860, 1000}, {850, 900}, {870, 820}},
+                   {{910, 820}, {900, 900}, {910, 1000}, {920, 1130}});
     softFill(cr, bark);
-    cairo_move_to(cr, 700, 900);
-    cairo_curve_to(cr, 780, 894, 860, 890, 1010, 900);
-    cairo_line_to(cr, 1010, 920);
-    cairo_curve_to(cr, 860, 914, 780, 918, 700, 924);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{700, 900}, {780, 894}, {860, 890}, {1010, 900}},
+                   {{1010, 920}, {860, 914}, {780, 918}, {700, 924}});
     softFill(cr, bark);
     // A dry-stone wall across the middle.
     cairo_rectangle(cr, 420, 1180, 640, 140);
@@ -528,7 +462,7 @@ void paintOrchard(cairo_t* cr, Rng& rng, Rng& wing) {
         }
     }
     stroke(cr, hex("#B3A690"), 3);
-    slab(cr, 410, 1070, 1180, 22, hex("#DCD2BE"));
+    ledge(cr, 410, 1070, 1180, 22, hex("#DCD2BE"));
     // Windfalls in the grass.
     for (int i = 0; i < 14; ++i) {
         pathEllipse(cr, rng.range(40, W - 40), rng.range(1350, H - 30), 12, 11);
@@ -544,20 +478,13 @@ void paintOrchard(cairo_t* cr, Rng& rng, Rng& wing) {
 void paintFireStation(cairo_t* cr, Rng& rng, Rng& wing) {
     // Brick walls, a row of high windows, a brass pole down from the floor above.
     band(cr, 0, 1500, hex("#E0A08C"), hex("#D48E7A"));
-    int row = 0;
-    for (double y = 0; y < 1500; y += 40, ++row) {
-        line(cr, L, y, R, y);
-        for (double x = L + (row % 2) * 45; x < R; x += 90) {
-            line(cr, x, y, x, y + 40);
-        }
-    }
-    stroke(cr, hex("#C98370"), 3);
+    brickJoints(cr, 0, 1500, 90, 40, hex("#C98370"));
     for (double x : {60.0, 300.0}) {
         window(cr, x, 200, 200, 260, hex("#EDEBE6"), hex("#B8DDF0"), hex("#E2F1F7"));
     }
-    line(cr, 560, 0, 560, 1060);
+    pathLine(cr, 560, 0, 560, 1060);
     stroke(cr, hex("#8A6A2E"), 26);
-    line(cr, 556, 0, 556, 1060);
+    pathLine(cr, 556, 0, 556, 1060);
     stroke(cr, hex("#E9C76A"), 14);
     pathEllipse(cr, 560, 40, 70, 18);
     softFill(cr, hex("#7A7F8E"));
@@ -569,13 +496,13 @@ void paintFireStation(cairo_t* cr, Rng& rng, Rng& wing) {
         pathRoundedRect(cr, x, 640, 72, 400, 6);
         softFill(cr, hex("#A3B8D0"), 3);
         for (double y = 660; y < 720; y += 14) {
-            line(cr, x + 14, y, x + 58, y);
+            pathLine(cr, x + 14, y, x + 58, y);
         }
         stroke(cr, hex("#7A8FA8"), 3);
         pathEllipse(cr, x + 60, 850, 5, 5);
         fill(cr, hex("#E9C76A"));
     }
-    slab(cr, 690, 1050, 620, 24, hex("#7A8FA8"));
+    ledge(cr, 690, 1050, 620, 24, hex("#7A8FA8"));
     // The engine: cab on the left, the body and its ladder on the right.
     const Color red = hex("#E0483E");
     const double foot = 1440;
@@ -586,7 +513,7 @@ void paintFireStation(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_new_path(cr);
     pathRoundedRect(cr, 130, 930, 250, 170, 16);
     stroke(cr, hex("#B8332E"), 6);
-    slab(cr, 110, 410, 900, 22, red.darker(0.1));
+    ledge(cr, 110, 410, 900, 22, red.darker(0.1));
     pathEllipse(cr, 240, 884, 40, 18);
     softFill(cr, hex("#5FA8F0"), 3);
     cairo_rectangle(cr, 400, 1030, 560, foot - 1030);
@@ -601,7 +528,7 @@ void paintFireStation(cairo_t* cr, Rng& rng, Rng& wing) {
     fill(cr, hex("#FBF6EC"));
     cairo_rectangle(cr, 100, 1322, 860, 6);
     fill(cr, hex("#E9C76A"));
-    slab(cr, 400, 960, 1020, 20, red.darker(0.12));
+    ledge(cr, 400, 960, 1020, 20, red.darker(0.12));
     // The ladder lies along the body's top, clear of where things stand.
     cairo_rectangle(cr, 430, 990, 500, 10);
     cairo_rectangle(cr, 430, 1005, 500, 10);
@@ -620,7 +547,7 @@ void paintFireStation(cairo_t* cr, Rng& rng, Rng& wing) {
     band(cr, 1500, H, hex("#C9C8C4"), hex("#BDBBB6"));
     cairo_new_path(cr);
     for (double x : {40.0, 1040.0}) {
-        line(cr, x, 1500, x + (x - 540) * 0.5, H);
+        pathLine(cr, x, 1500, x + (x - 540) * 0.5, H);
     }
     stroke(cr, hex("#F2D24A"), 14);
     pathRoundedRect(cr, 480, 1760, 120, 40, 8);
@@ -634,11 +561,7 @@ void paintFireStation(cairo_t* cr, Rng& rng, Rng& wing) {
     softFill(cr, hex("#C9A66A"));
     cairo_rectangle(cr, -140, 1040, 90, 12);
     fill(cr, hex("#F2E26A"));
-    cairo_move_to(cr, 1120, 900);
-    cairo_line_to(cr, 1220, 900);
-    cairo_line_to(cr, 1205, 990);
-    cairo_line_to(cr, 1135, 990);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{1120, 900}, {1220, 900}, {1205, 990}, {1135, 990}});
     softFill(cr, red);
     (void)wing;
 }
@@ -673,10 +596,7 @@ void paintIceRink(cairo_t* cr, Rng& rng, Rng& wing) {
         Polygon tri = {{x - 40, 1010}, {x, 1010 - h}, {x + 40, 1010}};
         pathPolygon(cr, smooth(tri, 2));
         softFill(cr, hex("#6E9C8A"), 3);
-        cairo_move_to(cr, x - 16, 1010 - h * 0.6);
-        cairo_line_to(cr, x, 1010 - h);
-        cairo_line_to(cr, x + 16, 1010 - h * 0.6);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{x - 16, 1010 - h * 0.6}, {x, 1010 - h}, {x + 16, 1010 - h * 0.6}});
         fill(cr, hex("#FBFCFF"));
     }
     // The rink: a great oval of ice seen from its end, its low boards round it.
@@ -698,12 +618,7 @@ void paintIceRink(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_restore(cr);
     stroke(cr, hex("#D9463F"), 16);
     // The warming hut on the left, its hatch open, snow on its flat roof.
-    cairo_rectangle(cr, 40, 780, 380, 420);
-    softFill(cr, hex("#B98A63"));
-    for (double y = 800; y < 1200; y += 36) {
-        line(cr, 40, y, 420, y);
-    }
-    stroke(cr, hex("#A47653"), 3);
+    siding(cr, 40, 780, 380, 420, 800, 1200, 36, hex("#B98A63"), hex("#A47653"));
     cairo_rectangle(cr, 90, 860, 280, 140);
     fill(cr, hex("#5A4232"));
     glow(cr, 230, 930, 160, hex("#FFD98A"), 0.6);
@@ -711,12 +626,9 @@ void paintIceRink(cairo_t* cr, Rng& rng, Rng& wing) {
                    [](cairo_t* c) { cairo_rectangle(c, 90, 860, 280, 140); });
     pathRoundedRect(cr, 80, 840, 300, 30, 6);
     softFill(cr, hex("#D9463F"));
-    slab(cr, 70, 390, 1000, 26, hex("#C8995F"));
-    cairo_move_to(cr, 20, 780);
-    cairo_curve_to(cr, 60, 740, 380, 740, 440, 780);
-    cairo_line_to(cr, 440, 796);
-    cairo_curve_to(cr, 300, 810, 120, 800, 20, 796);
-    cairo_close_path(cr);
+    ledge(cr, 70, 390, 1000, 26, hex("#C8995F"));
+    pathCurvedBand(cr, {{20, 780}, {60, 740}, {380, 740}, {440, 780}},
+                   {{440, 796}, {300, 810}, {120, 800}, {20, 796}});
     softFill(cr, hex("#FBFCFF"));
     // A bank of snow on the right, packed flat along its top.
     cairo_move_to(cr, 620, 1230);
@@ -729,44 +641,32 @@ void paintIceRink(cairo_t* cr, Rng& rng, Rng& wing) {
     // Strings of flags between the hut and a post on the right.
     pathRoundedRect(cr, 1000, 700, 20, 430, 6);
     softFill(cr, hex("#8E6B4C"), 3);
-    cairo_move_to(cr, 420, 800);
-    cairo_curve_to(cr, 600, 880, 800, 860, 1010, 720);
+    pathCurve(cr, {{420, 800}, {600, 880}, {800, 860}, {1010, 720}});
     stroke(cr, hex("#6E6C7A"), 3);
     static constexpr const char* kFlags[] = {"#E5584F", "#F2C14E", "#5FA8D9", "#7FC47A"};
     for (int k = 0; k < 10; ++k) {
         const double t = (k + 0.5) / 10;
         const Point at = bezier({420, 800}, {600, 880}, {800, 860}, {1010, 720}, t);
-        cairo_move_to(cr, at.x - 16, at.y);
-        cairo_line_to(cr, at.x + 16, at.y);
-        cairo_line_to(cr, at.x, at.y + 34);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{at.x - 16, at.y}, {at.x + 16, at.y}, {at.x, at.y + 34}});
         softFill(cr, hex(kFlags[k % 4]), 2);
     }
     auto flake = [&](double x, double y, Rng& r) {
         pathEllipse(cr, x, y, r.range(3, 6), r.range(3, 6));
         fill(cr, {1, 1, 1, 0.8});
     };
-    for (int i = 0; i < 60; ++i) {
-        const double x = rng.range(0, W), y = rng.range(0, 1100);
-        flake(x, y, rng);
-    }
-    for (int i = 0; i < 20; ++i) {
-        const double x = wing.range(L, -5), y = wing.range(0, 1100);
-        flake(i % 2 == 0 ? x : W - x, y, wing);
-    }
+    scatterAcross(60, 0, W, 20, L, -5, 0, 1100, rng, wing, flake);
 }
 
 void paintObservatory(cairo_t* cr, Rng& rng, Rng& wing) {
     // The dome's inside: curved ribs round the open slit and its strip of night sky.
     band(cr, 0, 1400, hex("#6A76A6"), hex("#8C93BC"));
     for (double x = -200; x < R + 200; x += 150) {
-        cairo_move_to(cr, x, 1000);
-        cairo_curve_to(cr, x + (540 - x) * 0.2, 600, x + (540 - x) * 0.5, 200, 540, -60);
+        pathCurve(cr,
+                  {{x, 1000}, {x + (540 - x) * 0.2, 600}, {x + (540 - x) * 0.5, 200}, {540, -60}});
     }
     stroke(cr, hex("#5A6594"), 10);
     for (double y = 200; y < 1000; y += 160) {
-        cairo_move_to(cr, L, y + 90);
-        cairo_curve_to(cr, 200, y, 880, y, R, y + 90);
+        pathCurve(cr, {{L, y + 90}, {200, y}, {880, y}, {R, y + 90}});
     }
     stroke(cr, hex("#5A6594", 0.7), 6);
     cairo_rectangle(cr, 370, 0, 340, 780);
@@ -799,39 +699,32 @@ void paintObservatory(cairo_t* cr, Rng& rng, Rng& wing) {
     pathRoundedRect(cr, 540, -74, 60, 148, 12);
     softFill(cr, hex("#5E6678"));
     cairo_restore(cr);
-    cairo_move_to(cr, 470, 1400);
-    cairo_line_to(cr, 500, 1060);
-    cairo_line_to(cr, 580, 1060);
-    cairo_line_to(cr, 610, 1400);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{470, 1400}, {500, 1060}, {580, 1060}, {610, 1400}});
     softFill(cr, hex("#7A7F8E"));
     pathEllipse(cr, 540, 1060, 60, 60);
     softFill(cr, hex("#5E6678"));
     // The gallery round the dome, either side of the telescope, railed.
     for (auto [x0, x1] : {std::pair{L - 20, 345.0}, {735.0, R + 20}}) {
         for (double x = x0 + 30; x < x1 - 10; x += 48) {
-            line(cr, x, 900, x, 820);
+            pathLine(cr, x, 900, x, 820);
         }
-        line(cr, x0, 820, x1, 820);
+        pathLine(cr, x0, 820, x1, 820);
         stroke(cr, hex("#C9A24E"), 7);
         cairo_rectangle(cr, x0, 900, x1 - x0, 70);
         softFill(cr, hex("#4E5986"));
-        slab(cr, x0, x1, 900, 26, hex("#8C7AA8"));
+        ledge(cr, x0, x1, 900, 26, hex("#8C7AA8"));
     }
     // The astronomer's desk, its lamp lit.
-    slab(cr, 40, 420, 1230, 30, hex("#A9785A"));
+    ledge(cr, 40, 420, 1230, 30, hex("#A9785A"));
     cairo_rectangle(cr, 60, 1256, 360, 144);
     softFill(cr, hex("#8E6048"));
     pathRoundedRect(cr, 220, 1280, 150, 90, 8);
     stroke(cr, hex("#7A503C"), 5);
     glow(cr, 120, 1180, 260, hex("#FFD98A"), 0.55);
-    line(cr, 90, 1230, 120, 1130);
-    line(cr, 120, 1130, 170, 1120);
+    pathLine(cr, 90, 1230, 120, 1130);
+    pathLine(cr, 120, 1130, 170, 1120);
     stroke(cr, hex("#4A3439"), 6);
-    cairo_move_to(cr, 150, 1140);
-    cairo_line_to(cr, 200, 1100);
-    cairo_line_to(cr, 210, 1130);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{150, 1140}, {200, 1100}, {210, 1130}});
     softFill(cr, hex("#5F9E8A"), 3);
     // A cat behind the desk looks over it, clear of the lamp.
     rimOpening(cr, 235, 400, 1226, 1400, [](cairo_t* c) {
@@ -840,15 +733,8 @@ void paintObservatory(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_rectangle(c, 60, 1256, 360, 144);
     });
     // A cabinet of shallow chart drawers on the right.
-    cairo_rectangle(cr, 670, 1200, 360, 200);
-    softFill(cr, hex("#8E6048"));
-    for (int k = 0; k < 3; ++k) {
-        pathRoundedRect(cr, 686, 1216 + k * 60, 328, 48, 6);
-        softFill(cr, hex("#A9785A"), 3);
-        pathRoundedRect(cr, 820, 1234 + k * 60, 60, 12, 6);
-        fill(cr, hex("#D9B45A"));
-    }
-    slab(cr, 655, 1045, 1190, 26, hex("#A9785A"));
+    drawers(cr, 670, 1200, 360, 200, 3, 60, hex("#8E6048"), hex("#A9785A"), hex("#D9B45A"));
+    ledge(cr, 655, 1045, 1190, 26, hex("#A9785A"));
     // Star charts pinned in the wings.
     for (double x : {-160.0, 1100.0}) {
         cairo_rectangle(cr, x, 520, 130, 170);
@@ -910,7 +796,7 @@ void paintTrainCarriage(cairo_t* cr, Rng& rng, Rng& wing) {
         }
         for (int k = 0; k < 5; ++k) {
             const double y = top + rng.range(60, h - 80);
-            line(cr, x0 + rng.range(0, w / 2), y, x0 + rng.range(w / 2, w), y);
+            pathLine(cr, x0 + rng.range(0, w / 2), y, x0 + rng.range(w / 2, w), y);
         }
         stroke(cr, {1, 1, 1, 0.5}, 4);
         cairo_restore(cr);
@@ -920,17 +806,17 @@ void paintTrainCarriage(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     // The luggage rack along the top: brass rails and a net under them.
     for (double x = 40; x < 1060; x += 110) {
-        line(cr, x, 560, x - 20, 470);
+        pathLine(cr, x, 560, x - 20, 470);
     }
     stroke(cr, hex("#B8924F"), 6);
     for (double x = 20; x < 1060; x += 22) {
-        line(cr, x, 566, x + 30, 600);
-        line(cr, x + 30, 566, x, 600);
+        pathLine(cr, x, 566, x + 30, 600);
+        pathLine(cr, x + 30, 566, x, 600);
     }
     stroke(cr, hex("#8E6B4C", 0.6), 2);
-    line(cr, 20, 600, 1060, 600);
+    pathLine(cr, 20, 600, 1060, 600);
     stroke(cr, hex("#D9B45A"), 6);
-    slab(cr, 10, 1070, 560, 14, hex("#D9B45A"));
+    ledge(cr, 10, 1070, 560, 14, hex("#D9B45A"));
     // The seats: plush backs and cushions facing each other across the aisle.
     const Color plush = hex("#3F6E8A");
     for (auto [x0, x1, s] : {std::tuple{40.0, 470.0, -1.0}, {610.0, 1040.0, 1.0}}) {
@@ -948,8 +834,8 @@ void paintTrainCarriage(cairo_t* cr, Rng& rng, Rng& wing) {
         softFill(cr, hex("#8E5E3E"));
     }
     // The little table under the window between the seats.
-    slab(cr, 470, 610, 1070, 20, hex("#D8B48A"));
-    line(cr, 540, 1090, 540, 1380);
+    ledge(cr, 470, 610, 1070, 20, hex("#D8B48A"));
+    pathLine(cr, 540, 1090, 540, 1380);
     stroke(cr, hex("#8E6B4C"), 12);
     // The aisle carpet and the doors at either end in the wings.
     band(cr, 1380, H, hex("#8E3E4E"), hex("#A04A5A"));
@@ -982,17 +868,13 @@ void paintPotteryWorkshop(cairo_t* cr, Rng& rng, Rng& wing) {
     const Color brick = hex("#C47A5A");
     cairo_rectangle(cr, 330, 320, 70, 560);
     softFill(cr, brick.darker(0.1));
-    cairo_move_to(cr, 40, 1420);
-    cairo_line_to(cr, 60, 900);
-    cairo_line_to(cr, 420, 900);
-    cairo_line_to(cr, 440, 1420);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{40, 1420}, {60, 900}, {420, 900}, {440, 1420}});
     softFill(cr, brick);
     int row = 0;
     for (double y = 930; y < 1420; y += 34, ++row) {
-        line(cr, 50, y, 430, y);
+        pathLine(cr, 50, y, 430, y);
         for (double x = 60 + (row % 2) * 30; x < 420; x += 60) {
-            line(cr, x, y, x, y + 34);
+            pathLine(cr, x, y, x, y + 34);
         }
     }
     stroke(cr, brick.darker(0.15), 3);
@@ -1003,7 +885,7 @@ void paintPotteryWorkshop(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_close_path(cr);
     softFill(cr, hex("#5A3A2E"));
     glow(cr, 240, 1290, 170, hex("#FFB45A"), 0.7);
-    slab(cr, 40, 440, 880, 30, hex("#D9A07E"));
+    ledge(cr, 40, 440, 880, 30, hex("#D9A07E"));
     // The drying racks on the right, glazed pots along their ends.
     const Color wood = hex("#B98A63");
     for (double x : {630.0, 1030.0}) {
@@ -1013,7 +895,7 @@ void paintPotteryWorkshop(cairo_t* cr, Rng& rng, Rng& wing) {
     static constexpr const char* kGlazes[] = {"#4F8FBF", "#7FB8A6", "#E5A25A", "#F4F1EA",
                                               "#C9727E"};
     for (double y : {640.0, 880.0, 1120.0}) {
-        slab(cr, 620, 1040, y, 22, wood);
+        ledge(cr, 620, 1040, y, 22, wood);
     }
     for (double y : {1120.0}) {
         for (double x = 650; x < 1010; x += rng.range(60, 90)) {
@@ -1023,26 +905,26 @@ void paintPotteryWorkshop(cairo_t* cr, Rng& rng, Rng& wing) {
         }
     }
     // The wedging table between them.
-    slab(cr, 450, 610, 1180, 26, hex("#CDBB98"));
+    ledge(cr, 450, 610, 1180, 26, hex("#CDBB98"));
     for (double x : {470.0, 580.0}) {
         cairo_rectangle(cr, x, 1204, 16, 216);
         softFill(cr, wood.darker(0.1), 3);
     }
     // Tools on pegs in the wings.
     for (double x : {-150.0, 1110.0}) {
-        line(cr, x, 700, x + 100, 700);
+        pathLine(cr, x, 700, x + 100, 700);
         stroke(cr, wood, 10);
         for (int k = 0; k < 3; ++k) {
-            line(cr, x + 15 + k * 35, 700, x + 15 + k * 35, 800 + wing.range(0, 40));
+            pathLine(cr, x + 15 + k * 35, 700, x + 15 + k * 35, 800 + wing.range(0, 40));
         }
         stroke(cr, hex("#8E6B4C"), 6);
     }
     // A floor of worn stone flags dusted with clay.
     band(cr, 1420, H, hex("#CDBFAE"), hex("#BFAF9C"));
     for (double y = 1420; y < H; y += 110) {
-        line(cr, L, y, R, y);
+        pathLine(cr, L, y, R, y);
         for (double x = L + rng.range(0, 160); x < R; x += 180) {
-            line(cr, x, y, x - 20, y + 110);
+            pathLine(cr, x, y, x - 20, y + 110);
         }
     }
     stroke(cr, hex("#A9998A"), 4);
@@ -1101,32 +983,27 @@ void paintLilyPond(cairo_t* cr, Rng& rng, Rng& wing) {
     pathEllipse(cr, 540, 1090, 300, 120);
     fill(cr, hex("#D9584A", 0.18));
     for (double x = 370; x <= 710; x += 68) {
-        line(cr, x, 880, x, 810);
+        pathLine(cr, x, 880, x, 810);
     }
-    line(cr, 250, 950, 360, 810);
-    line(cr, 830, 950, 720, 810);
-    line(cr, 360, 810, 720, 810);
+    pathLine(cr, 250, 950, 360, 810);
+    pathLine(cr, 830, 950, 720, 810);
+    pathLine(cr, 360, 810, 720, 810);
     stroke(cr, red.darker(0.15), 9);
-    slab(cr, 350, 730, 880, 20, red.lighter(0.1));
+    ledge(cr, 350, 730, 880, 20, red.lighter(0.1));
     // A weeping willow on the right, its fronds hanging over the water.
-    cairo_move_to(cr, 940, 1300);
-    cairo_curve_to(cr, 960, 1000, 930, 700, 990, 420);
-    cairo_line_to(cr, 1050, 420);
-    cairo_curve_to(cr, 1010, 700, 1030, 1000, 1030, 1300);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{940, 1300}, {960, 1000}, {930, 700}, {990, 420}},
+                   {{1050, 420}, {1010, 700}, {1030, 1000}, {1030, 1300}});
     softFill(cr, hex("#9C7458"));
-    cairo_move_to(cr, 980, 720);
-    cairo_curve_to(cr, 930, 716, 880, 712, 800, 724);
-    cairo_line_to(cr, 800, 744);
-    cairo_curve_to(cr, 880, 738, 930, 742, 990, 752);
-    cairo_close_path(cr);
+    pathCurvedBand(cr, {{980, 720}, {930, 716}, {880, 712}, {800, 724}},
+                   {{800, 744}, {880, 738}, {930, 742}, {990, 752}});
     softFill(cr, hex("#9C7458"));
     pathEllipse(cr, 1000, 360, 260, 140);
     fill(cr, hex("#8FC77A"));
     for (double x = 760; x < R; x += 26) {
         const double len = 260 + 200 * std::sin(x / 37) * std::sin(x / 37);
-        cairo_move_to(cr, x, 330);
-        cairo_curve_to(cr, x - 10, 330 + len * 0.5, x + 6, 330 + len * 0.8, x - 4, 330 + len);
+        pathCurve(
+            cr,
+            {{x, 330}, {x - 10, 330 + len * 0.5}, {x + 6, 330 + len * 0.8}, {x - 4, 330 + len}});
     }
     stroke(cr, hex("#7FB86A"), 12);
     // The boulder in the shallows on the left.
@@ -1154,7 +1031,7 @@ void paintLilyPond(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_new_path(cr);
     auto tuft = [&](double x, double y) {
         for (int k = -2; k <= 2; ++k) {
-            line(cr, x, y, x + k * 8, y - 30 - std::abs(k) * 4);
+            pathLine(cr, x, y, x + k * 8, y - 30 - std::abs(k) * 4);
         }
         stroke(cr, hex("#7FB86A"), 5);
     };
@@ -1191,11 +1068,11 @@ void paintTheatreStage(cairo_t* cr, Rng& rng, Rng& wing) {
     pathRoundedRect(cr, 360, 960, 60, 100, 28);
     fill(cr, hex("#5A5A78"));
     // The rostrum at the back of the stage.
-    slab(cr, 370, 710, 1180, 30, hex("#C8995F"));
+    ledge(cr, 370, 710, 1180, 30, hex("#C8995F"));
     cairo_rectangle(cr, 380, 1206, 320, 184);
     softFill(cr, hex("#A9785A"));
     for (double x = 400; x < 690; x += 60) {
-        line(cr, x, 1216, x, 1380);
+        pathLine(cr, x, 1216, x, 1380);
     }
     stroke(cr, hex("#94664A"), 4);
     // A cat behind the rostrum looks over it.
@@ -1207,7 +1084,7 @@ void paintTheatreStage(cairo_t* cr, Rng& rng, Rng& wing) {
     // The stage boards.
     band(cr, 1390, H, hex("#B8875A"), hex("#C99A6A"));
     for (double x = -480; x < R + 480; x += 90) {
-        line(cr, 540 + (x - 540) * 0.55, 1390, x, H);
+        pathLine(cr, 540 + (x - 540) * 0.55, 1390, x, H);
     }
     stroke(cr, hex("#A47653"), 3);
     // Curtains gathered to each side, a pelmet of swags along the top.
@@ -1229,8 +1106,7 @@ void paintTheatreStage(cairo_t* cr, Rng& rng, Rng& wing) {
         // Its folds, kept within it.
         for (int k = 1; k < 5; ++k) {
             const double x = inner + s * k * 60;
-            cairo_move_to(cr, x, 0);
-            cairo_curve_to(cr, x + s * 40, 600, x + s * 60, 1100, x + s * 40, H);
+            pathCurve(cr, {{x, 0}, {x + s * 40, 600}, {x + s * 60, 1100}, {x + s * 40, H}});
         }
         stroke(cr, velvet.darker(0.18), 6);
         cairo_restore(cr);
@@ -1259,7 +1135,7 @@ void paintTheatreStage(cairo_t* cr, Rng& rng, Rng& wing) {
             pathEllipse(cr, x, 780, 12, 40);
         }
         fill(cr, hex("#E9C25A"));
-        slab(cr, x0, x1, 700, 26, hex("#E9C25A"));
+        ledge(cr, x0, x1, 700, 26, hex("#E9C25A"));
     }
     // Spotlight pools on the boards, footlights along the edge.
     for (double x : {300.0, 760.0}) {
@@ -1291,7 +1167,7 @@ void paintHotelLobby(cairo_t* cr, Rng& rng, Rng& wing) {
     fill(cr, hex("#FBF6EC"));
     cairo_rectangle(cr, 700, 690, R - 700, 70);
     softFill(cr, hex("#C99A6A"));
-    slab(cr, 690, R + 10, 600, 24, hex("#8E5E3E"));
+    ledge(cr, 690, R + 10, 600, 24, hex("#8E5E3E"));
     // The grand staircase: rising from the floor at the left to its landing.
     const Color stair = hex("#E6DCCB");
     const Color runner = hex("#B8364A");
@@ -1305,19 +1181,19 @@ void paintHotelLobby(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_rectangle(cr, x0 + 120, y, 200, (1400 - 860) / steps + 2);
         fill(cr, runner);
     }
-    slab(cr, 300, 650, 860, 24, stair.lighter(0.2));
+    ledge(cr, 300, 650, 860, 24, stair.lighter(0.2));
     // Its banister, on balusters standing on the steps' outer ends.
     const double rise = (1400.0 - 860) / 280;
-    line(cr, 20, 1300, 300, 1300 - 280 * rise);
-    line(cr, 300, 1300 - 280 * rise, 650, 1300 - 280 * rise);
+    pathLine(cr, 20, 1300, 300, 1300 - 280 * rise);
+    pathLine(cr, 300, 1300 - 280 * rise, 650, 1300 - 280 * rise);
     stroke(cr, hex("#8E5E3E"), 14);
     for (int k = 0; k < steps; ++k) {
         const double x = 40 + k * 280.0 / steps;
         const double foot = 1400 - (k + 1) * (1400.0 - 860) / steps;
-        line(cr, x, foot, x, 1300 - (x - 20) * rise);
+        pathLine(cr, x, foot, x, 1300 - (x - 20) * rise);
     }
     for (double x = 340; x < 640; x += 40) {
-        line(cr, x, 860, x, 1300 - 280 * rise);
+        pathLine(cr, x, 860, x, 1300 - 280 * rise);
     }
     stroke(cr, hex("#FBF6EC"), 7);
     // The reception desk on the right, the key board behind it.
@@ -1327,7 +1203,7 @@ void paintHotelLobby(cairo_t* cr, Rng& rng, Rng& wing) {
         for (int c = 0; c < 5; ++c) {
             pathEllipse(cr, 770 + c * 54, 860 + r * 60, 10, 10);
             fill(cr, hex("#D9B45A"));
-            line(cr, 770 + c * 54, 870 + r * 60, 770 + c * 54, 892 + r * 60);
+            pathLine(cr, 770 + c * 54, 870 + r * 60, 770 + c * 54, 892 + r * 60);
         }
     }
     stroke(cr, hex("#D9B45A"), 4);
@@ -1337,9 +1213,9 @@ void paintHotelLobby(cairo_t* cr, Rng& rng, Rng& wing) {
         pathRoundedRect(cr, x, 1190, 100, 190, 8);
     }
     stroke(cr, hex("#D9B45A"), 4);
-    slab(cr, 630, 1050, 1150, 30, hex("#5E3E2E"));
+    ledge(cr, 630, 1050, 1150, 30, hex("#5E3E2E"));
     // The chandelier, lit.
-    line(cr, 540, 0, 540, 160);
+    pathLine(cr, 540, 0, 540, 160);
     stroke(cr, hex("#D9B45A"), 6);
     glow(cr, 540, 220, 280, hex("#FFF1B8"), 0.45);
     pathEllipse(cr, 540, 220, 150, 40);
@@ -1352,11 +1228,7 @@ void paintHotelLobby(cairo_t* cr, Rng& rng, Rng& wing) {
     band(cr, 1400, H, hex("#EFE8DC"), hex("#E6DCCB"));
     for (double y = 1400; y < H + 100; y += 100) {
         for (double x = L + (static_cast<int>((y - 1400) / 100) % 2) * 100; x < R; x += 200) {
-            cairo_move_to(cr, x, y - 50);
-            cairo_line_to(cr, x + 50, y);
-            cairo_line_to(cr, x, y + 50);
-            cairo_line_to(cr, x - 50, y);
-            cairo_close_path(cr);
+            pathPolygon(cr, {{x, y - 50}, {x + 50, y}, {x, y + 50}, {x - 50, y}});
         }
     }
     fill(cr, hex("#C9BBA6", 0.55));
@@ -1374,30 +1246,23 @@ void paintNightCarnival(cairo_t* cr, Rng& rng, Rng& wing) {
         pathStar(cr, x, y, r.range(3, 7), 1.6, 4);
         fill(cr, hex("#FFF6D0", r.range(0.5, 0.9)));
     };
-    for (int i = 0; i < 50; ++i) {
-        const double x = rng.range(0, W), y = rng.range(0, 700);
-        star(x, y, rng);
-    }
-    for (int i = 0; i < 16; ++i) {
-        const double x = wing.range(L, -5), y = wing.range(0, 700);
-        star(i % 2 == 0 ? x : W - x, y, wing);
-    }
+    scatterAcross(50, 0, W, 16, L, -5, 0, 700, rng, wing, star);
     // A firework bursting over the wheel.
     for (int k = 0; k < 16; ++k) {
         const double a = k * kPi / 8;
-        line(cr, 280 + 40 * std::cos(a), 300 + 40 * std::sin(a), 280 + 110 * std::cos(a),
-             300 + 110 * std::sin(a));
+        pathLine(cr, 280 + 40 * std::cos(a), 300 + 40 * std::sin(a), 280 + 110 * std::cos(a),
+                 300 + 110 * std::sin(a));
     }
     stroke(cr, hex("#F8A8C8", 0.8), 5);
     // The big wheel on the right: rim, spokes, cars, bulbs along it.
     const double wx = 780, wy = 600, wr = 360;
     for (double s : {-1.0, 1.0}) {
-        line(cr, wx, wy, wx + s * 200, 1300);
+        pathLine(cr, wx, wy, wx + s * 200, 1300);
     }
     stroke(cr, hex("#8C88B8"), 16);
     for (int k = 0; k < 12; ++k) {
         const double a = k * kPi / 6;
-        line(cr, wx, wy, wx + wr * std::cos(a), wy + wr * std::sin(a));
+        pathLine(cr, wx, wy, wx + wr * std::cos(a), wy + wr * std::sin(a));
     }
     stroke(cr, hex("#B8B4D8"), 5);
     cairo_new_sub_path(cr);
@@ -1407,7 +1272,7 @@ void paintNightCarnival(cairo_t* cr, Rng& rng, Rng& wing) {
     for (int k = 0; k < 12; ++k) {
         const double a = k * kPi / 6 + 0.26;
         const double cx = wx + wr * std::cos(a), cy = wy + wr * std::sin(a);
-        line(cr, cx, cy, cx, cy + 30);
+        pathLine(cr, cx, cy, cx, cy + 30);
         stroke(cr, hex("#B8B4D8"), 4);
         pathRoundedRect(cr, cx - 30, cy + 26, 60, 46, 14);
         softFill(cr, hex(kCars[k % 4]), 3);
@@ -1422,10 +1287,7 @@ void paintNightCarnival(cairo_t* cr, Rng& rng, Rng& wing) {
     const double cx0 = 60, cx1 = 560;
     for (int k = 0; k < 8; ++k) {
         const double x0 = cx0 + k * (cx1 - cx0) / 8, x1 = x0 + (cx1 - cx0) / 8;
-        cairo_move_to(cr, 310, 600);
-        cairo_line_to(cr, x0, 820);
-        cairo_line_to(cr, x1, 820);
-        cairo_close_path(cr);
+        pathPolygon(cr, {{310, 600}, {x0, 820}, {x1, 820}});
         softFill(cr, k % 2 == 0 ? hex("#F4F1EA") : hex("#E5584F"), 3);
     }
     for (int k = 0; k < 8; ++k) {
@@ -1439,7 +1301,7 @@ void paintNightCarnival(cairo_t* cr, Rng& rng, Rng& wing) {
     pathEllipse(cr, 310, 596, 18, 18);
     softFill(cr, hex("#E9C25A"), 3);
     for (double x = 110; x < 540; x += 100) {
-        line(cr, x, 850, x, 1180);
+        pathLine(cr, x, 850, x, 1180);
     }
     stroke(cr, hex("#E9C25A"), 8);
     static constexpr const char* kHorses[] = {"#FBF6EC", "#F3D3D9", "#DDEAF6"};
@@ -1450,7 +1312,7 @@ void paintNightCarnival(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
         softFill(cr, hex(kHorses[k % 3]), 3);
     }
-    slab(cr, 60, 560, 1180, 26, hex("#D9B45A"));
+    ledge(cr, 60, 560, 1180, 26, hex("#D9B45A"));
     cairo_rectangle(cr, 70, 1206, 480, 94);
     softFill(cr, hex("#8E5EA8"));
     // The ring-toss booth on the right: a painted board on top, a striped awning, its counter.
@@ -1458,16 +1320,8 @@ void paintNightCarnival(cairo_t* cr, Rng& rng, Rng& wing) {
     softFill(cr, hex("#3F3A6A"));
     pathRoundedRect(cr, 670, 800, 340, 60, 10);
     softFill(cr, hex("#F2C14E"));
-    slab(cr, 670, 1010, 800, 18, hex("#E9A23A"));
-    for (int k = 0; k < 6; ++k) {
-        const double x = 660 + k * 64;
-        cairo_move_to(cr, x, 860);
-        cairo_line_to(cr, x + 64, 860);
-        cairo_line_to(cr, x + 64, 920);
-        cairo_curve_to(cr, x + 44, 950, x + 20, 950, x, 920);
-        cairo_close_path(cr);
-        softFill(cr, k % 2 == 0 ? hex("#5FA8D9") : hex("#F4F1EA"), 3);
-    }
+    ledge(cr, 670, 1010, 800, 18, hex("#E9A23A"));
+    awning(cr, 660, 860, 6, 64, 60, 30, 44, 20, hex("#5FA8D9"), hex("#F4F1EA"));
     glow(cr, 850, 1000, 220, hex("#FFE9A8"), 0.5);
     // Under the awning a cat may look out over the counter.
     paintedOpening(cr, 670, 955, 1030, 1100, 140,
@@ -1478,11 +1332,11 @@ void paintNightCarnival(cairo_t* cr, Rng& rng, Rng& wing) {
         pathStar(cr, x, 1200, 16, 7, 5);
     }
     fill(cr, hex("#F2C14E"));
-    slab(cr, 640, 1050, 1100, 24, hex("#F4F1EA"));
+    ledge(cr, 640, 1050, 1100, 24, hex("#F4F1EA"));
     // Strings of bulbs overhead, the trodden ground lit by them.
     for (auto [x0, x1] : {std::pair{L, 310.0}, {310.0, R}}) {
-        cairo_move_to(cr, x0, 480);
-        cairo_curve_to(cr, x0 + (x1 - x0) * 0.3, 600, x1 - (x1 - x0) * 0.3, 600, x1, 500);
+        pathCurve(cr,
+                  {{x0, 480}, {x0 + (x1 - x0) * 0.3, 600}, {x1 - (x1 - x0) * 0.3, 600}, {x1, 500}});
         stroke(cr, hex("#3A3560"), 3);
         for (int k = 1; k < 10; ++k) {
             const Point at = bezier({x0, 480}, {x0 + (x1 - x0) * 0.3, 600},
@@ -1504,14 +1358,7 @@ void paintNightCarnival(cairo_t* cr, Rng& rng, Rng& wing) {
 void paintGarageWorkshop(cairo_t* cr, Rng& rng, Rng& wing) {
     // Blue-grey block walls, a pegboard of tools, a long strip light.
     band(cr, 0, 1450, hex("#C4D0DA"), hex("#B4C2CE"));
-    int row = 0;
-    for (double y = 60; y < 1450; y += 90, ++row) {
-        line(cr, L, y, R, y);
-        for (double x = L + (row % 2) * 90; x < R; x += 180) {
-            line(cr, x, y, x, y + 90);
-        }
-    }
-    stroke(cr, hex("#A9B6C2"), 3);
+    brickJoints(cr, 60, 1450, 180, 90, hex("#A9B6C2"));
     pathRoundedRect(cr, 280, 60, 520, 30, 15);
     softFill(cr, hex("#F4F8FA"));
     glow(cr, 540, 120, 420, hex("#F4FAFF"), 0.35);
@@ -1525,28 +1372,24 @@ void paintGarageWorkshop(cairo_t* cr, Rng& rng, Rng& wing) {
     fill(cr, hex("#B8976A"));
     // Spanners, a saw and a hammer on the pegboard.
     for (int k = 0; k < 5; ++k) {
-        line(cr, 680 + k * 30, 740, 680 + k * 30, 840 + k * 14);
+        pathLine(cr, 680 + k * 30, 740, 680 + k * 30, 840 + k * 14);
     }
     stroke(cr, hex("#8E96A6"), 9);
-    cairo_move_to(cr, 860, 740);
-    cairo_line_to(cr, 1000, 760);
-    cairo_line_to(cr, 1000, 820);
-    cairo_line_to(cr, 860, 790);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{860, 740}, {1000, 760}, {1000, 820}, {860, 790}});
     softFill(cr, hex("#C9CDD6"), 3);
-    line(cr, 880, 900, 880, 1040);
+    pathLine(cr, 880, 900, 880, 1040);
     stroke(cr, hex("#B98A63"), 12);
     pathRoundedRect(cr, 850, 880, 60, 30, 6);
     softFill(cr, hex("#5E6678"), 3);
     // The high shelf of tins.
-    slab(cr, 630, 1050, 620, 22, hex("#7A8090"));
+    ledge(cr, 630, 1050, 620, 22, hex("#7A8090"));
     for (double x = 660; x < 1010; x += rng.range(60, 80)) {
         const double h = rng.range(40, 70);
         pathRoundedRect(cr, x, 620 - h, 44, h, 6);
         softFill(cr, hex(rng.chance(0.5) ? "#E5584F" : "#5FA8D9"), 3);
     }
     // The workbench with its vice.
-    slab(cr, 630, 1060, 1120, 34, hex("#C8995F"));
+    ledge(cr, 630, 1060, 1120, 34, hex("#C8995F"));
     for (double x : {650.0, 1020.0}) {
         cairo_rectangle(cr, x, 1150, 26, 300);
         softFill(cr, hex("#A9835F"));
@@ -1568,11 +1411,8 @@ void paintGarageWorkshop(cairo_t* cr, Rng& rng, Rng& wing) {
     shadePath(cr, 300, 1200, 420, 0.8);
     stroke(cr, paint.darker(0.3), 5);
     const auto glass = [](cairo_t* c) {
-        cairo_move_to(c, 140, 1180);
-        cairo_curve_to(c, 160, 1100, 190, 1090, 270, 1090);
-        cairo_line_to(c, 390, 1090);
-        cairo_curve_to(c, 430, 1090, 450, 1130, 460, 1180);
-        cairo_close_path(c);
+        pathCurvedBand(c, {{140, 1180}, {160, 1100}, {190, 1090}, {270, 1090}},
+                       {{390, 1090}, {430, 1090}, {450, 1130}, {460, 1180}});
     };
     glass(cr);
     fillVertical(cr, 1090, 1180, hex("#D6ECF4"), hex("#A9D0E0"));
@@ -1580,10 +1420,10 @@ void paintGarageWorkshop(cairo_t* cr, Rng& rng, Rng& wing) {
     paintedOpening(cr, 180, 1090, 296, 1180, 50, glass);
     paintedOpening(cr, 304, 1090, 440, 1180, 55, glass);
     stroke(cr, paint.darker(0.3), 4);
-    line(cr, 300, 1090, 300, 1180);
+    pathLine(cr, 300, 1090, 300, 1180);
     stroke(cr, paint.darker(0.2), 8);
-    slab(cr, 150, 420, 1060, 16, paint.lighter(0.1));
-    slab(cr, 500, 640, 1196, 14, paint.lighter(0.1));
+    ledge(cr, 150, 420, 1060, 16, paint.lighter(0.1));
+    ledge(cr, 500, 640, 1196, 14, paint.lighter(0.1));
     pathEllipse(cr, 610, 1280, 24, 30);
     softFill(cr, hex("#FFF1B8"), 3);
     cairo_rectangle(cr, L, 1330, 660 - L, 22);
@@ -1595,12 +1435,7 @@ void paintGarageWorkshop(cairo_t* cr, Rng& rng, Rng& wing) {
         softFill(cr, hex("#C9CDD6"), 3);
     }
     // A roller door half up in the right wing, and a calendar in the left.
-    cairo_rectangle(cr, 1090, 300, 160, 1150);
-    softFill(cr, hex("#9AA6B4"));
-    for (double y = 320; y < 800; y += 30) {
-        line(cr, 1090, y, 1250, y);
-    }
-    stroke(cr, hex("#8894A4"), 3);
+    siding(cr, 1090, 300, 160, 1150, 320, 800, 30, hex("#9AA6B4"), hex("#8894A4"));
     cairo_rectangle(cr, 1096, 800, 150, 640);
     fill(cr, hex("#E6EEF4"));
     cairo_rectangle(cr, -150, 500, 110, 140);
@@ -1615,7 +1450,7 @@ void paintGarageWorkshop(cairo_t* cr, Rng& rng, Rng& wing) {
         fill(cr, hex("#6E7280", 0.18));
     }
     for (double y = 1560; y < H; y += 160) {
-        line(cr, L, y, R, y);
+        pathLine(cr, L, y, R, y);
     }
     stroke(cr, hex("#9EA2AA"), 3);
     (void)wing;
@@ -1643,7 +1478,7 @@ void paintMountainCabin(cairo_t* cr, Rng& rng, Rng& wing) {
         knot(i % 2 == 0 ? x : W - x, 36 + 64 * wing.below(21));
     }
     for (double s : {-1.0, 1.0}) {
-        line(cr, 540, -40, 540 + s * 900, 560);
+        pathLine(cr, 540, -40, 540 + s * 900, 560);
     }
     stroke(cr, hex("#7A5034"), 40);
     // The window on the left: snowy peaks outside, a sill inside.
@@ -1651,12 +1486,7 @@ void paintMountainCabin(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_save(cr);
     cairo_rectangle(cr, 78, 578, 204, 254);
     cairo_clip(cr);
-    cairo_move_to(cr, 78, 800);
-    cairo_line_to(cr, 150, 690);
-    cairo_line_to(cr, 200, 740);
-    cairo_line_to(cr, 250, 660);
-    cairo_line_to(cr, 290, 800);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{78, 800}, {150, 690}, {200, 740}, {250, 660}, {290, 800}});
     fill(cr, hex("#FBFCFF"));
     cairo_restore(cr);
     // The stone chimney breast, its mantel and the fire below.
@@ -1676,7 +1506,7 @@ void paintMountainCabin(cairo_t* cr, Rng& rng, Rng& wing) {
         }
         y += h;
     }
-    slab(cr, 320, 760, 820, 36, hex("#8E5E3E"));
+    ledge(cr, 320, 760, 820, 36, hex("#8E5E3E"));
     cairo_move_to(cr, 420, 1350);
     cairo_line_to(cr, 420, 1100);
     cairo_curve_to(cr, 420, 1020, 660, 1020, 660, 1100);
@@ -1718,12 +1548,12 @@ void paintMountainCabin(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_close_path(cr);
         softFill(cr, y < 1000 ? hex("#C9364A") : hex("#3F6E8A"), 3);
         for (double q = 900; q < 1050; q += 40) {
-            line(cr, q, y + 6, q, y + 100);
+            pathLine(cr, q, y + 6, q, y + 100);
         }
         stroke(cr, hex("#FBF6EC", 0.5), 3);
     }
     for (double y = 960; y < 1200; y += 60) {
-        line(cr, 760, y, 800, y);
+        pathLine(cr, 760, y, 800, y);
     }
     stroke(cr, frame, 10);
     // Snowshoes on a peg in one wing, a pair of skis in the other.
@@ -1763,8 +1593,7 @@ void paintDesertMarket(cairo_t* cr, Rng& rng, Rng& wing) {
         softFill(cr, sand.darker(0.04 * (2 - k)).lighter(0.04 * k), 3);
     }
     // A palm beyond the wall.
-    cairo_move_to(cr, 560, 1250);
-    cairo_curve_to(cr, 560, 900, 600, 700, 640, 560);
+    pathCurve(cr, {{560, 1250}, {560, 900}, {600, 700}, {640, 560}});
     stroke(cr, hex("#A9784E"), 30);
     for (int k = 0; k < 7; ++k) {
         const double a = -kPi + k * kPi / 6;
@@ -1783,7 +1612,7 @@ void paintDesertMarket(cairo_t* cr, Rng& rng, Rng& wing) {
         pathRoundedRect(cr, x, 600, 60, 50, 8);
         softFill(cr, adobe.lighter(0.06), 3);
     }
-    slab(cr, 610, R, 640, 26, adobe.lighter(0.1));
+    ledge(cr, 610, R, 640, 26, adobe.lighter(0.1));
     for (double x : {700.0, 960.0}) {
         pathEllipse(cr, x, 700, 8, 8);
         fill(cr, hex("#A9784E"));
@@ -1807,7 +1636,7 @@ void paintDesertMarket(cairo_t* cr, Rng& rng, Rng& wing) {
         paintedOpening(cr, x - 40, 840, x + 40, 980, 30, arch);
     }
     // The mud bench along its foot.
-    slab(cr, 630, 1050, 1150, 30, adobe.darker(0.08));
+    ledge(cr, 630, 1050, 1150, 30, adobe.darker(0.08));
     cairo_rectangle(cr, 640, 1176, 400, 74);
     softFill(cr, adobe.darker(0.12));
     // The stall on the left: poles, a striped awning, its counter and spice heaps.
@@ -1815,23 +1644,15 @@ void paintDesertMarket(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_rectangle(cr, x - 8, 760, 16, 500);
         softFill(cr, hex("#8E6048"));
     }
-    for (int k = 0; k < 7; ++k) {
-        const double x = 20 + k * 70;
-        cairo_move_to(cr, x, 720);
-        cairo_line_to(cr, x + 70, 720);
-        cairo_line_to(cr, x + 70, 820);
-        cairo_curve_to(cr, x + 50, 860, x + 20, 860, x, 820);
-        cairo_close_path(cr);
-        softFill(cr, k % 2 == 0 ? hex("#D9463F") : hex("#F8E8C8"), 3);
-    }
+    awning(cr, 20, 720, 7, 70, 100, 40, 50, 20, hex("#D9463F"), hex("#F8E8C8"));
     for (double x : {110.0, 250.0, 390.0}) {
-        line(cr, x, 850, x, 900);
+        pathLine(cr, x, 850, x, 900);
         stroke(cr, hex("#5E3E2E"), 3);
         pathRoundedRect(cr, x - 18, 900, 36, 50, 14);
         softFill(cr, hex("#E0B250"), 3);
         glow(cr, x, 930, 60, hex("#FFE39A"), 0.6);
     }
-    slab(cr, 30, 490, 1050, 28, hex("#B98A63"));
+    ledge(cr, 30, 490, 1050, 28, hex("#B98A63"));
     cairo_rectangle(cr, 40, 1076, 440, 180);
     softFill(cr, hex("#A9784E"));
     for (double x = 60; x < 470; x += 70) {
@@ -1879,7 +1700,7 @@ void paintTeaHouse(cairo_t* cr, Rng& rng, Rng& wing) {
     fill(cr, hex("#A6D48C"));
     pathEllipse(cr, 600, 960, 110, 30);
     fill(cr, hex("#8FCAD6"));
-    line(cr, 500, 1000, 520, 560);
+    pathLine(cr, 500, 1000, 520, 560);
     stroke(cr, hex("#7A5034"), 18);
     for (int k = 0; k < 14; ++k) {
         pathEllipse(cr, 520 + rng.range(-120, 150), 520 + rng.range(-160, 120), 60, 44);
@@ -1894,10 +1715,10 @@ void paintTeaHouse(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_rectangle(cr, x + 8, 160, 134, 840);
         fill(cr, hex("#FBF8EE"));
         for (double gy = 160; gy <= 1000; gy += 120) {
-            line(cr, x + 8, gy, x + 142, gy);
+            pathLine(cr, x + 8, gy, x + 142, gy);
         }
         for (double gx = x + 8; gx <= x + 142; gx += 67) {
-            line(cr, gx, 160, gx, 1000);
+            pathLine(cr, gx, 160, gx, 1000);
         }
         stroke(cr, frame.lighter(0.15), 5);
     }
@@ -1918,19 +1739,19 @@ void paintTeaHouse(cairo_t* cr, Rng& rng, Rng& wing) {
     pathEllipse(cr, 240, 760, 140, 140);
     cairo_clip(cr);
     for (double x = 130; x < 360; x += 46) {
-        line(cr, x, 600, x + 10, 920);
+        pathLine(cr, x, 600, x + 10, 920);
     }
     stroke(cr, hex("#8FBF6A"), 16);
     for (double x = 130; x < 360; x += 46) {
         for (double y = 640; y < 900; y += 80) {
-            line(cr, x - 8, y, x + 14, y);
+            pathLine(cr, x - 8, y, x + 14, y);
         }
     }
     stroke(cr, hex("#6F9F4A"), 4);
     cairo_restore(cr);
     paintedOpening(cr, 100, 620, 380, 900, 70,
                    [](cairo_t* c) { pathEllipse(c, 240, 760, 140, 140); });
-    slab(cr, 60, 420, 900, 26, hex("#8E5E3E"));
+    ledge(cr, 60, 420, 900, 26, hex("#8E5E3E"));
     // The alcove on the right: a hanging scroll, staggered shelves and a raised base.
     cairo_rectangle(cr, 720, 160, R - 720, 1000);
     fill(cr, hex("#E9DCC0"));
@@ -1938,14 +1759,13 @@ void paintTeaHouse(cairo_t* cr, Rng& rng, Rng& wing) {
     fill(cr, frame);
     pathRoundedRect(cr, 790, 240, 120, 400, 6);
     softFill(cr, hex("#FBF8EE"), 3);
-    cairo_move_to(cr, 830, 300);
-    cairo_curve_to(cr, 880, 380, 800, 460, 860, 560);
+    pathCurve(cr, {{830, 300}, {880, 380}, {800, 460}, {860, 560}});
     stroke(cr, hex("#4A3439", 0.7), 8);
     pathEllipse(cr, 850, 300, 14, 14);
     fill(cr, hex("#D9463F"));
-    slab(cr, 760, 1000, 760, 20, hex("#8E5E3E"));
-    slab(cr, 900, 1060, 620, 20, hex("#8E5E3E"));
-    slab(cr, 700, 1060, 1000, 40, hex("#9C6A4A"));
+    ledge(cr, 760, 1000, 760, 20, hex("#8E5E3E"));
+    ledge(cr, 900, 1060, 620, 20, hex("#8E5E3E"));
+    ledge(cr, 700, 1060, 1000, 40, hex("#9C6A4A"));
     // The raised tatami platform along the back.
     cairo_rectangle(cr, 40, 1260, 620, 160);
     softFill(cr, hex("#8E5E3E"));
@@ -1961,7 +1781,7 @@ void paintTeaHouse(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     stroke(cr, hex("#4A5A3E"), 8);
     for (double y = 1440; y < H; y += 18) {
-        line(cr, L, y, R, y);
+        pathLine(cr, L, y, R, y);
     }
     stroke(cr, hex("#C8BE82", 0.5), 2);
     (void)wing;
@@ -1986,44 +1806,36 @@ void paintPlayground(cairo_t* cr, Rng& rng, Rng& wing) {
     softFill(cr, hex("#7FB86A"));
     band(cr, 1150, H, hex("#B4DC98"), hex("#A2CE84"));
     for (double x = L + 20; x < R; x += 60) {
-        line(cr, x, 1150, x, 1080);
+        pathLine(cr, x, 1150, x, 1080);
     }
-    line(cr, L, 1100, R, 1100);
+    pathLine(cr, L, 1100, R, 1100);
     stroke(cr, hex("#F4F1EA"), 8);
     // The swings: an A-frame each end, a bar across, two seats on chains.
     const Color steel = hex("#5FA8D9");
     for (double x : {90.0, 450.0}) {
-        line(cr, x, 640, x - 60, 1300);
-        line(cr, x, 640, x + 40, 1300);
+        pathLine(cr, x, 640, x - 60, 1300);
+        pathLine(cr, x, 640, x + 40, 1300);
     }
     stroke(cr, steel.darker(0.2), 22);
     for (double x : {90.0, 450.0}) {
-        line(cr, x, 640, x - 60, 1300);
-        line(cr, x, 640, x + 40, 1300);
+        pathLine(cr, x, 640, x - 60, 1300);
+        pathLine(cr, x, 640, x + 40, 1300);
     }
     stroke(cr, steel, 14);
-    slab(cr, 80, 460, 640, 24, hex("#E5584F"));
+    ledge(cr, 80, 460, 640, 24, hex("#E5584F"));
     for (double x : {180.0, 360.0}) {
-        line(cr, x - 30, 664, x - 34, 1130);
-        line(cr, x + 30, 664, x + 34, 1130);
+        pathLine(cr, x - 30, 664, x - 34, 1130);
+        pathLine(cr, x + 30, 664, x + 34, 1130);
         stroke(cr, hex("#9AA3AD"), 5);
         pathRoundedRect(cr, x - 44, 1124, 88, 20, 8);
         softFill(cr, hex("#F2C14E"), 3);
     }
     // The sandpit in the middle, boarded round.
-    cairo_move_to(cr, 470, 1250);
-    cairo_line_to(cr, 890, 1250);
-    cairo_line_to(cr, 960, 1400);
-    cairo_line_to(cr, 400, 1400);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{470, 1250}, {890, 1250}, {960, 1400}, {400, 1400}});
     softFill(cr, hex("#F2DCA8"));
-    cairo_move_to(cr, 400, 1400);
-    cairo_line_to(cr, 960, 1400);
-    cairo_line_to(cr, 960, 1430);
-    cairo_line_to(cr, 400, 1430);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{400, 1400}, {960, 1400}, {960, 1430}, {400, 1430}});
     softFill(cr, hex("#C8995F"));
-    slab(cr, 470, 890, 1250, 16, hex("#D6A872"));
+    ledge(cr, 470, 890, 1250, 16, hex("#D6A872"));
     for (int i = 0; i < 5; ++i) {
         pathEllipse(cr, rng.range(520, 860), rng.range(1290, 1380), 30, 10);
         fill(cr, hex("#E6CC94"));
@@ -2033,22 +1845,19 @@ void paintPlayground(cairo_t* cr, Rng& rng, Rng& wing) {
         cairo_rectangle(cr, x - 10, x > 950 ? 1020 : 560, 20, x > 950 ? 280 : 740);
         softFill(cr, hex("#C8995F"));
     }
-    cairo_move_to(cr, 660, 570);
-    cairo_line_to(cr, 800, 470);
-    cairo_line_to(cr, 940, 570);
-    cairo_close_path(cr);
+    pathPolygon(cr, {{660, 570}, {800, 470}, {940, 570}});
     softFill(cr, hex("#E5584F"));
-    slab(cr, 690, 910, 760, 26, hex("#7FC47A"));
-    slab(cr, 690, 1060, 1020, 26, hex("#7FC47A"));
+    ledge(cr, 690, 910, 760, 26, hex("#7FC47A"));
+    ledge(cr, 690, 1060, 1020, 26, hex("#7FC47A"));
     for (double y = 800; y < 1020; y += 40) {
-        line(cr, 930, y, 990, y);
+        pathLine(cr, 930, y, 990, y);
     }
-    line(cr, 930, 770, 930, 1020);
-    line(cr, 990, 770, 990, 1020);
+    pathLine(cr, 930, 770, 930, 1020);
+    pathLine(cr, 990, 770, 990, 1020);
     stroke(cr, hex("#F2C14E"), 9);
     for (double x = 920; x < 1060; x += 30) {
-        line(cr, x, 1046, x + 30, 1300);
-        line(cr, x + 30, 1046, x, 1300);
+        pathLine(cr, x, 1046, x + 30, 1300);
+        pathLine(cr, x + 30, 1046, x, 1300);
     }
     stroke(cr, hex("#F4F1EA", 0.9), 4);
     cairo_move_to(cr, 690, 770);
@@ -2113,7 +1922,7 @@ void paintLanternFestival(cairo_t* cr, Rng& rng, Rng& wing) {
     band(cr, 820, 1200, hex("#3A4A86"), hex("#4E5A9A"));
     for (int i = 0; i < 30; ++i) {
         const double x = rng.range(0, W), y = rng.range(840, 1060);
-        line(cr, x - 20, y, x + 20, y);
+        pathLine(cr, x - 20, y, x + 20, y);
     }
     stroke(cr, hex("#FFC870", 0.45), 4);
     for (int i = 0; i < 9; ++i) {
@@ -2123,13 +1932,8 @@ void paintLanternFestival(cairo_t* cr, Rng& rng, Rng& wing) {
         softFill(cr, hex("#FFD98A"), 2);
     }
     // The stone embankment on the right, steps down to the water.
-    cairo_rectangle(cr, 600, 1060, R - 600, 160);
-    softFill(cr, hex("#7A7098"));
-    for (double y = 1100; y < 1220; y += 40) {
-        line(cr, 600, y, R, y);
-    }
-    stroke(cr, hex("#6A6088"), 3);
-    slab(cr, 590, R, 1060, 26, hex("#9A90B8"));
+    siding(cr, 600, 1060, R - 600, 160, 1100, 1220, 40, hex("#7A7098"), hex("#6A6088"));
+    ledge(cr, 590, R, 1060, 26, hex("#9A90B8"));
     // The festival pavilion on the left: posts, an upswept roof, a beam and a balcony.
     const Color red = hex("#C9364A");
     for (double x : {60.0, 250.0, 440.0}) {
@@ -2144,23 +1948,23 @@ void paintLanternFestival(cairo_t* cr, Rng& rng, Rng& wing) {
     cairo_close_path(cr);
     softFill(cr, hex("#3F3A5A"));
     for (double x = 10; x < 500; x += 30) {
-        line(cr, x, 590, x + (x - 250) * 0.05, 560 - (1 - std::abs(x - 250) / 250) * 90);
+        pathLine(cr, x, 590, x + (x - 250) * 0.05, 560 - (1 - std::abs(x - 250) / 250) * 90);
     }
     stroke(cr, hex("#55507A"), 3);
-    slab(cr, 70, 430, 700, 22, red.darker(0.1));
+    ledge(cr, 70, 430, 700, 22, red.darker(0.1));
     for (double x : {150.0, 350.0}) {
-        line(cr, x, 724, x, 760);
+        pathLine(cr, x, 724, x, 760);
         stroke(cr, hex("#3F3A5A"), 3);
         glow(cr, x, 790, 70, hex("#FFB45A"), 0.5);
         pathEllipse(cr, x, 790, 26, 30);
         softFill(cr, hex("#E5584F"), 3);
     }
     for (double x = 40; x < 460; x += 36) {
-        line(cr, x, 940, x, 880);
+        pathLine(cr, x, 940, x, 880);
     }
-    line(cr, 30, 880, 470, 880);
+    pathLine(cr, 30, 880, 470, 880);
     stroke(cr, red.lighter(0.1), 8);
-    slab(cr, 30, 470, 940, 28, hex("#8E5E3E"));
+    ledge(cr, 30, 470, 940, 28, hex("#8E5E3E"));
     cairo_rectangle(cr, 40, 966, 420, 234);
     softFill(cr, hex("#4E3A4E"));
     glow(cr, 250, 1090, 200, hex("#FFB45A"), 0.4);
@@ -2168,8 +1972,7 @@ void paintLanternFestival(cairo_t* cr, Rng& rng, Rng& wing) {
     static constexpr const char* kPapers[] = {"#E5584F", "#F2A03A", "#F2C14E", "#F3A6C0"};
     for (auto [y0, y1] : {std::pair{600.0, 520.0}, {620.0, 680.0}}) {
         const Point a{460, y0}, b{660, y0 + 120}, c{900, y1 + 100}, d{R, y1};
-        cairo_move_to(cr, a.x, a.y);
-        cairo_curve_to(cr, b.x, b.y, c.x, c.y, d.x, d.y);
+        pathCurve(cr, {{a.x, a.y}, {b.x, b.y}, {c.x, c.y}, {d.x, d.y}});
         stroke(cr, hex("#2A2648"), 3);
         for (int k = 1; k < 9; ++k) {
             const Point at = bezier(a, b, c, d, k / 9.0);
@@ -2181,9 +1984,9 @@ void paintLanternFestival(cairo_t* cr, Rng& rng, Rng& wing) {
     // The promenade's paving, warm where the lights fall.
     band(cr, 1200, H, hex("#6A6090"), hex("#7E74A4"));
     for (double y = 1240; y < H; y += 90) {
-        line(cr, L, y, R, y);
+        pathLine(cr, L, y, R, y);
         for (double x = L + (static_cast<int>(y) % 180 < 90 ? 0 : 60); x < R; x += 120) {
-            line(cr, x, y, x, y + 90);
+            pathLine(cr, x, y, x, y + 90);
         }
     }
     stroke(cr, hex("#5E5484"), 3);
@@ -2196,14 +1999,7 @@ void paintLanternFestival(cairo_t* cr, Rng& rng, Rng& wing) {
 void paintClockTower(cairo_t* cr, Rng& rng, Rng& wing) {
     // Old brick inside the tower, lit through the great glass face.
     band(cr, 0, 1380, hex("#B09A8A"), hex("#9E8878"));
-    int row = 0;
-    for (double y = 0; y < 1380; y += 44, ++row) {
-        line(cr, L, y, R, y);
-        for (double x = L + (row % 2) * 50; x < R; x += 100) {
-            line(cr, x, y, x, y + 44);
-        }
-    }
-    stroke(cr, hex("#98826F"), 3);
+    brickJoints(cr, 0, 1380, 100, 44, hex("#98826F"));
     // The face from behind: a ring of light, mirrored hour bars, the hands' shadows.
     const double cx = 560, cy = 530, r = 350;
     glow(cr, cx, cy, r * 1.5, hex("#FFF1C8"), 0.55);
@@ -2230,12 +2026,12 @@ void paintClockTower(cairo_t* cr, Rng& rng, Rng& wing) {
     }
     for (int k = 0; k < 4; ++k) {
         const double a = k * kPi / 2 + kPi / 4;
-        line(cr, cx, cy, cx + r * std::cos(a), cy + r * std::sin(a));
+        pathLine(cr, cx, cy, cx + r * std::cos(a), cy + r * std::sin(a));
     }
     stroke(cr, hex("#5E4A3E"), 14);
-    line(cr, cx, cy, cx - 160, cy - 210);
+    pathLine(cr, cx, cy, cx - 160, cy - 210);
     stroke(cr, hex("#3F302A", 0.8), 22);
-    line(cr, cx, cy, cx + 250, cy + 60);
+    pathLine(cr, cx, cy, cx + 250, cy + 60);
     stroke(cr, hex("#3F302A", 0.8), 14);
     pathEllipse(cr, cx, cy, 44, 44);
     softFill(cr, hex("#5E6678"));
@@ -2259,8 +2055,8 @@ void paintClockTower(cairo_t* cr, Rng& rng, Rng& wing) {
         stroke(cr, c.darker(0.35), 5);
         for (int k = 0; k < 5; ++k) {
             const double a = k * 2 * kPi / 5;
-            line(cr, gx + gr * 0.3 * std::cos(a), gy + gr * 0.3 * std::sin(a),
-                 gx + gr * 0.8 * std::cos(a), gy + gr * 0.8 * std::sin(a));
+            pathLine(cr, gx + gr * 0.3 * std::cos(a), gy + gr * 0.3 * std::sin(a),
+                     gx + gr * 0.8 * std::cos(a), gy + gr * 0.8 * std::sin(a));
         }
         stroke(cr, c.darker(0.2), 10);
     };
@@ -2268,9 +2064,9 @@ void paintClockTower(cairo_t* cr, Rng& rng, Rng& wing) {
     gear(930, 1180, 130, 14, hex("#B8924F"));
     gear(960, 920, 80, 10, hex("#D9B45A"));
     // A rope down from the bell above, and the long pendulum.
-    line(cr, 240, 0, 240, 1000);
+    pathLine(cr, 240, 0, 240, 1000);
     stroke(cr, hex("#E2C48E"), 8);
-    line(cr, 820, 1000, 820, 1330);
+    pathLine(cr, 820, 1000, 820, 1330);
     stroke(cr, hex("#5E6678"), 8);
     pathEllipse(cr, 820, 1330, 40, 40);
     softFill(cr, hex("#D9B45A"));
@@ -2279,15 +2075,15 @@ void paintClockTower(cairo_t* cr, Rng& rng, Rng& wing) {
     for (auto [x0, x1] : {std::pair{L, 420.0}, {660.0, R}}) {
         cairo_rectangle(cr, x0, 1000, x1 - x0, 50);
         softFill(cr, beam);
-        slab(cr, x0, x1, 1000, 18, beam.lighter(0.12));
+        ledge(cr, x0, x1, 1000, 18, beam.lighter(0.12));
     }
     for (double x : {80.0, 1000.0}) {
-        line(cr, x, 1050, x + (x < 540 ? 120 : -120), 1380);
+        pathLine(cr, x, 1050, x + (x < 540 ? 120 : -120), 1380);
     }
     stroke(cr, beam, 30);
     cairo_rectangle(cr, L, 700, 190 - L, 40);
     softFill(cr, beam);
-    slab(cr, L, 190, 700, 18, beam.lighter(0.12));
+    ledge(cr, L, 190, 700, 18, beam.lighter(0.12));
     for (int k = 0; k < 5; ++k) {
         cairo_rectangle(cr, 190 + k * 28, 740 + k * 52, 44, 14);
     }
@@ -2299,7 +2095,7 @@ void paintClockTower(cairo_t* cr, Rng& rng, Rng& wing) {
         pathRoundedRect(cr, x, 1230, 70, 120, 6);
         stroke(cr, hex("#7A8090"), 5);
     }
-    slab(cr, 395, 685, 1180, 26, hex("#7A8090"));
+    ledge(cr, 395, 685, 1180, 26, hex("#7A8090"));
     // A cat behind the housing looks over its top.
     rimOpening(cr, 430, 650, 1176, 1380, [](cairo_t* c) {
         pathRoundedRect(c, 395, 1176, 290, 26, 6);
