@@ -56,7 +56,8 @@ def game_session():
         stage = wait_scene(layout, r"Stage\d+")
         time.sleep(SETTLE)
         cpu["stage left alone"] = g.cpu_over(MEASURE)
-        subprocess.run(["xdotool", "key", "--window", wid, "Escape"], env=env, check=True)
+        # Back would pause the stage: its Home button leaves it.
+        click(wid, layout, "HomeButton")
         _, stage_line = g.wait_line("frames of %s:" % stage)
         wait_scene(layout, "Top")
         click(wid, layout, "AlbumButton")
