@@ -558,28 +558,12 @@ void Runtime::notifyPause(bool was) {
     }
 }
 
-void Runtime::readSceneAhead() {
-    if (!pendingScene_ || readAhead_ || sceneLoadHeld() ||
-        (sceneArrived && !sceneArrived(*pendingScene_))) {
-        return;
-    }
-    try {
-        readAhead_ = loader_.parseFile(*pendingScene_, resources_.sceneFile(*pendingScene_));
-    } catch (const SceneError& e) {
-        log_.error(e.what());
-        pendingScene_.reset();
-    }
-}
-
 void Runtime::performSceneLoad() {
     std::string name = std::move(*pendingScene_);
     pendingScene_.reset();
-    std::optional<SceneLoader::Parsed> parsed = std::move(readAhead_);
-    readAhead_.reset();
     LoadedScene scene;
     try {
-        scene =
-            parsed ? loader_.build(*parsed) : loader_.loadFile(name, resources_.sceneFile(name));
+        scene = loader_.loadFile(name, resources_.sceneFile(name));
     } catch (const SceneError& e) {
         log_.error(e.what());
         return;

@@ -132,15 +132,7 @@ class Runtime {
     // step: every object not kept across scenes is destroyed, with its routines
     // and listeners, and the named scene is built. A scene that cannot be read
     // is logged as an error and the current scene stays.
-    void loadScene(std::string name) {
-        pendingScene_ = std::move(name);
-        readAhead_.reset();
-    }
-    // Reads and parses the requested scene's file now, if nothing holds its
-    // load, so that the next step only builds it: a host that starts in short
-    // steps puts the two apart. A file that cannot be read is logged and the
-    // request dropped, as its load would.
-    void readSceneAhead();
+    void loadScene(std::string name) { pendingScene_ = std::move(name); }
     const std::string& activeSceneName() const { return sceneName_; }
     const std::optional<std::string>& pendingScene() const { return pendingScene_; }
     // For hosts whose scene files arrive after the start (a web page): a load
@@ -309,7 +301,6 @@ class Runtime {
     long frame_ = 0;
     std::string sceneName_;
     std::optional<std::string> pendingScene_;
-    std::optional<SceneLoader::Parsed> readAhead_;  // the pending scene's document, once read
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;

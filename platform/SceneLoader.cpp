@@ -1,7 +1,6 @@
 #include "platform/SceneLoader.h"
 
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -230,34 +229,20 @@ class SceneBuilder final : public FieldContext {
 
 LoadedScene SceneLoader::loadFile(const std::string& sceneName,
                                   const std::filesystem::path& file) const {
-    return build(parseFile(sceneName, file));
-}
-
-SceneLoader::Parsed SceneLoader::parseFile(const std::string& sceneName,
-                                           const std::filesystem::path& file) const {
-    // The whole text first: parsing from a string is much faster than from a stream.
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file);
     if (!in) {
         throw SceneError(file.string() + ": scene '" + sceneName + "' not found");
     }
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        throw SceneError(file.string() + ": scene '" + sceneName + "' cannot be read");
-    }
-    auto doc = std::make_shared<json>();
+    json doc;
     try {
-        *doc = json::parse(text);
+        doc = json::parse(in);
     } catch (const json::parse_error& e) {
         throw SceneError(file.string() + ": not valid JSON: " + e.what());
     } catch (const json::exception& e) {
         // Valid JSON this reader cannot hold: a number beyond a double (1e400), say.
         throw SceneError(file.string() + ": cannot be read: " + e.what());
     }
-    return Parsed{sceneName, file.string(), std::move(doc)};
-}
-
-LoadedScene SceneLoader::build(const Parsed& parsed) const {
-    return loadJson(parsed.name, *parsed.doc, parsed.fileLabel);
+    return loadJson(sceneName, doc, file.string());
 }
 
 LoadedScene SceneLoader::loadJson(const std::string& sceneName, const json& doc,

@@ -29,17 +29,7 @@ class SceneLoader {
     SceneLoader(Runtime& runtime, const ComponentRegistry& registry, Resources& resources)
         : runtime_(&runtime), registry_(&registry), resources_(&resources) {}
 
-    // A scene file read and parsed, to be built later (a host may put the two
-    // in separate steps).
-    struct Parsed {
-        std::string name;
-        std::string fileLabel;
-        std::shared_ptr<const nlohmann::json> doc;
-    };
-
     LoadedScene loadFile(const std::string& sceneName, const std::filesystem::path& file) const;
-    Parsed parseFile(const std::string& sceneName, const std::filesystem::path& file) const;
-    LoadedScene build(const Parsed& parsed) const;
     LoadedScene loadJson(const std::string& sceneName, const nlohmann::json& doc,
                          const std::string& fileLabel) const;
 

@@ -2,8 +2,6 @@
 // ("?device=iPad8,1&platform=ios"), the share of ads that fill ("ads-fill=0") and
 // where the player is, for ad consent ("region=eea": eea, uk, us or other).
 
-#include <emscripten/emscripten.h>
-
 #include <chrono>
 #include <memory>
 
@@ -14,9 +12,7 @@
 #include "game/progress/RevealStore.h"
 #include "game/stage/SceneNames.h"
 
-namespace {
-
-void startGame(void*) {
+int main() {
     web::BrowserDevice device = web::pageDevice();
     std::string warning = device.warning;
 
@@ -54,12 +50,5 @@ void startGame(void*) {
     setup.everyFrame = [ads] { ads->deliverDue(); };
     setup.startWarning = warning;
     web::start(std::move(setup));
-}
-
-}  // namespace
-
-// Returns at once: the game is set up in a task after the runtime's own start.
-int main() {
-    emscripten_async_call(startGame, nullptr, 0);
     return 0;
 }

@@ -93,8 +93,8 @@ class PageGame {
 
     // The start, a step a task so that none holds the page's main thread long
     // (the registry made and the components registered, the asset index a
-    // slice at a time, the saved game, the runtime, the first scene read,
-    // then made, its components started, each in a step of no time, undrawn; then
+    // slice at a time, the saved game, the runtime, the first scene read and
+    // made, its components started, each in a step of no time, undrawn; then
     // the canvas and the text's font made ready, the first frame rehearsed and
     // the steady layer made); true once the game runs.
     bool startStep() {
@@ -124,24 +124,21 @@ class PageGame {
                 break;
             case 6:
                 runtime_->loadScene(setup_.firstScene);
-                runtime_->readSceneAhead();
-                break;
-            case 7:
-                runtime_->step(0);  // builds the scene read
-                break;
-            case 8:
                 runtime_->step(0);
                 break;
-            case 9:
+            case 7:
+                runtime_->step(0);
+                break;
+            case 8:
                 renderer_.readyCanvas();
                 break;
-            case 10:
+            case 9:
                 renderer_.readyText();
                 break;
-            case 11:
+            case 10:
                 renderer_.rehearse(*runtime_);
                 break;
-            case 12:
+            case 11:
                 renderer_.readySteadyLayer();
                 break;
             default:

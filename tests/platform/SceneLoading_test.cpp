@@ -208,55 +208,6 @@ TEST_F(SceneLoadingTest, OldRoutinesAndListenersEndWhileKeptObjectsGoOn) {
     EXPECT_EQ(rt().activeSceneName(), "Second");
 }
 
-// A scene read ahead is built from what was read, at the next step; a new
-// request drops it, and a file not there yet is not read.
-TEST_F(SceneLoadingTest, ASceneReadAheadIsBuiltFromWhatWasReadAtTheNextStep) {
-    rt().loadScene("Second");
-    rt().readSceneAhead();
-    world.writeScene("Second", "not JSON");  // too late: the text was read
-    EXPECT_EQ(rt().activeSceneName(), "First") << "reading builds nothing";
-    EXPECT_EQ(take(), Lines{});
-    world.game().step();
-    world.game().step();
-    EXPECT_EQ(rt().activeSceneName(), "Second");
-    EXPECT_TRUE(contains(take(), "update new thing"));
-    EXPECT_TRUE(world.log().texts(platform::LogLevel::Error).empty());
-
-    world.writeScene("Third", uiScene("third "));
-    rt().loadScene("First");
-    rt().readSceneAhead();
-    rt().loadScene("Third");
-    world.game().step();
-    EXPECT_EQ(rt().activeSceneName(), "Third") << "the later request wins over the one read";
-
-    bool arrived = false;
-    rt().sceneArrived = [&](const std::string&) { return arrived; };
-    rt().loadScene("First");
-    rt().readSceneAhead();
-    world.game().step();
-    EXPECT_EQ(rt().activeSceneName(), "Third");
-    world.writeScene("First", uiScene("arrived "));
-    arrived = true;
-    world.game().step();
-    world.game().step();
-    EXPECT_EQ(rt().activeSceneName(), "First");
-    EXPECT_TRUE(contains(take(), "update arrived thing")) << "read once it was there";
-}
-
-// An unreadable file read ahead is reported then, naming it, and its request dropped.
-TEST_F(SceneLoadingTest, ASceneThatCannotBeReadAheadIsLoggedAndItsRequestDropped) {
-    world.writeScene("Broken", "{\"objects\": [");
-    rt().loadScene("Broken");
-    rt().readSceneAhead();
-    Lines errors = world.log().texts(platform::LogLevel::Error);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("Broken.json: not valid JSON"), std::string::npos) << errors[0];
-    EXPECT_FALSE(rt().pendingScene().has_value());
-    world.game().step();
-    EXPECT_EQ(rt().activeSceneName(), "First");
-    EXPECT_EQ(world.log().texts(platform::LogLevel::Error).size(), 1u);
-}
-
 TEST_F(SceneLoadingTest, SceneThatCannotBeReadIsLoggedAndTheOldSceneStays) {
     struct Case {
         const char* name;
