@@ -301,7 +301,7 @@ for cat in $cats; do
     step "tapping $cat"
     click "$cat"
     found_ids+=("${cat##*neko_}")
-    sleep 0.4
+    sleep 0.8  # apart by more than a double tap, which zooms when two cats stand side by side
 done
 
 wait_scene Clear 15

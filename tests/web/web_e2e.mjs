@@ -772,7 +772,9 @@ class Player {
         for (const id of ids) {
             step(`tapping neko_${id}`);
             await this.tap(`neko_${id}`);
-            await sleep(400);
+            // Apart by more than a double tap, which would zoom the picture
+            // when two asked cats stand side by side.
+            await sleep(800);
         }
         return ids;
     }
